@@ -1,0 +1,24 @@
+# quillory_add_library(<name> SOURCES ... [LIBS ...])
+# One static library per subsystem folder; the folder is on the include path of its users
+# through src/, so includes read "foundation/logger.h".
+function(quillory_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# quillory_add_test(<name> SOURCES ... LIBS ...)
+# One GoogleTest program per subsystem; every test case becomes a CTest test with a time-out,
+# so a dialog left open fails its test instead of hanging the run.
+function(quillory_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE quillory_testsupport ${ARG_LIBS})
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

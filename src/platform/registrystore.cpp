@@ -1,0 +1,265 @@
+#include "registrystore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+QString normalised_key(QString key_path)
+{
+    key_path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    while (key_path.endsWith(QLatin1Char('\\')))
+        key_path.chop(1);
+    while (key_path.startsWith(QLatin1Char('\\')))
+        key_path.remove(0, 1);
+    return key_path;
+}
+
+bool same_text(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The file is small and read a few dozen times at start, so it is read anew at every access:
+// a test or another process that rewrites it is seen at once.
+json read_document(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return json::object();
+    std::ifstream in(QFile::encodeName(path).toStdString());
+    json document = json::parse(in, nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+        return json::object();
+    return document;
+}
+
+const json *find_hive(const json &document, const QString &hive)
+{
+    for (auto it = document.begin(); it != document.end(); ++it)
+        if (same_text(QString::fromStdString(it.key()), hive) && it->is_object())
+            return &*it;
+    return nullptr;
+}
+
+const json *find_key(const json &hive, const QString &key_path)
+{
+    const QString wanted = normalised_key(key_path);
+    for (auto it = hive.begin(); it != hive.end(); ++it)
+        if (same_text(normalised_key(QString::fromStdString(it.key())), wanted) && it->is_object())
+            return &*it;
+    return nullptr;
+}
+
+QVariant to_variant(const json &data, int *type)
+{
+    if (data.is_number_integer() || data.is_number_unsigned()) {
+        *type = RegistryStore::RegDword;
+        return QVariant::fromValue<qlonglong>(data.get<qlonglong>());
+    }
+    *type = RegistryStore::RegSz;
+    if (data.is_string())
+        return QString::fromStdString(data.get<std::string>());
+    return QString::fromStdString(data.dump());
+}
+
+bool write_document(const QString &path, const json &document, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const std::string text = document.dump(2) + "\n";
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString RegistryStore::file_path()
+{
+    return QString::fromLocal8Bit(qgetenv("QUILLORY_REGISTRY"));
+}
+
+bool RegistryStore::key_exists(const QString &hive, const QString &key_path)
+{
+    const json document = read_document(file_path());
+    const json *hive_object = find_hive(document, hive);
+    if (!hive_object)
+        return false;
+    const QString wanted = normalised_key(key_path);
+    if (wanted.isEmpty())
+        return true;
+    for (auto it = hive_object->begin(); it != hive_object->end(); ++it) {
+        const QString key = normalised_key(QString::fromStdString(it.key()));
+        if (same_text(key, wanted) ||
+            key.startsWith(wanted + QLatin1Char('\\'), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+std::optional<RegistryStore::Value> RegistryStore::value(const QString &hive,
+                                                         const QString &key_path,
+                                                         const QString &name)
+{
+    const json document = read_document(file_path());
+    const json *hive_object = find_hive(document, hive);
+    const json *key = hive_object ? find_key(*hive_object, key_path) : nullptr;
+    if (!key)
+        return std::nullopt;
+    for (auto it = key->begin(); it != key->end(); ++it) {
+        if (same_text(QString::fromStdString(it.key()), name)) {
+            Value result;
+            result.name = QString::fromStdString(it.key());
+            result.data = to_variant(*it, &result.type);
+            return result;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<RegistryStore::Value> RegistryStore::values(const QString &hive,
+                                                        const QString &key_path)
+{
+    std::vector<Value> result;
+    const json document = read_document(file_path());
+    const json *hive_object = find_hive(document, hive);
+    const json *key = hive_object ? find_key(*hive_object, key_path) : nullptr;
+    if (!key)
+        return result;
+    for (auto it = key->begin(); it != key->end(); ++it) {
+        Value value;
+        value.name = QString::fromStdString(it.key());
+        value.data = to_variant(*it, &value.type);
+        result.push_back(value);
+    }
+    return result;
+}
+
+QStringList RegistryStore::subkeys(const QString &hive, const QString &key_path)
+{
+    QStringList result;
+    const json document = read_document(file_path());
+    const json *hive_object = find_hive(document, hive);
+    if (!hive_object)
+        return result;
+    const QString wanted = normalised_key(key_path);
+    const QString prefix = wanted.isEmpty() ? QString() : wanted + QLatin1Char('\\');
+    for (auto it = hive_object->begin(); it != hive_object->end(); ++it) {
+        const QString key = normalised_key(QString::fromStdString(it.key()));
+        if (!key.startsWith(prefix, Qt::CaseInsensitive) || key.size() == prefix.size())
+            continue;
+        const QString child = key.mid(prefix.size()).section(QLatin1Char('\\'), 0, 0);
+        const bool known = std::any_of(result.cbegin(), result.cend(),
+                                       [&](const QString &name) { return same_text(name, child); });
+        if (!known)
+            result.append(child);
+    }
+    std::sort(result.begin(), result.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return result;
+}
+
+bool RegistryStore::set_value(const QString &hive, const QString &key_path, const QString &name,
+                              const QVariant &data, int type, bool create_key, QString *error)
+{
+    const QString path = file_path();
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no registry file (QUILLORY_REGISTRY is not set)");
+        return false;
+    }
+    json document = read_document(path);
+    std::string hive_name = hive.toStdString();
+    for (auto it = document.begin(); it != document.end(); ++it)
+        if (same_text(QString::fromStdString(it.key()), hive))
+            hive_name = it.key();
+    json &hive_object = document[hive_name];
+    if (!hive_object.is_object())
+        hive_object = json::object();
+
+    const QString wanted = normalised_key(key_path);
+    std::string key_name;
+    for (auto it = hive_object.begin(); it != hive_object.end(); ++it)
+        if (same_text(normalised_key(QString::fromStdString(it.key())), wanted))
+            key_name = it.key();
+    if (key_name.empty()) {
+        if (!create_key && !key_exists(hive, key_path)) {
+            if (error)
+                *error = QStringLiteral("the key does not exist");
+            return false;
+        }
+        key_name = wanted.toStdString();
+    }
+    json &key = hive_object[key_name];
+    if (!key.is_object())
+        key = json::object();
+
+    std::string value_name = name.toStdString();
+    for (auto it = key.begin(); it != key.end(); ++it)
+        if (same_text(QString::fromStdString(it.key()), name))
+            value_name = it.key();
+    if (type == RegDword)
+        key[value_name] = data.toLongLong();
+    else
+        key[value_name] = data.toString().toStdString();
+    return write_document(path, document, error);
+}
+
+bool RegistryStore::remove_value(const QString &hive, const QString &key_path, const QString &name,
+                                 QString *error)
+{
+    const QString path = file_path();
+    json document = read_document(path);
+    for (auto hive_it = document.begin(); hive_it != document.end(); ++hive_it) {
+        if (!same_text(QString::fromStdString(hive_it.key()), hive) || !hive_it->is_object())
+            continue;
+        for (auto key_it = hive_it->begin(); key_it != hive_it->end(); ++key_it) {
+            if (!same_text(normalised_key(QString::fromStdString(key_it.key())),
+                           normalised_key(key_path)))
+                continue;
+            for (auto value_it = key_it->begin(); value_it != key_it->end(); ++value_it) {
+                if (same_text(QString::fromStdString(value_it.key()), name)) {
+                    key_it->erase(value_it);
+                    return write_document(path, document, error);
+                }
+            }
+        }
+    }
+    return true; // nothing to remove
+}
+
+std::vector<std::pair<QString, QString>> RegistryStore::drives()
+{
+    std::vector<std::pair<QString, QString>> result;
+    const QString path = file_path();
+    const json document = read_document(path);
+    const auto it = document.find("drives");
+    if (it == document.end() || !it->is_object())
+        return result;
+    const QDir base = QFileInfo(path).absoluteDir();
+    for (auto drive = it->begin(); drive != it->end(); ++drive) {
+        if (!drive->is_string())
+            continue;
+        const QString folder = QString::fromStdString(drive->get<std::string>());
+        result.emplace_back(QString::fromStdString(drive.key()).toUpper(),
+                            QDir::cleanPath(base.absoluteFilePath(folder)));
+    }
+    return result;
+}

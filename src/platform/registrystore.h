@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Stand-in for the Windows registry: a JSON file named by QUILLORY_REGISTRY.
+//
+//   {"drives": {"C:": "<folder>"},
+//    "HKEY_LOCAL_MACHINE": {"<key path>": {"<value name>": <string or number>, ...}, ...},
+//    "HKEY_CURRENT_USER": {...}}
+//
+// Key paths use backslashes and compare without regard to case. A key exists when it is listed
+// or when a listed key lies below it. Strings are REG_SZ, whole numbers REG_DWORD. No file, no
+// variable: every key is missing. Writes go back to the same file through a temporary file.
+class RegistryStore
+{
+public:
+    enum ValueType { RegSz = 1, RegDword = 4 };
+
+    struct Value
+    {
+        QString name;
+        QVariant data;
+        int type = RegSz;
+    };
+
+    // The file named by QUILLORY_REGISTRY, empty when the variable is not set.
+    static QString file_path();
+
+    static bool key_exists(const QString &hive, const QString &key_path);
+    static std::optional<Value> value(const QString &hive, const QString &key_path,
+                                      const QString &name);
+    static std::vector<Value> values(const QString &hive, const QString &key_path);
+    static QStringList subkeys(const QString &hive, const QString &key_path);
+
+    // Writing: each returns false (with a reason in *error) when the file cannot be written.
+    static bool set_value(const QString &hive, const QString &key_path, const QString &name,
+                          const QVariant &data, int type, bool create_key, QString *error);
+    static bool remove_value(const QString &hive, const QString &key_path, const QString &name,
+                             QString *error);
+
+    // The drive table: drive ("C:") to native folder, relative folders resolved against the
+    // registry file's own folder.
+    static std::vector<std::pair<QString, QString>> drives();
+};

@@ -1,0 +1,79 @@
+#include "shell.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "hostpath.h"
+
+QString Shell::home_documents()
+{
+    return QDir::homePath() + QStringLiteral("/Documents");
+}
+
+QString Shell::desktop_documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString Shell::userprofile_documents()
+{
+    const QString profile = QString::fromLocal8Bit(qgetenv("USERPROFILE"));
+    if (profile.isEmpty())
+        return QString();
+    const QString native = HostPath::to_native(profile);
+    return native.isEmpty() ? QString() : HostPath::child(native, QStringLiteral("Documents"));
+}
+
+bool Shell::is_admin()
+{
+    return geteuid() == 0;
+}
+
+bool Shell::open_path(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool Shell::open_url(const QString &url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+bool Shell::move_to_trash(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        if (error)
+            *error = QStringLiteral("no such file");
+        return false;
+    }
+    if (file.moveToTrash())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+QString Shell::computer_name()
+{
+    const QString name = QString::fromLocal8Bit(qgetenv("COMPUTERNAME"));
+    return name.isEmpty() ? QHostInfo::localHostName() : name;
+}
+
+QString Shell::user_name()
+{
+    const QString name = QString::fromLocal8Bit(qgetenv("USERNAME"));
+    if (!name.isEmpty())
+        return name;
+    if (const passwd *entry = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(entry->pw_name);
+    return QString::fromLocal8Bit(qgetenv("USER"));
+}

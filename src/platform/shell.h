@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// What the program asks of the desktop shell: documents folders, administrator rights,
+// opening documents and addresses, and the recycle bin.
+class Shell
+{
+public:
+    // The "Documents" folder of the home folder.
+    static QString home_documents();
+    // The desktop's own documents folder (XDG), at its default location.
+    static QString desktop_documents();
+    // The "Documents" folder under $USERPROFILE; empty when the variable is not set.
+    static QString userprofile_documents();
+
+    // Administrator rights: the effective user is root.
+    static bool is_admin();
+
+    // Opens a file or folder with the desktop's handler, never through a command line.
+    static bool open_path(const QString &path);
+    static bool open_url(const QString &url);
+
+    // Moves a file or folder to the recycle bin; false (reason in *error) when it cannot.
+    static bool move_to_trash(const QString &path, QString *error = nullptr);
+
+    // The computer's and the user's names ($COMPUTERNAME / $USERNAME when set).
+    static QString computer_name();
+    static QString user_name();
+};

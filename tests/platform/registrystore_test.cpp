@@ -1,0 +1,92 @@
+#include "platform/registrystore.h"
+#include "support/testenvironment.h"
+
+#include <gtest/gtest.h>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+json sample_registry()
+{
+    return json::parse(R"({
+        "drives": {"C:": "c"},
+        "HKEY_LOCAL_MACHINE": {
+            "SOFTWARE\\Veldramont\\Tarvelo\\2025.0\\InstallRoot": {"ProgramName": "Tarvelo_2025.exe", "Build": 12},
+            "SOFTWARE\\Veldramont\\Tarvelo\\2024.0\\InstallRoot": {},
+            "SOFTWARE\\Veldramont\\beta\\x": {}
+        }
+    })");
+}
+
+} // namespace
+
+TEST(RegistryStore, MissingFileOrVariableMeansEveryKeyIsMissing)
+{
+    TestEnvironment environment;
+    environment.unset_variable("QUILLORY_REGISTRY");
+    EXPECT_FALSE(RegistryStore::key_exists("HKEY_LOCAL_MACHINE", "SOFTWARE"));
+    EXPECT_FALSE(RegistryStore::value("HKEY_LOCAL_MACHINE", "SOFTWARE", "x").has_value());
+    environment.set_variable("QUILLORY_REGISTRY", environment.root() + "/missing.json");
+    EXPECT_TRUE(RegistryStore::subkeys("HKEY_LOCAL_MACHINE", "SOFTWARE").isEmpty());
+}
+
+TEST(RegistryStore, KeysAndValuesCompareWithoutCase)
+{
+    TestEnvironment environment;
+    environment.write_registry(sample_registry());
+    const auto value = RegistryStore::value("hkey_local_machine",
+                                            "software\\VELDRAMONT\\tarvelo\\2025.0\\installroot",
+                                            "programname");
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(value->data.toString(), "Tarvelo_2025.exe");
+    EXPECT_EQ(value->type, RegistryStore::RegSz);
+    const auto number = RegistryStore::value("HKEY_LOCAL_MACHINE",
+                                             "SOFTWARE\\Veldramont\\Tarvelo\\2025.0\\InstallRoot", "Build");
+    ASSERT_TRUE(number.has_value());
+    EXPECT_EQ(number->type, RegistryStore::RegDword);
+    EXPECT_EQ(number->data.toInt(), 12);
+    // Ancestors of listed keys exist too.
+    EXPECT_TRUE(RegistryStore::key_exists("HKEY_LOCAL_MACHINE", "Software\\VELDRAMONT"));
+    EXPECT_FALSE(RegistryStore::key_exists("HKEY_LOCAL_MACHINE", "Software\\Veldr"));
+}
+
+TEST(RegistryStore, SubkeysAreOneLevelDownSortedWithoutCase)
+{
+    TestEnvironment environment;
+    environment.write_registry(sample_registry());
+    EXPECT_EQ(RegistryStore::subkeys("HKEY_LOCAL_MACHINE", "SOFTWARE\\Veldramont"),
+              (QStringList{"beta", "Tarvelo"}));
+    EXPECT_EQ(RegistryStore::subkeys("HKEY_LOCAL_MACHINE", "SOFTWARE\\Veldramont\\Tarvelo"),
+              (QStringList{"2024.0", "2025.0"}));
+}
+
+TEST(RegistryStore, WritesAreReadBackAndKeepTheFileValid)
+{
+    TestEnvironment environment;
+    environment.write_registry(sample_registry());
+    QString error;
+    EXPECT_FALSE(RegistryStore::set_value("HKEY_CURRENT_USER", "Software\\New", "a", "b",
+                                          RegistryStore::RegSz, false, &error));
+    EXPECT_TRUE(RegistryStore::set_value("HKEY_CURRENT_USER", "Software\\New", "a", "b",
+                                         RegistryStore::RegSz, true, &error));
+    EXPECT_TRUE(RegistryStore::set_value("HKEY_CURRENT_USER", "software\\new", "count", 7,
+                                         RegistryStore::RegDword, false, &error));
+    EXPECT_EQ(RegistryStore::value("HKEY_CURRENT_USER", "Software\\New", "A")->data.toString(), "b");
+    EXPECT_EQ(RegistryStore::value("HKEY_CURRENT_USER", "Software\\New", "count")->data.toInt(), 7);
+    EXPECT_TRUE(RegistryStore::remove_value("HKEY_CURRENT_USER", "Software\\New", "a", &error));
+    EXPECT_FALSE(RegistryStore::value("HKEY_CURRENT_USER", "Software\\New", "a").has_value());
+    // Values written elsewhere are kept.
+    EXPECT_TRUE(RegistryStore::value("HKEY_LOCAL_MACHINE",
+                                     "SOFTWARE\\Veldramont\\Tarvelo\\2025.0\\InstallRoot", "Build"));
+}
+
+TEST(RegistryStore, DrivesAreRelativeToTheRegistryFile)
+{
+    TestEnvironment environment;
+    environment.write_registry(sample_registry());
+    const auto drives = RegistryStore::drives();
+    ASSERT_EQ(drives.size(), 1u);
+    EXPECT_EQ(drives.front().first, "C:");
+    EXPECT_EQ(drives.front().second, environment.root() + "/c");
+}
