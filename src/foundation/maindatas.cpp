@@ -1,5 +1,7 @@
 #include "maindatas.h"
 
+#include "attributedefault.h"
+#include "catalognames.h"
 #include "logger.h"
 #include "registrytools.h"
 #include "platform/hostpath.h"
@@ -208,4 +210,8 @@ void load_main_datas()
     logger.set_debug_file_path(debug_path);
 
     is_admin = get_is_admin();
+
+    // Shared state of the open catalog: its code attribute and its name registries.
+    attribut_default_obj = AttributeDefault();
+    clear_catalog_names();
 }
