@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using json = nlohmann::ordered_json;
@@ -319,6 +321,10 @@ TEST_F(PathFiles, JsonFileIsReadAndLeftAsItIs)
 TEST_F(PathFiles, LegacyTwoLineFileIsRewrittenAsJson)
 {
     write("C:\\Projects\\Haus.prj\r\n2024\r\n");
+    const QString old_name = environment.root() + "/old_path.ini";
+    ASSERT_EQ(
+        ::link(QFile::encodeName(path_file).constData(), QFile::encodeName(old_name).constData()),
+        0);
     const CatalogPaths paths = read();
     EXPECT_EQ(paths.user_data_path, project);
     EXPECT_EQ(paths.tarvelo_version, "2024");
@@ -329,6 +335,8 @@ TEST_F(PathFiles, LegacyTwoLineFileIsRewrittenAsJson)
     EXPECT_EQ(backups(), QStringList{"Maison_path.ini"});
     EXPECT_EQ(file_bytes(QFileInfo(path_file).path() + "/Backup/Maison_path.ini"),
               "C:\\Projects\\Haus.prj\r\n2024\r\n");
+    // The file was replaced whole, not rewritten in place: a hard link keeps the old text.
+    EXPECT_EQ(file_bytes(old_name), "C:\\Projects\\Haus.prj\r\n2024\r\n");
 }
 
 TEST_F(PathFiles, DamagedFileIsReplacedByTheDefaults)

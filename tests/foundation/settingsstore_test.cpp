@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using json = nlohmann::ordered_json;
@@ -158,6 +160,20 @@ TEST_F(SettingsStore, DamagedGroupReadsAsDefaultsAndBecomesTheNewestBackup)
     EXPECT_EQ(file_bytes(group_path(structure_setting_file)),
               "{\n  \"height\": 600,\n  \"ismaximized_on\": false,\n  \"width\": 1000\n}");
     EXPECT_EQ(file_bytes(app_settings_path + "Backup/structure_setting.ini"), "{\"height\": 7,");
+}
+
+TEST_F(SettingsStore, SaveReplacesTheFileWholeInsteadOfRewritingIt)
+{
+    put_file(group_path(number_setting_file), R"({"number": 3})");
+    // A hard link names the old file: a write in place would change what it shows.
+    const QString second_name = environment.root() + "/old_number_setting.ini";
+    ASSERT_EQ(::link(QFile::encodeName(group_path(number_setting_file)).constData(),
+                     QFile::encodeName(second_name).constData()),
+              0);
+    EXPECT_TRUE(settings_save_value(number_setting_file, "number", 4));
+    EXPECT_EQ(settings_get(number_setting_file, "number"), json(4));
+    EXPECT_EQ(file_bytes(second_name), R"({"number": 3})");
+    EXPECT_EQ(file_bytes(app_settings_path + "Backup/number_setting.ini"), R"({"number": 3})");
 }
 
 TEST_F(SettingsStore, SaveValueTakesOnlyKnownKeys)
