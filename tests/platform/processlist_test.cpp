@@ -22,6 +22,8 @@ TEST(ProcessList, FindsAProcessByExecutableNameAndSkipsTheGivenOne)
     EXPECT_TRUE(ProcessList::is_running(name));
     EXPECT_TRUE(ProcessList::is_running(name.toUpper() + QStringLiteral(".exe")));
     EXPECT_FALSE(ProcessList::is_running(name, sleeper.processId()));
+    EXPECT_TRUE(ProcessList::is_running(name + QStringLiteral(".exe"), -1, Qt::CaseSensitive));
+    EXPECT_FALSE(ProcessList::is_running(name.toUpper(), -1, Qt::CaseSensitive));
     EXPECT_FALSE(ProcessList::is_running(QStringLiteral("no-such-program-quillory")));
 
     sleeper.kill();
