@@ -112,7 +112,7 @@ QByteArray HttpResponse::read(qint64 max_size)
     if (m_closed || !m_reply || max_size <= 0)
         return QByteArray();
     wait_for([this] { return m_reply->bytesAvailable() > 0; });
-    if (m_failure != Failure::none)
+    if (m_failure != Failure::none || !m_reply->isOpen())
         return QByteArray();
     return m_reply->read(max_size);
 }
@@ -124,10 +124,11 @@ QByteArray HttpResponse::read_all()
     QByteArray body;
     // Drain as data comes, so that a large body does not wait whole in the reply's buffer.
     wait_for([this, &body] {
-        body.append(m_reply->readAll());
+        if (m_reply->isOpen())
+            body.append(m_reply->readAll());
         return false;
     });
-    if (m_failure != Failure::none)
+    if (m_failure != Failure::none || !m_reply->isOpen())
         return QByteArray();
     body.append(m_reply->readAll());
     return body;

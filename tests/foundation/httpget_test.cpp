@@ -2,6 +2,9 @@
 #include "foundation/usermessage.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -59,6 +62,42 @@ private:
     }
 
     QTcpServer m_server;
+};
+
+// An https server whose certificate no trust store holds.
+class SelfSignedServer : public QTcpServer
+{
+public:
+    SelfSignedServer()
+    {
+        QFile certificate(QStringLiteral(QUILLORY_FIXTURES "/foundation/selfsigned.crt"));
+        QFile key(QStringLiteral(QUILLORY_FIXTURES "/foundation/selfsigned.key"));
+        if (certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly)) {
+            m_certificate = QSslCertificate(certificate.readAll());
+            m_key = QSslKey(key.readAll(), QSsl::Rsa);
+        }
+        listen(QHostAddress::LocalHost);
+    }
+    bool ready() const { return !m_certificate.isNull() && !m_key.isNull(); }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        QObject::connect(socket, &QSslSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nsecret");
+            socket->disconnectFromHost();
+        });
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslCertificate m_certificate;
+    QSslKey m_key;
 };
 
 } // namespace
@@ -164,4 +203,18 @@ TEST_F(HttpGetTest, WorkerThreadGetsItsAnswerAndShowsNoMessage)
     EXPECT_EQ(found, std::optional<QString>(QString::fromUtf8("café")));
     EXPECT_FALSE(missing);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(HttpGetTest, CertificatesAreVerified)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS library";
+    SelfSignedServer tls_server;
+    ASSERT_TRUE(tls_server.ready());
+    const QString address = QStringLiteral("https://127.0.0.1:%1/ok").arg(tls_server.serverPort());
+    EXPECT_FALSE(get_datas_requests(address, 3, 200, true));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).message, QString::fromUtf8("Impossible d'accéder au serveur."));
+    EXPECT_TRUE(messages.at(0).details.toString().contains("SslHandshakeFailedError"))
+        << messages.at(0).details.toString().toStdString();
 }
