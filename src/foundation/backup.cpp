@@ -4,8 +4,8 @@
 #include "icons.h"
 #include "logger.h"
 #include "pathtools.h"
-#include "usermessage.h"
 #include "platform/shell.h"
+#include "usermessage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,13 +68,13 @@ QStringList backup_candidates(const QDir &backup_folder, const QFileInfo &file)
     const QRegularExpression numbered(
         QStringLiteral("^%1 - \\d+%2$")
             .arg(QRegularExpression::escape(file.completeBaseName()),
-                 QRegularExpression::escape(file.suffix().isEmpty() ? QString()
-                                                                    : QLatin1Char('.') + file.suffix())),
+                 QRegularExpression::escape(
+                     file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix())),
         QRegularExpression::CaseInsensitiveOption);
     QStringList candidates;
-    const QStringList entries =
-        backup_folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Name | QDir::IgnoreCase);
+    const QStringList entries = backup_folder.entryList(QDir::AllEntries | QDir::Hidden |
+                                                            QDir::System | QDir::NoDotAndDotDot,
+                                                        QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries) {
         if (entry.compare(file.fileName(), Qt::CaseInsensitive) == 0)
             candidates.prepend(entry);
@@ -104,8 +104,11 @@ QStringList rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
                 renaming = true;
             continue;
         }
-        const QString target = backup_folder.absoluteFilePath(
-            QStringLiteral("%1 - %2%3").arg(stem).arg(place + 1, width, 10, QLatin1Char('0')).arg(suffix));
+        const QString target =
+            backup_folder.absoluteFilePath(QStringLiteral("%1 - %2%3")
+                                               .arg(stem)
+                                               .arg(place + 1, width, 10, QLatin1Char('0'))
+                                               .arg(suffix));
         if (current == target)
             continue;
         // A copy of that number already there keeps it; this one gives way, and the next,
@@ -128,15 +131,18 @@ bool make_backup(const QString &file_path, bool cut, int limit, bool message)
     const QString path = path_to_str(file_path);
     if (path.isEmpty()) {
         log_line(QStringLiteral("make_backup"), QStringLiteral("not file_path.parts"));
-        tell_error(translated_error(), QStringLiteral("make_backup -> not file_path.parts"), message);
+        tell_error(translated_error(), QStringLiteral("make_backup -> not file_path.parts"),
+                   message);
         return false;
     }
     const QFileInfo file(path);
     if (!file.exists() && !file.isSymLink())
         return true;
     if (!file.isFile()) {
-        log_line(QStringLiteral("make_backup"), QStringLiteral("not file_path.is_file() : ") + path);
-        tell_error(translated_error(), QStringLiteral("make_backup -> not file_path.is_file()"), message);
+        log_line(QStringLiteral("make_backup"),
+                 QStringLiteral("not file_path.is_file() : ") + path);
+        tell_error(translated_error(), QStringLiteral("make_backup -> not file_path.is_file()"),
+                   message);
         return false;
     }
 
@@ -149,8 +155,9 @@ bool make_backup(const QString &file_path, bool cut, int limit, bool message)
     if (!QFileInfo(backup_path).isDir() && !folder.mkdir(QStringLiteral("Backup"))) {
         const QString error = QStringLiteral("cannot create ") + backup_path;
         log_line(QStringLiteral("make_backup"), error);
-        tell_error(QCoreApplication::translate("tools", "La création du dossier de sauvegarde a échoué."),
-                   error, message);
+        tell_error(
+            QCoreApplication::translate("tools", "La création du dossier de sauvegarde a échoué."),
+            error, message);
         return false;
     }
     const QDir backup_folder(backup_path);
@@ -186,7 +193,8 @@ bool save_with_backup(const QString &file_path, const QByteArray &content, int l
     QString error;
     if (write_file_atomic(path, content, &error))
         return true;
-    log_line(QStringLiteral("save_with_backup"), QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
+    log_line(QStringLiteral("save_with_backup"),
+             QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
     tell_error(translated_error(), path + QStringLiteral(" : ") + error, message);
     return false;
 }

@@ -80,16 +80,19 @@ QString date_formatting(const QString &date, const QString &language, int curren
         std::swap(day_number, month_number);
     }
     for (const MonthLength &length : month_lengths) {
-        if (std::find(length.months.begin(), length.months.end(), month_number) == length.months.end() ||
+        if (std::find(length.months.begin(), length.months.end(), month_number) ==
+                length.months.end() ||
             day_number <= length.days)
             continue;
-        show_user_message(QCoreApplication::translate("tools", "Le numéro du jour est non valide (supérieur à %1), désolé!")
+        show_user_message(QCoreApplication::translate(
+                              "tools", "Le numéro du jour est non valide (supérieur à %1), désolé!")
                               .arg(length.days),
                           warning_icon);
         return QString();
     }
     if (year.size() == 2)
-        year = QString::number(year_number > current_year - 2000 ? 1900 + year_number : 2000 + year_number);
+        year = QString::number(year_number > current_year - 2000 ? 1900 + year_number
+                                                                 : 2000 + year_number);
 
     const QChar slash = QLatin1Char('/');
     return french ? day + slash + month + slash + year : month + slash + day + slash + year;
@@ -132,7 +135,8 @@ QString find_new_title(const QString &base, const QStringList &titles)
         const qlonglong number = digits.toLongLong();
         for (int step = 1; step <= 98; ++step) {
             const QString candidate =
-                prefix + QString::number(number + step).rightJustified(digits.size(), QLatin1Char('0'));
+                prefix +
+                QString::number(number + step).rightJustified(digits.size(), QLatin1Char('0'));
             if (!used.contains(candidate.toUpper()))
                 return candidate;
         }

@@ -84,6 +84,7 @@ bool help_open_link(const QString &address)
 {
     if (Shell::open_url(address))
         return true;
-    logger.print({QStringLiteral("tools"), QStringLiteral("help_open_link"), QStringLiteral("error : ") + address});
+    logger.print({QStringLiteral("tools"), QStringLiteral("help_open_link"),
+                  QStringLiteral("error : ") + address});
     return false;
 }

@@ -51,7 +51,9 @@ std::unique_ptr<HttpResponse> get_datas_response(const QString &address, int con
     }
     if (response->status_code() != expected_status) {
         report(QCoreApplication::translate("tools", "Une erreur est survenue."),
-               QStringLiteral("status_code != %1 -> %2").arg(expected_status).arg(response->status_code()),
+               QStringLiteral("status_code != %1 -> %2")
+                   .arg(expected_status)
+                   .arg(response->status_code()),
                message);
         return nullptr;
     }

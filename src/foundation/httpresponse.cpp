@@ -9,8 +9,8 @@
 
 HttpResponse::HttpResponse(const QString &address, int connect_timeout_seconds,
                            int read_timeout_seconds)
-    : m_manager(std::make_unique<QNetworkAccessManager>())
-    , m_read_timeout_ms(read_timeout_seconds * 1000)
+    : m_manager(std::make_unique<QNetworkAccessManager>()),
+      m_read_timeout_ms(read_timeout_seconds * 1000)
 {
     QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -80,10 +80,12 @@ void HttpResponse::record_failure()
         return;
     }
     // An HTTP status is the status check's business, not a network failure.
-    if (error == QNetworkReply::NoError || (status_code() != 0 && error > QNetworkReply::UnknownProxyError))
+    if (error == QNetworkReply::NoError ||
+        (status_code() != 0 && error > QNetworkReply::UnknownProxyError))
         return;
     const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
-    m_failure = error == QNetworkReply::UnknownNetworkError ? Failure::unexpected : Failure::network;
+    m_failure =
+        error == QNetworkReply::UnknownNetworkError ? Failure::unexpected : Failure::network;
     m_error_text = QString::fromLatin1(name ? name : "NetworkError") + QStringLiteral(" : ") +
                    m_reply->errorString();
 }

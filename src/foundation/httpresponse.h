@@ -21,7 +21,13 @@ class QNetworkAccessManager;
 class HttpResponse
 {
 public:
-    enum class Failure { none, timeout, network, unexpected };
+    enum class Failure
+    {
+        none,
+        timeout,
+        network,
+        unexpected
+    };
 
     HttpResponse(const QString &address, int connect_timeout_seconds, int read_timeout_seconds);
     ~HttpResponse();

@@ -11,9 +11,9 @@ namespace {
 
 // Extensions that mark a missing path as a file rather than a folder.
 constexpr std::array<const char *, 25> known_file_extensions = {
-    ".xml", ".csv", ".xlsx", ".dbf", ".surf", ".png", ".jpg", ".jff", ".jtf",
-    ".jpeg", ".tif", ".tga", ".bmp", ".mac", ".msp", ".pcd", ".pct", ".pcx",
-    ".psd", ".ras", ".wmf", ".vxp", ".kat", ".fic", ".txt"};
+    ".xml",  ".csv", ".xlsx", ".dbf", ".surf", ".png", ".jpg", ".jff", ".jtf",
+    ".jpeg", ".tif", ".tga",  ".bmp", ".mac",  ".msp", ".pcd", ".pct", ".pcx",
+    ".psd",  ".ras", ".wmf",  ".vxp", ".kat",  ".fic", ".txt"};
 
 bool has_known_file_extension(const QFileInfo &info)
 {
@@ -47,7 +47,8 @@ QString path_to_str(const QString &path)
 bool path_is_url(const QString &path)
 {
     if (path.isEmpty()) {
-        logger.print({QStringLiteral("tools"), QStringLiteral("path_is_url"), QStringLiteral("empty path")});
+        logger.print(
+            {QStringLiteral("tools"), QStringLiteral("path_is_url"), QStringLiteral("empty path")});
         return false;
     }
     return path.toLower().startsWith(QLatin1String("http"));
@@ -57,7 +58,8 @@ QString find_folder_path(const QString &path)
 {
     const QString text = path_to_str(path);
     if (text.isEmpty()) {
-        logger.print({QStringLiteral("tools"), QStringLiteral("find_folder_path"), QStringLiteral("no path")});
+        logger.print({QStringLiteral("tools"), QStringLiteral("find_folder_path"),
+                      QStringLiteral("no path")});
         return text;
     }
     const QFileInfo info(text);

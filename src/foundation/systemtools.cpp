@@ -3,9 +3,9 @@
 #include "icons.h"
 #include "logger.h"
 #include "pathtools.h"
-#include "usermessage.h"
 #include "platform/processlist.h"
 #include "platform/shell.h"
+#include "usermessage.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -49,7 +49,8 @@ bool copy_to_clipboard(const QString &text, bool message)
         return false;
     clipboard->setText(text);
     if (message)
-        show_user_message(text + QLatin1Char(' ') + translate("est désormais dans votre presse-papier!"),
+        show_user_message(text + QLatin1Char(' ') +
+                              translate("est désormais dans votre presse-papier!"),
                           information_icon);
     return true;
 }

@@ -33,11 +33,13 @@ QString read_file_to_text(const QString &path)
     }
     QFile file(file_path);
     if (!file.exists()) {
-        log_line(QStringLiteral("read_file_to_text"), QStringLiteral("missing file : ") + file_path);
+        log_line(QStringLiteral("read_file_to_text"),
+                 QStringLiteral("missing file : ") + file_path);
         return QString();
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        log_line(QStringLiteral("read_file_to_text"), QStringLiteral("error : ") + file.errorString());
+        log_line(QStringLiteral("read_file_to_text"),
+                 QStringLiteral("error : ") + file.errorString());
         return QString();
     }
     QString text = decode_ansi_repaired(file.readAll());

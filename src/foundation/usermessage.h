@@ -11,8 +11,8 @@
 struct UserMessage
 {
     QString message;
-    QString icon;      // resource path of the dialog's icon
-    QVariant details;  // text, list or map, as MessageDialog takes them
+    QString icon;     // resource path of the dialog's icon
+    QVariant details; // text, list or map, as MessageDialog takes them
 };
 
 using UserMessageHandler = std::function<void(const UserMessage &)>;

@@ -26,13 +26,12 @@ constexpr const char *relationships_namespace_end = "relationships";
 class ZipPackage
 {
 public:
-    explicit ZipPackage(const QByteArray &content)
-        : m_content(content)
+    explicit ZipPackage(const QByteArray &content) : m_content(content)
     {
         zip_error_t error;
         zip_error_init(&error);
-        zip_source_t *source = zip_source_buffer_create(m_content.constData(),
-                                                        static_cast<zip_uint64_t>(m_content.size()), 0, &error);
+        zip_source_t *source = zip_source_buffer_create(
+            m_content.constData(), static_cast<zip_uint64_t>(m_content.size()), 0, &error);
         if (source) {
             m_archive = zip_open_from_source(source, ZIP_RDONLY, &error);
             if (!m_archive)
@@ -71,7 +70,8 @@ public:
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
             zip_fopen_index(m_archive, stat.index, 0), &zip_fclose);
         QByteArray bytes(static_cast<int>(stat.size), Qt::Uninitialized);
-        if (!file || zip_fread(file.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
+        if (!file ||
+            zip_fread(file.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
             *error = QStringLiteral("unreadable part ") + name;
             return std::nullopt;
         }
@@ -92,7 +92,8 @@ QString local_name(xmlNodePtr node)
 QString attribute(xmlNodePtr node, const char *name)
 {
     xmlChar *value = xmlGetProp(node, BAD_CAST name);
-    const QString text = value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
+    const QString text =
+        value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
     xmlFree(value);
     return text;
 }
@@ -102,7 +103,8 @@ QString relationship_id(xmlNodePtr node)
 {
     for (xmlAttrPtr property = node->properties; property; property = property->next) {
         if (qstrcmp(reinterpret_cast<const char *>(property->name), "id") != 0 || !property->ns ||
-            !QByteArray(reinterpret_cast<const char *>(property->ns->href)).endsWith(relationships_namespace_end))
+            !QByteArray(reinterpret_cast<const char *>(property->ns->href))
+                 .endsWith(relationships_namespace_end))
             continue;
         xmlChar *value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(property));
         const QString text = QString::fromUtf8(reinterpret_cast<const char *>(value));
@@ -197,10 +199,7 @@ void parse_reference(const QString &reference, int *column, int *row)
 class PackageReader
 {
 public:
-    explicit PackageReader(const ZipPackage &package)
-        : m_package(package)
-    {
-    }
+    explicit PackageReader(const ZipPackage &package) : m_package(package) {}
 
     std::optional<XlsxWorkbook> read(QString *error)
     {
@@ -214,10 +213,11 @@ public:
         if (!workbook)
             return std::nullopt;
         const QString workbook_folder = folder_of(workbook_part);
-        const QHash<QString, std::pair<QString, QString>> targets = relationships(
-            workbook_folder, workbook_folder + QStringLiteral("/_rels/") +
-                                 workbook_part.mid(workbook_part.lastIndexOf(QLatin1Char('/')) + 1) +
-                                 QStringLiteral(".rels"));
+        const QHash<QString, std::pair<QString, QString>> targets =
+            relationships(workbook_folder,
+                          workbook_folder + QStringLiteral("/_rels/") +
+                              workbook_part.mid(workbook_part.lastIndexOf(QLatin1Char('/')) + 1) +
+                              QStringLiteral(".rels"));
         for (const auto &[type, target] : targets) {
             if (type.endsWith(QLatin1String("/sharedStrings")) && !read_shared_strings(target))
                 return std::nullopt;
@@ -226,16 +226,21 @@ public:
         }
 
         xmlNodePtr root = workbook.root();
-        m_date1904 = attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") == QLatin1String("1") ||
-                     attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") == QLatin1String("true");
+        m_date1904 = attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
+                         QLatin1String("1") ||
+                     attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
+                         QLatin1String("true");
         const int active_index =
-            attribute(first_child(first_child(root, QStringLiteral("bookViews")), QStringLiteral("workbookView")),
+            attribute(first_child(first_child(root, QStringLiteral("bookViews")),
+                                  QStringLiteral("workbookView")),
                       "activeTab")
                 .toInt();
         QVector<XlsxSheet> sheets;
-        for (xmlNodePtr sheet : children(first_child(root, QStringLiteral("sheets")), QStringLiteral("sheet"))) {
+        for (xmlNodePtr sheet :
+             children(first_child(root, QStringLiteral("sheets")), QStringLiteral("sheet"))) {
             const auto target = targets.constFind(relationship_id(sheet));
-            if (target == targets.constEnd() || !target->first.endsWith(QLatin1String("/worksheet")))
+            if (target == targets.constEnd() ||
+                !target->first.endsWith(QLatin1String("/worksheet")))
                 continue;
             std::optional<QVector<QVector<QVariant>>> rows = read_sheet(target->second);
             if (!rows)
@@ -262,17 +267,20 @@ private:
     }
 
     // Relationship id -> (type, resolved part name); empty when the part is missing.
-    QHash<QString, std::pair<QString, QString>> relationships(const QString &base_folder, const QString &part)
+    QHash<QString, std::pair<QString, QString>> relationships(const QString &base_folder,
+                                                              const QString &part)
     {
         QString ignored;
         QHash<QString, std::pair<QString, QString>> found;
         const std::optional<QByteArray> content = m_package.entry(part, &ignored);
-        const XmlDocument document = content ? xml_parse_bytes(*content, part, false, &ignored) : XmlDocument();
+        const XmlDocument document =
+            content ? xml_parse_bytes(*content, part, false, &ignored) : XmlDocument();
         for (xmlNodePtr relationship : children(document.root(), QStringLiteral("Relationship"))) {
             if (attribute(relationship, "TargetMode") == QLatin1String("External"))
                 continue;
             found.insert(attribute(relationship, "Id"),
-                         {attribute(relationship, "Type"), resolve_target(base_folder, attribute(relationship, "Target"))});
+                         {attribute(relationship, "Type"),
+                          resolve_target(base_folder, attribute(relationship, "Target"))});
         }
         return found;
     }
@@ -292,13 +300,16 @@ private:
     {
         QString ignored;
         const std::optional<QByteArray> content = m_package.entry(part, &ignored);
-        const XmlDocument document = content ? xml_parse_bytes(*content, part, false, &ignored) : XmlDocument();
+        const XmlDocument document =
+            content ? xml_parse_bytes(*content, part, false, &ignored) : XmlDocument();
         QSet<int> date_formats;
-        for (xmlNodePtr format : children(first_child(document.root(), QStringLiteral("numFmts")), QStringLiteral("numFmt"))) {
+        for (xmlNodePtr format : children(first_child(document.root(), QStringLiteral("numFmts")),
+                                          QStringLiteral("numFmt"))) {
             if (is_date_format_code(attribute(format, "formatCode")))
                 date_formats.insert(attribute(format, "numFmtId").toInt());
         }
-        for (xmlNodePtr format : children(first_child(document.root(), QStringLiteral("cellXfs")), QStringLiteral("xf"))) {
+        for (xmlNodePtr format : children(first_child(document.root(), QStringLiteral("cellXfs")),
+                                          QStringLiteral("xf"))) {
             const int id = attribute(format, "numFmtId").toInt();
             m_date_styles.append(is_builtin_date_format(id) || date_formats.contains(id));
         }
@@ -312,10 +323,12 @@ private:
             epoch = epoch.addDays(1);
         const double days = std::floor(serial);
         const qint64 milliseconds = std::llround((serial - days) * 86400000.0);
-        return QDateTime(epoch.addDays(static_cast<qint64>(days)), QTime(0, 0), Qt::UTC).addMSecs(milliseconds);
+        return QDateTime(epoch.addDays(static_cast<qint64>(days)), QTime(0, 0), Qt::UTC)
+            .addMSecs(milliseconds);
     }
 
-    QVariant cell_value(const QString &type, const QString &value, const QString &inline_text, int style) const
+    QVariant cell_value(const QString &type, const QString &value, const QString &inline_text,
+                        int style) const
     {
         if (type == QLatin1String("inlineStr"))
             return inline_text;
@@ -323,12 +336,15 @@ private:
             return QVariant();
         if (type == QLatin1String("s")) {
             const int index = value.toInt();
-            return index >= 0 && index < m_shared_strings.size() ? QVariant(m_shared_strings.at(index)) : QVariant();
+            return index >= 0 && index < m_shared_strings.size()
+                       ? QVariant(m_shared_strings.at(index))
+                       : QVariant();
         }
         if (type == QLatin1String("str") || type == QLatin1String("e"))
             return value;
         if (type == QLatin1String("b"))
-            return value.trimmed() == QLatin1String("1") || value.trimmed() == QLatin1String("true");
+            return value.trimmed() == QLatin1String("1") ||
+                   value.trimmed() == QLatin1String("true");
         if (type == QLatin1String("d"))
             return QDateTime::fromString(value, Qt::ISODateWithMs);
         bool is_number = false;
@@ -365,13 +381,14 @@ private:
         int style = -1;
         QString value;
         QString inline_text;
-        QString element;       // the element whose text is being read: "v" or "t"
+        QString element; // the element whose text is being read: "v" or "t"
         bool in_inline = false;
         bool in_phonetic = false;
         int status = 0;
         while ((status = xmlTextReaderRead(reader.get())) == 1) {
             const int node_type = xmlTextReaderNodeType(reader.get());
-            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(xmlTextReaderConstLocalName(reader.get())));
+            const QString name = QString::fromUtf8(
+                reinterpret_cast<const char *>(xmlTextReaderConstLocalName(reader.get())));
             if (node_type == XML_READER_TYPE_ELEMENT) {
                 const bool empty = xmlTextReaderIsEmptyElement(reader.get());
                 if (name == QLatin1String("row")) {
@@ -381,7 +398,8 @@ private:
                 } else if (name == QLatin1String("c")) {
                     int reference_column = 0;
                     int reference_row = 0;
-                    parse_reference(attribute_of(reader.get(), "r"), &reference_column, &reference_row);
+                    parse_reference(attribute_of(reader.get(), "r"), &reference_column,
+                                    &reference_row);
                     column = reference_column > 0 ? reference_column : column + 1;
                     if (reference_row > 0)
                         row = reference_row;
@@ -405,7 +423,8 @@ private:
             } else if (node_type == XML_READER_TYPE_TEXT || node_type == XML_READER_TYPE_CDATA ||
                        node_type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE ||
                        node_type == XML_READER_TYPE_WHITESPACE) {
-                const QString text = QString::fromUtf8(reinterpret_cast<const char *>(xmlTextReaderConstValue(reader.get())));
+                const QString text = QString::fromUtf8(
+                    reinterpret_cast<const char *>(xmlTextReaderConstValue(reader.get())));
                 if (element == QLatin1String("v"))
                     value += text;
                 else if (element == QLatin1String("t"))
@@ -432,7 +451,8 @@ private:
     static QString attribute_of(xmlTextReaderPtr reader, const char *name)
     {
         xmlChar *value = xmlTextReaderGetAttribute(reader, BAD_CAST name);
-        const QString text = value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
+        const QString text =
+            value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
         xmlFree(value);
         return text;
     }
@@ -499,7 +519,8 @@ std::optional<XlsxWorkbook> excel_load_workbook(const QString &path)
     } else {
         QFile file(path_to_str(path));
         if (!file.open(QIODevice::ReadOnly)) {
-            log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") + file.errorString());
+            log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") +
+                     file.errorString());
             return std::nullopt;
         }
         content = file.readAll();

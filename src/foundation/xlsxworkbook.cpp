@@ -3,8 +3,7 @@
 #include <algorithm>
 
 XlsxSheet::XlsxSheet(const QString &name, QVector<QVector<QVariant>> rows)
-    : m_name(name)
-    , m_rows(std::move(rows))
+    : m_name(name), m_rows(std::move(rows))
 {
     for (const QVector<QVariant> &row : qAsConst(m_rows))
         m_max_column = std::max(m_max_column, static_cast<int>(row.size()));
@@ -21,8 +20,8 @@ QVariant XlsxSheet::cell(int row, int column) const
 }
 
 XlsxWorkbook::XlsxWorkbook(QVector<XlsxSheet> sheets, int active_index)
-    : m_sheets(std::move(sheets))
-    , m_active_index(active_index >= 0 && active_index < m_sheets.size() ? active_index : 0)
+    : m_sheets(std::move(sheets)),
+      m_active_index(active_index >= 0 && active_index < m_sheets.size() ? active_index : 0)
 {
 }
 

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-XmlDocument::XmlDocument(xmlDocPtr document)
-    : m_document(document)
-{
-}
+XmlDocument::XmlDocument(xmlDocPtr document) : m_document(document) {}
 
 XmlDocument::~XmlDocument()
 {
@@ -32,7 +29,8 @@ XmlDocument XmlDocument::create(const QString &root_name)
 {
     xmlDocPtr document = xmlNewDoc(BAD_CAST "1.0");
     const QByteArray name = root_name.toUtf8();
-    xmlDocSetRootElement(document, xmlNewDocNode(document, nullptr, BAD_CAST name.constData(), nullptr));
+    xmlDocSetRootElement(document,
+                         xmlNewDocNode(document, nullptr, BAD_CAST name.constData(), nullptr));
     return XmlDocument(document);
 }
 

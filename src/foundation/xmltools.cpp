@@ -33,13 +33,15 @@ QString error_message(const xmlError *error)
 
 void tell_unreadable(const QString &details)
 {
-    show_user_message(QCoreApplication::translate("tools", "Le fichier est inaccessible"), error_icon, details);
+    show_user_message(QCoreApplication::translate("tools", "Le fichier est inaccessible"),
+                      error_icon, details);
 }
 
 void tell_parse_error(const QString &details)
 {
-    show_user_message(QCoreApplication::translate("tools", "Une erreur a été détecté dans le fichier"),
-                      error_icon, details.isEmpty() ? QVariant() : QVariant(details));
+    show_user_message(
+        QCoreApplication::translate("tools", "Une erreur a été détecté dans le fichier"),
+        error_icon, details.isEmpty() ? QVariant() : QVariant(details));
 }
 
 // A file read and parsed; null on failure, told to the user with `message`.
@@ -48,7 +50,8 @@ XmlDocument parse_file(const QString &file_path, bool remove_blank_text, bool me
 {
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        log_line(function, QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + file.errorString());
+        log_line(function, QStringLiteral("error : ") + file_path + QStringLiteral(" : ") +
+                               file.errorString());
         if (message)
             tell_unreadable(file_path + QStringLiteral(" : ") + file.errorString());
         return XmlDocument();
@@ -143,7 +146,8 @@ XmlDocument xml_get_root(const QString &path, bool remove_blank_text, bool messa
     QString error;
     XmlDocument document = xml_parse_bytes(*content, path, remove_blank_text, &error);
     if (!document)
-        log_line(QStringLiteral("xml_get_root"), QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
+        log_line(QStringLiteral("xml_get_root"),
+                 QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
     return document;
 }
 
@@ -151,13 +155,15 @@ XmlDocument validation_fichier_xml(const QString &path, bool show_messages)
 {
     const QString file_path = path_to_str(path);
     if (file_path.isEmpty() || !QFile::exists(file_path)) {
-        log_line(QStringLiteral("validation_fichier_xml"), QStringLiteral("missing file : ") + file_path);
+        log_line(QStringLiteral("validation_fichier_xml"),
+                 QStringLiteral("missing file : ") + file_path);
         return XmlDocument();
     }
     return parse_file(file_path, false, show_messages, QStringLiteral("validation_fichier_xml"));
 }
 
-QByteArray xml_to_bytes(xmlDocPtr document, const QString &encoding, bool standalone, QString *error)
+QByteArray xml_to_bytes(xmlDocPtr document, const QString &encoding, bool standalone,
+                        QString *error)
 {
     if (!document || !xmlDocGetRootElement(document)) {
         if (error)
@@ -172,8 +178,9 @@ QByteArray xml_to_bytes(xmlDocPtr document, const QString &encoding, bool standa
     }
     if (!body.endsWith('\n'))
         body.append('\n');
-    const QString declaration = QStringLiteral("<?xml version='1.0' encoding='%1' standalone='%2'?>\n")
-                                    .arg(encoding, standalone ? QStringLiteral("yes") : QStringLiteral("no"));
+    const QString declaration =
+        QStringLiteral("<?xml version='1.0' encoding='%1' standalone='%2'?>\n")
+            .arg(encoding, standalone ? QStringLiteral("yes") : QStringLiteral("no"));
     if (is_utf8(encoding))
         return declaration.toUtf8() + body;
 
@@ -202,10 +209,11 @@ bool xml_write_root(const QString &path, xmlDocPtr document, const QString &enco
     const QByteArray content = xml_to_bytes(document, encoding, standalone, &error);
     if (!content.isEmpty() && write_file_atomic(file_path, content, &error))
         return true;
-    log_line(QStringLiteral("xml_write_root"), QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + error);
+    log_line(QStringLiteral("xml_write_root"),
+             QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + error);
     if (message)
-        show_user_message(QCoreApplication::translate("tools", "Une erreur est survenue."), error_icon,
-                          file_path + QStringLiteral(" : ") + error);
+        show_user_message(QCoreApplication::translate("tools", "Une erreur est survenue."),
+                          error_icon, file_path + QStringLiteral(" : ") + error);
     return false;
 }
 

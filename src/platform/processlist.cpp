@@ -46,8 +46,7 @@ bool ProcessList::is_running(const QString &executable_name, qint64 skip_pid,
         if (name.compare(wanted, sensitivity) == 0)
             return true;
         // Another user's process hides its executable link; its command line stays readable.
-        if (target.isEmpty() &&
-            bare_name(first_argument(folder)).compare(wanted, sensitivity) == 0)
+        if (target.isEmpty() && bare_name(first_argument(folder)).compare(wanted, sensitivity) == 0)
             return true;
     }
     return false;

@@ -1,5 +1,5 @@
 #include "foundation/backup.h"
-#include "foundation/usermessage.h"
+#include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
@@ -35,21 +35,16 @@ protected:
         folder = environment.make_folder("catalogs");
         backup = folder + "/Backup/";
         file = environment.write_file("catalogs/Maison.xml", "current");
-        set_user_message_handler([this](const UserMessage &message) { messages.append(message); });
     }
-    void TearDown() override { set_user_message_handler(nullptr); }
 
-    QStringList backup_entries() const
-    {
-        return QDir(backup).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList backup_entries() const { return QDir(backup).entryList(QDir::Files, QDir::Name); }
     QString trash_files() const { return environment.home() + "/.local/share/Trash/files/"; }
 
     TestEnvironment environment;
     QString folder;
     QString backup;
     QString file;
-    QList<UserMessage> messages;
+    RecordedMessages messages;
 };
 
 TEST_F(BackupTest, FirstBackupCreatesTheFolderAndSecondNumbersThePreviousCopy)
@@ -77,7 +72,8 @@ TEST_F(BackupTest, FullRotationSendsTheOldestToTheTrashAndKeepsTwentySix)
 {
     environment.write_file("catalogs/Backup/Maison.xml", "copy 0");
     for (int number = 1; number <= 25; ++number)
-        environment.write_file("catalogs/Backup/" + numbered("Maison", number), "copy " + QByteArray::number(number));
+        environment.write_file("catalogs/Backup/" + numbered("Maison", number),
+                               "copy " + QByteArray::number(number));
 
     ASSERT_TRUE(make_backup(file, false));
 
@@ -85,7 +81,8 @@ TEST_F(BackupTest, FullRotationSendsTheOldestToTheTrashAndKeepsTwentySix)
     EXPECT_EQ(entries.size(), 26);
     EXPECT_EQ(read(backup + "Maison.xml"), "current");
     for (int number = 1; number <= 25; ++number)
-        EXPECT_EQ(read(backup + numbered("Maison", number)), "copy " + QByteArray::number(number - 1));
+        EXPECT_EQ(read(backup + numbered("Maison", number)),
+                  "copy " + QByteArray::number(number - 1));
     EXPECT_EQ(read(trash_files() + numbered("Maison", 25)), "copy 25");
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -134,9 +131,11 @@ TEST_F(BackupTest, SettingsLimitOfFiveUsesOneDigitAndKeepsSix)
         environment.write_file("settings/app_setting.ini", "v" + QByteArray::number(round));
         ASSERT_TRUE(make_backup(settings, false, 5));
     }
-    const QStringList entries = QDir(environment.root() + "/settings/Backup").entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(entries, (QStringList{"app_setting - 1.ini", "app_setting - 2.ini", "app_setting - 3.ini",
-                                    "app_setting - 4.ini", "app_setting - 5.ini", "app_setting.ini"}));
+    const QStringList entries =
+        QDir(environment.root() + "/settings/Backup").entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(entries,
+              (QStringList{"app_setting - 1.ini", "app_setting - 2.ini", "app_setting - 3.ini",
+                           "app_setting - 4.ini", "app_setting - 5.ini", "app_setting.ini"}));
     EXPECT_EQ(read(environment.root() + "/settings/Backup/app_setting.ini"), "v8");
     EXPECT_EQ(read(environment.root() + "/settings/Backup/app_setting - 5.ini"), "v3");
 }

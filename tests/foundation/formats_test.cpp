@@ -1,7 +1,7 @@
 #include "foundation/formats.h"
 #include "foundation/formulabrackets.h"
 #include "foundation/itemroles.h"
-#include "foundation/usermessage.h"
+#include "support/recordedmessages.h"
 
 #include <QRegularExpression>
 #include <QStandardItem>
@@ -9,19 +9,9 @@
 
 #include <gtest/gtest.h>
 
-class DateFormatting : public ::testing::Test
+TEST(DateFormatting, TableOfTypedDates)
 {
-protected:
-    void SetUp() override
-    {
-        set_user_message_handler([this](const UserMessage &message) { warnings.append(message.message); });
-    }
-    void TearDown() override { set_user_message_handler(nullptr); }
-    QStringList warnings;
-};
-
-TEST_F(DateFormatting, TableOfTypedDates)
-{
+    RecordedMessages warnings;
     const struct
     {
         const char *language;
@@ -55,7 +45,8 @@ TEST_F(DateFormatting, TableOfTypedDates)
             << entry.language << " " << entry.typed;
         if (entry.warning) {
             ASSERT_EQ(warnings.size(), 1) << entry.typed;
-            EXPECT_TRUE(warnings.at(0).contains(QString::fromUtf8(entry.warning))) << warnings.at(0).toStdString();
+            EXPECT_TRUE(warnings.at(0).message.contains(QString::fromUtf8(entry.warning)))
+                << warnings.at(0).message.toStdString();
         } else {
             EXPECT_TRUE(warnings.isEmpty()) << entry.typed;
         }
@@ -75,9 +66,9 @@ TEST(Formats, DecimalSeparatorFollowsTheHostVersion)
         const char *version;
         const char *result;
     } cases[] = {
-        {" 1.5 ", "2023", "1,5"}, {"1.5", "2022", "1,5"},       {"1,5", "2026", "1.5"},
+        {" 1.5 ", "2023", "1,5"}, {"1.5", "2022", "1,5"},         {"1,5", "2026", "1.5"},
         {"1,5", "2024", "1.5"},   {"1.234,5", "2026", "1.234,5"}, {"1,5", "2023", "1,5"},
-        {"", "2026", ""},         {"12", "2022", "12"},          {"1.2.3", "2023", "1,2,3"},
+        {"", "2026", ""},         {"12", "2022", "12"},           {"1.2.3", "2023", "1,2,3"},
     };
     for (const auto &entry : cases)
         EXPECT_EQ(format_float_value(entry.value, entry.version), QString(entry.result))
@@ -100,9 +91,10 @@ TEST(Formats, NewTitlesAreFreeRegardlessOfCase)
 TEST(Formats, IdentifiersAndConversions)
 {
     const QString guid = generate_guid();
-    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")
-                    .match(guid)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")
+            .match(guid)
+            .hasMatch())
         << guid.toStdString();
     EXPECT_NE(generate_guid(), guid);
 
@@ -122,7 +114,8 @@ TEST(Formats, IdentifiersAndConversions)
     EXPECT_EQ(convert_str_to_int("4.0"), 9999);
 
     EXPECT_EQ(convert_bytes(QVariant(QString("  texte "))), QVariant(QString("texte")));
-    EXPECT_EQ(convert_bytes(QVariant(QByteArray(" B\xE9ton\x81 "))), QVariant(QString::fromUtf8("Béton")));
+    EXPECT_EQ(convert_bytes(QVariant(QByteArray(" B\xE9ton\x81 "))),
+              QVariant(QString::fromUtf8("Béton")));
     EXPECT_EQ(convert_bytes(QVariant(12)), QVariant(12));
     EXPECT_EQ(convert_bytes(QVariant(1.5)), QVariant(1.5));
     EXPECT_EQ(convert_bytes(QVariant()), QVariant(QString()));

@@ -1,11 +1,11 @@
 #include "foundation/httpget.h"
-#include "foundation/usermessage.h"
+#include "support/recordedmessages.h"
 
 #include <QEventLoop>
 #include <QFile>
+#include <QHostAddress>
 #include <QSslKey>
 #include <QSslSocket>
-#include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -24,7 +24,8 @@ public:
         m_server.listen(QHostAddress::LocalHost);
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+                QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                 [this, socket] { answer(socket); });
             }
         });
     }
@@ -43,11 +44,14 @@ private:
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=ISO-8859-1\r\n"
                           "Content-Length: 4\r\nConnection: close\r\n\r\ncaf\xE9");
         } else if (path == "/utf8") {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\n\xC3\xA9t\xC3\xA9");
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: "
+                          "close\r\n\r\n\xC3\xA9t\xC3\xA9");
         } else if (path == "/missing") {
-            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->write(
+                "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         } else if (path == "/redirect") {
-            socket->write("HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->write("HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: "
+                          "close\r\n\r\n");
         } else if (path == "/stalls") {
             // Headers and part of the body, then nothing.
             socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npartial");
@@ -89,7 +93,8 @@ protected:
         socket->setPrivateKey(m_key);
         QObject::connect(socket, &QSslSocket::readyRead, socket, [socket] {
             socket->readAll();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nsecret");
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nsecret");
             socket->disconnectFromHost();
         });
         socket->startServerEncryption();
@@ -105,26 +110,23 @@ private:
 class HttpGetTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        set_user_message_handler([this](const UserMessage &message) { messages.append(message); });
-    }
-    void TearDown() override { set_user_message_handler(nullptr); }
-
     LocalServer server;
-    QList<UserMessage> messages;
+    RecordedMessages messages;
 };
 
 TEST_F(HttpGetTest, BodyIsDecodedByTheDeclaredCharsetOrAsUtf8)
 {
-    EXPECT_EQ(get_datas_requests(server.address("/ok")), std::optional<QString>(QString::fromUtf8("café")));
-    EXPECT_EQ(get_datas_requests(server.address("/utf8")), std::optional<QString>(QString::fromUtf8("été")));
+    EXPECT_EQ(get_datas_requests(server.address("/ok")),
+              std::optional<QString>(QString::fromUtf8("café")));
+    EXPECT_EQ(get_datas_requests(server.address("/utf8")),
+              std::optional<QString>(QString::fromUtf8("été")));
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(HttpGetTest, RedirectsAreFollowed)
 {
-    EXPECT_EQ(get_datas_requests(server.address("/redirect")), std::optional<QString>(QString::fromUtf8("café")));
+    EXPECT_EQ(get_datas_requests(server.address("/redirect")),
+              std::optional<QString>(QString::fromUtf8("café")));
 }
 
 TEST_F(HttpGetTest, UnexpectedStatusIsAbsentAndToldWithItsDetails)
@@ -136,22 +138,26 @@ TEST_F(HttpGetTest, UnexpectedStatusIsAbsentAndToldWithItsDetails)
     EXPECT_EQ(messages.at(0).message, "Une erreur est survenue.");
     EXPECT_EQ(messages.at(0).details.toString(), "status_code != 200 -> 404");
     // A caller that expects the status gets the (empty) body.
-    EXPECT_EQ(get_datas_requests(server.address("/missing"), 3, 404), std::optional<QString>(QString()));
+    EXPECT_EQ(get_datas_requests(server.address("/missing"), 3, 404),
+              std::optional<QString>(QString()));
 }
 
 TEST_F(HttpGetTest, ServerThatNeverAnswersTimesOut)
 {
     EXPECT_FALSE(get_datas_requests(server.address("/silent"), 1, 200, true));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).message, QString::fromUtf8("Le délai d'accès au serveur a été dépassé."));
-    EXPECT_TRUE(messages.at(0).details.toString().startsWith("Timeout lors de l'accès à " + server.address("/silent")));
+    EXPECT_EQ(messages.at(0).message,
+              QString::fromUtf8("Le délai d'accès au serveur a été dépassé."));
+    EXPECT_TRUE(messages.at(0).details.toString().startsWith("Timeout lors de l'accès à " +
+                                                             server.address("/silent")));
 }
 
 TEST_F(HttpGetTest, BodyThatStopsComingTimesOutOnTheReadTimeOut)
 {
     EXPECT_FALSE(get_datas_requests(server.address("/stalls"), 3, 200, true, 1));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).message, QString::fromUtf8("Le délai d'accès au serveur a été dépassé."));
+    EXPECT_EQ(messages.at(0).message,
+              QString::fromUtf8("Le délai d'accès au serveur a été dépassé."));
 }
 
 TEST_F(HttpGetTest, RefusedConnectionAndBadAddressesCannotReachTheServer)
@@ -160,7 +166,8 @@ TEST_F(HttpGetTest, RefusedConnectionAndBadAddressesCannotReachTheServer)
     closed.listen(QHostAddress::LocalHost);
     const quint16 port = closed.serverPort();
     closed.close();
-    EXPECT_FALSE(get_datas_requests(QStringLiteral("http://127.0.0.1:%1/").arg(port), 3, 200, true));
+    EXPECT_FALSE(
+        get_datas_requests(QStringLiteral("http://127.0.0.1:%1/").arg(port), 3, 200, true));
     EXPECT_FALSE(get_datas_requests(QStringLiteral("not an address"), 3, 200, true));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages.at(0).message, QString::fromUtf8("Impossible d'accéder au serveur."));

@@ -25,10 +25,10 @@ TEST(Looks, AttributeNumberBadgeByRange)
         const char *tooltip;
         const QString *colour; // null: the host style, without background
     } cases[] = {
-        {"1999", "Attribut Tarvelo", nullptr}, {"2000", "Attribut utilisateur", &green},
+        {"1999", "Attribut Tarvelo", nullptr},     {"2000", "Attribut utilisateur", &green},
         {"11999", "Attribut utilisateur", &green}, {"12000", "Attribut Tarvelo", nullptr},
-        {"55000", "Attribut Import", &green},   {"98999", "Attribut Import", &green},
-        {"99000", "Attribut inconnu", &orange},  {"", "Attribut Tarvelo", nullptr},
+        {"55000", "Attribut Import", &green},      {"98999", "Attribut Import", &green},
+        {"99000", "Attribut inconnu", &orange},    {"", "Attribut Tarvelo", nullptr},
         {"abc", "Attribut Tarvelo", nullptr},
     };
     for (const auto &entry : cases) {
@@ -66,13 +66,15 @@ TEST(Looks, ValueTypeButtonAndSelectionColours)
     QComboBox combo;
     combo.setEditable(true);
     get_look_combobox(&combo);
-    EXPECT_EQ(combo.view()->palette().color(QPalette::Inactive, QPalette::Highlight), QColor("#BAD0E7"));
+    EXPECT_EQ(combo.view()->palette().color(QPalette::Inactive, QPalette::Highlight),
+              QColor("#BAD0E7"));
     EXPECT_EQ(combo.palette().color(QPalette::Active, QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(combo.lineEdit()->font().family(), "Segoe UI");
 
     QTreeView kept;
     const QPalette palette = changer_selection_apparence(&kept);
-    EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight), palette.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight),
+              palette.color(QPalette::Active, QPalette::Highlight));
 }
 
 TEST(PopupPlacement, UnderTheButtonRightAlignedOrAboveWhenShort)
@@ -142,8 +144,9 @@ TEST(HelpMarks, TooltipLineIsAddedOnceAndOnlyInHelpMode)
     const QString once = button.toolTip();
     help_modify_tooltips(&button, "qly8747", "Ouvrir un catalogue", true);
     EXPECT_EQ(button.toolTip(), once);
-    EXPECT_EQ(once, "<p style='white-space:pre'>Ouvrir<br><br><img src=':/Images/help.png' width='14' "
-                    "height='14'><b> Ouvrir un catalogue");
+    EXPECT_EQ(once,
+              "<p style='white-space:pre'>Ouvrir<br><br><img src=':/Images/help.png' width='14' "
+              "height='14'><b> Ouvrir un catalogue");
     EXPECT_EQ(button.whatsThis(), "QLY8747");
 
     QPushButton plain;

@@ -69,13 +69,16 @@ TEST_F(MessageDialogTest, OkAloneShowsOneButtonReadingOk)
 
 TEST_F(MessageDialogTest, ResponderAnswersMapToTheFourButtons)
 {
-    const QMessageBox::StandardButton answers[] = {QMessageBox::Ok, QMessageBox::No, QMessageBox::Save,
-                                                   QMessageBox::Cancel, QMessageBox::Yes};
-    const QMessageBox::StandardButton expected[] = {QMessageBox::Ok, QMessageBox::No, QMessageBox::Save,
-                                                    QMessageBox::Cancel, QMessageBox::Cancel};
+    const QMessageBox::StandardButton answers[] = {
+        QMessageBox::Ok, QMessageBox::No, QMessageBox::Save, QMessageBox::Cancel, QMessageBox::Yes};
+    const QMessageBox::StandardButton expected[] = {QMessageBox::Ok, QMessageBox::No,
+                                                    QMessageBox::Save, QMessageBox::Cancel,
+                                                    QMessageBox::Cancel};
     for (int index = 0; index < 5; ++index) {
         MessageDialog::set_responder([&](MessageDialog &) { return answers[index]; });
-        MessageDialog dialog("?", QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Save | QMessageBox::Cancel);
+        MessageDialog dialog("?", QString(),
+                             QMessageBox::Ok | QMessageBox::No | QMessageBox::Save |
+                                 QMessageBox::Cancel);
         EXPECT_EQ(dialog.response(), expected[index]) << index;
     }
 }
@@ -87,7 +90,8 @@ TEST_F(MessageDialogTest, EnterPressesTheDefaultButtonWithItsCaption)
         focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    MessageDialog dialog("Question ?", QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
+    MessageDialog dialog("Question ?", QString(),
+                         QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
                          QMessageBox::Cancel, "Enregistrer", "Ignorer");
     EXPECT_EQ(focused, "cancel_bt");
     EXPECT_EQ(dialog.response(), QMessageBox::Cancel);
@@ -96,7 +100,8 @@ TEST_F(MessageDialogTest, EnterPressesTheDefaultButtonWithItsCaption)
     EXPECT_EQ(button(dialog, "cancel_bt")->text(), "Annuler");
 
     when_shown([](QWidget *shown) { QTest::keyClick(shown, Qt::Key_Return); });
-    MessageDialog second("Question ?", QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::No);
+    MessageDialog second("Question ?", QString(), QMessageBox::Ok | QMessageBox::No,
+                         QMessageBox::No);
     EXPECT_EQ(second.response(), QMessageBox::No);
 }
 
@@ -125,7 +130,8 @@ TEST_F(MessageDialogTest, DetailsTextOfListsMapsAndValues)
     EXPECT_TRUE(numbered.endsWith("\n09 ==> j"));
     EXPECT_EQ(MessageDialog::details_to_text(QStringList{"x", "y"}), "0 ==> x\n1 ==> y");
     EXPECT_EQ(MessageDialog::details_to_text(QVariantList{1, "deux"}), "0 ==> 1\n1 ==> deux");
-    EXPECT_EQ(MessageDialog::details_to_text(QVariantMap{{"b", 2}, {"a", "un"}}), "a ==> un\nb ==> 2");
+    EXPECT_EQ(MessageDialog::details_to_text(QVariantMap{{"b", 2}, {"a", "un"}}),
+              "a ==> un\nb ==> 2");
     EXPECT_EQ(MessageDialog::details_to_text("texte tel quel"), "texte tel quel");
     EXPECT_EQ(MessageDialog::details_to_text(0), "0");
     EXPECT_EQ(MessageDialog::details_to_text(QVariant()), QString());
@@ -141,8 +147,8 @@ TEST_F(MessageDialogTest, EmptyDetailsStayFoldedAndHideTheExpandButton)
         EXPECT_FALSE(dialog.findChild<QWidget *>("details_widget")->isVisibleTo(&dialog));
         return QMessageBox::Ok;
     });
-    MessageDialog dialog("Message", QString(), QMessageBox::Ok, QMessageBox::Ok, "Ok", QString(), QString(),
-                         QString(), information_icon, QStringList(), true);
+    MessageDialog dialog("Message", QString(), QMessageBox::Ok, QMessageBox::Ok, "Ok", QString(),
+                         QString(), QString(), information_icon, QStringList(), true);
     EXPECT_FALSE(dialog.details_shown());
     EXPECT_EQ(dialog.details_text(), QString());
 }
@@ -161,8 +167,8 @@ TEST_F(MessageDialogTest, UnfoldedDetailsFoldAndTheDialogShrinks)
         EXPECT_EQ(dialog.width(), 550);
         return QMessageBox::Ok;
     });
-    MessageDialog dialog("Message", QString(), QMessageBox::Ok, QMessageBox::Ok, "Ok", QString(), QString(),
-                         QString(), error_icon, QStringList{"ligne 1", "ligne 2"}, true);
+    MessageDialog dialog("Message", QString(), QMessageBox::Ok, QMessageBox::Ok, "Ok", QString(),
+                         QString(), QString(), error_icon, QStringList{"ligne 1", "ligne 2"}, true);
     EXPECT_EQ(dialog.details_text(), "0 ==> ligne 1\n1 ==> ligne 2");
 }
 
@@ -204,7 +210,8 @@ TEST_F(MessageDialogTest, RememberedAnswerSkipsTheDialog)
         asked = true;
         return QMessageBox::Cancel;
     });
-    MessageDialog skipped("Catalogues mis à jour", "catalogs_updated", QMessageBox::Ok | QMessageBox::No);
+    MessageDialog skipped("Catalogues mis à jour", "catalogs_updated",
+                          QMessageBox::Ok | QMessageBox::No);
     EXPECT_FALSE(asked);
     EXPECT_EQ(skipped.response(), QMessageBox::Ok);
     EXPECT_TRUE(written.isEmpty());
@@ -213,12 +220,11 @@ TEST_F(MessageDialogTest, RememberedAnswerSkipsTheDialog)
 TEST_F(MessageDialogTest, AnswerIsRememberedOnlyWithTheBoxTicked)
 {
     QList<QPair<QString, int>> written;
-    MessageDialog::set_warning_setting_access(
-        [](const QString &) { return 0; },
-        [&](const QString &key, int answer) {
-            written.append({key, answer});
-            return true;
-        });
+    MessageDialog::set_warning_setting_access([](const QString &) { return 0; },
+                                              [&](const QString &key, int answer) {
+                                                  written.append({key, answer});
+                                                  return true;
+                                              });
     MessageDialog::set_responder([](MessageDialog &dialog) {
         EXPECT_TRUE(dialog.findChild<QWidget *>("infos_widget")->isVisibleTo(&dialog));
         return QMessageBox::Ok;
@@ -252,8 +258,8 @@ TEST_F(MessageDialogTest, DetailsAreCopiedAndSavedWithCrLf)
         dialog.msg_save_bt_clicked();
         return QMessageBox::Ok;
     });
-    MessageDialog dialog("Erreurs", QString(), QMessageBox::Ok, QMessageBox::Ok, "Ok", QString(), QString(),
-                         QString(), error_icon, QStringList{"été", "hiver"});
+    MessageDialog dialog("Erreurs", QString(), QMessageBox::Ok, QMessageBox::Ok, "Ok", QString(),
+                         QString(), QString(), error_icon, QStringList{"été", "hiver"});
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("0 ==> été\n1 ==> hiver"));
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -266,8 +272,8 @@ TEST_F(MessageDialogTest, DetailsAreCopiedAndSavedWithCrLf)
         dialog.msg_save_bt_clicked();
         return QMessageBox::Ok;
     });
-    MessageDialog nothing("Erreurs", QString(), QMessageBox::Ok, QMessageBox::Ok, "Ok", QString(), QString(),
-                          QString(), error_icon, "détail");
+    MessageDialog nothing("Erreurs", QString(), QMessageBox::Ok, QMessageBox::Ok, "Ok", QString(),
+                          QString(), QString(), error_icon, "détail");
     EXPECT_FALSE(QFile::exists(other));
 }
 

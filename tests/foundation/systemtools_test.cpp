@@ -2,7 +2,7 @@
 #include "foundation/iconlookup.h"
 #include "foundation/maindatas.h"
 #include "foundation/systemtools.h"
-#include "foundation/usermessage.h"
+#include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
 #include <QClipboard>
@@ -16,14 +16,8 @@
 class SystemToolsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        set_user_message_handler([this](const UserMessage &message) { messages.append(message); });
-    }
-    void TearDown() override { set_user_message_handler(nullptr); }
-
     TestEnvironment environment;
-    QList<UserMessage> messages;
+    RecordedMessages messages;
 };
 
 TEST_F(SystemToolsTest, ClipboardTakesTextAndSaysSoOnRequest)
@@ -36,7 +30,8 @@ TEST_F(SystemToolsTest, ClipboardTakesTextAndSaysSoOnRequest)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(copy_to_clipboard("207", true));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).message, QString::fromUtf8("207 est désormais dans votre presse-papier!"));
+    EXPECT_EQ(messages.at(0).message,
+              QString::fromUtf8("207 est désormais dans votre presse-papier!"));
 }
 
 TEST_F(SystemToolsTest, OnlyOneOfCtrlAndShiftCopiesThePath)
@@ -59,7 +54,8 @@ TEST_F(SystemToolsTest, OpeningMissingPathsIsReported)
     EXPECT_EQ(messages.at(1).message, "Le fichier n'existe pas");
     EXPECT_EQ(messages.at(1).details.toString(), environment.root() + "/absent.xml");
     EXPECT_EQ(messages.at(2).message, "Le dossier n'existe pas");
-    EXPECT_EQ(messages.at(2).details.toString(), "folder_path : " + environment.root() + "/absent/");
+    EXPECT_EQ(messages.at(2).details.toString(),
+              "folder_path : " + environment.root() + "/absent/");
 }
 
 TEST_F(SystemToolsTest, RunningProcessIsFoundWithItsExactCase)

@@ -13,11 +13,11 @@ TEST(TextEncoding, RepairRestoresUtf8ReadAsAnsiAndLeavesRightTextAlone)
         QString expected;
     } cases[] = {
         {QString::fromUtf8("Ã©tÃ© Ã\u00A0 la maison"), QString::fromUtf8("été à la maison")},
-        {QString::fromUtf8("â‚¬ 5"), QString::fromUtf8("€ 5")},          // three bytes, one in 0x80-0x9F
+        {QString::fromUtf8("â‚¬ 5"), QString::fromUtf8("€ 5")}, // three bytes, one in 0x80-0x9F
         {QString::fromUtf8("Ã‰cole"), QString::fromUtf8("École")},
         {QString::fromUtf8("été à la maison"), QString::fromUtf8("été à la maison")},
-        {QString::fromUtf8("Ã"), QString::fromUtf8("Ã")},                  // lead byte at the end
-        {QString::fromUtf8("Ã A"), QString::fromUtf8("Ã A")},              // no continuation
+        {QString::fromUtf8("Ã"), QString::fromUtf8("Ã")},     // lead byte at the end
+        {QString::fromUtf8("Ã A"), QString::fromUtf8("Ã A")}, // no continuation
         {QString::fromUtf8("plain ASCII"), QString::fromUtf8("plain ASCII")},
     };
     for (const auto &entry : cases)
@@ -28,17 +28,21 @@ TEST(TextEncoding, UndefinedAnsiBytesTakePartInTheRepairThenAreDropped)
 {
     // "Á" is C3 81 in UTF-8; 0x81 has no character in windows-1252.
     EXPECT_EQ(decode_ansi_repaired(QByteArray("\xC3\x81gua")), QString::fromUtf8("Água"));
-    EXPECT_EQ(decode_ansi(QByteArray("a\x81" "b\x80")), QString::fromUtf8("ab€"));
+    EXPECT_EQ(decode_ansi(QByteArray("a\x81"
+                                     "b\x80")),
+              QString::fromUtf8("ab€"));
     EXPECT_EQ(decode_ansi_repaired(QByteArray("caf\xE9 \x9D")), QString::fromUtf8("café "));
 }
 
 TEST(TextFiles, ReadFileToTextDecodesRepairsAndNormalisesLineEnds)
 {
     TestEnvironment environment;
-    const QString utf8 = environment.write_file("utf8.txt", QString::fromUtf8("Bâtiment\r\nÉtage\rfin").toUtf8());
+    const QString utf8 =
+        environment.write_file("utf8.txt", QString::fromUtf8("Bâtiment\r\nÉtage\rfin").toUtf8());
     EXPECT_EQ(read_file_to_text(utf8), QString::fromUtf8("Bâtiment\nÉtage\nfin"));
 
-    const QString ansi = environment.write_file("ansi.txt", QByteArray("Entr\xE9" "e"));
+    const QString ansi = environment.write_file("ansi.txt", QByteArray("Entr\xE9"
+                                                                       "e"));
     EXPECT_EQ(read_file_to_text(ansi), QString::fromUtf8("Entrée"));
 
     const QString bom8 = environment.write_file("bom8.txt", QByteArray("\xEF\xBB\xBFtext"));
@@ -56,7 +60,8 @@ TEST(TextFiles, ReadFileToListSplitsAndOptionallyDeduplicatesAndSorts)
     const QString path = environment.write_file("lines.txt", "b\na\nb\n");
     EXPECT_EQ(read_file_to_list(path), (QStringList{"b", "a", "b", ""}));
     EXPECT_EQ(read_file_to_list(path, false, true), (QStringList{"", "a", "b"}));
-    EXPECT_EQ(read_file_to_list(environment.write_file("one.txt", "single")), QStringList{"single"});
+    EXPECT_EQ(read_file_to_list(environment.write_file("one.txt", "single")),
+              QStringList{"single"});
     EXPECT_EQ(read_file_to_list(environment.write_file("empty.txt", "")), QStringList());
 }
 
@@ -79,7 +84,8 @@ TEST(TextFiles, ReadZtFileKeepsNumberedEntriesOneTo999WithText)
     EXPECT_EQ(titles, (QMap<QString, QString>{{"1", "001 -- Beton"}}));
 
     QMap<QString, QString> more{{"7", "old"}};
-    EXPECT_TRUE(read_zt_file(environment.write_file("zt000.fra", "7:Brique\n0012:Pierre\n7:Bois"), more));
+    EXPECT_TRUE(
+        read_zt_file(environment.write_file("zt000.fra", "7:Brique\n0012:Pierre\n7:Bois"), more));
     EXPECT_EQ(more, (QMap<QString, QString>{{"7", "007 -- Bois"}, {"12", "0012 -- Pierre"}}));
 
     QMap<QString, QString> none;

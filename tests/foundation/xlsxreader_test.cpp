@@ -70,7 +70,8 @@ TEST_P(XlsxReaderTest, ReadsStoredValuesOfARealWorkbook)
     EXPECT_EQ(sheet->cell(3, 2), QVariant(false));
     EXPECT_EQ(sheet->cell(4, 1).toLongLong(), 84);
     EXPECT_EQ(sheet->cell(4, 2), QVariant(QString::fromUtf8("Béton armé!")));
-    EXPECT_EQ(sheet->cell(5, 1).toDateTime(), QDateTime(QDate(2025, 5, 12), QTime(13, 30), Qt::UTC));
+    EXPECT_EQ(sheet->cell(5, 1).toDateTime(),
+              QDateTime(QDate(2025, 5, 12), QTime(13, 30), Qt::UTC));
     EXPECT_FALSE(sheet->cell(6, 1).isValid());
     EXPECT_EQ(sheet->cell(6, 4), QVariant(QStringLiteral("far")));
     EXPECT_FALSE(sheet->cell(99, 1).isValid());

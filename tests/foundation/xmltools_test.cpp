@@ -1,5 +1,5 @@
-#include "foundation/usermessage.h"
 #include "foundation/xmltools.h"
+#include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -24,14 +24,8 @@ QString name_of(xmlNodePtr node)
 class XmlToolsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        set_user_message_handler([this](const UserMessage &message) { messages.append(message); });
-    }
-    void TearDown() override { set_user_message_handler(nullptr); }
-
     TestEnvironment environment;
-    QList<UserMessage> messages;
+    RecordedMessages messages;
 };
 
 TEST_F(XmlToolsTest, WriterUsesTheProgramsDeclarationIndentationAndFinalLineEnd)
@@ -43,19 +37,21 @@ TEST_F(XmlToolsTest, WriterUsesTheProgramsDeclarationIndentationAndFinalLineEnd)
     ASSERT_TRUE(document);
     const QString target = environment.root() + "/out.xml";
     ASSERT_TRUE(xml_write_root(target, document));
-    EXPECT_EQ(read(target), QString::fromUtf8("<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n"
-                                              "<TarveloCatalog a=\"1\" b=\"2\">\n"
-                                              "  <Node>\n"
-                                              "    <Empty/>\n"
-                                              "    <Text>Bâti &amp; co</Text>\n"
-                                              "  </Node>\n"
-                                              "</TarveloCatalog>\n")
-                                .toUtf8());
+    EXPECT_EQ(read(target),
+              QString::fromUtf8("<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n"
+                                "<TarveloCatalog a=\"1\" b=\"2\">\n"
+                                "  <Node>\n"
+                                "    <Empty/>\n"
+                                "    <Text>Bâti &amp; co</Text>\n"
+                                "  </Node>\n"
+                                "</TarveloCatalog>\n")
+                  .toUtf8());
 
     // An element below the root is written as the root of a new document.
     ASSERT_TRUE(xml_write_root(target, document.root()->children, QStringLiteral("UTF-8"), true));
-    EXPECT_EQ(read(target), QByteArray("<?xml version='1.0' encoding='UTF-8' standalone='yes'?>\n"
-                                       "<Node>\n  <Empty/>\n  <Text>Bâti &amp; co</Text>\n</Node>\n"));
+    EXPECT_EQ(read(target),
+              QByteArray("<?xml version='1.0' encoding='UTF-8' standalone='yes'?>\n"
+                         "<Node>\n  <Empty/>\n  <Text>Bâti &amp; co</Text>\n</Node>\n"));
 }
 
 TEST_F(XmlToolsTest, WriterEncodesUtf16WithAByteOrderMark)
@@ -64,13 +60,14 @@ TEST_F(XmlToolsTest, WriterEncodesUtf16WithAByteOrderMark)
     xmlNewTextChild(document.root(), nullptr, BAD_CAST "Item", BAD_CAST "Éditeur");
     const QByteArray bytes = xml_to_bytes(document.get(), "UTF-16");
     ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
-                                            (bytes.size() - 2) / 2);
+    const QString text = QString::fromUtf16(
+        reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     EXPECT_EQ(text, QString::fromUtf8("<?xml version='1.0' encoding='UTF-16' standalone='no'?>\n"
                                       "<Menu>\n  <Item>Éditeur</Item>\n</Menu>\n"));
     // A character the encoding lacks becomes a character reference.
     const QByteArray latin = xml_to_bytes(document.get(), "ISO-8859-1");
-    EXPECT_TRUE(latin.contains("&#xC9;diteur") || latin.contains("\xC9" "diteur"));
+    EXPECT_TRUE(latin.contains("&#xC9;diteur") || latin.contains("\xC9"
+                                                                 "diteur"));
     xmlNewTextChild(document.root(), nullptr, BAD_CAST "Euro", BAD_CAST "€");
     const QByteArray euro = xml_to_bytes(document.get(), "ISO-8859-1");
     EXPECT_TRUE(euro.contains("&#8364;")) << euro.toStdString();
@@ -83,7 +80,8 @@ TEST_F(XmlToolsTest, WriteFailureIsReportedAndLeavesNoFile)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).message, "Une erreur est survenue.");
     EXPECT_FALSE(xml_write_root(QString(), document));
-    EXPECT_FALSE(xml_write_root(environment.root() + "/out.xml", XmlDocument(), "UTF-8", false, false));
+    EXPECT_FALSE(
+        xml_write_root(environment.root() + "/out.xml", XmlDocument(), "UTF-8", false, false));
     EXPECT_EQ(messages.size(), 1);
 }
 
@@ -94,7 +92,8 @@ TEST_F(XmlToolsTest, ParseErrorsAndUnreadableFilesAreToldOnlyWhenAsked)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_FALSE(xml_get_root(broken, true, true));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).message, QString::fromUtf8("Une erreur a été détecté dans le fichier"));
+    EXPECT_EQ(messages.at(0).message,
+              QString::fromUtf8("Une erreur a été détecté dans le fichier"));
     EXPECT_TRUE(messages.at(0).details.toString().contains("line 1"));
 
     EXPECT_FALSE(xml_get_root(environment.root() + "/absent.xml", true, true));
@@ -126,7 +125,8 @@ TEST_F(XmlToolsTest, EntitiesAreNotExpandedAndExternalOnesNotLoaded)
     const QString secret = environment.write_file("secret.txt", "top secret");
     const QString path = environment.write_file(
         "entities.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY ext SYSTEM \"file://" +
-                            secret.toUtf8() + "\"><!ENTITY word \"inner\">]>\n<a><b>&ext;</b><c>&word;</c></a>");
+                            secret.toUtf8() +
+                            "\"><!ENTITY word \"inner\">]>\n<a><b>&ext;</b><c>&word;</c></a>");
     const XmlDocument document = xml_get_root(path);
     ASSERT_TRUE(document);
     const QByteArray written = xml_to_bytes(document.get());

@@ -12,7 +12,8 @@
 TEST(ProcessList, FindsAProcessByExecutableNameAndSkipsTheGivenOne)
 {
     QTemporaryDir dir;
-    const QString name = QStringLiteral("quillory-sleeper-%1").arg(QCoreApplication::applicationPid());
+    const QString name =
+        QStringLiteral("quillory-sleeper-%1").arg(QCoreApplication::applicationPid());
     const QString executable = dir.filePath(name);
     ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), executable));
     QProcess sleeper;

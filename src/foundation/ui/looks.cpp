@@ -16,11 +16,12 @@ namespace {
 
 const QColor selection_colour(0xBA, 0xD0, 0xE7);
 
-const QString badge_green = QStringLiteral(
-    "QLabel{border: 2px solid #416596;border-radius: 5px; color: #416596;background-color:#c4ffc4;}");
-const QString badge_orange = QStringLiteral(
-    "QLabel{border: 2px solid #416596;border-radius: 5px; color: #416596;background-color:#f0be82;}");
-const QString badge_host = QStringLiteral("QLabel{border: 2px solid #416596; border-radius: 5px; color: #416596}");
+const QString badge_green = QStringLiteral("QLabel{border: 2px solid #416596;border-radius: 5px; "
+                                           "color: #416596;background-color:#c4ffc4;}");
+const QString badge_orange = QStringLiteral("QLabel{border: 2px solid #416596;border-radius: 5px; "
+                                            "color: #416596;background-color:#f0be82;}");
+const QString badge_host =
+    QStringLiteral("QLabel{border: 2px solid #416596; border-radius: 5px; color: #416596}");
 
 // Attribute number ranges, lower bound included, upper bound excluded.
 struct NumberRange
@@ -34,7 +35,8 @@ struct NumberRange
 const std::array<NumberRange, 3> number_ranges = {{
     {2000, 12000, QT_TRANSLATE_NOOP("tools", "Attribut utilisateur"), &badge_green},
     {55000, 99000, QT_TRANSLATE_NOOP("tools", "Attribut Import"), &badge_green},
-    {99000, std::numeric_limits<long long>::max(), QT_TRANSLATE_NOOP("tools", "Attribut inconnu"), &badge_orange},
+    {99000, std::numeric_limits<long long>::max(), QT_TRANSLATE_NOOP("tools", "Attribut inconnu"),
+     &badge_orange},
 }};
 
 // Editor kinds and the caption of their value-type button, first match wins.
@@ -60,7 +62,8 @@ QString translate(const char *text)
 QPalette changer_selection_apparence(QWidget *widget)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     widget->setPalette(palette);

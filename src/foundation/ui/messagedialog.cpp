@@ -3,12 +3,12 @@
 #include "ui_messagedialog.h"
 
 #include "dialogmover.h"
-#include "looks.h"
 #include "foundation/atomicwrite.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/systemtools.h"
 #include "foundation/usermessage.h"
+#include "looks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
@@ -26,27 +26,18 @@ constexpr int box_maximum = 240;
 // Text width both boxes are measured at, before frames and margins.
 constexpr int measured_width = 483;
 
-MessageDialog::Responder &responder()
+// The dialog's seams, set by the program at start and by tests.
+struct Seams
 {
-    static MessageDialog::Responder current;
-    return current;
-}
+    MessageDialog::Responder responder;
+    MessageDialog::SettingReader setting_reader;
+    MessageDialog::SettingWriter setting_writer;
+    MessageDialog::SavePathChooser save_path_chooser;
+};
 
-MessageDialog::SettingReader &setting_reader()
+Seams &seams()
 {
-    static MessageDialog::SettingReader current;
-    return current;
-}
-
-MessageDialog::SettingWriter &setting_writer()
-{
-    static MessageDialog::SettingWriter current;
-    return current;
-}
-
-MessageDialog::SavePathChooser &save_path_chooser()
-{
-    static MessageDialog::SavePathChooser current;
+    static Seams current;
     return current;
 }
 
@@ -63,9 +54,9 @@ bool is_remembered_answer(int code)
 // The Qt save dialog, refusing any name that does not end in ".txt".
 QString choose_text_file(QWidget *parent)
 {
-    const QString path = QFileDialog::getSaveFileName(
-        parent, application_name, app_export_path,
-        QObject::tr("Fichier") + QStringLiteral(" TXT (*.txt)"));
+    const QString path =
+        QFileDialog::getSaveFileName(parent, application_name, app_export_path,
+                                     QObject::tr("Fichier") + QStringLiteral(" TXT (*.txt)"));
     if (path.isEmpty() || QFileInfo(path).suffix().toLower() != QLatin1String("txt"))
         return QString();
     return path;
@@ -79,12 +70,10 @@ MessageDialog::MessageDialog(const QString &message, const QString &not_again,
                              const QString &no_text, const QString &save_text,
                              const QString &cancel_txt, const QString &icon_name,
                              const QVariant &details, bool details_display)
-    : m_ui(std::make_unique<Ui::Message>())
-    , m_buttons(buttons == QMessageBox::NoButton ? QMessageBox::Ok : buttons)
-    , m_default_bouton(default_bouton == QMessageBox::NoButton ? QMessageBox::Ok : default_bouton)
-    , m_not_again(not_again)
-    , m_details(details)
-    , m_details_display(details_display)
+    : m_ui(std::make_unique<Ui::Message>()),
+      m_buttons(buttons == QMessageBox::NoButton ? QMessageBox::Ok : buttons),
+      m_default_bouton(default_bouton == QMessageBox::NoButton ? QMessageBox::Ok : default_bouton),
+      m_not_again(not_again), m_details(details), m_details_display(details_display)
 {
     m_ui->setupUi(this);
     setStyleSheet(styleSheet() + common_button_style + checkbox_style);
@@ -113,8 +102,8 @@ MessageDialog::MessageDialog(const QString &message, const QString &not_again,
 
     if (settings_loader())
         return;
-    if (responder()) {
-        answer(responder()(*this));
+    if (seams().responder) {
+        answer(seams().responder(*this));
         return;
     }
     exec();
@@ -124,18 +113,18 @@ MessageDialog::~MessageDialog() = default;
 
 void MessageDialog::set_responder(Responder new_responder)
 {
-    responder() = std::move(new_responder);
+    seams().responder = std::move(new_responder);
 }
 
 void MessageDialog::set_warning_setting_access(SettingReader reader, SettingWriter writer)
 {
-    setting_reader() = std::move(reader);
-    setting_writer() = std::move(writer);
+    seams().setting_reader = std::move(reader);
+    seams().setting_writer = std::move(writer);
 }
 
 void MessageDialog::set_save_path_chooser(SavePathChooser chooser)
 {
-    save_path_chooser() = std::move(chooser);
+    seams().save_path_chooser = std::move(chooser);
 }
 
 void MessageDialog::install_as_message_handler()
@@ -183,7 +172,9 @@ QString MessageDialog::details_to_text(const QVariant &details, bool *ok)
         const int width = QString::number(values.size()).size();
         QStringList lines;
         for (int index = 0; index < values.size(); ++index)
-            lines.append(QStringLiteral("%1 ==> %2").arg(index, width, 10, QLatin1Char('0')).arg(values.at(index).toString()));
+            lines.append(QStringLiteral("%1 ==> %2")
+                             .arg(index, width, 10, QLatin1Char('0'))
+                             .arg(values.at(index).toString()));
         return lines.join(QLatin1Char('\n'));
     }
     if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash) {
@@ -211,7 +202,8 @@ void MessageDialog::detail_manage()
     const QString text = details_to_text(m_details, &ok);
     if (!ok)
         log_line(QStringLiteral("detail_manage"),
-                 QStringLiteral("details of type %1 have no text").arg(QString::fromLatin1(m_details.typeName())));
+                 QStringLiteral("details of type %1 have no text")
+                     .arg(QString::fromLatin1(m_details.typeName())));
     m_ui->details->setPlainText(text);
     m_ui->expand_bt->setVisible(!text.isEmpty());
     if (text.isEmpty())
@@ -270,9 +262,9 @@ void MessageDialog::expand_clicked()
 
 bool MessageDialog::settings_loader()
 {
-    if (m_not_again.isEmpty() || !setting_reader())
+    if (m_not_again.isEmpty() || !seams().setting_reader)
         return false;
-    const int stored = setting_reader()(m_not_again);
+    const int stored = seams().setting_reader(m_not_again);
     if (!is_remembered_answer(stored))
         return false;
     m_response = static_cast<QMessageBox::StandardButton>(stored);
@@ -283,8 +275,9 @@ void MessageDialog::settings_saver()
 {
     if (m_not_again.isEmpty() || !m_ui->not_again_chk->isChecked())
         return;
-    if (!setting_writer() || !setting_writer()(m_not_again, m_response))
-        log_line(QStringLiteral("settings_saver"), QStringLiteral("answer not stored for ") + m_not_again);
+    if (!seams().setting_writer || !seams().setting_writer(m_not_again, m_response))
+        log_line(QStringLiteral("settings_saver"),
+                 QStringLiteral("answer not stored for ") + m_not_again);
 }
 
 void MessageDialog::answer(QMessageBox::StandardButton button)
@@ -338,14 +331,16 @@ void MessageDialog::msg_copy_bt_clicked()
 
 void MessageDialog::msg_save_bt_clicked()
 {
-    const QString path = save_path_chooser() ? save_path_chooser()(this) : choose_text_file(this);
+    const QString path =
+        seams().save_path_chooser ? seams().save_path_chooser(this) : choose_text_file(this);
     if (path.isEmpty())
         return;
     QString content = details_text();
     content.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QString error;
     if (!write_file_atomic(path, content.toUtf8(), &error))
-        log_line(QStringLiteral("msg_save_bt_clicked"), QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
+        log_line(QStringLiteral("msg_save_bt_clicked"),
+                 QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
 }
 
 void MessageDialog::showEvent(QShowEvent *event)
