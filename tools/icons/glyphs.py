@@ -3,9 +3,9 @@ corner. Every function returns SVG markup in the 32-unit box."""
 
 import math
 
-from svg import (BLUE, BLUE_DARK, BLUE_LIGHT, BLUE_PALE, BROWN, GREEN, GREY, GREY_LIGHT, INK,
-                 ORANGE, PAPER, RED, TEAL, YELLOW, YELLOW_DARK, circle, ellipse, fmt, group,
-                 line, path, polygon, polyline, rect, star_points)
+from svg import (BLUE, BLUE_DARK, BLUE_LIGHT, BLUE_PALE, GREEN, GREY, GREY_LIGHT, INK, ORANGE,
+                 PAPER, TEAL, YELLOW, YELLOW_DARK, circle, ellipse, fmt, group, line, path,
+                 polygon, polyline, rect, star_points)
 
 
 # --- helpers ---------------------------------------------------------------------------------
@@ -47,7 +47,8 @@ def page(x, y, w, h, fold=5, fill=PAPER, stroke=INK, lines=0, line_color=GREY):
     d = (f"M{fmt(x)} {fmt(y)} H{fmt(x + w - fold)} L{fmt(x + w)} {fmt(y + fold)} "
          f"V{fmt(y + h)} H{fmt(x)} Z")
     body = path(d, fill=fill, stroke=stroke, sw=1.5)
-    body += path(f"M{fmt(x + w - fold)} {fmt(y)} V{fmt(y + fold)} H{fmt(x + w)}", stroke=stroke, sw=1.2)
+    body += path(f"M{fmt(x + w - fold)} {fmt(y)} V{fmt(y + fold)} H{fmt(x + w)}", stroke=stroke,
+                 sw=1.2)
     for i in range(lines):
         ly = y + fold + 3 + i * 4
         if ly > y + h - 2:
@@ -134,7 +135,8 @@ def floppy():
                 fill=BLUE)
     body += rect(9, 4, 12, 8, fill=BLUE_LIGHT) + rect(16, 5.5, 3, 5, fill=BLUE_DARK)
     body += rect(8, 16, 16, 12, fill=PAPER)
-    body += line(11, 20, 21, 20, stroke=GREY_LIGHT, sw=1.4) + line(11, 24, 21, 24, stroke=GREY_LIGHT, sw=1.4)
+    body += line(11, 20, 21, 20, stroke=GREY_LIGHT, sw=1.4) + line(11, 24, 21, 24,
+                                                                   stroke=GREY_LIGHT, sw=1.4)
     return body
 
 
@@ -157,7 +159,8 @@ def formula():
     body = path("M19 5.5 C16 4.2 13.6 5.8 13.1 8.8 L10.3 24.5 C9.8 27.6 7.8 28.3 5.5 27.4",
                 stroke=BLUE_DARK, sw=2.7)
     body += line(9.5, 12.5, 17.5, 12.5, stroke=BLUE_DARK, sw=2.4)
-    body += line(17, 15.5, 26, 25.5, stroke=ORANGE, sw=2.7) + line(26, 15.5, 17, 25.5, stroke=ORANGE, sw=2.7)
+    body += line(17, 15.5, 26, 25.5, stroke=ORANGE, sw=2.7) + line(26, 15.5, 17, 25.5,
+                                                                   stroke=ORANGE, sw=2.7)
     return body
 
 
@@ -183,9 +186,11 @@ def room_section(highlight=None, extra=False):
     body += rect(3, 4, 26, 4, fill=part("ceiling"))
     body += rect(3, 24, 26, 4, fill=part("floor"))
     body += rect(3, 8, 4, 16, fill=part("wall")) + rect(25, 8, 4, 16, fill=part("wall"))
-    body += rect(7, 20.5, 2.5, 3.5, fill=part("baseboard")) + rect(22.5, 20.5, 2.5, 3.5, fill=part("baseboard"))
+    body += rect(7, 20.5, 2.5, 3.5, fill=part("baseboard")) + rect(22.5, 20.5, 2.5, 3.5,
+                                                                   fill=part("baseboard"))
     if extra:
-        body += rect(11, 12, 10, 12, fill=ORANGE, rx=1) + line(11, 16.5, 21, 16.5, stroke=PAPER, sw=1.2)
+        body += rect(11, 12, 10, 12, fill=ORANGE, rx=1) + line(11, 16.5, 21, 16.5, stroke=PAPER,
+                                                               sw=1.2)
     return body
 
 
@@ -256,7 +261,8 @@ def sym_star():
 
 
 def sym_pencil():
-    return group(rect(-4.5, -1.4, 7, 2.8, fill=PAPER) + polygon([(2.5, -1.4), (5, 0), (2.5, 1.4)], fill=PAPER),
+    return group(rect(-4.5, -1.4, 7, 2.8, fill=PAPER) + polygon([(2.5, -1.4), (5, 0), (2.5,
+            1.4)], fill=PAPER),
                  transform="rotate(-45)")
 
 
@@ -274,8 +280,10 @@ def sym_refresh():
 
 
 def sym_swap():
-    return (polyline([(-4, -1.5), (3, -1.5)], stroke=PAPER, sw=1.6) + polygon([(4.5, -1.5), (2, -4), (2, 1)], fill=PAPER)
-            + polyline([(4, 1.8), (-3, 1.8)], stroke=PAPER, sw=1.6) + polygon([(-4.5, 1.8), (-2, -0.7), (-2, 4.3)], fill=PAPER))
+    return (polyline([(-4, -1.5), (3, -1.5)], stroke=PAPER, sw=1.6) + polygon([(4.5, -1.5), (2,
+            -4), (2, 1)], fill=PAPER)
+            + polyline([(4, 1.8), (-3, 1.8)], stroke=PAPER, sw=1.6) + polygon([(-4.5, 1.8), (-2,
+                    -0.7), (-2, 4.3)], fill=PAPER))
 
 
 def sym_exclamation():
@@ -283,11 +291,13 @@ def sym_exclamation():
 
 
 def sym_pin():
-    return (path("M0 4.8 L-3.2 0 A3.4 3.4 0 1 1 3.2 0 Z", fill=PAPER) + circle(0, -1.6, 1.3, fill=ORANGE))
+    return (path("M0 4.8 L-3.2 0 A3.4 3.4 0 1 1 3.2 0 Z", fill=PAPER) + circle(0, -1.6, 1.3,
+                                                                               fill=ORANGE))
 
 
 def sym_bolt():
-    return polygon([(1, -5), (-3.2, 0.8), (-0.4, 0.8), (-1.2, 5), (3.2, -0.8), (0.4, -0.8)], fill=PAPER)
+    return polygon([(1, -5), (-3.2, 0.8), (-0.4, 0.8), (-1.2, 5), (3.2, -0.8), (0.4, -0.8)],
+                   fill=PAPER)
 
 
 def sym_gear():
@@ -295,7 +305,8 @@ def sym_gear():
 
 
 def sym_cube():
-    return group(cube(cx=16, top=2, size=14, depth=14), transform="translate(-4.6 -4.6) scale(0.29)")
+    return group(cube(cx=16, top=2, size=14, depth=14),
+                 transform="translate(-4.6 -4.6) scale(0.29)")
 
 
 def sym_hammer():
@@ -304,7 +315,8 @@ def sym_hammer():
 
 
 def sym_roller():
-    return (rect(-4.5, -4.5, 7, 3.2, fill=PAPER, rx=1) + polyline([(2.5, -3), (4.3, -3), (4.3, 0), (0, 0.5), (0, 2)],
+    return (rect(-4.5, -4.5, 7, 3.2, fill=PAPER, rx=1) + polyline([(2.5, -3), (4.3, -3), (4.3,
+            0), (0, 0.5), (0, 2)],
                                                                      stroke=PAPER, sw=1.2)
             + rect(-0.9, 1.5, 1.8, 3.5, fill=PAPER))
 
@@ -315,7 +327,8 @@ def sym_globe():
 
 
 def sym_book():
-    return rect(-3.8, -4.5, 7.6, 9, fill=PAPER, rx=1) + rect(-3.8, -4.5, 2, 9, fill=BLUE_LIGHT, rx=0.8)
+    return rect(-3.8, -4.5, 7.6, 9, fill=PAPER, rx=1) + rect(-3.8, -4.5, 2, 9, fill=BLUE_LIGHT,
+                                                             rx=0.8)
 
 
 def sym_minus():

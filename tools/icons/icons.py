@@ -88,7 +88,8 @@ simple("add.svg", plus_shape(GREEN))
 simple("delete.svg", group(plus_shape(RED), transform="rotate(45 16 16)"))
 simple("copy.svg", page(4, 3, 16, 20, lines=3) + page(12, 9, 16, 20, fill=BLUE_PALE, lines=3,
                                                       line_color=BLUE))
-simple("cut.svg", line(11.5, 20.5, 22, 3.5, stroke=INK, sw=2.4) + line(20.5, 20.5, 10, 3.5, stroke=INK, sw=2.4)
+simple("cut.svg", line(11.5, 20.5, 22, 3.5, stroke=INK, sw=2.4) + line(20.5, 20.5, 10, 3.5,
+                                                                       stroke=INK, sw=2.4)
        + circle(9, 24, 4.2, stroke=RED, sw=2.4) + circle(23, 24, 4.2, stroke=RED, sw=2.4))
 simple("paste.svg", rect(4, 5, 19, 24, fill=BROWN, rx=2) + rect(9.5, 2.5, 8, 5.5, fill=GREY, rx=1.5)
        + page(13, 11, 15, 18, fill=PAPER, lines=3, fold=4, line_color=BLUE))
@@ -96,7 +97,9 @@ simple("paste.svg", rect(4, 5, 19, 24, fill=BROWN, rx=2) + rect(9.5, 2.5, 8, 5.5
 
 def pencil(transform):
     body = rect(0, -2.6, 15, 5.2, fill=ORANGE) + rect(-3, -2.6, 3, 5.2, fill=RED, rx=1)
-    body += polygon([(15, -2.6), (20, 0), (15, 2.6)], fill="#F2D7A6") + polygon([(18.4, -0.8), (20, 0), (18.4, 0.8)], fill=INK)
+    body += polygon([(15, -2.6), (20, 0), (15, 2.6)], fill="#F2D7A6") + polygon([(18.4, -0.8),
+            (20, 0), (18.4,
+                      0.8)], fill=INK)
     return group(body, transform=transform)
 
 
@@ -148,11 +151,13 @@ simple("refresh.png", arc_arrow(16, 16, 10, 200, 340, GREEN, sw=3.2, head=5)
 simple("reset.svg", arc_arrow(16, 16, 10.5, 20, 300, ORANGE, sw=3.2, head=5)
        + circle(16, 16, 2.5, fill=INK))
 simple("update.png", circle(16, 16, 13, fill=GREEN)
-       + polygon([(16, 25), (8.5, 16.5), (13, 16.5), (13, 7), (19, 7), (19, 16.5), (23.5, 16.5)], fill=PAPER))
+       + polygon([(16, 25), (8.5, 16.5), (13, 16.5), (13, 7), (19, 7), (19, 16.5), (23.5,
+               16.5)], fill=PAPER))
 simple("update_cat.svg", book() + badge(GREEN, sym_refresh()))
 simple("exit.png", rect(4, 3, 15, 26, fill=BROWN, rx=1.5) + rect(7, 6, 9, 20, fill="#8A5530", rx=1)
        + circle(13.5, 16.5, 1.2, fill=YELLOW)
-       + line(15, 16, 24, 16, stroke=RED, sw=3.2) + polygon([(30, 16), (23, 10), (23, 22)], fill=RED))
+       + line(15, 16, 24, 16, stroke=RED, sw=3.2) + polygon([(30, 16), (23, 10), (23, 22)],
+                                                            fill=RED))
 simple("options.svg", gear(16, 16, 14, 10.5, 8, 4.5, GREY))
 simple("tool.svg", group(rect(13.5, 12, 5, 18, fill=INK, rx=2.5)
                          + path("M13.5 3 A6.5 6.5 0 1 0 18.5 3 L18.5 8 L13.5 8 Z", fill=INK),
@@ -164,7 +169,9 @@ simple("recent.svg", circle(16, 16, 12.5, fill=PAPER, stroke=BLUE, sw=2.6)
        + polyline([(16, 8.5), (16, 16), (21.5, 19)], stroke=INK, sw=2.4)
        + circle(16, 16, 1.6, fill=INK))
 simple("convert_bdd.svg", cylinder(2.5, 5, 12, 17, BLUE, BLUE_DARK)
-       + line(14, 18.5, 20, 18.5, stroke=ORANGE, sw=2.4) + polygon([(23.5, 18.5), (19, 14.5), (19, 22.5)], fill=ORANGE)
+       + line(14, 18.5, 20, 18.5, stroke=ORANGE, sw=2.4) + polygon([(23.5, 18.5), (19, 14.5),
+                                                                    (19,
+                                                                     22.5)], fill=ORANGE)
        + group(book(), transform="translate(17 10) scale(0.55)"))
 
 
@@ -186,13 +193,16 @@ simple("excel.svg", page(9, 3, 20, 26, fill=PAPER, fold=5)
        + line(13, 12, 26, 12, stroke=GREEN, sw=1.2) + line(13, 17, 26, 17, stroke=GREEN, sw=1.2)
        + line(13, 22, 26, 22, stroke=GREEN, sw=1.2) + line(20, 9, 20, 26, stroke=GREEN, sw=1.2)
        + rect(2, 9, 14, 14, fill=GREEN, rx=1.5)
-       + line(5.5, 12.5, 12.5, 19.5, stroke=PAPER, sw=2.3) + line(12.5, 12.5, 5.5, 19.5, stroke=PAPER, sw=2.3))
+       + line(5.5, 12.5, 12.5, 19.5, stroke=PAPER, sw=2.3) + line(12.5, 12.5, 5.5, 19.5,
+                                                                  stroke=PAPER, sw=2.3))
 simple("image.svg", rect(3, 6, 26, 20, fill=BLUE_PALE, stroke=INK, sw=1.5, rx=1.5)
        + polygon([(4, 25), (12, 14), (17, 20), (21, 16), (28, 25)], fill=GREEN)
        + circle(22, 11.5, 2.8, fill=YELLOW))
 simple("email.png", rect(3, 7, 26, 18, fill=PAPER, stroke=INK, sw=1.5, rx=1.5)
        + polyline([(3.8, 8), (16, 17.5), (28.2, 8)], stroke=BLUE, sw=1.8)
-       + polyline([(3.8, 24.2), (12.5, 15)], stroke=GREY, sw=1.2) + polyline([(28.2, 24.2), (19.5, 15)], stroke=GREY, sw=1.2))
+       + polyline([(3.8, 24.2), (12.5, 15)], stroke=GREY, sw=1.2) + polyline([(28.2, 24.2),
+               (19.5,
+                15)], stroke=GREY, sw=1.2))
 simple("tarvelo.svg", rect(2, 2, 28, 28, fill=BLUE_DARK, rx=6) + house_roof()
        + rect(9.5, 18, 13, 3.2, fill=PAPER) + rect(14.4, 18, 3.2, 9, fill=PAPER))
 
@@ -226,7 +236,8 @@ simple("information.svg", circle(16, 16, 13, fill=BLUE) + circle(16, 9.5, 2.2, f
 simple("help.png", circle(16, 16, 13, fill=BLUE)
        + text(16, 23, "?", 20, fill=PAPER, family=SANS, bold=True, anchor="middle"))
 simple("valid.svg", polyline([(5, 17), (12.5, 24.5), (27, 8)], stroke=GREEN, sw=4.8))
-simple("warning.svg", polygon([(16, 3.5), (29.5, 27.5), (2.5, 27.5)], fill=YELLOW, stroke=YELLOW_DARK, sw=2)
+simple("warning.svg", polygon([(16, 3.5), (29.5, 27.5), (2.5, 27.5)], fill=YELLOW,
+                              stroke=YELLOW_DARK, sw=2)
        + rect(14.5, 11, 3, 9.5, fill=INK, rx=1.3) + circle(16, 23.6, 1.8, fill=INK))
 simple("error.png", circle(16, 16, 13, fill=RED) + line(11, 11, 21, 21, stroke=PAPER, sw=3.4)
        + line(21, 11, 11, 21, stroke=PAPER, sw=3.4))
@@ -248,7 +259,8 @@ def calendar_page():
     body += line(10, 3.5, 10, 8.5, stroke=INK, sw=2.2) + line(22, 3.5, 22, 8.5, stroke=INK, sw=2.2)
     for row in range(3):
         for col in range(4):
-            body += rect(7.5 + col * 5, 15.5 + row * 4, 2.6, 2.4, fill=BLUE if (row, col) == (1, 2) else GREY)
+            body += rect(7.5 + col * 5, 15.5 + row * 4, 2.6, 2.4, fill=BLUE if (row, col) == (1,
+                    2) else GREY)
     return body
 
 
@@ -257,7 +269,8 @@ simple("calendar.svg", calendar_page())
 simple("calendar_up.svg", chevron([(11, 5), (22, 16), (11, 27)]))
 simple("calendar_down.svg", chevron([(21, 5), (10, 16), (21, 27)]))
 simple("windows_close_hover.png", rect(3, 3, 26, 26, fill="#E04343", rx=5)
-       + line(10.5, 10.5, 21.5, 21.5, stroke=PAPER, sw=3) + line(21.5, 10.5, 10.5, 21.5, stroke=PAPER, sw=3))
+       + line(10.5, 10.5, 21.5, 21.5, stroke=PAPER, sw=3) + line(21.5, 10.5, 10.5, 21.5,
+                                                                 stroke=PAPER, sw=3))
 
 
 def checkbox(fill, stroke, checked):
@@ -294,7 +307,9 @@ def bars():
 
 
 simple("order_custom.png", bars() + line(25, 7, 25, 25, stroke=ORANGE, sw=2.4)
-       + polygon([(25, 3), (21, 8.5), (29, 8.5)], fill=ORANGE) + polygon([(25, 29), (21, 23.5), (29, 23.5)], fill=ORANGE))
+       + polygon([(25, 3), (21, 8.5), (29, 8.5)], fill=ORANGE) + polygon([(25, 29), (21, 23.5),
+                                                                          (29,
+                                                                           23.5)], fill=ORANGE))
 simple("order_custom2.png", bars() + rect(10, 12, 17, 8, fill=ORANGE, rx=1.5)
        + circle(13.5, 14.5, 1, fill=PAPER) + circle(13.5, 17.5, 1, fill=PAPER)
        + circle(16.5, 14.5, 1, fill=PAPER) + circle(16.5, 17.5, 1, fill=PAPER))
@@ -303,7 +318,8 @@ simple("order_custom2.png", bars() + rect(10, 12, 17, 8, fill=ORANGE, rx=1.5)
 def order(first, last):
     body = text(8.5, 13.5, first, 12, fill=INK, family=SANS, bold=True, anchor="middle")
     body += text(8.5, 28.5, last, 12, fill=INK, family=SANS, bold=True, anchor="middle")
-    body += line(23, 4, 23, 23, stroke=BLUE, sw=2.6) + polygon([(23, 29.5), (17.5, 21.5), (28.5, 21.5)], fill=BLUE)
+    body += line(23, 4, 23, 23, stroke=BLUE, sw=2.6) + polygon([(23, 29.5), (17.5, 21.5), (28.5,
+            21.5)], fill=BLUE)
     return body
 
 
@@ -320,17 +336,20 @@ simple("formula_object.svg", formula() + badge(BLUE, sym_cube()))
 simple("formula_trade.svg", formula() + badge(BROWN, sym_hammer()))
 simple("formula_finish.svg", formula() + badge(GREEN, sym_roller()))
 simple("function.png", rect(2.5, 5.5, 27, 21, fill=BLUE_PALE, stroke=BLUE, sw=1.5, rx=3)
-       + text(16, 22, "fx", 16, fill=BLUE_DARK, family=SERIF, bold=True, italic=True, anchor="middle"))
+       + text(16, 22, "fx", 16, fill=BLUE_DARK, family=SERIF, bold=True, italic=True,
+              anchor="middle"))
 
 
 def operator_tile(x, y, color, symbol):
-    return rect(x, y, 13, 13, fill=color, rx=2.5) + group(symbol, transform=f"translate({x + 6.5} {y + 6.5}) scale(0.95)")
+    return rect(x, y, 13, 13, fill=color, rx=2.5) + group(symbol,
+            transform=f"translate({x + 6.5} {y + 6.5}) scale(0.95)")
 
 
 simple("operator.png", operator_tile(2.5, 2.5, BLUE, sym_plus())
        + operator_tile(16.5, 2.5, BLUE, sym_minus())
        + operator_tile(2.5, 16.5, ORANGE, sym_cross())
-       + operator_tile(16.5, 16.5, ORANGE, sym_minus() + circle(0, -3.3, 1.2, fill=PAPER) + circle(0, 3.3, 1.2, fill=PAPER)))
+       + operator_tile(16.5, 16.5, ORANGE, sym_minus() + circle(0, -3.3, 1.2,
+               fill=PAPER) + circle(0, 3.3, 1.2, fill=PAPER)))
 simple("brackets_color.png", path("M10 3.5 Q2 16 10 28.5", stroke=BLUE, sw=2.8)
        + path("M22 3.5 Q30 16 22 28.5", stroke=BLUE, sw=2.8)
        + path("M14.5 9 Q10 16 14.5 23", stroke=ORANGE, sw=2.6)
@@ -393,7 +412,8 @@ simple("surface.svg", surface())
 def layer_stack():
     body = ""
     for y, fill in ((17, GREEN), (11.5, TEAL), (6, BLUE)):
-        body += polygon([(16, y - 4), (29, y + 3), (16, y + 10), (3, y + 3)], fill=fill, stroke=PAPER, sw=1.2)
+        body += polygon([(16, y - 4), (29, y + 3), (16, y + 10), (3, y + 3)], fill=fill,
+                        stroke=PAPER, sw=1.2)
     return body
 
 
@@ -402,7 +422,8 @@ simple("layer.png", layer_stack())
 # --- rooms (the icons; the room pictures are drawn in rooms.py) -----------------------------
 simple("room.svg", rect(4, 4, 24, 24, fill=BLUE_PALE)
        + path("M13 28 H4 V4 H28 V28 H23", stroke=INK, sw=3, cap="square", join="miter")
-       + line(10, 4, 22, 4, stroke=BLUE, sw=3, cap="butt") + line(10, 4, 22, 4, stroke=PAPER, sw=1, cap="butt")
+       + line(10, 4, 22, 4, stroke=BLUE, sw=3, cap="butt") + line(10, 4, 22, 4, stroke=PAPER,
+                                                                  sw=1, cap="butt")
        + path("M13 28 V18 A10 10 0 0 1 23 28", stroke=GREY, sw=1.2))
 simple("room_floor.png", room_section("floor"))
 simple("room_baseboard.png", room_section("baseboard"))
@@ -432,7 +453,8 @@ def brand(initials, color):
     body = cylinder(4, 3, 24, 26, color, color)
     body += ellipse(16, 7, 12, 4, fill=PAPER, stroke=None) + ellipse(16, 7, 10.5, 2.8, fill=color)
     size = 12 if len(initials) == 1 else 10.5
-    body += text(16, 23.5, initials, size, fill=PAPER, family=CONDENSED if len(initials) > 1 else SANS,
+    body += text(16, 23.5, initials, size, fill=PAPER,
+                 family=CONDENSED if len(initials) > 1 else SANS,
                  bold=True, anchor="middle")
     return body
 

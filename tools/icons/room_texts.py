@@ -27,7 +27,8 @@ TEXTS = {
         "usable": "Usable area", "technical": "Technical area", "circulation": "Circulation area",
         "group_1": "Living and recreation", "group_2": "Office work",
         "group_3": "Production, manual and machine work, research",
-        "group_4": "Storing, distributing and selling", "group_5": "Education, teaching and culture",
+        "group_4": "Storing, distributing and selling",
+        "group_5": "Education, teaching and culture",
         "group_6": "Medical care", "group_7": "Other usages", "group_8": "Technical facilities",
         "group_9": "Horizontal and vertical circulation",
     },
@@ -54,7 +55,8 @@ TEXTS = {
         "circulation": "Surface de dégagement",
         "group_1": "Habitation et séjour", "group_2": "Travail de bureau",
         "group_3": "Production, travail manuel et mécanique, recherche",
-        "group_4": "Stockage, distribution et vente", "group_5": "Éducation, enseignement et culture",
+        "group_4": "Stockage, distribution et vente",
+        "group_5": "Éducation, enseignement et culture",
         "group_6": "Soins médicaux", "group_7": "Autres utilisations",
         "group_8": "Installations techniques", "group_9": "Circulation horizontale et verticale",
     },
@@ -75,7 +77,8 @@ TEXTS = {
                   "Ställe, Scheunen, Lagerräume und ähnliche Räume.",
         "void": "Entfällt seit dem 1. Januar 2004.",
         "text_4": "Läden, Gewerberäume und Büros, die nach DIN 277 ermittelt und nicht in "
-                  "Wohnflächenlisten gezählt werden. Räume nur für die Massenermittlung des Ausbaus.",
+                  "Wohnflächenlisten gezählt werden. Räume nur für die Massenermittlung des "
+                  "Ausbaus.",
         "number": "Nr.", "area": "Netto-Raumfläche", "group": "Nutzungsgruppe",
         "usable": "Nutzungsfläche", "technical": "Technikfläche", "circulation": "Verkehrsfläche",
         "group_1": "Wohnen und Aufenthalt", "group_2": "Büroarbeit",
@@ -86,7 +89,10 @@ TEXTS = {
         "group_9": "Horizontale und vertikale Verkehrserschließung",
     },
     "it": {
-        "ground": "Piano terra", "garage": "Garage", "first": "Primo piano", "second": "Secondo piano",
+        "ground": "Piano terra",
+        "garage": "Garage",
+        "first": "Primo piano",
+        "second": "Secondo piano",
         "legend_r": "R = locali e superfici completamente chiusi su tutti i lati",
         "legend_s": "S = locali e superfici collegati alla costruzione ma non completamente chiusi "
                     "su tutti i lati",
@@ -97,8 +103,8 @@ TEXTS = {
                   "e i relativi pianerottoli.",
         "text_2": "Cantine, lavanderie, ripostigli fuori dall'abitazione, soffitte, stenditoi, "
                   "legnaie, locali caldaia, garage e locali simili.",
-        "text_3": "Locali per il deposito e la distribuzione di foraggi, forni, affumicatoi, stalle, "
-                  "fienili, magazzini e locali simili.",
+        "text_3": "Locali per il deposito e la distribuzione di foraggi, forni, affumicatoi, "
+                  "stalle, fienili, magazzini e locali simili.",
         "void": "Soppressa dal 1° gennaio 2004.",
         "text_4": "Negozi, locali artigianali e uffici, valutati secondo la DIN 277 e non "
                   "conteggiati negli elenchi delle superfici abitabili. Locali solo per il computo "
@@ -108,7 +114,8 @@ TEXTS = {
         "circulation": "Superficie di circolazione",
         "group_1": "Abitazione e soggiorno", "group_2": "Lavoro d'ufficio",
         "group_3": "Produzione, lavoro manuale e meccanico, ricerca",
-        "group_4": "Deposito, distribuzione e vendita", "group_5": "Formazione, insegnamento e cultura",
+        "group_4": "Deposito, distribuzione e vendita",
+        "group_5": "Formazione, insegnamento e cultura",
         "group_6": "Cure mediche", "group_7": "Altri utilizzi", "group_8": "Impianti tecnici",
         "group_9": "Circolazione orizzontale e verticale",
     },
@@ -163,7 +170,8 @@ TEXTS = {
         "circulation": "Komunikacijska površina",
         "group_1": "Stanovanje i boravak", "group_2": "Uredski rad",
         "group_3": "Proizvodnja, ručni i strojni rad, istraživanje",
-        "group_4": "Skladištenje, distribucija i prodaja", "group_5": "Obrazovanje, nastava i kultura",
+        "group_4": "Skladištenje, distribucija i prodaja",
+        "group_5": "Obrazovanje, nastava i kultura",
         "group_6": "Liječenje i njega", "group_7": "Ostale namjene",
         "group_8": "Tehnička postrojenja", "group_9": "Vodoravna i okomita komunikacija",
     },
@@ -177,8 +185,8 @@ TEXTS = {
         "text_1": "Camere de locuit din locuințe și cămine, inclusiv grădini de iarnă, piscine, "
                   "balcoane, logii și terase. Sunt excluse scările cu mai mult de trei trepte și "
                   "podestele lor.",
-        "text_2": "Pivnițe, spălătorii, debarale din afara locuinței, poduri, uscătorii, magazii de "
-                  "lemne, centrale termice, garaje și încăperi similare.",
+        "text_2": "Pivnițe, spălătorii, debarale din afara locuinței, poduri, uscătorii, "
+                  "magazii de lemne, centrale termice, garaje și încăperi similare.",
         "text_3": "Încăperi pentru depozitarea și distribuirea furajelor, brutării, afumătorii, "
                   "grajduri, hambare, depozite și încăperi similare.",
         "void": "Desființată din 1 ianuarie 2004.",
@@ -190,7 +198,8 @@ TEXTS = {
         "circulation": "Suprafață de circulație",
         "group_1": "Locuire și odihnă", "group_2": "Muncă de birou",
         "group_3": "Producție, muncă manuală și mecanică, cercetare",
-        "group_4": "Depozitare, distribuție și vânzare", "group_5": "Educație, învățământ și cultură",
+        "group_4": "Depozitare, distribuție și vânzare",
+        "group_5": "Educație, învățământ și cultură",
         "group_6": "Îngrijire medicală", "group_7": "Alte utilizări",
         "group_8": "Instalații tehnice", "group_9": "Circulație orizontală și verticală",
     },
@@ -216,7 +225,8 @@ TEXTS = {
         "circulation": "Площадь коммуникаций",
         "group_1": "Проживание и отдых", "group_2": "Офисная работа",
         "group_3": "Производство, ручной и машинный труд, исследования",
-        "group_4": "Хранение, распределение и продажа", "group_5": "Образование, обучение и культура",
+        "group_4": "Хранение, распределение и продажа",
+        "group_5": "Образование, обучение и культура",
         "group_6": "Медицинский уход", "group_7": "Прочие виды использования",
         "group_8": "Технические установки", "group_9": "Горизонтальные и вертикальные коммуникации",
     },

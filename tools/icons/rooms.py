@@ -7,7 +7,8 @@ the picture's pixels), so that the forms and the drawings agree."""
 
 import fonts
 from room_texts import TEXTS
-from svg import BLUE_PALE, CONDENSED, GREY, INK, PAPER, RED, SANS, group, line, path, polygon, polyline, rect, text
+from svg import (BLUE_PALE, CONDENSED, INK, PAPER, RED, SANS, group, line, polygon, polyline,
+                 rect, text)
 
 BLACK = "#000000"
 FRAME = "#8F8F91"
@@ -131,8 +132,10 @@ def picker_231(words):
     # Post under the projecting first floor, loggia and balcony railings.
     body += line(19, 262, 19, 330, stroke=INK, sw=3, cap="butt")
     body += line(260, 194, 260, 210, stroke=INK, sw=2.5, cap="butt")
-    body += line(258, 240, 258, 262, stroke=INK, sw=1.5) + line(236, 240, 260, 240, stroke=INK, sw=1.5)
-    body += line(303, 170, 303, 194, stroke=INK, sw=1.5) + line(260, 170, 303, 170, stroke=INK, sw=1.5)
+    body += line(258, 240, 258, 262, stroke=INK, sw=1.5) + line(236, 240, 260, 240, stroke=INK,
+                                                                sw=1.5)
+    body += line(303, 170, 303, 194, stroke=INK, sw=1.5) + line(260, 170, 303, 170, stroke=INK,
+                                                                sw=1.5)
     for x in range(268, 303, 8):
         body += line(x, 170, x, 194, stroke=INK, sw=0.8)
     for x in range(235, 258, 8):
@@ -145,7 +148,8 @@ def picker_231(words):
                                ("ground", PICKER_231_AREAS["bt_r_rdc"]),
                                ("garage", PICKER_231_AREAS["bt_r_garage"])):
         lines, size = fitted_lines(words[key], w - 8, 10, 1, family=CONDENSED, bold=True)
-        body += text(x + w / 2, y + 15, lines[0], size, family=CONDENSED, bold=True, anchor="middle")
+        body += text(x + w / 2, y + 15, lines[0], size, family=CONDENSED, bold=True,
+                     anchor="middle")
     # Legend under the drawing; the picker's bottom bar covers the picture below y 425.
     y = 360
     for key in ("legend_r", "legend_s"):
@@ -169,7 +173,8 @@ def picker_233(words):
     for index, (top, height) in enumerate(PICKER_233_BLOCKS, start=1):
         body += rect(4.5, top + 0.5, 369, height, fill=PAPER, stroke=FRAME, sw=1, rx=4)
         body += rect(5, top + 1, 368, 33, fill=HEADER, rx=3.5)
-        heading, size = fitted_lines(words[f"heading_{index}"], 300, 11.5, 1, family=SANS, bold=True)
+        heading, size = fitted_lines(words[f"heading_{index}"], 300, 11.5, 1, family=SANS,
+                                     bold=True)
         body += text(66, top + 22, heading[0], size, family=SANS, bold=True)
         y = top + 48
         if index == 3:
@@ -204,12 +209,15 @@ def picker_235(words):
     for left, right, key in ((x0, x1, "number"), (x1, x2, "area"), (x2, x3, "group")):
         part, height = paragraph(left + 5, 0, words[key], right - left - 8, 10.5, 2, bold=True)
         body += group(part, transform=f"translate(0 {HEADER_TOP + (36 - height) / 2 + 10.5})")
-    body += text((x3 + x4) / 2, HEADER_TOP + 16, "DIN 277-1", 10.5, family=CONDENSED, bold=True, anchor="middle")
-    body += text((x3 + x4) / 2, HEADER_TOP + 29, "2016", 10.5, family=CONDENSED, bold=True, anchor="middle")
+    body += text((x3 + x4) / 2, HEADER_TOP + 16, "DIN 277-1", 10.5, family=CONDENSED, bold=True,
+                 anchor="middle")
+    body += text((x3 + x4) / 2, HEADER_TOP + 29, "2016", 10.5, family=CONDENSED, bold=True,
+                 anchor="middle")
     # Rows: numbers and usage groups.
     for row in range(1, 10):
         top = row_top(row)
-        body += text((x0 + x1) / 2, top + 20, str(row), 10.5, family=SANS, bold=True, anchor="middle")
+        body += text((x0 + x1) / 2, top + 20, str(row), 10.5, family=SANS, bold=True,
+                     anchor="middle")
         part, height = paragraph(x2 + 6, 0, words[f"group_{row}"], x3 - x2 - 12, 10.5, 2)
         body += group(part, transform=f"translate(0 {top + (ROW_HEIGHT - height) / 2 + 10})")
     # Area classes: the usable area spans rows 1 to 7; names stand right of their buttons.

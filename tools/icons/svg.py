@@ -50,19 +50,25 @@ def document(width, height, body, view=None):
 
 
 def rect(x, y, w, h, fill="none", stroke=None, sw=None, rx=None, **extra):
-    return f'<rect {attrs(x=x, y=y, width=w, height=h, rx=rx, fill=fill, stroke=stroke, stroke_width=sw, **extra)}/>\n'
+    look = attrs(x=x, y=y, width=w, height=h, rx=rx, fill=fill, stroke=stroke, stroke_width=sw,
+                 **extra)
+    return f"<rect {look}/>\n"
 
 
 def circle(cx, cy, r, fill="none", stroke=None, sw=None, **extra):
-    return f'<circle {attrs(cx=cx, cy=cy, r=r, fill=fill, stroke=stroke, stroke_width=sw, **extra)}/>\n'
+    look = attrs(cx=cx, cy=cy, r=r, fill=fill, stroke=stroke, stroke_width=sw, **extra)
+    return f"<circle {look}/>\n"
 
 
 def ellipse(cx, cy, rx, ry, fill="none", stroke=None, sw=None):
-    return f'<ellipse {attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke, stroke_width=sw)}/>\n'
+    look = attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke, stroke_width=sw)
+    return f"<ellipse {look}/>\n"
 
 
 def line(x1, y1, x2, y2, stroke=INK, sw=2, cap="round", **extra):
-    return f'<line {attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=sw, stroke_linecap=cap, **extra)}/>\n'
+    look = attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=sw, stroke_linecap=cap,
+                 **extra)
+    return f"<line {look}/>\n"
 
 
 def path(d, fill="none", stroke=None, sw=None, cap="round", join="round", **extra):
