@@ -23,6 +23,7 @@ const QList<QPair<QString, QString>> host_language_flags = {
     {"hrv", "HR"}, {"rum", "RO"}, {"rus", "RU"}, {"tch", "CS"}, {"svn", "SL"},
     {"slk", "SK"}, {"swi", "CH"}, {"aus", "AU"}, {"can", "CA"}};
 const QStringList kind_codes = {"Folder", "Material", "Component", "Link", "Attribute"};
+const QStringList room_pictures = {"room_231_", "room_233_", "room_235_"};
 
 // Draws a picture of the collection the way the program shows it; empty when it cannot.
 QImage draw(const QString &path)
@@ -70,7 +71,7 @@ QStringList run_time_names()
         names << prefix + kind.toLower() + ".png";
     for (const QString &language : interface_languages) {
         names << prefix + language + ".png";
-        for (const QString &room : {"room_231_", "room_233_", "room_235_"})
+        for (const QString &room : room_pictures)
             names << prefix + room + language.toLower() + ".png";
     }
     for (const auto &host : host_language_flags)
@@ -93,8 +94,9 @@ TEST(IconResources, EveryFileOfTheCollectionIsAPictureThatDraws)
             << "format " << format.toStdString();
         const QImage image = draw(path);
         ASSERT_FALSE(image.isNull());
-        if (path != empty_icon)
+        if (path != empty_icon) {
             EXPECT_TRUE(has_visible_pixel(image));
+        }
         EXPECT_FALSE(get_icon(path).pixmap(24, 24).isNull());
     }
     EXPECT_EQ(count, 189);
@@ -130,14 +132,14 @@ TEST(IconResources, PicturesUnderFixedFormsHaveTheirSizes)
                 << room.first.toStdString() << language.toStdString();
     EXPECT_EQ(QImage(prefix + "room_schema.png").size(), QSize(574, 520));
     EXPECT_EQ(QImage(prefix + "menu.png").size(), QSize(129, 40));
-    for (const QString &box : {"checkbox_on", "checkbox_off", "checkbox_on_hover",
-                               "checkbox_off_hover", "checkbox_disabled"})
+    for (const QString &box : QStringList{"checkbox_on", "checkbox_off", "checkbox_on_hover",
+                                          "checkbox_off_hover", "checkbox_disabled"})
         EXPECT_EQ(QImage(prefix + box + ".png").size(), QSize(17, 17)) << box.toStdString();
 }
 
 TEST(IconResources, SlovakRoomPicturesAreTheCzechOnes)
 {
-    for (const QString &room : {"room_231_", "room_233_", "room_235_"})
+    for (const QString &room : room_pictures)
         EXPECT_EQ(QImage(prefix + room + "sk.png"), QImage(prefix + room + "cs.png"))
             << room.toStdString();
 }
@@ -149,9 +151,10 @@ TEST(IconResources, NameOutsideTheCollectionGivesAnEmptyIconSilently)
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
     // Names are exact: a listed name in other letter case, or with a stray character, is not.
-    for (const QString &name :
-         {"folder_paste.svg", "Folder.png", "fr.png", "style.png", "windows_close_hover.png.", ""})
-        EXPECT_TRUE(get_icon(prefix + name).isNull()) << name.toStdString();
+    const QStringList outside = {
+        "folder_paste.svg", "Folder.png", "fr.png", "style.png", "windows_close_hover.png.", ""};
+    for (const QString &name : outside)
+        EXPECT_TRUE(get_icon(prefix + name).isNull()) << "name '" << name.toStdString() << "'";
     qInstallMessageHandler(previous);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
