@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+// Identifiers of the online help articles ("QLY" and four digits): the knowledge-base links are
+// built from them, and menus and tooltips carry them as short links.
+
+inline const QString help_interface_presentat = QStringLiteral("QLY8756");
+inline const QString help_interface_actionbar = QStringLiteral("QLY8757");
+inline const QString help_interface_hierarchy = QStringLiteral("QLY8758");
+inline const QString help_interface_attribute = QStringLiteral("QLY8759");
+inline const QString help_interface_langue = QStringLiteral("QLY8746");
+inline const QString help_tarvelo_connect_prj = QStringLiteral("QLY8743");
+inline const QString help_tarvelo_display = QStringLiteral("QLY8744");
+inline const QString help_tarvelo_material = QStringLiteral("QLY8832");
+inline const QString help_tarvelo_report = QStringLiteral("QLY8833");
+inline const QString help_tarvelo_refresh = QStringLiteral("QLY8760");
+inline const QString help_tarvelo_error = QStringLiteral("QLY8761");
+inline const QString help_cat_what = QStringLiteral("QLY8762");
+inline const QString help_cat_new_cat = QStringLiteral("QLY8745");
+inline const QString help_cat_convert = QStringLiteral("QLY8763");
+inline const QString help_cat_open_cat = QStringLiteral("QLY8747");
+inline const QString help_cat_settings = QStringLiteral("QLY8749");
+inline const QString help_cat_recent = QStringLiteral("QLY8748");
+inline const QString help_cat_save = QStringLiteral("QLY8750");
+inline const QString help_cat_save_as = QStringLiteral("QLY8751");
+inline const QString help_cat_update = QStringLiteral("QLY8764");
+inline const QString help_cat_restore = QStringLiteral("QLY8752");
+inline const QString help_folder_what = QStringLiteral("QLY8765");
+inline const QString help_folder_new = QStringLiteral("QLY8766");
+inline const QString help_folder_del = QStringLiteral("QLY8767");
+inline const QString help_folder_copy = QStringLiteral("QLY8768");
+inline const QString help_folder_paste = QStringLiteral("QLY8769");
+inline const QString help_folder_icon = QStringLiteral("QLY8831");
+inline const QString help_material_what = QStringLiteral("QLY8770");
+inline const QString help_material_new = QStringLiteral("QLY8771");
+inline const QString help_material_del = QStringLiteral("QLY8772");
+inline const QString help_material_copy = QStringLiteral("QLY8773");
+inline const QString help_material_paste = QStringLiteral("QLY8774");
+inline const QString help_component_what = QStringLiteral("QLY8775");
+inline const QString help_component_new = QStringLiteral("QLY8776");
+inline const QString help_component_del = QStringLiteral("QLY8777");
+inline const QString help_component_copy = QStringLiteral("QLY8778");
+inline const QString help_component_paste = QStringLiteral("QLY8779");
+inline const QString help_link_what = QStringLiteral("QLY8780");
+inline const QString help_link_new = QStringLiteral("QLY8781");
+inline const QString help_link_del = QStringLiteral("QLY8782");
+inline const QString help_link_copy = QStringLiteral("QLY8783");
+inline const QString help_link_paste = QStringLiteral("QLY8784");
+inline const QString help_attribute_what = QStringLiteral("QLY8785");
+inline const QString help_attribute_new = QStringLiteral("QLY8786");
+inline const QString help_attribute_fav = QStringLiteral("QLY8787");
+inline const QString help_attribute_del = QStringLiteral("QLY8788");
+inline const QString help_attribute_copy = QStringLiteral("QLY8789");
+inline const QString help_attribute_paste = QStringLiteral("QLY8790");
+inline const QString help_attribute_order = QStringLiteral("QLY8791");
+inline const QString help_formula_what = QStringLiteral("QLY8792");
+inline const QString help_formula_editor = QStringLiteral("QLY8793");
+inline const QString help_formula_new = QStringLiteral("QLY8794");
+inline const QString help_formula_search = QStringLiteral("QLY8795");
+inline const QString help_formula_function = QStringLiteral("QLY8796");
+inline const QString help_formula_attribute = QStringLiteral("QLY8797");
+inline const QString help_formula_door = QStringLiteral("QLY8798");
+inline const QString help_formula_fav_save = QStringLiteral("QLY8799");
+inline const QString help_formula_fav_use = QStringLiteral("QLY8800");
+inline const QString help_formula_fav_manage = QStringLiteral("QLY8801");
+inline const QString help_search_cat = QStringLiteral("QLY8802");
+inline const QString help_search_filter = QStringLiteral("QLY8803");
+inline const QString help_replace_cat = QStringLiteral("QLY8804");
+inline const QString help_model_what = QStringLiteral("QLY8805");
+inline const QString help_model_new = QStringLiteral("QLY8806");
+inline const QString help_model_manage = QStringLiteral("QLY8807");
+inline const QString help_model_modify = QStringLiteral("QLY8808");
+inline const QString help_model_import = QStringLiteral("QLY8809");
+inline const QString help_library_what = QStringLiteral("QLY8810");
+inline const QString help_library_new = QStringLiteral("QLY8811");
+inline const QString help_library_manage = QStringLiteral("QLY8812");
+inline const QString help_library_import = QStringLiteral("QLY8813");
+inline const QString help_library_sync = QStringLiteral("QLY8814");
