@@ -1,5 +1,8 @@
+#include "foundation/elementkinds.h"
 #include "foundation/icons.h"
+#include "foundation/languages.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -15,14 +18,8 @@ namespace {
 
 const QString prefix = QStringLiteral(":/Images/");
 
-// The eleven interface languages, and the host's language codes with the flag each shows.
-const QStringList interface_languages = {"FR", "EN", "DE", "IT", "ES", "HR",
-                                         "RO", "RU", "CS", "SL", "SK"};
-const QList<QPair<QString, QString>> host_language_flags = {
-    {"fra", "FR"}, {"eng", "EN"}, {"deu", "DE"}, {"ita", "IT"}, {"spa", "ES"},
-    {"hrv", "HR"}, {"rum", "RO"}, {"rus", "RU"}, {"tch", "CS"}, {"svn", "SL"},
-    {"slk", "SK"}, {"swi", "CH"}, {"aus", "AU"}, {"can", "CA"}};
-const QStringList kind_codes = {"Folder", "Material", "Component", "Link", "Attribute"};
+const QStringList kind_codes = {folder_code, material_code, component_code, link_code,
+                                attribute_code};
 const QStringList room_pictures = {"room_231_", "room_233_", "room_235_"};
 
 // Draws a picture of the collection the way the program shows it; empty when it cannot.
@@ -50,16 +47,20 @@ bool has_visible_pixel(const QImage &image)
     return false;
 }
 
+// The resource paths named by the constants of the foundation's headers.
 QStringList icon_constants()
 {
-    QFile header(QStringLiteral(QUILLORY_ICONS_HEADER));
-    if (!header.open(QIODevice::ReadOnly))
-        return {};
-    const QString source = QString::fromUtf8(header.readAll());
     QStringList paths;
     const QRegularExpression literal(QStringLiteral("\"(:/Images/[^\"]+)\""));
-    for (auto match = literal.globalMatch(source); match.hasNext();)
-        paths << match.next().captured(1);
+    const QDir folder(QStringLiteral(QUILLORY_FOUNDATION_DIR));
+    for (const QString &name : folder.entryList({QStringLiteral("*.h")}, QDir::Files)) {
+        QFile header(folder.filePath(name));
+        if (!header.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(header.readAll());
+        for (auto match = literal.globalMatch(source); match.hasNext();)
+            paths << match.next().captured(1);
+    }
     return paths;
 }
 
@@ -69,13 +70,13 @@ QStringList run_time_names()
     QStringList names;
     for (const QString &kind : kind_codes)
         names << prefix + kind.toLower() + ".png";
-    for (const QString &language : interface_languages) {
+    for (const QString &language : language_codes()) {
         names << prefix + language + ".png";
         for (const QString &room : room_pictures)
             names << prefix + room + language.toLower() + ".png";
     }
-    for (const auto &host : host_language_flags)
-        names << prefix + host.second + ".png";
+    for (const LanguageIcon &host : language_icons)
+        names << prefix + language_icon(host.host_code.toString()) + ".png";
     return names;
 }
 
@@ -105,7 +106,7 @@ TEST(IconResources, EveryFileOfTheCollectionIsAPictureThatDraws)
 TEST(IconResources, EveryIconConstantNamesAPictureOfTheCollection)
 {
     const QStringList constants = icon_constants();
-    ASSERT_GE(constants.size(), 80); // the header was read
+    ASSERT_GE(constants.size(), 90); // the headers were read
     for (const QString &path : constants) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(QFileInfo(path).isFile());
@@ -127,7 +128,7 @@ TEST(IconResources, PicturesUnderFixedFormsHaveTheirSizes)
     const QList<QPair<QString, QSize>> sizes = {
         {"room_231_", {321, 450}}, {"room_233_", {378, 455}}, {"room_235_", {650, 377}}};
     for (const auto &room : sizes)
-        for (const QString &language : interface_languages)
+        for (const QString &language : language_codes())
             EXPECT_EQ(QImage(prefix + room.first + language.toLower() + ".png").size(), room.second)
                 << room.first.toStdString() << language.toStdString();
     EXPECT_EQ(QImage(prefix + "room_schema.png").size(), QSize(574, 520));
