@@ -93,6 +93,9 @@ TEST(IconLookup, NamesResolveInRuleOrder)
     const QString file = environment.root() + "/picture.png";
     ASSERT_TRUE(image.save(file));
 
+    EXPECT_EQ(recherche_image(":/Images/folder.png"), ":/Images/folder.png");
+    EXPECT_EQ(recherche_image("material.png"), ":/Images/material.png");
+    EXPECT_EQ(recherche_image(":/Images/absent.png", "folder.png"), ":/Images/folder.png");
     EXPECT_EQ(recherche_image("dossier"), app_icon_path + "icon_36.png");
     EXPECT_EQ(recherche_image("dossier.png", "folder.png"), app_icon_path + "icon_36.png");
     EXPECT_EQ(recherche_image("maison"), app_icon_path + "maison.jpg");
