@@ -1,4 +1,4 @@
-#include "messagecapture.h"
+#include "support/recordedmessages.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributenumberlists.h"
@@ -87,21 +87,21 @@ TEST(UsageLists, RecentAndMostUsed)
 TEST(IconFile, TenThousandBytesAtMost)
 {
     QTemporaryDir dir;
-    MessageCapture capture;
+    RecordedMessages recorded;
     EXPECT_TRUE(get_image_dimensions(write(dir, "ok.png", QByteArray(10000, 'x'))));
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(recorded.isEmpty());
 
     EXPECT_FALSE(get_image_dimensions(write(dir, "big.png", QByteArray(10001, 'x'))));
-    ASSERT_EQ(capture.messages.size(), 1);
-    EXPECT_EQ(capture.messages.first(),
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded.at(0).message,
               QString::fromUtf8("La taille de l'icône choisie est supérieure à 10 ko.\n"
                                 "Veuillez choisir une icône plus petite."));
 
     EXPECT_FALSE(get_image_dimensions(dir.filePath("missing.png")));
-    EXPECT_EQ(capture.messages.last(),
+    EXPECT_EQ(recorded.at(recorded.size() - 1).message,
               QString::fromUtf8("La recherche du poids de l'image a échouée, désolé."));
     EXPECT_FALSE(get_image_dimensions(dir.filePath("missing.png"), false));
-    EXPECT_EQ(capture.messages.size(), 2);
+    EXPECT_EQ(recorded.size(), 2);
 }
 
 TEST(RoomDefaults, FrenchRooms)

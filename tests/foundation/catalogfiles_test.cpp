@@ -1,4 +1,4 @@
-#include "messagecapture.h"
+#include "support/recordedmessages.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
@@ -54,7 +54,7 @@ private:
 TEST(CatalogCheck, CatalogKinds)
 {
     TestEnvironment environment;
-    MessageCapture capture;
+    RecordedMessages recorded;
     const QString written = environment.write_file(
         "Maison.xml", "<TarveloCatalog><Node name='-'/><Position><PositionDef/></Position>"
                       "</TarveloCatalog>");
@@ -62,7 +62,7 @@ TEST(CatalogCheck, CatalogKinds)
     const QString flat = environment.write_file(
         "Flat.xml", "<TarveloCatalog><Node/><PositionDef/></TarveloCatalog>");
     EXPECT_EQ(catalog_is_correct(flat), catalog_kind_xml);
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(recorded.isEmpty());
 
     const QString foreign = environment.write_file("Foreign.xml", "<Other><Node/></Other>");
     const QString no_node =
@@ -71,10 +71,10 @@ TEST(CatalogCheck, CatalogKinds)
     for (const QString &path :
          {foreign, no_node, broken, environment.root() + "/missing.xml", QString()})
         EXPECT_EQ(catalog_is_correct(path), "") << path.toStdString();
-    EXPECT_EQ(capture.messages.size(), 5);
-    EXPECT_EQ(capture.messages.first(), "Le fichier semble être vide, désolé");
+    EXPECT_EQ(recorded.size(), 5);
+    EXPECT_EQ(recorded.at(0).message, "Le fichier semble être vide, désolé");
     EXPECT_EQ(catalog_is_correct(foreign, false), "");
-    EXPECT_EQ(capture.messages.size(), 5);
+    EXPECT_EQ(recorded.size(), 5);
 }
 
 TEST(CatalogCheck, NameRulesInTheirOrder)
@@ -108,15 +108,15 @@ TEST(CatalogCheck, UsableFileNames)
     EXPECT_EQ(file_name_format("a/b:c"), "a b c");
     EXPECT_EQ(file_name_format("Maison"), "Maison");
 
-    MessageCapture capture;
+    RecordedMessages recorded;
     EXPECT_EQ(catalog_name_check_len("/data/cat/a:b.xml"), "/data/cat/a b.xml");
     EXPECT_EQ(catalog_name_check_len("/data/cat/NUL.xml"), "/data/cat/NUL_.xml");
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(recorded.isEmpty());
     EXPECT_EQ(catalog_name_check_len("/data/" + QString(30, 'y') + ".xml"),
               "/data/" + QString(27, 'y') + ".xml");
-    EXPECT_EQ(capture.messages.size(), 1);
+    EXPECT_EQ(recorded.size(), 1);
     EXPECT_EQ(catalog_name_check_len(QString(28, 'z') + ".xml", false), QString(27, 'z') + ".xml");
-    EXPECT_EQ(capture.messages.size(), 1);
+    EXPECT_EQ(recorded.size(), 1);
 }
 
 TEST(CatalogXml, RegionAndDate)
@@ -367,11 +367,11 @@ TEST_F(PathFiles, StoredUserDataFolders)
         {vxp, project},
         {environment.write_file("c/elsewhere/Lost.vxp", ""), standard},
     };
-    MessageCapture capture;
+    RecordedMessages recorded;
     for (const auto &entry : cases)
         EXPECT_EQ(check_user_datas_path(entry.stored, std_folder, prj_folder), entry.expected)
             << entry.stored.toStdString();
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(recorded.isEmpty());
 }
 
 TEST_F(PathFiles, WriteRefusesMissingPieces)

@@ -1,6 +1,7 @@
-#include "messagecapture.h"
+#include "support/recordedmessages.h"
 
 #include "foundation/hostprojects.h"
+#include "foundation/icons.h"
 #include "foundation/libraryfolders.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
@@ -43,7 +44,7 @@ protected:
 
     TestEnvironment environment;
     QString prj;
-    MessageCapture capture;
+    RecordedMessages recorded;
 };
 
 } // namespace
@@ -76,18 +77,18 @@ TEST_F(HostProjects, ProjectFilesResolveThroughTheirLinkFile)
     EXPECT_EQ(get_real_path_of_vxp_file(folder, prj), folder);
     EXPECT_EQ(get_real_path_of_vxp_file(folder.chopped(1), prj), folder);
     EXPECT_EQ(get_real_path_of_vxp_file(environment.write_file("elsewhere/Haus.txt", ""), prj), "");
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(recorded.isEmpty());
 }
 
 TEST_F(HostProjects, MissingLinkFileIsExplainedOnlyWhenAsked)
 {
     const QString project_file = environment.write_file("elsewhere/Gone.vxp", "");
     EXPECT_EQ(get_real_path_of_vxp_file(project_file, prj, false, false), "");
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(recorded.isEmpty());
 
     EXPECT_EQ(get_real_path_of_vxp_file(project_file, prj), "");
-    ASSERT_EQ(capture.messages.size(), 1);
-    const QStringList lines = capture.messages.first().split('\n');
+    ASSERT_EQ(recorded.size(), 1);
+    const QStringList lines = recorded.at(0).message.split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines.at(0), "Le fichier '.prj' n'existe pas dans le dossier PRJ.");
     EXPECT_EQ(lines.at(3), "Mes projets -> clic droit -> lier un projet existant");
@@ -98,13 +99,15 @@ TEST_F(HostProjects, MissingProjectFolderIsAlwaysExplained)
     environment.write_file("c/ProgramData/Tarvelo/Prj/Moved.prj", "C:\\Projects\nlink\nfile\n");
     const QString project_file = environment.write_file("elsewhere/Moved.vxp", "");
     EXPECT_EQ(get_real_path_of_vxp_file(project_file, prj, false, false), "");
-    EXPECT_EQ(capture.messages,
-              QStringList{"Le projet n'existe pas dans le dossier temporaire d'Tarvelo."});
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded.at(0).message,
+              "Le projet n'existe pas dans le dossier temporaire d'Tarvelo.");
+    EXPECT_EQ(recorded.at(0).icon, warning_icon);
 
     // A link file of fewer than three lines names nothing.
     environment.write_file("c/ProgramData/Tarvelo/Prj/Short.prj", "C:\\Projects\nlink");
     EXPECT_EQ(get_real_path_of_vxp_file(prj + "Short.prj", prj), "");
-    EXPECT_EQ(capture.messages.size(), 1);
+    EXPECT_EQ(recorded.size(), 1);
 }
 
 TEST_F(HostProjects, AssignedCatalogFile)
@@ -113,11 +116,12 @@ TEST_F(HostProjects, AssignedCatalogFile)
     make_project("Haus", "XML_CATALOG_NAME=Maison\n");
     // Without the catalog folder: nothing, silently.
     EXPECT_EQ(get_real_path_of_vxp_file(vxp, prj, true), "");
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(recorded.isEmpty());
 
     environment.make_folder("c/Projects/Haus.prj/XML/quillory");
     EXPECT_EQ(get_real_path_of_vxp_file(vxp, prj, true), "");
-    EXPECT_EQ(capture.messages.last(), "le catalogue assigné à ce projet n'a pas été trouvé");
+    EXPECT_EQ(recorded.at(recorded.size() - 1).message,
+              "le catalogue assigné à ce projet n'a pas été trouvé");
 
     const QString catalog =
         environment.write_file("c/Projects/Haus.prj/XML/quillory/Maison.xml", "<a/>");
@@ -126,13 +130,15 @@ TEST_F(HostProjects, AssignedCatalogFile)
     make_project("Unassigned", std_config.toUtf8());
     environment.make_folder("c/Projects/Unassigned.prj/Xml/Quillory");
     EXPECT_EQ(get_real_path_of_vxp_file(prj + "Unassigned.prj", prj, true, false), "");
-    EXPECT_EQ(capture.messages.last(), "Aucun catalogue n'est actuellement assigné à ce projet.");
+    EXPECT_EQ(recorded.at(recorded.size() - 1).message,
+              "Aucun catalogue n'est actuellement assigné à ce projet.");
 
     // A name that leaves the catalog folder is not that folder's catalog.
     make_project("Escape", "XML_CATALOG_NAME=../../../Haus.prj/XML/quillory/Maison\n");
     environment.make_folder("c/Projects/Escape.prj/Xml/Quillory");
     EXPECT_EQ(get_real_path_of_vxp_file(prj + "Escape.prj", prj, true), "");
-    EXPECT_EQ(capture.messages.last(), "le catalogue assigné à ce projet n'a pas été trouvé");
+    EXPECT_EQ(recorded.at(recorded.size() - 1).message,
+              "le catalogue assigné à ce projet n'a pas été trouvé");
 }
 
 TEST_F(HostProjects, ProjectsInUseAreTheLockedLockFiles)
