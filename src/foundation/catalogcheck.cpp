@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("tools", text);
-}
-
 bool has_child_element(xmlNodePtr parent, const char *name)
 {
     for (xmlNodePtr child = parent->children; child; child = child->next) {
@@ -44,7 +39,9 @@ QString catalog_is_correct(const QString &catalog_path, bool message)
     const auto refuse = [message](const QString &detail) {
         logger.print({QStringLiteral("tools"), QStringLiteral("catalog_is_correct"), detail});
         if (message)
-            show_user_message(tr("Le fichier semble être vide, désolé"), error_icon);
+            show_user_message(
+                QCoreApplication::translate("tools", "Le fichier semble être vide, désolé"),
+                error_icon);
         return QString();
     };
     if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())
@@ -63,19 +60,23 @@ QString catalog_is_correct(const QString &catalog_path, bool message)
 QString catalog_name_check(const QString &name)
 {
     if (name.isEmpty())
-        return tr("Vous ne pouvez pas laisser le titre vide.");
+        return QCoreApplication::translate("tools", "Vous ne pouvez pas laisser le titre vide.");
     if (name == QLatin1String("test"))
-        return tr("Ce titre est protégé.");
+        return QCoreApplication::translate("tools", "Ce titre est protégé.");
     if (invalides_mots.contains(name.trimmed()))
         return name + QLatin1Char(' ') +
-               tr("fait parti des noms de fichiers interdits dans Windows");
+               QCoreApplication::translate(
+                   "tools", "fait parti des noms de fichiers interdits dans Windows");
     for (const QString &character : invalid_chars) {
         if (name.contains(character))
-            return tr("le caractère") + QStringLiteral(" '") + character + QStringLiteral("' ") +
-                   tr("fait parti des caractères interdits dans Windows");
+            return QCoreApplication::translate("tools", "le caractère") + QStringLiteral(" '") +
+                   character + QStringLiteral("' ") +
+                   QCoreApplication::translate("tools",
+                                               "fait parti des caractères interdits dans Windows");
     }
     if (character_count(name) > catalog_name_max)
-        return tr("Le nom de catalogue ne doit pas dépassé 27 caractères");
+        return QCoreApplication::translate("tools",
+                                           "Le nom de catalogue ne doit pas dépassé 27 caractères");
     return catalog_name_ok;
 }
 
@@ -103,8 +104,10 @@ QString catalog_name_check_len(const QString &catalog_path, bool message)
     if (character_count(name) > catalog_name_max) {
         name = first_characters(name, catalog_name_max);
         if (message)
-            show_user_message(tr("Le nombre de caractères du fichier ne peut pas dépacer 27 "
-                                 "caractères,le nom du fichier a été rogné."),
+            show_user_message(QCoreApplication::translate(
+                                  "tools",
+                                  "Le nombre de caractères du fichier ne peut pas dépacer 27 "
+                                  "caractères,le nom du fichier a été rogné."),
                               warning_icon);
     }
     return folder + name + extension;

@@ -18,11 +18,6 @@ void log_line(const QString &function, const QString &detail)
     logger.print({QStringLiteral("tools"), function, detail});
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("tools", text);
-}
-
 void warn(const QString &text)
 {
     show_user_message(text, warning_icon);
@@ -45,10 +40,16 @@ void tell_missing_link()
 {
     const QString arrow = QStringLiteral(" -> ");
     const QStringList lines = {
-        tr("Le fichier '.prj' n'existe pas dans le dossier PRJ") + QLatin1Char('.'),
-        tr("Vous devez créer une liaison du projet dans Tarvelo") + QStringLiteral(" :"),
-        tr("Fichier") + arrow + tr("Gestion de ressources avancés") + arrow,
-        tr("Mes projets") + arrow + tr("clic droit") + arrow + tr("lier un projet existant")};
+        QCoreApplication::translate("tools", "Le fichier '.prj' n'existe pas dans le dossier PRJ") +
+            QLatin1Char('.'),
+        QCoreApplication::translate("tools",
+                                    "Vous devez créer une liaison du projet dans Tarvelo") +
+            QStringLiteral(" :"),
+        QCoreApplication::translate("tools", "Fichier") + arrow +
+            QCoreApplication::translate("tools", "Gestion de ressources avancés") + arrow,
+        QCoreApplication::translate("tools", "Mes projets") + arrow +
+            QCoreApplication::translate("tools", "clic droit") + arrow +
+            QCoreApplication::translate("tools", "lier un projet existant")};
     warn(lines.join(QLatin1Char('\n')));
 }
 
@@ -60,14 +61,16 @@ QString assigned_catalog(const QString &project_folder)
         return QString();
     const QString name = get_catalog_path(project_folder);
     if (name.isEmpty()) {
-        warn(tr("Aucun catalogue n'est actuellement assigné à ce projet."));
+        warn(QCoreApplication::translate(
+            "tools", "Aucun catalogue n'est actuellement assigné à ce projet."));
         return QString();
     }
     // The name must stay a file of that folder.
     const bool plain_name = !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
     const QString catalog = HostPath::child(catalog_folder, name + QStringLiteral(".xml"));
     if (!plain_name || !QFileInfo(catalog).isFile()) {
-        warn(tr("le catalogue assigné à ce projet n'a pas été trouvé"));
+        warn(QCoreApplication::translate("tools",
+                                         "le catalogue assigné à ce projet n'a pas été trouvé"));
         return QString();
     }
     return catalog;
@@ -146,7 +149,8 @@ QString get_real_path_of_vxp_file(const QString &project_path, const QString &pr
                 ? QString()
                 : HostPath::child(parent, info.completeBaseName() + QStringLiteral(".prj"));
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-            warn(tr("Le projet n'existe pas dans le dossier temporaire d'Tarvelo."));
+            warn(QCoreApplication::translate(
+                "tools", "Le projet n'existe pas dans le dossier temporaire d'Tarvelo."));
             return QString();
         }
         project_folder = with_separator(folder);
