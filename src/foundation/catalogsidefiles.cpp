@@ -1,8 +1,6 @@
 #include "catalogsidefiles.h"
 
-#include "atomicwrite.h"
 #include "attributedefault.h"
-#include "backup.h"
 #include "hostprojects.h"
 #include "jsontools.h"
 #include "logger.h"
@@ -221,11 +219,6 @@ bool write_catalog_paths_file(const QString &path_file, const QString &user_data
                  QStringLiteral("no path : ") + path_file);
         return false;
     }
-    // Copied rather than moved into the backup folder: a failed write below then leaves the
-    // former file in place.
-    if (QFileInfo::exists(path_file))
-        make_backup(path_file, false);
-
     // Stored in the host's form, as the host's own files name folders.
     const QString folder = without_separator(user_data_path);
     json document = json::object();
@@ -234,8 +227,10 @@ bool write_catalog_paths_file(const QString &path_file, const QString &user_data
     document["tarvelo_version"] = tarvelo_version;
     document["attribute_default"] = attribut_default_obj.check_number(attribute_default);
 
+    // The former file is copied, not moved, into the backup folder: a failed write then
+    // leaves it in place.
     QString error;
-    if (!write_file_atomic(path_file, json_dump(document), &error)) {
+    if (!json_save_file(path_file, document, catalog_paths_backup_limit, &error)) {
         log_line(QStringLiteral("write_catalog_paths_file"),
                  QStringLiteral("error : ") + path_file + QStringLiteral(" -- ") + error);
         return false;

@@ -1,6 +1,10 @@
 #include "jsontools.h"
 
+#include "atomicwrite.h"
+#include "backup.h"
 #include "logger.h"
+
+#include <QFileInfo>
 
 using json = nlohmann::ordered_json;
 
@@ -29,6 +33,13 @@ json json_parse(const QByteArray &bytes)
                       QStringLiteral("error : ") + QString::fromUtf8(error.what())});
         return json(json::value_t::discarded);
     }
+}
+
+bool json_save_file(const QString &path, const json &document, int backup_limit, QString *error)
+{
+    if (QFileInfo::exists(path))
+        make_backup(path, false, backup_limit, true);
+    return write_file_atomic(path, json_dump(document), error);
 }
 
 QString json_text(const json &value)

@@ -21,6 +21,13 @@ QByteArray json_dump(const nlohmann::ordered_json &value);
 // The parsed document; a discarded value (is_discarded()) when the bytes are not JSON.
 nlohmann::ordered_json json_parse(const QByteArray &bytes);
 
+// Replaces a JSON file of the program: the former file is copied into the backup folder
+// beside it (make_backup; a failed copy is told to the user there and does not stop the save),
+// then the document is written to a temporary file renamed over it, so the file is never left
+// half written. False, with the reason in *error, when the write fails.
+bool json_save_file(const QString &path, const nlohmann::ordered_json &document, int backup_limit,
+                    QString *error = nullptr);
+
 // A value as text: a text as it stands, numbers and booleans in their JSON form, null as the
 // empty text, lists and maps as compact JSON.
 QString json_text(const nlohmann::ordered_json &value);

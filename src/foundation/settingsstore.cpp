@@ -1,7 +1,5 @@
 #include "settingsstore.h"
 
-#include "atomicwrite.h"
-#include "backup.h"
 #include "jsontools.h"
 #include "languages.h"
 #include "logger.h"
@@ -121,13 +119,8 @@ bool settings_save(const QString &file_name, const json &config_datas)
         log_line(QStringLiteral("settings_save"), QStringLiteral("no settings folder"));
         return false;
     }
-    // A failed rotation is shown by make_backup itself; the save goes on, since the write
-    // below never leaves the group's file half written.
-    if (QFileInfo::exists(path))
-        make_backup(path, false, settings_backup_limit, true);
-
     QString error;
-    if (!write_file_atomic(path, json_dump(config_datas), &error)) {
+    if (!json_save_file(path, config_datas, settings_backup_limit, &error)) {
         log_line(QStringLiteral("settings_save"),
                  QStringLiteral("error : ") + path + QStringLiteral(" -- ") + error);
         return false;
