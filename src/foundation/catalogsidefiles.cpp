@@ -28,9 +28,12 @@ QString without_separator(QString path)
     return path;
 }
 
+// An empty folder (no Std folder found) stays empty rather than becoming the root.
 QString with_separator(const QString &folder)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
 }
 
 bool is_xml_name(const QString &path)

@@ -289,6 +289,12 @@ TEST_F(PathFiles, MissingFileIsWrittenWithTheDefaults)
     const CatalogPaths none =
         read_catalog_paths_file(QString(), std_folder, prj_folder, "2024", {});
     EXPECT_EQ(none.tarvelo_version, "2024");
+
+    // Without a Std folder there is no folder to fall back on, and nothing to write.
+    QFile::remove(path_file);
+    EXPECT_EQ(read_catalog_paths_file(path_file, QString(), prj_folder, "2025", {}).user_data_path,
+              "");
+    EXPECT_FALSE(QFileInfo::exists(path_file));
 }
 
 TEST_F(PathFiles, JsonFileIsReadAndLeftAsItIs)
