@@ -25,21 +25,29 @@ inline const QStringList datatype_valid = {QStringLiteral("C"), QStringLiteral("
                                            QStringLiteral("E"), QStringLiteral("I"),
                                            QStringLiteral("R")};
 
-// Value kinds of an attribute definition (French texts, translated where shown).
-inline const QString code_attr_str = QStringLiteral("Texte");
-inline const QString code_attr_int = QStringLiteral("Nombre entier");
-inline const QString code_attr_float = QStringLiteral("Nombre décimal");
-inline const QString code_attr_date = QStringLiteral("Date");
-inline const QString code_attr_chk = QStringLiteral("CheckBox");
-inline const QString code_attr_combo_str_edit = QStringLiteral("ComboBox éditable - Texte");
+// Value kinds of an attribute definition: French texts, translated where shown (context
+// "main_datas").
+inline const QString code_attr_str = QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "Texte"));
+inline const QString code_attr_int =
+    QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "Nombre entier"));
+inline const QString code_attr_float =
+    QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "Nombre décimal"));
+inline const QString code_attr_date = QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "Date"));
+inline const QString code_attr_chk = QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "CheckBox"));
+inline const QString code_attr_combo_str_edit =
+    QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "ComboBox éditable - Texte"));
 inline const QString code_attr_combo_float_edit =
-    QStringLiteral("ComboBox éditable - Nombre décimal");
-inline const QString code_attr_combo_int_edit = QStringLiteral("ComboBox éditable - Nombre entier");
+    QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "ComboBox éditable - Nombre décimal"));
+inline const QString code_attr_combo_int_edit =
+    QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "ComboBox éditable - Nombre entier"));
 inline const QString code_attr_combo_int =
-    QStringLiteral("ComboBox non modifiable - Nombre entier");
-inline const QString code_attr_formula_str = QStringLiteral("Texte - Formule");
-inline const QString code_attr_formula_int = QStringLiteral("Nombre entier - Formule");
-inline const QString code_attr_formula_float = QStringLiteral("Nombre décimal - Formule");
+    QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "ComboBox non modifiable - Nombre entier"));
+inline const QString code_attr_formula_str =
+    QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "Texte - Formule"));
+inline const QString code_attr_formula_int =
+    QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "Nombre entier - Formule"));
+inline const QString code_attr_formula_float =
+    QStringLiteral(QT_TRANSLATE_NOOP("main_datas", "Nombre décimal - Formule"));
 inline const QStringList code_attr_formula_list = {code_attr_formula_str, code_attr_formula_int,
                                                    code_attr_formula_float};
 

@@ -91,7 +91,7 @@ inline const QString update_cat_icon = QStringLiteral(":/Images/update_cat.svg")
 inline const QString update_app_icon = QStringLiteral(":/Images/update.png");
 inline const QString valid_icon = QStringLiteral(":/Images/valid.svg");
 inline const QString warning_icon = QStringLiteral(":/Images/warning.svg");
-inline const QString windows_close_hover_icon = QStringLiteral(":/Images/windows_close_hover.png.");
+inline const QString windows_close_hover_icon = QStringLiteral(":/Images/windows_close_hover.png");
 
 // Cache of the icons made so far, by resource or file path.
 extern QHash<QString, QIcon> icons_dict;

@@ -2,6 +2,8 @@
 
 #include "attributedefault.h"
 #include "catalognames.h"
+#include "excelfunctions.h"
+#include "languages.h"
 #include "logger.h"
 #include "registrytools.h"
 #include "platform/hostpath.h"
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
@@ -27,6 +30,7 @@ QString app_export_path;
 QString app_update_path;
 QString debug_path;
 bool is_admin = false;
+QString default_language;
 
 namespace {
 
@@ -211,7 +215,10 @@ void load_main_datas()
 
     is_admin = get_is_admin();
 
-    // Shared state of the open catalog: its code attribute and its name registries.
+    // The constant tables are fixed at build time; what the load still does is reset the
+    // shared state of the open catalog and read the files the program folder brings.
     attribut_default_obj = AttributeDefault();
+    functions_excel_dict = read_excel_functions_files();
     clear_catalog_names();
+    default_language = default_language_for(QLocale::system().name());
 }

@@ -44,6 +44,10 @@ extern QString app_update_path;  // a path: no trailing separator
 extern QString debug_path;       // "log.txt" in the user folder
 extern bool is_admin;
 
+// Interface language of a first start, from the name of the user's locale; the default of the
+// "language" setting.
+extern QString default_language;
+
 // Runs the load of the constants module in its fixed order. Called once at start by each
 // program (and by tests, again after they change the environment).
 void load_main_datas();

@@ -3,7 +3,7 @@
 #include "cellregistry.h"
 #include "guid.h"
 #include "nestingrules.h"
-#include "pending_apptext.h"
+#include "foundation/apptext.h"
 
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
@@ -400,9 +400,9 @@ QMap<QString, AddPlace> CatalogItem::get_add_possibilities(const QString &kind) 
     if (m_kind != ItemKind::folder && this->parent() == nullptr)
         return places;
     if (rule->brother && parent != nullptr)
-        places.insert(app_text.brother_txt, {parent, row() + 1});
+        places.insert(app_text.brother_txt(), {parent, row() + 1});
     if (rule->child)
-        places.insert(app_text.child_txt,
+        places.insert(app_text.child_txt(),
                       {const_cast<CatalogItem *>(this), get_insertion_index()});
     return places;
 }
@@ -420,9 +420,9 @@ QMap<QString, QString> CatalogItem::get_type_possibilities() const
             continue;
         QString words;
         if (rule->brother && rule->child)
-            words = app_text.brother_txt + separator + app_text.child_txt;
+            words = app_text.brother_txt() + separator + app_text.child_txt();
         else
-            words = rule->brother ? app_text.brother_txt : app_text.child_txt;
+            words = rule->brother ? app_text.brother_txt() : app_text.child_txt();
         kinds.insert(item_kind_code(added), words);
     }
     return kinds;

@@ -10,6 +10,7 @@
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"
+#include "foundation/icons.h"
 #include "foundation/itemroles.h"
 
 #include <QBrush>
@@ -91,6 +92,10 @@ TEST(CatalogItem, ElementLooks)
 {
     Folder folder(QStringLiteral("F"));
     EXPECT_EQ(folder.icon_path_str(), folder_icon);
+    EXPECT_EQ(folder.icon().cacheKey(), get_icon(folder_icon).cacheKey());
+    EXPECT_FALSE(folder.icon().isNull());
+    EXPECT_EQ(Material(QStringLiteral("M")).icon().cacheKey(), get_icon(material_icon).cacheKey());
+    EXPECT_TRUE(Attribute(QStringLiteral("v")).icon().isNull());
     EXPECT_FALSE(folder.font().bold());
     EXPECT_TRUE(folder.toolTip().contains(QStringLiteral("<b><u>Dossier</u></b>")));
     EXPECT_TRUE(folder.toolTip().contains(

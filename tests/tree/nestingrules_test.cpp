@@ -2,6 +2,7 @@
 
 #include "tree/material.h"
 
+#include "foundation/apptext.h"
 #include "foundation/elementkinds.h"
 
 #include <QHash>
@@ -17,6 +18,7 @@ class NestingRules : public ::testing::Test
 protected:
     void SetUp() override
     {
+        app_text.translate(); // the brother and child words
         add(QStringLiteral("FF"), model.root(), folder_row(QStringLiteral("FF")));
         add(QStringLiteral("F1"), items["FF"], folder_row(QStringLiteral("F1")));
         add(QStringLiteral("FM"), model.root(), folder_row(QStringLiteral("FM")));
@@ -129,6 +131,7 @@ TEST_F(NestingRules, TypePossibilitiesNameTheWordsAndDecideIsPossibleToAdd)
 
 TEST(NestingRulesAlone, AnElementOutsideATreeOffersNothingButAFolderOffersItsChildren)
 {
+    app_text.translate();
     Material material(QStringLiteral("M"));
     EXPECT_TRUE(material.get_add_possibilities(component_code).isEmpty());
     const CatalogRow folder = folder_row(QStringLiteral("F"));

@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr_FR">
+<context>
+    <name>main_datas</name>
+    <message>
+        <source>Fonction_Surface_sol</source>
+        <translation>Function_Floor_surface</translation>
+    </message>
+    <message>
+        <source>Fonction_Surface_Plafond</source>
+        <translation>Function_Ceiling_surface</translation>
+    </message>
+    <message>
+        <source>Fonction_Surface_mur</source>
+        <translation>Function_Wall_surface</translation>
+    </message>
+    <message>
+        <source>Fonction_Surface_plinthe</source>
+        <translation>Function_Baseboard_surface</translation>
+    </message>
+    <message>
+        <source>Fonction_Matériaux_Supplémentaires</source>
+        <translation>Function_Additional_materials</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Absolute value</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Arrondi entier plus proche</source>
+        <translation>Round to nearest integer</translation>
+    </message>
+    <message>
+        <source>Arrondi entier inférieur</source>
+        <translation>Round down to integer</translation>
+    </message>
+    <message>
+        <source>Arrondi entier supérieur</source>
+        <translation>Round up to integer</translation>
+    </message>
+    <message>
+        <source>Valeur du texte</source>
+        <translation>Value of the text</translation>
+    </message>
+    <message>
+        <source>Arrondi décimal</source>
+        <translation>Decimal rounding</translation>
+    </message>
+    <message>
+        <source>et</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>ou</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>not</translation>
+    </message>
+    <message>
+        <source>Frère</source>
+        <translation>Sibling</translation>
+    </message>
+    <message>
+        <source>Enfant</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>*variable</source>
+        <translation>*variable</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unknown attribute</translation>
+    </message>
+    <message>
+        <source>Groupe Layer</source>
+        <translation>Layer group</translation>
+    </message>
+    <message>
+        <source>Groupe Remplissage</source>
+        <translation>Filling group</translation>
+    </message>
+    <message>
+        <source>Groupe Pièce</source>
+        <translation>Room group</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>CheckBox</translation>
+    </message>
+    <message>
+        <source>ComboBox éditable - Texte</source>
+        <translation>Editable ComboBox - Text</translation>
+    </message>
+    <message>
+        <source>ComboBox éditable - Nombre décimal</source>
+        <translation>Editable ComboBox - Decimal number</translation>
+    </message>
+    <message>
+        <source>ComboBox éditable - Nombre entier</source>
+        <translation>Editable ComboBox - Integer</translation>
+    </message>
+    <message>
+        <source>ComboBox non modifiable - Nombre entier</source>
+        <translation>Read-only ComboBox - Integer</translation>
+    </message>
+    <message>
+        <source>Texte - Formule</source>
+        <translation>Text - Formula</translation>
+    </message>
+    <message>
+        <source>Nombre entier - Formule</source>
+        <translation>Integer - Formula</translation>
+    </message>
+    <message>
+        <source>Nombre décimal - Formule</source>
+        <translation>Decimal number - Formula</translation>
+    </message>
+    <message>
+        <source>arêtier</source>
+        <translation>hip rafter</translation>
+    </message>
+    <message>
+        <source>caisson de store</source>
+        <translation>blind box</translation>
+    </message>
+    <message>
+        <source>cheminée</source>
+        <translation>chimney</translation>
+    </message>
+    <message>
+        <source>chevêtre</source>
+        <translation>trimmer</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>rafter</translation>
+    </message>
+    <message>
+        <source>couverture</source>
+        <translation>roofing</translation>
+    </message>
+    <message>
+        <source>dalle</source>
+        <translation>slab</translation>
+    </message>
+    <message>
+        <source>élément d&apos;installation</source>
+        <translation>installation element</translation>
+    </message>
+    <message>
+        <source>élément quelconque</source>
+        <translation>generic element</translation>
+    </message>
+    <message>
+        <source>entrait moisé</source>
+        <translation>double collar tie</translation>
+    </message>
+    <message>
+        <source>entrait simple</source>
+        <translation>collar tie</translation>
+    </message>
+    <message>
+        <source>étage</source>
+        <translation>storey</translation>
+    </message>
+    <message>
+        <source>linteau</source>
+        <translation>lintel</translation>
+    </message>
+    <message>
+        <source>mur</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>panne</source>
+        <translation>purlin</translation>
+    </message>
+    <message>
+        <source>panne-chevron</source>
+        <translation>purlin-rafter</translation>
+    </message>
+    <message>
+        <source>pièces</source>
+        <translation>rooms</translation>
+    </message>
+    <message>
+        <source>pièces - sol</source>
+        <translation>rooms - floor</translation>
+    </message>
+    <message>
+        <source>pièces - mur</source>
+        <translation>rooms - wall</translation>
+    </message>
+    <message>
+        <source>pièces - plinthe</source>
+        <translation>rooms - baseboard</translation>
+    </message>
+    <message>
+        <source>pièces - plafond</source>
+        <translation>rooms - ceiling</translation>
+    </message>
+    <message>
+        <source>poinçon</source>
+        <translation>king post</translation>
+    </message>
+    <message>
+        <source>poteau</source>
+        <translation>column</translation>
+    </message>
+    <message>
+        <source>poutre</source>
+        <translation>beam</translation>
+    </message>
+    <message>
+        <source>radier général</source>
+        <translation>raft foundation</translation>
+    </message>
+    <message>
+        <source>second-œuvre</source>
+        <translation>finishing works</translation>
+    </message>
+    <message>
+        <source>semelle isolée</source>
+        <translation>pad footing</translation>
+    </message>
+    <message>
+        <source>solive</source>
+        <translation>joist</translation>
+    </message>
+    <message>
+        <source>talon</source>
+        <translation>heel</translation>
+    </message>
+</context>
+</TS>
