@@ -1,12 +1,15 @@
 #include "catalogitem.h"
 
 #include "cellregistry.h"
+#include "elementtooltip.h"
 #include "guid.h"
 #include "nestingrules.h"
-#include "foundation/apptext.h"
 
+#include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
+#include "foundation/elementkinds.h"
+#include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
@@ -157,21 +160,33 @@ QStandardItem *CatalogItem::clone() const
 
 QVariant CatalogItem::look(int role) const
 {
-    if (role == Qt::ToolTipRole && switches::debug_tooltips)
-        return QStringLiteral("guid=") + guid();
-    return QVariant();
+    switch (role) {
+    case Qt::DecorationRole: {
+        const QString &path = icon_path();
+        return path.isEmpty() ? QVariant() : QVariant(get_icon(path));
+    }
+    case Qt::FontRole:
+        return is_element_kind(m_kind) ? QVariant(element_kind_font(kind_code())) : QVariant();
+    case Qt::ToolTipRole:
+        if (is_element_kind(m_kind))
+            return m_tooltips ? QVariant(element_tooltip(m_kind, false, 0, debug_guid()))
+                              : QVariant();
+        return switches::debug_tooltips && m_kind == ItemKind::attribute
+                   ? QVariant(QStringLiteral("guid=") + guid())
+                   : QVariant();
+    default:
+        return QVariant();
+    }
 }
 
-QString CatalogItem::element_tooltip(const QString &title, const QString &role_line,
-                                     const QString &rule_line, const QString &more) const
+const QString &CatalogItem::icon_path() const
 {
-    QString text = QStringLiteral("<p style='white-space:pre' align='center'><b><u>") + title +
-                   QStringLiteral("</u></b><br>") + role_line +
-                   QStringLiteral("<br><br><u>/!\\</u> <b>") + rule_line +
-                   QStringLiteral("</b> <u>/!\\</u>") + more;
-    if (switches::debug_tooltips)
-        text += QStringLiteral("<br>guid=") + guid();
-    return text + QStringLiteral("</p>");
+    return item_kind_icon(m_kind);
+}
+
+QString CatalogItem::debug_guid() const
+{
+    return switches::debug_tooltips ? guid() : QString();
 }
 
 void CatalogItem::log(const QString &function, const QString &detail) const
@@ -383,16 +398,20 @@ int CatalogItem::get_attribute_insertion_index(const QString &number) const
     return ordered.indexOf(number);
 }
 
+const NestingRule *CatalogItem::nesting_rule(const QString &kind) const
+{
+    ItemKind added;
+    if (!element_kind_from_code(kind, &added))
+        return nullptr;
+    const FolderContent content =
+        m_kind == ItemKind::folder ? folder_content(get_children_type_list()) : FolderContent::any;
+    return find_nesting_rule(m_kind, content, added);
+}
+
 QMap<QString, AddPlace> CatalogItem::get_add_possibilities(const QString &kind) const
 {
     QMap<QString, AddPlace> places;
-    ItemKind added;
-    if (!element_kind_from_code(kind, &added))
-        return places;
-    const FolderContent content = m_kind == ItemKind::folder
-                                      ? folder_content(get_children_type_list())
-                                      : FolderContent::any;
-    const NestingRule *rule = find_nesting_rule(m_kind, content, added);
+    const NestingRule *rule = nesting_rule(kind);
     if (rule == nullptr)
         return places;
     QStandardItem *parent = catalog_parent(this);
@@ -410,12 +429,9 @@ QMap<QString, AddPlace> CatalogItem::get_add_possibilities(const QString &kind) 
 QMap<QString, QString> CatalogItem::get_type_possibilities() const
 {
     QMap<QString, QString> kinds;
-    const FolderContent content = m_kind == ItemKind::folder
-                                      ? folder_content(get_children_type_list())
-                                      : FolderContent::any;
     for (const ItemKind added :
          {ItemKind::folder, ItemKind::material, ItemKind::component, ItemKind::link}) {
-        const NestingRule *rule = find_nesting_rule(m_kind, content, added);
+        const NestingRule *rule = nesting_rule(item_kind_code(added));
         if (rule == nullptr)
             continue;
         QString words;
@@ -435,12 +451,6 @@ bool CatalogItem::is_possible_to_add(const QString &kind) const
 
 bool CatalogItem::accepts_child(const QString &kind) const
 {
-    ItemKind added;
-    if (!element_kind_from_code(kind, &added))
-        return false;
-    const FolderContent content = m_kind == ItemKind::folder
-                                      ? folder_content(get_children_type_list())
-                                      : FolderContent::any;
-    const NestingRule *rule = find_nesting_rule(m_kind, content, added);
+    const NestingRule *rule = nesting_rule(kind);
     return rule != nullptr && rule->child;
 }

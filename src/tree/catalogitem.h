@@ -10,6 +10,7 @@
 #include <QUuid>
 
 class CellRegistry;
+struct NestingRule;
 
 // A place where a new element goes: under `parent` at `row`.
 struct AddPlace
@@ -104,16 +105,27 @@ public:
 protected:
     CatalogItem(ItemKind kind, const QString &value, const QString &guid, bool tooltips);
 
-    // The look of the cell for the decoration, font, foreground and tooltip roles.
+    // The look of the cell for the decoration, font, foreground and tooltip roles: the kind's
+    // image and font, and an element's tooltip when it was built with tooltips.
     virtual QVariant look(int role) const;
+    virtual const QString &icon_path() const;
+    // The guid that debug tooltips show, or an empty text.
+    QString debug_guid() const;
     void set_tooltips(bool tooltips) { m_tooltips = tooltips; }
-    // Rich-text tooltip of an element: title, role line and rule line, then `more`.
-    QString element_tooltip(const QString &title, const QString &role_line,
-                            const QString &rule_line, const QString &more = QString()) const;
+    // A copy made by clone_creation, given this cell's guid unless a new one is asked for.
+    template <typename Copy> Copy *with_guid(Copy *copy, bool new_guid) const
+    {
+        if (!new_guid)
+            copy->set_uuid(m_guid);
+        return copy;
+    }
     void log(const QString &function, const QString &detail) const;
 
 private:
     friend class CellRegistry;
+
+    // The rule for adding an element of that kind here, or null.
+    const NestingRule *nesting_rule(const QString &kind) const;
 
     QString m_text;
     QUuid m_guid;

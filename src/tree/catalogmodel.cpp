@@ -79,8 +79,7 @@ CatalogRow CatalogModel::clone_line(const CatalogRow &row, bool new_guid, bool t
     if (row.size() != col_cat_count || CatalogItem::from(row.at(col_cat_value)) == nullptr ||
         !CatalogItem::is_kind(row.at(col_cat_desc), ItemKind::info) ||
         !CatalogItem::is_kind(row.at(col_cat_number), ItemKind::info)) {
-        log_line(QStringLiteral("clone_line"),
-                 QStringLiteral("not a catalog row of three cells"));
+        log_line(QStringLiteral("clone_line"), QStringLiteral("not a catalog row of three cells"));
         return CatalogRow();
     }
     CatalogItem *value = clone_children(row.at(col_cat_value), new_guid, tooltips, with_children);
@@ -154,32 +153,24 @@ QStringList CatalogModel::get_children_name(bool upper, const QStandardItem *ite
 
 Statistics CatalogModel::get_statistic() const
 {
+    static const std::pair<ItemKind, int Statistics::*> counters[] = {
+        {ItemKind::folder, &Statistics::folder_count},
+        {ItemKind::material, &Statistics::material_count},
+        {ItemKind::component, &Statistics::component_count},
+        {ItemKind::link, &Statistics::link_count},
+        {ItemKind::attribute, &Statistics::attribute_count},
+    };
     Statistics statistics;
-    walk_rows(invisibleRootItem(), [&statistics](QStandardItem *value, QStandardItem *,
-                                                 QStandardItem *number) {
-        switch (ItemKind(value != nullptr ? value->type() : 0)) {
-        case ItemKind::folder:
-            ++statistics.folder_count;
-            break;
-        case ItemKind::material:
-            ++statistics.material_count;
-            break;
-        case ItemKind::component:
-            ++statistics.component_count;
-            break;
-        case ItemKind::link:
-            ++statistics.link_count;
-            break;
-        case ItemKind::attribute:
-            ++statistics.attribute_count;
-            break;
-        default:
-            break;
-        }
-        if (number != nullptr && formula_attributes_set.contains(number->text()))
-            ++statistics.formula_count;
-        return true;
-    });
+    walk_rows(invisibleRootItem(),
+              [&statistics](QStandardItem *value, QStandardItem *, QStandardItem *number) {
+                  for (const auto &[kind, counter] : counters) {
+                      if (CatalogItem::is_kind(value, kind))
+                          ++(statistics.*counter);
+                  }
+                  if (number != nullptr && formula_attributes_set.contains(number->text()))
+                      ++statistics.formula_count;
+                  return true;
+              });
     return statistics;
 }
 
@@ -198,17 +189,17 @@ QStandardItem *CatalogModel::find_uuid(const QStandardItemModel *model, const QU
     if (model == nullptr || uuid.isNull())
         return nullptr;
     QStandardItem *found = nullptr;
-    walk_rows(model->invisibleRootItem(), [&](QStandardItem *value, QStandardItem *description,
-                                              QStandardItem *number) {
-        for (QStandardItem *cell : {value, description, number}) {
-            const CatalogItem *catalog_cell = CatalogItem::from(cell);
-            if (catalog_cell != nullptr && catalog_cell->uuid() == uuid) {
-                found = cell;
-                return false;
-            }
-        }
-        return true;
-    });
+    walk_rows(model->invisibleRootItem(),
+              [&](QStandardItem *value, QStandardItem *description, QStandardItem *number) {
+                  for (QStandardItem *cell : {value, description, number}) {
+                      const CatalogItem *catalog_cell = CatalogItem::from(cell);
+                      if (catalog_cell != nullptr && catalog_cell->uuid() == uuid) {
+                          found = cell;
+                          return false;
+                      }
+                  }
+                  return true;
+              });
     return found;
 }
 
@@ -216,10 +207,9 @@ QMap<int, QVariant> CatalogModel::itemData(const QModelIndex &index) const
 {
     QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
     if (const CatalogItem *cell = CatalogItem::from(itemFromIndex(index))) {
-        for (const int role :
-             {int(Qt::DisplayRole), int(Qt::EditRole), type_role, guid_role,
-              int(Qt::DecorationRole), int(Qt::FontRole), int(Qt::ForegroundRole),
-              int(Qt::ToolTipRole)}) {
+        for (const int role : {int(Qt::DisplayRole), int(Qt::EditRole), type_role, guid_role,
+                               int(Qt::DecorationRole), int(Qt::FontRole), int(Qt::ForegroundRole),
+                               int(Qt::ToolTipRole)}) {
             const QVariant value = cell->data(role);
             if (value.isValid())
                 roles.insert(role, value);

@@ -14,9 +14,7 @@ QString next_id()
 
 } // namespace
 
-ClipboardDatas::ClipboardDatas(const QString &type_element) : m_type_element(type_element)
-{
-}
+ClipboardDatas::ClipboardDatas(const QString &type_element) : m_type_element(type_element) {}
 
 QString ClipboardDatas::append(const QString &key, const ClipboardValue &value)
 {
@@ -76,8 +74,7 @@ const ClipboardDatas::Entry *ClipboardDatas::find(const QString &title, const QS
     return nullptr;
 }
 
-const ClipboardValue *ClipboardDatas::get_datas_title(const QString &title,
-                                                      const QString &id) const
+const ClipboardValue *ClipboardDatas::get_datas_title(const QString &title, const QString &id) const
 {
     const Entry *entry = find(title, id);
     return entry != nullptr ? &entry->value : nullptr;

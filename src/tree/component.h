@@ -10,7 +10,4 @@ public:
     explicit Component(const QString &value, bool tooltips = true, const QString &guid = QString());
 
     Component *clone_creation(bool new_guid = true, bool tooltips = true) const override;
-
-protected:
-    QVariant look(int role) const override;
 };

@@ -24,8 +24,5 @@ Info *Info::clone_creation(bool new_guid, bool /*tooltips*/) const
 
 Info *Info::clone_with_kind(const QString &kind, bool new_guid) const
 {
-    auto *copy = new Info(text(), kind);
-    if (!new_guid)
-        copy->set_uuid(uuid());
-    return copy;
+    return with_guid(new Info(text(), kind), new_guid);
 }

@@ -8,12 +8,17 @@ struct KindCode
 {
     ItemKind kind;
     const QString *code;
+    const QString *icon;
 };
 
+const QString no_icon;
+
 const KindCode kind_codes[] = {
-    {ItemKind::folder, &folder_code},       {ItemKind::material, &material_code},
-    {ItemKind::component, &component_code}, {ItemKind::link, &link_code},
-    {ItemKind::attribute, &attribute_code},
+    {ItemKind::folder, &folder_code, &folder_icon},
+    {ItemKind::material, &material_code, &material_icon},
+    {ItemKind::component, &component_code, &component_icon},
+    {ItemKind::link, &link_code, &link_icon},
+    {ItemKind::attribute, &attribute_code, &no_icon},
 };
 
 } // namespace
@@ -26,6 +31,15 @@ const QString &item_kind_code(ItemKind kind)
             return *entry.code;
     }
     return none;
+}
+
+const QString &item_kind_icon(ItemKind kind)
+{
+    for (const KindCode &entry : kind_codes) {
+        if (entry.kind == kind)
+            return *entry.icon;
+    }
+    return no_icon;
 }
 
 bool element_kind_from_code(const QString &code, ItemKind *kind)

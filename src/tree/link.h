@@ -10,7 +10,4 @@ public:
     explicit Link(const QString &value, bool tooltips = true, const QString &guid = QString());
 
     Link *clone_creation(bool new_guid = true, bool tooltips = true) const override;
-
-protected:
-    QVariant look(int role) const override;
 };

@@ -6,7 +6,8 @@
 // another kind. A folder holds either folders or materials, so its rules depend on what it
 // already holds.
 
-enum class FolderContent {
+enum class FolderContent
+{
     any,       // not a folder: the rule holds whatever the item holds
     folders,   // a folder holding folders
     materials, // a folder holding materials

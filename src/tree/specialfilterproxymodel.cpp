@@ -7,9 +7,7 @@
 #include <QRegExp>
 #include <QRegularExpression>
 
-SpecialFilterProxyModel::SpecialFilterProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
-{
-}
+SpecialFilterProxyModel::SpecialFilterProxyModel(QObject *parent) : QSortFilterProxyModel(parent) {}
 
 void SpecialFilterProxyModel::set_custom_filter(const QString &search_number,
                                                 const QString &search_type)

@@ -69,7 +69,8 @@ TEST(CatalogItem, EveryCellHasItsOwnRandomGuidUnderGuidRole)
     EXPECT_EQ(given.set_guid(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e")),
               QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
     given.setData(QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7"), guid_role);
-    EXPECT_EQ(given.data(guid_role).toString(), QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7"));
+    EXPECT_EQ(given.data(guid_role).toString(),
+              QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7"));
     qDeleteAll(row);
 }
 
@@ -186,8 +187,9 @@ TEST(CatalogItem, CloneChildrenCopiesTheWholeSubTree)
 TEST(CatalogItem, CloneAttributesSkipsTheCodeAttributeAndRepeatedNumbers)
 {
     const CatalogRow source = with_children(
-        with_attributes(material_row(QStringLiteral("M")),
-                        {{"120", "first"}, {attribut_default_obj.current, "code"}, {"120", "second"}}),
+        with_attributes(
+            material_row(QStringLiteral("M")),
+            {{"120", "first"}, {attribut_default_obj.current, "code"}, {"120", "second"}}),
         {component_row(QStringLiteral("C"))});
     Material destination(QStringLiteral("copy"));
     CatalogItem::clone_attributes(source.at(0), &destination);
@@ -201,10 +203,10 @@ TEST(CatalogItem, LookupsByAttributeNumber)
 {
     CatalogModel model;
     const CatalogRow folder = folder_row(QStringLiteral("F"));
-    const CatalogRow material = with_children(
-        with_attributes(material_row(QStringLiteral("M1"), QStringLiteral("Béton")),
-                        {{"207", "Béton"}, {"202", "m3"}}),
-        {link_row(QStringLiteral("M2"), QStringLiteral("Acier"))});
+    const CatalogRow material =
+        with_children(with_attributes(material_row(QStringLiteral("M1"), QStringLiteral("Béton")),
+                                      {{"207", "Béton"}, {"202", "m3"}}),
+                      {link_row(QStringLiteral("M2"), QStringLiteral("Acier"))});
     ASSERT_TRUE(model.appendRow(folder));
     ASSERT_TRUE(value_of(folder)->appendRow(material));
     const CatalogItem *element = value_of(material);
@@ -232,10 +234,10 @@ TEST(CatalogItem, LookupsByAttributeNumber)
 
 TEST(CatalogItem, InsertionIndexes)
 {
-    const CatalogRow material = with_children(
-        with_attributes(material_row(QStringLiteral("M")),
-                        {{"207", ""}, {"110", "100"}, {"120", "1"}, {"202", "m"}}),
-        {component_row(QStringLiteral("C1")), component_row(QStringLiteral("C2"))});
+    const CatalogRow material =
+        with_children(with_attributes(material_row(QStringLiteral("M")),
+                                      {{"207", ""}, {"110", "100"}, {"120", "1"}, {"202", "m"}}),
+                      {component_row(QStringLiteral("C1")), component_row(QStringLiteral("C2"))});
     const CatalogItem *element = value_of(material);
     EXPECT_EQ(element->get_insertion_index(), 4);
     EXPECT_EQ(element->get_insertion_index(5), 5);
@@ -243,8 +245,8 @@ TEST(CatalogItem, InsertionIndexes)
     EXPECT_EQ(empty.get_insertion_index(), 0);
     EXPECT_EQ(empty.get_attribute_insertion_index(QStringLiteral("141")), 0);
 
-    const CatalogRow other =
-        with_attributes(material_row(QStringLiteral("N")), {{"207", ""}, {"120", "1"}, {"202", "m"}});
+    const CatalogRow other = with_attributes(material_row(QStringLiteral("N")),
+                                             {{"207", ""}, {"120", "1"}, {"202", "m"}});
     EXPECT_EQ(value_of(other)->get_attribute_insertion_index(QStringLiteral("141")), 1);
     EXPECT_EQ(value_of(other)->get_attribute_insertion_index(QStringLiteral("180")), 2);
     EXPECT_EQ(value_of(other)->get_attribute_insertion_index(QStringLiteral("2000")), 3);

@@ -48,19 +48,20 @@ TEST(CatalogModel, RootIsAFolderWhoseGuidIsRenewedByClear)
 
 TEST(CatalogModel, CloneLineOfAMaterialWithNewGuids)
 {
-    const CatalogRow source = with_children(
-        with_attributes(material_row(QStringLiteral("M"), QStringLiteral("d"), 2),
-                        {{"207", "d"}, {"202", "m2"}}),
-        {with_attributes(component_row(QStringLiteral("C1")), {{"207", "c"}}),
-         component_row(QStringLiteral("C2")), link_row(QStringLiteral("M9"))});
+    const CatalogRow source =
+        with_children(with_attributes(material_row(QStringLiteral("M"), QStringLiteral("d"), 2),
+                                      {{"207", "d"}, {"202", "m2"}}),
+                      {with_attributes(component_row(QStringLiteral("C1")), {{"207", "c"}}),
+                       component_row(QStringLiteral("C2")), link_row(QStringLiteral("M9"))});
     const CatalogRow copy = CatalogModel::clone_line(source, true, true, -1);
     ASSERT_EQ(copy.size(), 3);
     EXPECT_EQ(outline(copy.at(0)), outline(source.at(0)));
     EXPECT_EQ(copy.at(1)->text(), QStringLiteral("d"));
     EXPECT_EQ(copy.at(1)->data(type_role).toString(), material_code);
     EXPECT_EQ(static_cast<Material *>(copy.at(0))->used_by_links_count(), 0);
-    const QStringList source_guids = guids_below(source.at(0)) + QStringList{
-        value_of(source)->guid(), CatalogItem::from(source.at(1))->guid()};
+    const QStringList source_guids =
+        guids_below(source.at(0)) +
+        QStringList{value_of(source)->guid(), CatalogItem::from(source.at(1))->guid()};
     QStringList copy_guids = guids_below(copy.at(0));
     copy_guids << value_of(copy)->guid() << CatalogItem::from(copy.at(1))->guid();
     for (const QString &guid : copy_guids)
@@ -115,16 +116,15 @@ TEST(CatalogModel, ChildrenKindsAndNames)
     CatalogModel model;
     ASSERT_TRUE(model.appendRow(folder_row(QStringLiteral("Gros oeuvre"))));
     ASSERT_TRUE(model.appendRow(folder_row(QStringLiteral("Second oeuvre"))));
-    const CatalogRow materials = with_children(
-        with_attributes(folder_row(QStringLiteral("Murs")), {{"207", ""}}),
-        {material_row(QStringLiteral("M1")), material_row(QStringLiteral("M2"))});
+    const CatalogRow materials =
+        with_children(with_attributes(folder_row(QStringLiteral("Murs")), {{"207", ""}}),
+                      {material_row(QStringLiteral("M1")), material_row(QStringLiteral("M2"))});
     ASSERT_TRUE(model.appendRow(materials));
     EXPECT_EQ(model.get_children_type_list(model.root()),
               (QStringList{folder_code, folder_code, folder_code}));
     EXPECT_EQ(model.get_children_type_list(materials.at(0)),
               (QStringList{material_code, material_code}));
-    EXPECT_EQ(model.get_children_name(true),
-              (QStringList{"GROS OEUVRE", "SECOND OEUVRE", "MURS"}));
+    EXPECT_EQ(model.get_children_name(true), (QStringList{"GROS OEUVRE", "SECOND OEUVRE", "MURS"}));
     EXPECT_EQ(model.get_children_name(false, materials.at(0)), (QStringList{"M1", "M2"}));
     EXPECT_TRUE(model.get_children_type_list(nullptr).isEmpty());
 }
@@ -156,7 +156,8 @@ TEST(CatalogModel, GuidLookupAndItemDataSeeEveryCell)
     const QStandardItem *number = value_of(material)->child(0, 2);
     const QString guid = CatalogItem::from(number)->guid();
     EXPECT_EQ(model.get_qs_by_guid(guid), number);
-    EXPECT_EQ(model.get_qs_by_guid(QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7")), nullptr);
+    EXPECT_EQ(model.get_qs_by_guid(QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7")),
+              nullptr);
     EXPECT_EQ(model.get_qs_by_guid(QString()), nullptr);
     // The item model's own search finds cells by guid too.
     const QModelIndexList found =
@@ -172,8 +173,8 @@ TEST(CatalogModel, GuidLookupAndItemDataSeeEveryCell)
 
     // Setting them through the model reaches the cell as setData does.
     const QString renewed = QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7");
-    ASSERT_TRUE(model.setItemData(found.first(), {{Qt::DisplayRole, QStringLiteral("M bis")},
-                                                  {guid_role, renewed}}));
+    ASSERT_TRUE(model.setItemData(
+        found.first(), {{Qt::DisplayRole, QStringLiteral("M bis")}, {guid_role, renewed}}));
     EXPECT_EQ(material.at(0)->text(), QStringLiteral("M bis"));
     EXPECT_EQ(model.get_qs_by_guid(renewed), material.at(0));
     ASSERT_TRUE(model.setData(found.first(), QStringLiteral("M ter")));
@@ -189,12 +190,12 @@ class FilterTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(model.appendRow(with_children(
-            folder_row(QStringLiteral("F")),
-            {with_attributes(material_row(QStringLiteral("Mur Beton")),
-                             {{"207", "12 cm"}, {"202", "m12"}}),
-             with_children(material_row(QStringLiteral("Dalle")),
-                           {component_row(QStringLiteral("Beton"))})})));
+        ASSERT_TRUE(model.appendRow(
+            with_children(folder_row(QStringLiteral("F")),
+                          {with_attributes(material_row(QStringLiteral("Mur Beton")),
+                                           {{"207", "12 cm"}, {"202", "m12"}}),
+                           with_children(material_row(QStringLiteral("Dalle")),
+                                         {component_row(QStringLiteral("Beton"))})})));
         proxy.setSourceModel(&model);
         proxy.setRecursiveFilteringEnabled(true);
         proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);

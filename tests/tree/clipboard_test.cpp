@@ -55,14 +55,14 @@ TEST(ClipboardDatas, EmptyKeysAreIgnoredAndIdsTellEqualTitlesApart)
 TEST(ClipboardDatas, TitlesListTakesOnlyThreeCellRows)
 {
     CatalogModel model;
-    const CatalogRow folder = with_children(folder_row(QStringLiteral("F")),
-                                            {material_row(QStringLiteral("Mur"))});
+    const CatalogRow folder =
+        with_children(folder_row(QStringLiteral("F")), {material_row(QStringLiteral("Mur"))});
     ASSERT_TRUE(model.appendRow(folder));
     const CatalogRow other = material_row(QStringLiteral("Dalle"));
     ClipboardDatas copies(material_code);
     copies.append(QStringLiteral("Dalle"), copy_of(other));
-    copies.append(QStringLiteral("Mur"), ClipboardValue::references(
-                                             {folder.at(0), value_of(folder)->child(0)}));
+    copies.append(QStringLiteral("Mur"),
+                  ClipboardValue::references({folder.at(0), value_of(folder)->child(0)}));
     EXPECT_EQ(copies.get_titles_list(true), QStringList{"DALLE"});
     EXPECT_EQ(copies.get_titles_list(), QStringList{"Dalle"});
     qDeleteAll(other);
@@ -71,10 +71,10 @@ TEST(ClipboardDatas, TitlesListTakesOnlyThreeCellRows)
 TEST(ClipboardDatas, CutEntriesFollowTheirElement)
 {
     CatalogModel model;
-    const CatalogRow folder = with_children(
-        with_attributes(folder_row(QStringLiteral("F")), {{"207", ""}}),
-        {material_row(QStringLiteral("M1")), material_row(QStringLiteral("M2")),
-         material_row(QStringLiteral("M3"))});
+    const CatalogRow folder =
+        with_children(with_attributes(folder_row(QStringLiteral("F")), {{"207", ""}}),
+                      {material_row(QStringLiteral("M1")), material_row(QStringLiteral("M2")),
+                       material_row(QStringLiteral("M3"))});
     ASSERT_TRUE(model.appendRow(folder));
     CatalogItem *parent = value_of(folder);
     QStandardItem *cut = parent->child(1);
@@ -86,7 +86,8 @@ TEST(ClipboardDatas, CutEntriesFollowTheirElement)
     const CatalogRow taken = parent->takeRow(1);
     ASSERT_TRUE(parent->insertRow(3, taken));
     EXPECT_EQ(clipboard.get_cut_datas(QStringLiteral("M1")), qMakePair<QStandardItem *>(parent, 3));
-    EXPECT_EQ(clipboard.get_cut_datas(QStringLiteral("M2")), qMakePair<QStandardItem *>(nullptr, -1));
+    EXPECT_EQ(clipboard.get_cut_datas(QStringLiteral("M2")),
+              qMakePair<QStandardItem *>(nullptr, -1));
 
     // A top-level element's parent is the model's root.
     clipboard.append(QStringLiteral("F"), ClipboardValue::references({model.root(), folder.at(0)}));
@@ -107,7 +108,8 @@ TEST(ClipboardDatas, ReferencesDieWithTheirModel)
     EXPECT_EQ(drag.row_list().first().size(), 3);
 
     model.reset(); // a catalog opened in its place
-    EXPECT_EQ(clipboard.get_cut_datas(QStringLiteral("M")), qMakePair<QStandardItem *>(nullptr, -1));
+    EXPECT_EQ(clipboard.get_cut_datas(QStringLiteral("M")),
+              qMakePair<QStandardItem *>(nullptr, -1));
     EXPECT_EQ(clipboard.get_real_title(QStringLiteral("M")), QStringLiteral("M"));
     EXPECT_TRUE(drag.row_list().first().isEmpty());
     EXPECT_EQ(drag.ele_type(), folder_code);

@@ -11,6 +11,7 @@
 #include "tree/history/actionmoveele.h"
 #include "tree/history/actionsdata.h"
 
+#include "foundation/elementkinds.h"
 #include "foundation/icons.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +67,10 @@ protected:
     {
         held_before = CellRegistry::held_count();
         model = std::make_unique<CatalogModel>();
-        folder = with_children(with_attributes(folder_row(QStringLiteral("F")), {{"207", ""}}),
-                               {with_attributes(material_row(QStringLiteral("M1")),
-                                                {{"207", ""}, {"202", "m3"}}),
-                                material_row(QStringLiteral("M2"))});
+        folder = with_children(
+            with_attributes(folder_row(QStringLiteral("F")), {{"207", ""}}),
+            {with_attributes(material_row(QStringLiteral("M1")), {{"207", ""}, {"202", "m3"}}),
+             material_row(QStringLiteral("M2"))});
         ASSERT_TRUE(model->appendRow(folder));
     }
 
@@ -85,7 +86,8 @@ protected:
     // The n-th element of F (after its description row).
     CatalogItem *element(int n) const
     {
-        return CatalogItem::from(value_of(folder)->child(value_of(folder)->get_insertion_index() + n));
+        return CatalogItem::from(
+            value_of(folder)->child(value_of(folder)->get_insertion_index() + n));
     }
     int element_count() const { return value_of(folder)->get_children_type_list().size(); }
 
@@ -179,12 +181,14 @@ TEST_F(HistoryTest, AModificationRecordSwapsValuesBothWays)
 
     ASSERT_TRUE(swap_values(*model, *record));
     move_to_redo(record->action_id);
-    EXPECT_EQ(element(0)->get_attribute_value_by_number(QStringLiteral("202")), QStringLiteral("m2"));
+    EXPECT_EQ(element(0)->get_attribute_value_by_number(QStringLiteral("202")),
+              QStringLiteral("m2"));
     EXPECT_EQ(record->attribute_data.first().value_new, QStringLiteral("m3"));
 
     ASSERT_TRUE(swap_values(*model, *record));
     move_to_undo(record->action_id);
-    EXPECT_EQ(element(0)->get_attribute_value_by_number(QStringLiteral("202")), QStringLiteral("m3"));
+    EXPECT_EQ(element(0)->get_attribute_value_by_number(QStringLiteral("202")),
+              QStringLiteral("m3"));
     EXPECT_EQ(record->attribute_data.first().value_new, QStringLiteral("m2"));
     EXPECT_EQ(undo_list.newest(), record);
 }
@@ -197,11 +201,12 @@ TEST_F(HistoryTest, AnAddedElementIsHeldByItsRecordOnlyWhileUndone)
     auto *record = newest_undo<ActionAddEle>();
     EXPECT_TRUE(record->qs_list.isEmpty());
     EXPECT_TRUE(record->guid_parent.isEmpty());
+    EXPECT_EQ(record->action_icon.cacheKey(), get_icon(material_icon).cacheKey());
     EXPECT_EQ(record->row_current, 3); // after the description row and M1, M2
 
     // Undo: the row leaves the tree and lives in the record.
-    record->qs_list =
-        HeldCells(take_out(*model, record->guid_current, &record->guid_parent, &record->row_current));
+    record->qs_list = HeldCells(
+        take_out(*model, record->guid_current, &record->guid_parent, &record->row_current));
     move_to_redo(record->action_id);
     EXPECT_EQ(record->qs_list.size(), 3);
     EXPECT_EQ(record->guid_parent, value_of(folder)->guid());

@@ -64,24 +64,15 @@ struct AddCase
 };
 
 const AddCase add_cases[] = {
-    {"FF", folder_code, "root:1", "FF:1"},
-    {"FF", material_code, "-", "-"},
-    {"F1", folder_code, "FF:2", "F1:1"},
-    {"FM", folder_code, "root:2", "-"},
-    {"FM", material_code, "-", "FM:1"},
-    {"FE", folder_code, "root:3", "FE:1"},
-    {"FE", material_code, "-", "FE:1"},
-    {"FE", component_code, "-", "-"},
-    {"M1", material_code, "FM:2", "-"},
-    {"M1", component_code, "-", "M1:2"},
-    {"M1", link_code, "-", "M1:2"},
-    {"M1", folder_code, "-", "-"},
-    {"C1", component_code, "M1:3", "-"},
-    {"C1", link_code, "M1:3", "-"},
-    {"C1", material_code, "-", "-"},
-    {"L1", component_code, "M1:4", "-"},
-    {"L1", link_code, "M1:4", "-"},
-    {"L1", material_code, "-", "-"},
+    {"FF", folder_code, "root:1", "FF:1"}, {"FF", material_code, "-", "-"},
+    {"F1", folder_code, "FF:2", "F1:1"},   {"FM", folder_code, "root:2", "-"},
+    {"FM", material_code, "-", "FM:1"},    {"FE", folder_code, "root:3", "FE:1"},
+    {"FE", material_code, "-", "FE:1"},    {"FE", component_code, "-", "-"},
+    {"M1", material_code, "FM:2", "-"},    {"M1", component_code, "-", "M1:2"},
+    {"M1", link_code, "-", "M1:2"},        {"M1", folder_code, "-", "-"},
+    {"C1", component_code, "M1:3", "-"},   {"C1", link_code, "M1:3", "-"},
+    {"C1", material_code, "-", "-"},       {"L1", component_code, "M1:4", "-"},
+    {"L1", link_code, "M1:4", "-"},        {"L1", material_code, "-", "-"},
     {"A", component_code, "-", "-"},
 };
 

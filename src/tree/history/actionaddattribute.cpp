@@ -4,7 +4,6 @@
 
 ActionAddAttribute::ActionAddAttribute(const QString &name, const QString &guid_parent,
                                        const QList<AttributeData> &attribute_data)
-    : ActionInfo(code, name, attribute_add_icon), guid_parent(guid_parent),
-      attribute_data(attribute_data)
+    : ActionAttributeRows(code, name, attribute_add_icon, guid_parent, attribute_data)
 {
 }

@@ -9,8 +9,8 @@
 #include "actiondelele.h"
 #include "actionlibrarysynchro.h"
 #include "actionmodifyattribute.h"
-#include "actionmovematerial.h"
 #include "actionmoveele.h"
+#include "actionmovematerial.h"
 #include "actionpasteele.h"
 
 #include <algorithm>
@@ -36,15 +36,14 @@ int ActionsData::action_del_ele(const QString &name, const QString &guid_parent,
     return add(std::make_unique<ActionDelEle>(name, guid_parent, element, row, qs_list));
 }
 
-int ActionsData::action_move_ele(const QString &name, const QString &guid_current,
-                                 int row_current, int row_new)
+int ActionsData::action_move_ele(const QString &name, const QString &guid_current, int row_current,
+                                 int row_new)
 {
     return add(std::make_unique<ActionMoveEle>(name, guid_current, row_current, row_new));
 }
 
 int ActionsData::action_move_materials(const QString &name, const QString &guid_parent,
-                                       const QString &guid_new_folder,
-                                       const QString &guid_material)
+                                       const QString &guid_new_folder, const QString &guid_material)
 {
     return add(
         std::make_unique<ActionMoveMaterial>(name, guid_parent, guid_new_folder, guid_material));
@@ -77,8 +76,7 @@ int ActionsData::action_modify_attribute(const QString &name, const QString &too
                                          const QString &guid_parent,
                                          const QList<AttributeModifyData> &attribute_data)
 {
-    return add(
-        std::make_unique<ActionModifyAttribute>(name, tooltip, guid_parent, attribute_data));
+    return add(std::make_unique<ActionModifyAttribute>(name, tooltip, guid_parent, attribute_data));
 }
 
 int ActionsData::action_del_attribute(const QString &name, const QString &guid_parent,
@@ -91,8 +89,8 @@ int ActionsData::action_cut_attribute(const QString &name, const QString &guid_p
                                       const QString &guid_parent_select,
                                       const QList<AttributeCutData> &attribute_data)
 {
-    return add(std::make_unique<ActionCutAttribute>(name, guid_parent_original,
-                                                    guid_parent_select, attribute_data));
+    return add(std::make_unique<ActionCutAttribute>(name, guid_parent_original, guid_parent_select,
+                                                    attribute_data));
 }
 
 int ActionsData::action_library_synchro(const QString &name,
@@ -149,11 +147,9 @@ void ActionsData::action_clear()
 
 std::unique_ptr<ActionInfo> ActionsData::take_action(int id)
 {
-    const auto found =
-        std::find_if(m_records.begin(), m_records.end(),
-                     [id](const std::unique_ptr<ActionInfo> &record) {
-                         return record->action_id == id;
-                     });
+    const auto found = std::find_if(
+        m_records.begin(), m_records.end(),
+        [id](const std::unique_ptr<ActionInfo> &record) { return record->action_id == id; });
     if (found == m_records.end())
         return nullptr;
     std::unique_ptr<ActionInfo> record = std::move(*found);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "actioninfo.h"
+#include "actionpasteeledatas.h"
 #include "attributecutdata.h"
 #include "attributedata.h"
 #include "attributemodifydata.h"
 #include "librarydata.h"
-#include "actionpasteeledatas.h"
 
 #include <QList>
 
@@ -50,8 +50,7 @@ public:
     int action_cut_attribute(const QString &name, const QString &guid_parent_original,
                              const QString &guid_parent_select,
                              const QList<AttributeCutData> &attribute_data);
-    int action_library_synchro(const QString &name,
-                               const QList<LibraryData> &library_synchro_list);
+    int action_library_synchro(const QString &name, const QList<LibraryData> &library_synchro_list);
 
     // The record ids, oldest first.
     QList<int> action_get_list() const;

@@ -9,8 +9,8 @@ struct AttributeModifyData
     AttributeModifyData(const QString &number_current, const QString &value_new,
                         const QString &value_index_new = QStringLiteral("-1"),
                         const QString &guid_desc = QString())
-        : number_current(number_current), value_new(value_new),
-          value_index_new(value_index_new), guid_desc(guid_desc)
+        : number_current(number_current), value_new(value_new), value_index_new(value_index_new),
+          guid_desc(guid_desc)
     {
     }
 
