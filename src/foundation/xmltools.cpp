@@ -234,6 +234,35 @@ bool xml_write_root(const QString &path, const XmlDocument &document, const QStr
     return xml_write_root(path, document.get(), encoding, standalone, message);
 }
 
+QString xml_attribute(xmlNodePtr element, const char *name, bool *present)
+{
+    // Walks the attribute list itself: xmlGetProp would copy every value it returns.
+    if (element && element->type == XML_ELEMENT_NODE) {
+        for (xmlAttrPtr attribute = element->properties; attribute; attribute = attribute->next) {
+            if (attribute->ns || !xmlStrEqual(attribute->name, BAD_CAST name))
+                continue;
+            if (present)
+                *present = true;
+            const xmlNode *text = attribute->children;
+            if (text && !text->next && text->type == XML_TEXT_NODE)
+                return QString::fromUtf8(reinterpret_cast<const char *>(text->content));
+            xmlChar *value = xmlNodeListGetString(element->doc, attribute->children, 1);
+            const QString result = QString::fromUtf8(reinterpret_cast<const char *>(value));
+            xmlFree(value);
+            return result;
+        }
+    }
+    if (present)
+        *present = false;
+    return QString();
+}
+
+void xml_set_attribute(xmlNodePtr element, const char *name, const QString &value)
+{
+    if (element)
+        xmlNewProp(element, BAD_CAST name, BAD_CAST value.toUtf8().constData());
+}
+
 bool get_value_is_valid(xmlNodePtr element)
 {
     return !xml_get_value(element).isEmpty();

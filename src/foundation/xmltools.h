@@ -41,6 +41,12 @@ bool xml_write_root(const QString &path, const XmlDocument &document,
                     const QString &encoding = QStringLiteral("UTF-8"), bool standalone = false,
                     bool message = true);
 
+// The value of the element's attribute `name` (without namespace); empty when absent, and then
+// *present (when given) is false.
+QString xml_attribute(xmlNodePtr element, const char *name, bool *present = nullptr);
+// Appends the attribute to the element (in the order of the calls: the written order).
+void xml_set_attribute(xmlNodePtr element, const char *name, const QString &value);
+
 // True when the element exists and has text.
 bool get_value_is_valid(xmlNodePtr element);
 // The element's text before its first child element; empty when absent or without text.
