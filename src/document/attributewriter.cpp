@@ -6,7 +6,7 @@
 #include "foundation/attributetables.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
-#include "foundation/xmltools.h"
+#include "foundation/xmlstreamwriter.h"
 
 #include "tree/catalogitem.h"
 
@@ -27,12 +27,12 @@ bool is_user_attribute(const QString &number)
     return ok && value > 1999 && value < 12000;
 }
 
-void write_attribute(xmlNodePtr definition, const QString &number, const QString &value)
+void write_attribute(XmlStreamWriter &definition, const QString &number, const QString &value)
 {
-    xmlNodePtr attribute =
-        xmlNewChild(definition, nullptr, BAD_CAST catalog_tag::attribute, nullptr);
-    xml_set_attribute(attribute, catalog_key::id, number);
-    xml_set_attribute(attribute, catalog_key::value, value);
+    definition.start_element(catalog_tag::attribute);
+    definition.attribute(catalog_key::id, number);
+    definition.attribute(catalog_key::value, value);
+    definition.end_element();
 }
 
 } // namespace
@@ -43,10 +43,10 @@ AttributeWriter::AttributeWriter(const HostAttributeLookup *host, const QString 
 {
 }
 
-void AttributeWriter::save_attribute(const QStandardItem *element, xmlNodePtr definition,
+void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWriter &definition,
                                      const QString &name) const
 {
-    if (!m_host || !element || !definition)
+    if (!m_host || !element)
         return;
     if (!m_code_number.isEmpty())
         write_attribute(definition, m_code_number, name);

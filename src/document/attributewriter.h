@@ -4,11 +4,10 @@
 
 #include <QString>
 
-#include <libxml/tree.h>
-
 #include <optional>
 
 class QStandardItem;
+class XmlStreamWriter;
 
 // Writes the attribute rows of one material or component as the `Attribute` elements of its
 // GroupDef or PositionDef: the code attribute first (holding the element's name), then one
@@ -21,9 +20,9 @@ public:
     AttributeWriter(const HostAttributeLookup *host, const QString &code_number,
                     const QString &excluded_number = QString());
 
-    // Appends the Attribute elements of `element`'s leading attribute rows to `definition`,
-    // the code attribute carrying `name`.
-    void save_attribute(const QStandardItem *element, xmlNodePtr definition,
+    // Writes the Attribute elements of `element`'s leading attribute rows into the open
+    // GroupDef or PositionDef, the code attribute carrying `name`.
+    void save_attribute(const QStandardItem *element, XmlStreamWriter &definition,
                         const QString &name) const;
 
     // The text written for a value of that number and editor kind, from the row's value and

@@ -9,6 +9,7 @@
 #include "foundation/formats.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/xmlstreamwriter.h"
 #include "foundation/xmltools.h"
 
 #include "tree/catalogitem.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -27,11 +29,10 @@ void log_line(const QString &function, const QString &detail)
         {QStringLiteral("catalog_manage"), QStringLiteral("CatalogSaver"), function, detail});
 }
 
-xmlNodePtr new_element(xmlNodePtr parent, const char *tag, const QString &name)
+void start_named(XmlStreamWriter &writer, const char *tag, const QString &name)
 {
-    xmlNodePtr element = xmlNewChild(parent, nullptr, BAD_CAST tag, nullptr);
-    xml_set_attribute(element, catalog_key::name, name);
-    return element;
+    writer.start_element(tag);
+    writer.attribute(catalog_key::name, name);
 }
 
 // Plain code-point order (upper case before lower case, accented letters after z).
@@ -40,14 +41,27 @@ bool code_point_less(const QString &a, const QString &b)
     return a.toUcs4() < b.toUcs4();
 }
 
-template <typename Visit> void walk_elements(const QStandardItem *parent, Visit visit)
+// The element cells under a parent, in row order.
+template <typename Visit> void for_each_element(const QStandardItem *parent, Visit visit)
 {
     for (int row = 0; row < parent->rowCount(); ++row) {
-        const QStandardItem *cell = parent->child(row, col_cat_value);
-        if (!CatalogItem::is_element(cell))
-            continue;
-        visit(cell);
-        walk_elements(cell, visit);
+        const CatalogItem *cell = CatalogItem::from(parent->child(row, col_cat_value));
+        if (cell && CatalogItem::is_element(cell))
+            visit(cell, row);
+    }
+}
+
+// The root of a new file, its start tag left open: `first` writes what comes before the
+// elements of the new root (the last-save marker).
+void start_root(XmlStreamWriter &writer, const XmlDocument &document,
+                const std::function<void(XmlStreamWriter &)> &first)
+{
+    writer.start_element_of(document.root());
+    first(writer);
+    for (xmlNodePtr child = document.root() ? document.root()->children : nullptr; child;
+         child = child->next) {
+        if (child->type == XML_ELEMENT_NODE)
+            writer.write_element(child);
     }
 }
 
@@ -73,184 +87,200 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
 
 bool CatalogSaver::save_catalog()
 {
-    m_written_materials.clear();
-    m_link_targets.clear();
-    m_catalog = catalog_new_init();
-    m_display = catalog_display_new_init();
-    if (!m_model || !m_catalog.root() || !m_display.root()) {
-        log_line(QStringLiteral("save_catalog"), QStringLiteral("nothing to write"));
+    if (!m_model) {
+        log_line(QStringLiteral("save_catalog"), QStringLiteral("no tree"));
         return false;
     }
-    m_taken_upper = material_names_upper();
-    save_hierarchy(m_model->invisibleRootItem(), m_catalog.root(), m_display.root());
-    if (!m_link_targets.isEmpty())
-        save_links(m_catalog.root());
+    m_renamed.clear();
+    m_taken_upper.clear();
+    m_written_materials.clear();
+    m_link_targets.clear();
+    plan_names(m_model->invisibleRootItem());
 
-    if (!xml_write_root(m_catalog_path, m_catalog))
+    const XmlDocument catalog_root = catalog_new_init();
+    const XmlDocument display_root = catalog_display_new_init();
+    const bool catalog_written =
+        xml_write_stream(m_catalog_path, [this, &catalog_root](XmlStreamWriter &catalog) {
+            // The link block goes before the marker.
+            start_root(catalog, catalog_root, [this](XmlStreamWriter &writer) {
+                if (!m_link_targets.isEmpty())
+                    save_links(writer);
+            });
+            save_hierarchy(m_model->invisibleRootItem(), catalog);
+            catalog.end_element();
+            return !catalog.failed();
+        });
+    if (!catalog_written)
         return false;
-    return xml_write_root(m_display_path, m_display);
+    return xml_write_stream(m_display_path, [this, &display_root](XmlStreamWriter &display) {
+        start_root(display, display_root, [](XmlStreamWriter &) {});
+        save_display(m_model->invisibleRootItem(), display);
+        display.end_element();
+        return !display.failed();
+    });
+}
+
+void CatalogSaver::plan_names(const QStandardItem *parent)
+{
+    for_each_element(parent, [this](const CatalogItem *cell, int) {
+        switch (cell->kind()) {
+        case ItemKind::folder:
+            plan_names(cell);
+            break;
+        case ItemKind::material: {
+            QString name = cell->text();
+            if (m_written_materials.contains(name)) {
+                // Only the file gets the new name; it must be free among every name of the
+                // tree and every name already given in this save.
+                if (m_taken_upper.isEmpty())
+                    m_taken_upper = material_names_upper();
+                const QString written = find_new_title(name, m_taken_upper);
+                log_line(QStringLiteral("save_material"),
+                         QStringLiteral("duplicate : ") + name + QStringLiteral(" -> ") + written);
+                name = written;
+                m_taken_upper.append(name.toUpper());
+                m_renamed.insert(cell, name);
+            }
+            m_written_materials.insert(name, cell);
+            plan_names(cell);
+            break;
+        }
+        case ItemKind::link:
+            m_link_targets.insert(cell->text());
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+QString CatalogSaver::written_name(const QStandardItem *material) const
+{
+    return m_renamed.value(material, material->text());
 }
 
 QStringList CatalogSaver::material_names_upper() const
 {
     QStringList names;
-    walk_elements(m_model->invisibleRootItem(), [&names](const QStandardItem *cell) {
-        if (CatalogItem::is_kind(cell, ItemKind::material))
-            names.append(cell->text().toUpper());
-    });
+    std::function<void(const QStandardItem *)> walk = [&names, &walk](const QStandardItem *parent) {
+        for_each_element(parent, [&names, &walk](const CatalogItem *cell, int) {
+            if (cell->kind() == ItemKind::material)
+                names.append(cell->text().toUpper());
+            if (cell->kind() == ItemKind::folder)
+                walk(cell);
+        });
+    };
+    walk(m_model->invisibleRootItem());
     return names;
 }
 
-void CatalogSaver::save_hierarchy(const QStandardItem *parent, xmlNodePtr catalog_element,
-                                  xmlNodePtr display_element)
+void CatalogSaver::save_hierarchy(const QStandardItem *parent, XmlStreamWriter &catalog)
 {
-    for (int row = 0; row < parent->rowCount(); ++row) {
-        const CatalogItem *cell = CatalogItem::from(parent->child(row, col_cat_value));
-        if (!cell || !CatalogItem::is_element(cell))
-            continue;
+    for_each_element(parent, [this, parent, &catalog](const CatalogItem *cell, int row) {
         const QStandardItem *description = parent->child(row, col_cat_desc);
         if (!description) {
             log_line(QStringLiteral("save_hierarchy"),
                      QStringLiteral("no description cell : ") + cell->text());
-            continue;
+            return;
         }
         switch (cell->kind()) {
-        case ItemKind::folder: {
-            const auto [node, entry] =
-                save_folder(cell, catalog_element, display_element, description->text());
-            save_hierarchy(cell, node, entry);
+        case ItemKind::folder:
+            save_folder(cell, catalog, description->text());
             break;
-        }
-        case ItemKind::material: {
-            const auto [group, entry] = save_material(cell, catalog_element, display_element);
-            save_hierarchy(cell, group, entry);
+        case ItemKind::material:
+            save_material(cell, catalog);
             break;
-        }
         case ItemKind::component:
-            new_component(cell, catalog_element, display_element);
+            new_component(cell, catalog);
             break;
         case ItemKind::link:
-            new_link(cell, catalog_element, display_element);
+            new_link(cell, catalog);
             break;
         default:
             log_line(QStringLiteral("save_hierarchy"),
                      QStringLiteral("unknown kind : ") + cell->kind_code());
             break;
         }
-    }
+    });
 }
 
-void CatalogSaver::set_flags(const QStandardItem *element, xmlNodePtr entry,
-                             bool with_expanded) const
-{
-    const CatalogItem *item = CatalogItem::from(element);
-    const QString guid = item ? item->guid() : QString();
-    if (with_expanded && m_expanded.contains(guid))
-        xml_set_attribute(entry, catalog_key::expanded, QLatin1String(display_true));
-    if (m_selected.contains(guid))
-        xml_set_attribute(entry, catalog_key::selected, QLatin1String(display_true));
-}
-
-std::pair<xmlNodePtr, xmlNodePtr> CatalogSaver::save_folder(const QStandardItem *folder,
-                                                            xmlNodePtr catalog_parent,
-                                                            xmlNodePtr display_parent,
-                                                            const QString &description)
+void CatalogSaver::save_folder(const QStandardItem *folder, XmlStreamWriter &catalog,
+                               const QString &description)
 {
     const QString name = folder->text();
-    xmlNodePtr node = nullptr;
     if (description.isEmpty()) {
-        node = new_element(catalog_parent, catalog_tag::node, name);
+        start_named(catalog, catalog_tag::node, name);
     } else {
-        node = new_element(catalog_parent, catalog_tag::node,
-                           name + QLatin1String(folder_description_separator) + description);
-        xml_set_attribute(node, catalog_key::comment, description);
+        start_named(catalog, catalog_tag::node,
+                    name + QLatin1String(folder_description_separator) + description);
+        catalog.attribute(catalog_key::comment, description);
     }
-
-    xmlNodePtr entry = new_element(display_parent, catalog_tag::node, name);
-    set_flags(folder, entry, true);
-    const Folder *folder_item = dynamic_cast<const Folder *>(folder);
-    xml_set_attribute(
-        entry, catalog_key::icon,
-        DisplayIcons::icon_text(folder_item ? folder_item->icon_path_str() : QString()));
-    return {node, entry};
+    save_hierarchy(folder, catalog);
+    catalog.end_element();
 }
 
-std::pair<xmlNodePtr, xmlNodePtr> CatalogSaver::save_material(const QStandardItem *material,
-                                                              xmlNodePtr catalog_parent,
-                                                              xmlNodePtr display_parent)
+void CatalogSaver::save_material(const QStandardItem *material, XmlStreamWriter &catalog)
 {
-    QString name = material->text();
-    if (m_written_materials.contains(name)) {
-        // Only the file gets the new name; it must be free among every name of the tree and
-        // every name already given in this save.
-        const QString written = find_new_title(name, m_taken_upper);
-        log_line(QStringLiteral("save_material"),
-                 QStringLiteral("duplicate : ") + name + QStringLiteral(" -> ") + written);
-        name = written;
-        m_taken_upper.append(name.toUpper());
-    }
-    m_written_materials.insert(name, material);
-
-    xmlNodePtr group = new_element(catalog_parent, catalog_tag::group, name);
-    xmlNodePtr definition = xmlNewChild(group, nullptr, BAD_CAST catalog_tag::group_def, nullptr);
-    m_attributes.save_attribute(material, definition, name);
-
-    xmlNodePtr entry = new_element(display_parent, catalog_tag::group, name);
-    set_flags(material, entry, true);
-    return {group, entry};
+    const QString name = written_name(material);
+    start_named(catalog, catalog_tag::group, name);
+    catalog.start_element(catalog_tag::group_def);
+    m_attributes.save_attribute(material, catalog, name);
+    catalog.end_element();
+    save_hierarchy(material, catalog);
+    catalog.end_element();
 }
 
-void CatalogSaver::new_component(const QStandardItem *component, xmlNodePtr catalog_parent,
-                                 xmlNodePtr display_parent)
+void CatalogSaver::new_component(const QStandardItem *component, XmlStreamWriter &catalog)
 {
     const QString name = component->text();
-    xmlNodePtr position = new_element(catalog_parent, catalog_tag::position, name);
-    xmlNodePtr definition =
-        xmlNewChild(position, nullptr, BAD_CAST catalog_tag::position_def, nullptr);
-    m_attributes.save_attribute(component, definition, name);
-    if (display_parent) {
-        xmlNodePtr entry = new_element(display_parent, catalog_tag::position, name);
-        set_flags(component, entry, false);
-    }
+    start_named(catalog, catalog_tag::position, name);
+    catalog.start_element(catalog_tag::position_def);
+    m_attributes.save_attribute(component, catalog, name);
+    catalog.end_element();
+    catalog.end_element();
 }
 
-void CatalogSaver::new_link(const QStandardItem *link, xmlNodePtr catalog_parent,
-                            xmlNodePtr display_parent)
+void CatalogSaver::new_link(const QStandardItem *link, XmlStreamWriter &catalog)
 {
-    const QString name = link->text();
-    m_link_targets.insert(name);
-    new_element(catalog_parent, catalog_tag::link, name);
-    xmlNodePtr entry = new_element(display_parent, catalog_tag::link, name);
-    set_flags(link, entry, false);
+    start_named(catalog, catalog_tag::link, link->text());
+    catalog.end_element();
 }
 
-void CatalogSaver::save_links(xmlNodePtr catalog_root)
+void CatalogSaver::save_links(XmlStreamWriter &catalog)
 {
     QStringList targets(m_link_targets.cbegin(), m_link_targets.cend());
     std::sort(targets.begin(), targets.end(), code_point_less);
 
-    xmlNodePtr links = xmlNewNode(nullptr, BAD_CAST catalog_tag::links);
+    // A definition that would copy no component is left out, and the block with it when
+    // none is left: each walk is tried first up to its first component.
+    QStringList filled;
     for (const QString &target : qAsConst(targets)) {
-        xmlNodePtr definition = new_element(links, catalog_tag::link_def, target);
+        bool copies = false;
         QSet<QString> visited;
-        save_sub_links(target, definition, visited);
-        if (!definition->children) {
-            xmlUnlinkNode(definition);
-            xmlFreeNode(definition);
-        }
+        save_sub_links(target, visited, [&copies](const QStandardItem *) {
+            copies = true;
+            return false;
+        });
+        if (copies)
+            filled.append(target);
     }
-    if (!links->children) {
-        xmlFreeNode(links);
+    if (filled.isEmpty())
         return;
+    catalog.start_element(catalog_tag::links);
+    for (const QString &target : qAsConst(filled)) {
+        start_named(catalog, catalog_tag::link_def, target);
+        QSet<QString> visited;
+        save_sub_links(target, visited, [this, &catalog](const QStandardItem *component) {
+            new_component(component, catalog);
+            return true;
+        });
+        catalog.end_element();
     }
-    if (catalog_root->children)
-        xmlAddPrevSibling(catalog_root->children, links);
-    else
-        xmlAddChild(catalog_root, links);
+    catalog.end_element();
 }
 
-bool CatalogSaver::save_sub_links(const QString &material_name, xmlNodePtr link_definition,
-                                  QSet<QString> &visited)
+bool CatalogSaver::save_sub_links(const QString &material_name, QSet<QString> &visited,
+                                  const ComponentVisit &visit)
 {
     // A loop or a missing target ends the whole definition: what was copied so far stays.
     if (visited.contains(material_name)) {
@@ -267,12 +297,58 @@ bool CatalogSaver::save_sub_links(const QString &material_name, xmlNodePtr link_
     for (int row = 0; row < material->rowCount(); ++row) {
         const QStandardItem *cell = material->child(row, col_cat_value);
         if (CatalogItem::is_kind(cell, ItemKind::component)) {
-            new_component(cell, link_definition, nullptr);
+            if (!visit(cell))
+                return true;
         } else if (CatalogItem::is_kind(cell, ItemKind::link)) {
-            if (save_sub_links(cell->text(), link_definition, visited))
+            if (save_sub_links(cell->text(), visited, visit))
                 return true;
         }
     }
     visited.remove(material_name);
     return false;
+}
+
+void CatalogSaver::save_display(const QStandardItem *parent, XmlStreamWriter &display)
+{
+    for_each_element(parent, [this, &display](const CatalogItem *cell, int) {
+        switch (cell->kind()) {
+        case ItemKind::folder: {
+            start_named(display, catalog_tag::node, cell->text());
+            set_flags(cell, display, true);
+            const Folder *folder = static_cast<const Folder *>(cell);
+            display.attribute(catalog_key::icon, DisplayIcons::icon_text(folder->icon_path_str()));
+            save_display(cell, display);
+            break;
+        }
+        case ItemKind::material:
+            start_named(display, catalog_tag::group, written_name(cell));
+            set_flags(cell, display, true);
+            save_display(cell, display);
+            break;
+        case ItemKind::component:
+            start_named(display, catalog_tag::position, cell->text());
+            set_flags(cell, display, false);
+            break;
+        case ItemKind::link:
+            start_named(display, catalog_tag::link, cell->text());
+            set_flags(cell, display, false);
+            break;
+        default:
+            return;
+        }
+        display.end_element();
+    });
+}
+
+void CatalogSaver::set_flags(const QStandardItem *element, XmlStreamWriter &display,
+                             bool with_expanded) const
+{
+    if (m_expanded.isEmpty() && m_selected.isEmpty())
+        return;
+    const CatalogItem *item = CatalogItem::from(element);
+    const QString guid = item ? item->guid() : QString();
+    if (with_expanded && m_expanded.contains(guid))
+        display.attribute(catalog_key::expanded, QLatin1String(display_true));
+    if (m_selected.contains(guid))
+        display.attribute(catalog_key::selected, QLatin1String(display_true));
 }

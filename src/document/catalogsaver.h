@@ -3,22 +3,22 @@
 #include "attributewriter.h"
 #include "hostattributelookup.h"
 
-#include "foundation/xmldocument.h"
-
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <libxml/tree.h>
+#include <functional>
 
 class CatalogModel;
 class QStandardItem;
+class XmlStreamWriter;
 
 // Writes a catalog tree into its catalog file and its display file. Constructing it performs
-// the whole save: copies of both files into their backup folders, then both documents built
-// from the tree and written, each through a temporary file renamed over the old one, the
-// catalog first; when the catalog cannot be written the display file is left as it was.
+// the whole save: copies of both files into their backup folders, then the catalog file and
+// then the display file written anew, each through a temporary file renamed over the old one;
+// when the catalog cannot be written the display file is left as it was. The files are
+// streamed from the tree, element by element, so that a big catalog is never held twice.
 class CatalogSaver
 {
 public:
@@ -33,32 +33,32 @@ public:
     // True when both files were written.
     bool result() const { return m_result; }
 
-    // Builds both documents and writes them.
+    // Writes both files.
     bool save_catalog();
 
-    // The two documents as built by the last save.
-    const XmlDocument &catalog_document() const { return m_catalog; }
-    const XmlDocument &display_document() const { return m_display; }
-
 private:
-    void save_hierarchy(const QStandardItem *parent, xmlNodePtr catalog_element,
-                        xmlNodePtr display_element);
-    std::pair<xmlNodePtr, xmlNodePtr> save_folder(const QStandardItem *folder,
-                                                  xmlNodePtr catalog_parent,
-                                                  xmlNodePtr display_parent,
-                                                  const QString &description);
-    std::pair<xmlNodePtr, xmlNodePtr> save_material(const QStandardItem *material,
-                                                    xmlNodePtr catalog_parent,
-                                                    xmlNodePtr display_parent);
-    void new_component(const QStandardItem *component, xmlNodePtr catalog_parent,
-                       xmlNodePtr display_parent);
-    void new_link(const QStandardItem *link, xmlNodePtr catalog_parent, xmlNodePtr display_parent);
-    void save_links(xmlNodePtr catalog_root);
-    bool save_sub_links(const QString &material_name, xmlNodePtr link_definition,
-                        QSet<QString> &visited);
+    // Called for each component a link definition copies; false stops the walk.
+    using ComponentVisit = std::function<bool(const QStandardItem *component)>;
 
-    // The display flags of a row.
-    void set_flags(const QStandardItem *element, xmlNodePtr entry, bool with_expanded) const;
+    // The names the materials take in the file, and the link targets.
+    void plan_names(const QStandardItem *parent);
+
+    void save_hierarchy(const QStandardItem *parent, XmlStreamWriter &catalog);
+    void save_folder(const QStandardItem *folder, XmlStreamWriter &catalog,
+                     const QString &description);
+    void save_material(const QStandardItem *material, XmlStreamWriter &catalog);
+    void new_component(const QStandardItem *component, XmlStreamWriter &catalog);
+    void new_link(const QStandardItem *link, XmlStreamWriter &catalog);
+    void save_links(XmlStreamWriter &catalog);
+    bool save_sub_links(const QString &material_name, QSet<QString> &visited,
+                        const ComponentVisit &visit);
+
+    void save_display(const QStandardItem *parent, XmlStreamWriter &display);
+    void set_flags(const QStandardItem *element, XmlStreamWriter &display,
+                   bool with_expanded) const;
+
+    // The name a material row takes in the file.
+    QString written_name(const QStandardItem *material) const;
     // The upper-case names of every material of the tree.
     QStringList material_names_upper() const;
 
@@ -69,10 +69,10 @@ private:
     QString m_catalog_path;
     QString m_display_path;
 
-    XmlDocument m_catalog;
-    XmlDocument m_display;
-    // Names given to materials during the save are checked against every name of the tree and
-    // every name given so far.
+    // Materials that take another name in the file than in the tree.
+    QHash<const QStandardItem *, QString> m_renamed;
+    // Names given during the save are checked against every name of the tree and every name
+    // given so far.
     QStringList m_taken_upper;
     QHash<QString, const QStandardItem *> m_written_materials;
     QSet<QString> m_link_targets;
