@@ -1,0 +1,209 @@
+#include "host/tarvelopaths.h"
+#include "hostbuilder.h"
+
+#include "foundation/maindatas.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+class TarveloPathsTest : public ::testing::Test
+{
+protected:
+    // A registered version whose folders the test then completes piece by piece.
+    TarveloPaths version(const QString &number, const QString &name = QString())
+    {
+        host.write_registry();
+        TarveloPaths paths(number, name.isEmpty() ? number : name,
+                           HostBuilder::version_key(number));
+        EXPECT_FALSE(paths.bad_config);
+        return paths;
+    }
+
+    void set_hklm(const QString &version, const QString &subkey, const QString &name,
+                  const QString &value)
+    {
+        host.set_value("HKEY_LOCAL_MACHINE", HostBuilder::version_key(version) + subkey,
+                       name.toUtf8().constData(), value.toStdString());
+    }
+
+    TestEnvironment environment;
+    HostBuilder host{environment};
+};
+
+TEST_F(TarveloPathsTest, EtcFallsBackToProgramDataAndPrefersQuillory)
+{
+    host.add_program("2025", HostBuilder::version_key("2025"));
+    host.make_folder("ProgramData/Veldramont/Tarvelo/2025/Etc/Xml/Catalogs");
+    TarveloPaths paths = version("2025");
+
+    ASSERT_TRUE(paths.get_etc_paths());
+    EXPECT_EQ(paths.etc_path, host.etc("2025"));
+    EXPECT_EQ(paths.etc_netmanager_path, host.etc("2025") + "netmanager.xml");
+    EXPECT_EQ(paths.etc_xml_path, host.etc("2025") + "Xml/");
+    EXPECT_EQ(paths.etc_cat_path, host.etc("2025") + "Xml/Catalogs/");
+
+    host.make_folder("ProgramData/Veldramont/Tarvelo/2025/Etc/Xml/quillory");
+    ASSERT_TRUE(paths.get_etc_paths());
+    EXPECT_EQ(paths.etc_cat_path, host.etc("2025") + "Xml/quillory/");
+}
+
+TEST_F(TarveloPathsTest, EtcWithoutCatalogFolderFails)
+{
+    host.add_program("99", HostBuilder::version_key("99"));
+    host.make_folder("ProgramData/Veldramont/Tarvelo/99/Etc/Xml/Other");
+    TarveloPaths paths = version("99");
+    EXPECT_FALSE(paths.get_etc_paths());
+    EXPECT_EQ(paths.etc_path, host.etc("99"));
+    EXPECT_TRUE(paths.etc_netmanager_path.isEmpty()); // 99 has no netmanager file
+    EXPECT_TRUE(paths.etc_cat_path.isEmpty());
+}
+
+TEST_F(TarveloPathsTest, StdCatalogFolderIsCreatedWhenMissing)
+{
+    struct Case
+    {
+        const char *version;
+        const char *created;
+    };
+    for (const Case &test : {Case{"2022", "ZUDErazizi"}, Case{"2024", "Quillory"}}) {
+        host.add_version(test.version);
+        QDir(host.data_root(test.version) + "Std/Xml/Quillory").removeRecursively();
+        TarveloPaths paths = version(test.version);
+        paths.datas_path = host.data_root(test.version);
+        ASSERT_TRUE(paths.get_all_data_path()) << test.version;
+        EXPECT_EQ(paths.std_cat_path, paths.std_xml_path + test.created + "/");
+        EXPECT_TRUE(QFileInfo(paths.std_cat_path).isDir());
+    }
+}
+
+TEST_F(TarveloPathsTest, StdSubfoldersAndMissingPrj)
+{
+    host.add_version("2025");
+    host.make_folder("ProgramData/Veldramont/Tarvelo/2025/Data/Std/asw");
+    host.write_file("ProgramData/Veldramont/Tarvelo/2025/Data/Std/Objekt.000");
+    QDir(host.data_root("2025") + "Prj").removeRecursively();
+    TarveloPaths paths = version("2025");
+    paths.datas_path = host.data_root("2025");
+
+    EXPECT_FALSE(paths.get_all_data_path());
+    const QString std = host.data_root("2025") + "Std/";
+    EXPECT_EQ(paths.std_path, std);
+    EXPECT_EQ(paths.std_asw_path, std + "asw/");
+    EXPECT_EQ(paths.std_obj000, std + "Objekt.000");
+    EXPECT_TRUE(paths.std_design_path.isEmpty());
+    EXPECT_EQ(paths.std_xml_path, std + "Xml/");
+    EXPECT_EQ(paths.net_folder_path, host.data_root("2025") + "Net/");
+    EXPECT_TRUE(paths.prj_path.isEmpty());
+}
+
+TEST_F(TarveloPathsTest, CustomisedPathsOnlyInAWorkgroup)
+{
+    host.add_version("2025", true);
+    host.make_folder("Shared/Std/Xml/Catalogs");
+    host.make_folder("Shared/Prj");
+    host.make_folder("Shared/Users/Usr");
+    set_hklm("2025", "\\InstallRoot\\CustomizedPaths", "PRJ", "C:\\Shared\\Prj");
+    host.set_value("HKEY_CURRENT_USER",
+                   HostBuilder::version_key("2025") + "\\InstallRoot\\CustomizedPaths", "STD",
+                   "C:\\Shared\\Std");
+    host.set_value("HKEY_CURRENT_USER",
+                   HostBuilder::version_key("2025") + "\\InstallRoot\\CustomizedPaths", "USR",
+                   "C:\\Shared\\Users\\Usr\\LOCAL");
+    TarveloPaths paths = version("2025");
+    paths.datas_path = host.data_root("2025");
+
+    // Outside a workgroup the customised paths are never read.
+    ASSERT_TRUE(paths.get_all_data_path());
+    EXPECT_EQ(paths.std_path, host.data_root("2025") + "Std/");
+    EXPECT_FALSE(paths.std_custom);
+    EXPECT_FALSE(paths.get_usr_path());
+    EXPECT_TRUE(paths.usr_path.isEmpty());
+
+    paths.workgroup = true;
+    ASSERT_TRUE(paths.get_all_data_path());
+    EXPECT_EQ(paths.std_path, host.c("Shared/Std/"));
+    EXPECT_EQ(paths.std_cat_path, host.c("Shared/Std/Xml/Catalogs/"));
+    EXPECT_TRUE(paths.std_custom);
+    EXPECT_EQ(paths.prj_path, host.c("Shared/Prj/"));
+    EXPECT_TRUE(paths.prj_custom);
+    EXPECT_EQ(paths.net_folder_path, host.data_root("2025") + "Net/");
+    EXPECT_FALSE(paths.net_custom);
+    // "...\Usr\Local" stands for the Usr folder.
+    EXPECT_TRUE(paths.get_usr_path());
+    EXPECT_EQ(paths.usr_path, host.c("Shared/Users/Usr/"));
+    EXPECT_TRUE(paths.usr_custom);
+}
+
+TEST_F(TarveloPathsTest, MachineWideCustomisedStdWinsAndFallsBackToTheCountryFolder)
+{
+    host.add_version("2025", true);
+    host.make_folder("Shared/Std/Xml/Quillory");
+    host.make_folder("ProgramData/Veldramont/Tarvelo/2025/Data/Std.FRA/Xml/Quillory");
+    set_hklm("2025", "\\InstallRoot\\CustomizedPaths", "STD", "C:\\Missing\\Std");
+    set_hklm("2025", "\\Settings", "Country", " fra");
+    host.set_value("HKEY_CURRENT_USER",
+                   HostBuilder::version_key("2025") + "\\InstallRoot\\CustomizedPaths", "STD",
+                   "C:\\Shared\\Std");
+    TarveloPaths paths = version("2025");
+    paths.datas_path = host.data_root("2025");
+    paths.workgroup = true;
+    paths.tarvelo_country = paths.country_registry_content_get();
+    ASSERT_EQ(paths.tarvelo_country, "FRA");
+
+    ASSERT_TRUE(paths.get_std_path());
+    EXPECT_EQ(paths.std_path, host.data_root("2025") + "Std.FRA/");
+    EXPECT_FALSE(paths.std_custom);
+}
+
+TEST_F(TarveloPathsTest, LanguageAndCountryValues)
+{
+    EXPECT_EQ(TarveloPaths::country_check(" fra"), "FRA");
+    EXPECT_EQ(TarveloPaths::country_check("Swi "), "SWI");
+    EXPECT_EQ(TarveloPaths::country_check("XYZ"), "");
+    EXPECT_EQ(TarveloPaths::country_check(""), "");
+
+    struct Case
+    {
+        nlohmann::ordered_json value;
+        const char *language;
+    };
+    for (const Case &test : {Case{"deu", "deu"}, Case{"de", "FRA"}, Case{"ITA", "ITA"},
+                             Case{123, "FRA"}, Case{nullptr, "FRA"}}) {
+        host.registry.erase("HKEY_CURRENT_USER");
+        if (!test.value.is_null())
+            host.set_value("HKEY_CURRENT_USER", HostBuilder::version_key("2025") + "\\Settings",
+                           "Language", test.value);
+        host.add_program("2025", HostBuilder::version_key("2025"));
+        TarveloPaths paths = version("2025");
+        paths.get_language();
+        EXPECT_EQ(paths.tarvelo_language, test.language) << test.value.dump();
+    }
+}
+
+TEST_F(TarveloPathsTest, UsrAndTmpDefaults)
+{
+    environment.set_variable("USERPROFILE", "C:\\Users\\me");
+    host.make_folder("Users/me/Documents/Veldramont/Tarvelo_2025_Verification/2025/Usr");
+    host.make_folder("Users/me/AppData/Local/Veldramont/Tarvelo_2025_Verification/2025/Tmp");
+    host.add_program("2025", HostBuilder::version_key("2025"));
+    host.write_registry();
+    tarvelo_docs = host.c("Users/me/Documents/");
+
+    TarveloPaths ordinary("2025", "2025", HostBuilder::version_key("2025"));
+    EXPECT_EQ(ordinary.windows_user, host.c("Users/me/"));
+    EXPECT_FALSE(ordinary.get_usr_path());
+    // Both Tmp folders are tried for every install.
+    EXPECT_TRUE(ordinary.get_tmp_path());
+    EXPECT_EQ(ordinary.tmp_path,
+              host.c("Users/me/AppData/Local/Veldramont/Tarvelo_2025_Verification/2025/Tmp/"));
+    EXPECT_FALSE(ordinary.tmp_custom);
+
+    TarveloPaths verification("2025", "2025_verif", HostBuilder::version_key("2025"));
+    EXPECT_TRUE(verification.get_usr_path());
+    EXPECT_EQ(verification.usr_path,
+              host.c("Users/me/Documents/Veldramont/Tarvelo_2025_Verification/2025/Usr/"));
+    EXPECT_FALSE(verification.usr_custom);
+    tarvelo_docs.clear();
+}
