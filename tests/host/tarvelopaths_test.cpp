@@ -207,3 +207,60 @@ TEST_F(TarveloPathsTest, UsrAndTmpDefaults)
     EXPECT_FALSE(verification.usr_custom);
     tarvelo_docs.clear();
 }
+
+TEST_F(TarveloPathsTest, PathDumpShowsTheFieldsAsStored)
+{
+    host.add_version("2025");
+    TarveloPaths paths = version("2025", "2025_verif");
+    paths.datas_path = host.data_root("2025");
+    ASSERT_TRUE(paths.get_all_data_path());
+    tarvelo_docs = "/docs/";
+
+    LogCapture log(environment);
+    paths.print_config();
+    const QString std = host.data_root("2025") + "Std/";
+    const QString expected =
+        "-------------------- Tarvelo Path --------------------\n"
+        "MyDocs ==> /docs/\n"
+        "tarvelo_version ==> 2025\n"
+        "tarvelo_version_name ==> 2025_verif\n"
+        "tarvelo_version_int ==> 2025\n"
+        "tarvelo_country ==> eng\n"
+        "\n"
+        "etc_path ==> \n"
+        "etc_netmanager_path ==> \n"
+        "etc_xml_path ==> \n"
+        "etc_cat_path ==> \n"
+        "workgroup ==> False\n"
+        "\n"
+        "prg_path ==> " + host.c("Program Files/Tarvelo/2025/Program/") + "\n"
+        "prg_name ==> Tarvelo_2025.exe\n"
+        "\n"
+        "datas_path ==> " + host.data_root("2025") + "\n"
+        "\n"
+        "std_path ==> " + std + "\n"
+        "std_xml_path ==> " + std + "Xml/\n"
+        "std_cat_path ==> " + std + "Xml/Quillory/\n"
+        "std_asw_path ==> \n"
+        "std_obj000 ==> \n"
+        "std_design_path ==> \n"
+        "std_custom ==> False\n"
+        "\n"
+        "prj_path ==> " + host.data_root("2025") + "Prj/\n"
+        "prj_custom ==> False\n"
+        "\n"
+        "net_path ==> " + host.data_root("2025") + "Net/\n"
+        "net_custom ==> False\n"
+        "\n"
+        "tmp_path ==> \n"
+        "tmp_custom ==> False\n"
+        "\n"
+        "usr_path ==> \n"
+        "usr_custom ==> False\n"
+        "\n"
+        "language ==> eng\n"
+        "country ==> eng\n"
+        "\n" + QString(79, '=') + "\n";
+    EXPECT_EQ(log.text(), expected + "\n");
+    tarvelo_docs.clear();
+}
