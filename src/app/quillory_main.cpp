@@ -1,6 +1,7 @@
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/ui/dialogmover.h"
+#include "foundation/ui/messagedialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     application.setApplicationName(application_name);
     application.setApplicationVersion(application_version);
     load_main_datas();
+    MessageDialog::install_as_message_handler();
 
     const QStringList arguments = application.arguments().mid(1);
     const bool debug = arguments.contains(QStringLiteral("debug"), Qt::CaseInsensitive);

@@ -25,7 +25,8 @@ QString first_argument(const QString &pid_folder)
 
 } // namespace
 
-bool ProcessList::is_running(const QString &executable_name, qint64 skip_pid)
+bool ProcessList::is_running(const QString &executable_name, qint64 skip_pid,
+                             Qt::CaseSensitivity sensitivity)
 {
     const QString wanted = bare_name(executable_name);
     if (wanted.isEmpty())
@@ -42,11 +43,10 @@ bool ProcessList::is_running(const QString &executable_name, qint64 skip_pid)
         QString name = target.isEmpty() ? QString() : bare_name(target);
         if (name.endsWith(QLatin1String(" (deleted)")))
             name.chop(10);
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+        if (name.compare(wanted, sensitivity) == 0)
             return true;
         // Another user's process hides its executable link; its command line stays readable.
-        if (target.isEmpty() &&
-            bare_name(first_argument(folder)).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (target.isEmpty() && bare_name(first_argument(folder)).compare(wanted, sensitivity) == 0)
             return true;
     }
     return false;

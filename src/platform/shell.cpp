@@ -55,6 +55,13 @@ bool Shell::move_to_trash(const QString &path, QString *error)
             *error = QStringLiteral("no such file");
         return false;
     }
+    // Qt 5.15 "trashes" into ./files of the working folder, and reports success, when the
+    // home trash folder cannot be made because the data folder is missing: make it first.
+    const QString home_trash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/Trash/");
+    QDir().mkpath(home_trash + QStringLiteral("files"));
+    QDir().mkpath(home_trash + QStringLiteral("info"));
     if (file.moveToTrash())
         return true;
     if (error)

@@ -12,7 +12,8 @@
 TEST(ProcessList, FindsAProcessByExecutableNameAndSkipsTheGivenOne)
 {
     QTemporaryDir dir;
-    const QString name = QStringLiteral("quillory-sleeper-%1").arg(QCoreApplication::applicationPid());
+    const QString name =
+        QStringLiteral("quillory-sleeper-%1").arg(QCoreApplication::applicationPid());
     const QString executable = dir.filePath(name);
     ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), executable));
     QProcess sleeper;
@@ -22,6 +23,8 @@ TEST(ProcessList, FindsAProcessByExecutableNameAndSkipsTheGivenOne)
     EXPECT_TRUE(ProcessList::is_running(name));
     EXPECT_TRUE(ProcessList::is_running(name.toUpper() + QStringLiteral(".exe")));
     EXPECT_FALSE(ProcessList::is_running(name, sleeper.processId()));
+    EXPECT_TRUE(ProcessList::is_running(name + QStringLiteral(".exe"), -1, Qt::CaseSensitive));
+    EXPECT_FALSE(ProcessList::is_running(name.toUpper(), -1, Qt::CaseSensitive));
     EXPECT_FALSE(ProcessList::is_running(QStringLiteral("no-such-program-quillory")));
 
     sleeper.kill();

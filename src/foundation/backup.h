@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The numbered backup rotation that every overwrite of a user file goes through. The copies of
+// a file lie in the folder "Backup" beside it: the newest under the file's own name, older ones
+// as "<stem> - NN<extension>", numbered from 1 (the most recent) with as many digits as the
+// limit has ("Maison - 01.xml" with the default 25, "app_setting - 1.ini" with 5). Copies
+// beyond the limit go to the recycle bin.
+
+// Rotates the copies, then copies (or, with `cut`, moves) the file into the backup folder.
+// True when the file reached the backup folder, or when there is no file at that path.
+// Failures of the rotation are reported (with `message`) but do not change the result.
+bool make_backup(const QString &file_path, bool cut = true, int limit = 25, bool message = true);
+
+// The safe overwrite: a copy of the file into the backup folder, then the new content written
+// to a temporary file renamed over the file. When either step fails the file is left as it was,
+// the failure is reported (with `message`) and the result is false.
+bool save_with_backup(const QString &file_path, const QByteArray &content, int limit = 25,
+                      bool message = true);
+
+// Moves a file or folder to the recycle bin: the empty text on success or when there is
+// nothing at the path, else the error text (logged).
+QString go_to_trash(const QString &path);

@@ -1,0 +1,217 @@
+#include "formats.h"
+
+#include "apptext.h"
+#include "icons.h"
+#include "interfacetables.h"
+#include "itemroles.h"
+#include "logger.h"
+#include "textencoding.h"
+#include "usermessage.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardItem>
+#include <QUuid>
+
+#include <array>
+
+namespace {
+
+// Host versions that write decimals with a comma.
+constexpr std::array<const char *, 2> decimal_comma_versions = {"2022", "2023"};
+
+struct MonthLength
+{
+    int days;
+    std::array<int, 7> months;
+};
+
+constexpr std::array<MonthLength, 3> month_lengths = {{
+    {31, {1, 3, 5, 7, 8, 10, 12}},
+    {30, {4, 6, 9, 11, 0, 0, 0}},
+    {29, {2, 0, 0, 0, 0, 0, 0}},
+}};
+
+QString warn(const char *text)
+{
+    show_user_message(QCoreApplication::translate("tools", text), warning_icon);
+    return QString();
+}
+
+} // namespace
+
+QString date_formatting(const QString &date)
+{
+    return date_formatting(date, app_text.language(), QDate::currentDate().year());
+}
+
+QString date_formatting(const QString &date, const QString &language, int current_year)
+{
+    const bool french = language.toUpper() == QLatin1String("FR");
+    QString text = date;
+    if (!text.contains(QLatin1Char('/')) && text.size() >= 6)
+        text = text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4);
+    if (text.count(QLatin1Char('/')) != 2)
+        return warn("Le nombre de ' / ' n'est pas correct, désolé!");
+
+    const QStringList parts = text.split(QLatin1Char('/'));
+    QString day = (french ? parts.at(0) : parts.at(1)).rightJustified(2, QLatin1Char('0'));
+    QString month = (french ? parts.at(1) : parts.at(0)).rightJustified(2, QLatin1Char('0'));
+    QString year = parts.at(2);
+
+    bool day_ok = false;
+    bool month_ok = false;
+    bool year_ok = false;
+    int day_number = day.trimmed().toInt(&day_ok);
+    int month_number = month.trimmed().toInt(&month_ok);
+    const int year_number = year.trimmed().toInt(&year_ok);
+    if (!day_ok || !month_ok || !year_ok)
+        return QString();
+    if (day_number == 0)
+        return warn("Le numéro du jour est non valide (égale à 0), désolé!");
+    if (month_number == 0)
+        return warn("Le numéro du mois est non valide (égale à 0), désolé!");
+    if (month_number > 12) {
+        if (day_number > 12)
+            return warn("Le numéro du mois est non valide (supérieur à 12), désolé!");
+        std::swap(day, month);
+        std::swap(day_number, month_number);
+    }
+    for (const MonthLength &length : month_lengths) {
+        if (std::find(length.months.begin(), length.months.end(), month_number) ==
+                length.months.end() ||
+            day_number <= length.days)
+            continue;
+        show_user_message(QCoreApplication::translate(
+                              "tools", "Le numéro du jour est non valide (supérieur à %1), désolé!")
+                              .arg(length.days),
+                          warning_icon);
+        return QString();
+    }
+    if (year.size() == 2)
+        year = QString::number(year_number > current_year - 2000 ? 1900 + year_number
+                                                                 : 2000 + year_number);
+
+    const QChar slash = QLatin1Char('/');
+    return french ? day + slash + month + slash + year : month + slash + day + slash + year;
+}
+
+bool uses_decimal_comma(const QString &version)
+{
+    for (const char *comma_version : decimal_comma_versions) {
+        if (version == QLatin1String(comma_version))
+            return true;
+    }
+    return false;
+}
+
+QString format_float_value(const QString &value, const QString &version)
+{
+    QString text = value.trimmed();
+    if (uses_decimal_comma(version)) {
+        if (text.contains(QLatin1Char('.')))
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+    } else if (text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('.'))) {
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    return text;
+}
+
+QString find_new_title(const QString &base, const QStringList &titles)
+{
+    QSet<QString> used;
+    for (const QString &title : titles)
+        used.insert(title.toUpper());
+    if (!used.contains(base.toUpper()))
+        return base;
+
+    static const QRegularExpression trailing_number(QStringLiteral("^(.*?)([0-9]+)$"));
+    const QRegularExpressionMatch match = trailing_number.match(base);
+    if (match.hasMatch()) {
+        const QString prefix = match.captured(1);
+        const QString digits = match.captured(2);
+        const qlonglong number = digits.toLongLong();
+        for (int step = 1; step <= 98; ++step) {
+            const QString candidate =
+                prefix +
+                QString::number(number + step).rightJustified(digits.size(), QLatin1Char('0'));
+            if (!used.contains(candidate.toUpper()))
+                return candidate;
+        }
+    }
+    for (int number = 1;; ++number) {
+        const QString candidate = base + QStringLiteral(" - ") + QString::number(number);
+        if (!used.contains(candidate.toUpper()))
+            return candidate;
+    }
+}
+
+QString generate_guid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString get_guid(const QStandardItem *item)
+{
+    return item ? item->data(guid_role).toString() : QString();
+}
+
+QString get_guid(const QModelIndex &index)
+{
+    return qm_check(index) ? index.data(guid_role).toString() : QString();
+}
+
+bool qm_check(const QModelIndex &index)
+{
+    return index.isValid();
+}
+
+int convert_str_to_int(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok && value >= 0 ? value : 9999;
+}
+
+QVariant convert_bytes(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+        return QString();
+    case QMetaType::QString:
+        return value.toString().trimmed();
+    case QMetaType::QByteArray:
+        return decode_ansi(value.toByteArray()).trimmed();
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value;
+    default:
+        logger.print({QStringLiteral("tools"), QStringLiteral("convert_bytes"),
+                      QStringLiteral("unexpected type ") + QString::fromLatin1(value.typeName())});
+        return QString();
+    }
+}
+
+QFont qs_font(bool bold, bool italic)
+{
+    QFont font = QStandardItem().font();
+    font.setFamily(QStringLiteral("Segoe UI"));
+    font.setPointSize(taille_police);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QStandardItem *set_style_qs(QStandardItem *item, bool bold, bool italic)
+{
+    if (item)
+        item->setFont(qs_font(bold, italic));
+    return item;
+}

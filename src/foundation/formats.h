@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QStandardItem;
+
+// Text conventions shared by every window: dates, decimals, free titles, identifiers and the
+// fonts of tree items.
+
+// A typed date normalised to "dd/mm/yyyy" (French interface) or "mm/dd/yyyy" (any other):
+// six digits without separators are split 2-2-rest, day and month get two digits, a month
+// above 12 with a day of at most 12 swaps them, a two-digit year becomes 19YY or 20YY. A
+// date that cannot be one warns the user and gives the empty text; parts that are no
+// numbers give the empty text silently.
+QString date_formatting(const QString &date);
+// The same for a given interface language and current year.
+QString date_formatting(const QString &date, const QString &language, int current_year);
+
+// Decimal separator of a host version: a comma for 2022 and 2023, a point after.
+bool uses_decimal_comma(const QString &version);
+// The number text, trimmed, with the version's decimal separator (a text holding both
+// separators is left as it stands under a point version).
+QString format_float_value(const QString &value, const QString &version);
+
+// A title not in use (compared without regard to case): the base itself, else its trailing
+// number raised by 1 to 98 (leading zeros kept), else the base followed by " - 1", " - 2" ...
+QString find_new_title(const QString &base, const QStringList &titles);
+
+// A new item identifier: a random UUID in lower-case 36-character form.
+QString generate_guid();
+// The identifier held under guid_role; empty when there is none.
+QString get_guid(const QStandardItem *item);
+QString get_guid(const QModelIndex &index);
+bool qm_check(const QModelIndex &index);
+
+// The whole-number value of a text; 9999 for a negative number or a text that is no whole number.
+int convert_str_to_int(const QString &text);
+
+// A raw database field as text or number: text trimmed, numbers unchanged, bytes decoded as
+// windows-1252 and trimmed, nothing as the empty text.
+QVariant convert_bytes(const QVariant &value);
+
+// A tree item's font: "Segoe UI" at the list size, bold and italic on request.
+QFont qs_font(bool bold = false, bool italic = false);
+QStandardItem *set_style_qs(QStandardItem *item, bool bold = false, bool italic = false);

@@ -1,0 +1,533 @@
+#include "xlsxreader.h"
+
+#include "httpget.h"
+#include "logger.h"
+#include "pathtools.h"
+#include "xmltools.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <libxml/xmlreader.h>
+#include <zip.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr const char *relationships_namespace_end = "relationships";
+
+// One package, opened from memory.
+class ZipPackage
+{
+public:
+    explicit ZipPackage(const QByteArray &content) : m_content(content)
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t *source = zip_source_buffer_create(
+            m_content.constData(), static_cast<zip_uint64_t>(m_content.size()), 0, &error);
+        if (source) {
+            m_archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+            if (!m_archive)
+                zip_source_free(source);
+        }
+        if (!m_archive)
+            m_error = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+    }
+    ~ZipPackage()
+    {
+        if (m_archive)
+            zip_discard(m_archive);
+    }
+    ZipPackage(const ZipPackage &) = delete;
+    ZipPackage &operator=(const ZipPackage &) = delete;
+
+    bool is_open() const { return m_archive != nullptr; }
+    QString error() const { return m_error; }
+
+    // The entry's bytes; nothing when it is missing or unreadable.
+    std::optional<QByteArray> entry(const QString &name, QString *error) const
+    {
+        const QByteArray encoded = name.toUtf8();
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat(m_archive, encoded.constData(), ZIP_FL_NOCASE, &stat) != 0) {
+            *error = QStringLiteral("missing part ") + name;
+            return std::nullopt;
+        }
+        if (!(stat.valid & ZIP_STAT_SIZE) ||
+            stat.size >= static_cast<zip_uint64_t>(std::numeric_limits<int>::max())) {
+            *error = QStringLiteral("part too large ") + name;
+            return std::nullopt;
+        }
+        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+            zip_fopen_index(m_archive, stat.index, 0), &zip_fclose);
+        QByteArray bytes(static_cast<int>(stat.size), Qt::Uninitialized);
+        if (!file ||
+            zip_fread(file.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
+            *error = QStringLiteral("unreadable part ") + name;
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
+private:
+    QByteArray m_content;
+    zip_t *m_archive = nullptr;
+    QString m_error;
+};
+
+QString local_name(xmlNodePtr node)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(node->name));
+}
+
+QString attribute(xmlNodePtr node, const char *name)
+{
+    xmlChar *value = xmlGetProp(node, BAD_CAST name);
+    const QString text =
+        value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
+    xmlFree(value);
+    return text;
+}
+
+// The relationship id of a node (r:id, whatever the prefix).
+QString relationship_id(xmlNodePtr node)
+{
+    for (xmlAttrPtr property = node->properties; property; property = property->next) {
+        if (qstrcmp(reinterpret_cast<const char *>(property->name), "id") != 0 || !property->ns ||
+            !QByteArray(reinterpret_cast<const char *>(property->ns->href))
+                 .endsWith(relationships_namespace_end))
+            continue;
+        xmlChar *value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(property));
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(value));
+        xmlFree(value);
+        return text;
+    }
+    return QString();
+}
+
+QVector<xmlNodePtr> children(xmlNodePtr parent, const QString &name)
+{
+    QVector<xmlNodePtr> found;
+    for (xmlNodePtr child = parent ? parent->children : nullptr; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && local_name(child) == name)
+            found.append(child);
+    }
+    return found;
+}
+
+xmlNodePtr first_child(xmlNodePtr parent, const QString &name)
+{
+    const QVector<xmlNodePtr> found = children(parent, name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// The text of a string item (<si> or <is>): its <t> and those of its runs, phonetic runs left out.
+QString string_item_text(xmlNodePtr item)
+{
+    QString text;
+    for (xmlNodePtr child = item->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        const QString name = local_name(child);
+        if (name == QLatin1String("t"))
+            text += xml_get_value(child);
+        else if (name == QLatin1String("r"))
+            text += string_item_text(child);
+    }
+    return text;
+}
+
+// A part name resolved against the folder of the part that points to it.
+QString resolve_target(const QString &base_folder, const QString &target)
+{
+    if (target.startsWith(QLatin1Char('/')))
+        return target.mid(1);
+    QStringList parts = base_folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            parts.removeLast();
+        else if (part != QLatin1String("."))
+            parts.append(part);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QString folder_of(const QString &part)
+{
+    const int slash = part.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : part.left(slash);
+}
+
+// Built-in number formats that show dates or times.
+bool is_builtin_date_format(int id)
+{
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
+           (id >= 50 && id <= 58);
+}
+
+bool is_date_format_code(QString code)
+{
+    static const QRegularExpression literal(
+        QStringLiteral("\"[^\"]*\"|\\\\.|\\[(?!hh?\\]|mm?\\]|ss?\\])[^\\]]*\\]"));
+    static const QRegularExpression date_letter(QStringLiteral("[dmhysDMHYS]"));
+    code.remove(literal);
+    return code.contains(date_letter);
+}
+
+// Column and row (from 1) of a reference such as "AB12"; 0 for a part that is missing.
+void parse_reference(const QString &reference, int *column, int *row)
+{
+    int position = 0;
+    int letters = 0;
+    while (position < reference.size() && reference.at(position).isLetter()) {
+        letters = letters * 26 + (reference.at(position).toUpper().unicode() - 'A' + 1);
+        ++position;
+    }
+    *column = letters;
+    *row = reference.mid(position).toInt();
+}
+
+class PackageReader
+{
+public:
+    explicit PackageReader(const ZipPackage &package) : m_package(package) {}
+
+    std::optional<XlsxWorkbook> read(QString *error)
+    {
+        m_error = error;
+        QString workbook_part = QStringLiteral("xl/workbook.xml");
+        for (const auto &[type, target] : relationships(QString(), QStringLiteral("_rels/.rels"))) {
+            if (type.endsWith(QLatin1String("/officeDocument")))
+                workbook_part = target;
+        }
+        const XmlDocument workbook = parse(workbook_part);
+        if (!workbook)
+            return std::nullopt;
+        const QString workbook_folder = folder_of(workbook_part);
+        const QHash<QString, std::pair<QString, QString>> targets =
+            relationships(workbook_folder,
+                          workbook_folder + QStringLiteral("/_rels/") +
+                              workbook_part.mid(workbook_part.lastIndexOf(QLatin1Char('/')) + 1) +
+                              QStringLiteral(".rels"));
+        for (const auto &[type, target] : targets) {
+            if (type.endsWith(QLatin1String("/sharedStrings")) && !read_shared_strings(target))
+                return std::nullopt;
+            if (type.endsWith(QLatin1String("/styles")))
+                read_styles(target);
+        }
+
+        xmlNodePtr root = workbook.root();
+        m_date1904 = attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
+                         QLatin1String("1") ||
+                     attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
+                         QLatin1String("true");
+        const int active_index =
+            attribute(first_child(first_child(root, QStringLiteral("bookViews")),
+                                  QStringLiteral("workbookView")),
+                      "activeTab")
+                .toInt();
+        QVector<XlsxSheet> sheets;
+        for (xmlNodePtr sheet :
+             children(first_child(root, QStringLiteral("sheets")), QStringLiteral("sheet"))) {
+            const auto target = targets.constFind(relationship_id(sheet));
+            if (target == targets.constEnd() ||
+                !target->first.endsWith(QLatin1String("/worksheet")))
+                continue;
+            std::optional<QVector<QVector<QVariant>>> rows = read_sheet(target->second);
+            if (!rows)
+                return std::nullopt;
+            sheets.append(XlsxSheet(attribute(sheet, "name"), std::move(*rows)));
+        }
+        if (sheets.isEmpty()) {
+            *m_error = QStringLiteral("no worksheet");
+            return std::nullopt;
+        }
+        return XlsxWorkbook(std::move(sheets), active_index);
+    }
+
+private:
+    XmlDocument parse(const QString &part)
+    {
+        const std::optional<QByteArray> content = m_package.entry(part, m_error);
+        if (!content)
+            return XmlDocument();
+        XmlDocument document = xml_parse_bytes(*content, part, false, m_error);
+        if (!document)
+            *m_error = part + QStringLiteral(" : ") + *m_error;
+        return document;
+    }
+
+    // Relationship id -> (type, resolved part name); empty when the part is missing.
+    QHash<QString, std::pair<QString, QString>> relationships(const QString &base_folder,
+                                                              const QString &part)
+    {
+        QString ignored;
+        QHash<QString, std::pair<QString, QString>> found;
+        const std::optional<QByteArray> content = m_package.entry(part, &ignored);
+        const XmlDocument document =
+            content ? xml_parse_bytes(*content, part, false, &ignored) : XmlDocument();
+        for (xmlNodePtr relationship : children(document.root(), QStringLiteral("Relationship"))) {
+            if (attribute(relationship, "TargetMode") == QLatin1String("External"))
+                continue;
+            found.insert(attribute(relationship, "Id"),
+                         {attribute(relationship, "Type"),
+                          resolve_target(base_folder, attribute(relationship, "Target"))});
+        }
+        return found;
+    }
+
+    bool read_shared_strings(const QString &part)
+    {
+        const XmlDocument document = parse(part);
+        if (!document)
+            return false;
+        for (xmlNodePtr item : children(document.root(), QStringLiteral("si")))
+            m_shared_strings.append(string_item_text(item));
+        return true;
+    }
+
+    // Styles only tell which cells hold dates; a workbook without them still reads.
+    void read_styles(const QString &part)
+    {
+        QString ignored;
+        const std::optional<QByteArray> content = m_package.entry(part, &ignored);
+        const XmlDocument document =
+            content ? xml_parse_bytes(*content, part, false, &ignored) : XmlDocument();
+        QSet<int> date_formats;
+        for (xmlNodePtr format : children(first_child(document.root(), QStringLiteral("numFmts")),
+                                          QStringLiteral("numFmt"))) {
+            if (is_date_format_code(attribute(format, "formatCode")))
+                date_formats.insert(attribute(format, "numFmtId").toInt());
+        }
+        for (xmlNodePtr format : children(first_child(document.root(), QStringLiteral("cellXfs")),
+                                          QStringLiteral("xf"))) {
+            const int id = attribute(format, "numFmtId").toInt();
+            m_date_styles.append(is_builtin_date_format(id) || date_formats.contains(id));
+        }
+    }
+
+    QVariant from_serial(double serial) const
+    {
+        QDate epoch = m_date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+        // The 1900 system counts a 29 February 1900 that never was.
+        if (!m_date1904 && serial > 0 && serial < 60)
+            epoch = epoch.addDays(1);
+        const double days = std::floor(serial);
+        const qint64 milliseconds = std::llround((serial - days) * 86400000.0);
+        return QDateTime(epoch.addDays(static_cast<qint64>(days)), QTime(0, 0), Qt::UTC)
+            .addMSecs(milliseconds);
+    }
+
+    QVariant cell_value(const QString &type, const QString &value, const QString &inline_text,
+                        int style) const
+    {
+        if (type == QLatin1String("inlineStr"))
+            return inline_text;
+        if (value.isNull())
+            return QVariant();
+        if (type == QLatin1String("s")) {
+            const int index = value.toInt();
+            return index >= 0 && index < m_shared_strings.size()
+                       ? QVariant(m_shared_strings.at(index))
+                       : QVariant();
+        }
+        if (type == QLatin1String("str") || type == QLatin1String("e"))
+            return value;
+        if (type == QLatin1String("b"))
+            return value.trimmed() == QLatin1String("1") ||
+                   value.trimmed() == QLatin1String("true");
+        if (type == QLatin1String("d"))
+            return QDateTime::fromString(value, Qt::ISODateWithMs);
+        bool is_number = false;
+        const bool integral = !value.contains(QRegularExpression(QStringLiteral("[.eE]")));
+        const qlonglong whole = integral ? value.toLongLong(&is_number) : 0;
+        const double number = is_number ? static_cast<double>(whole) : value.toDouble(&is_number);
+        if (!is_number)
+            return value;
+        if (style >= 0 && style < m_date_styles.size() && m_date_styles.at(style))
+            return from_serial(number);
+        return integral ? QVariant(whole) : QVariant(number);
+    }
+
+    // The sheet is streamed: sheets are the large parts of a workbook.
+    std::optional<QVector<QVector<QVariant>>> read_sheet(const QString &part)
+    {
+        const std::optional<QByteArray> content = m_package.entry(part, m_error);
+        if (!content)
+            return std::nullopt;
+        const QByteArray url = part.toUtf8();
+        std::unique_ptr<xmlTextReader, decltype(&xmlFreeTextReader)> reader(
+            xmlReaderForMemory(content->constData(), content->size(), url.constData(), nullptr,
+                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+            &xmlFreeTextReader);
+        if (!reader) {
+            *m_error = QStringLiteral("unreadable part ") + part;
+            return std::nullopt;
+        }
+
+        QVector<QVector<QVariant>> rows;
+        int row = 0;
+        int column = 0;
+        QString type;
+        int style = -1;
+        QString value;
+        QString inline_text;
+        QString element; // the element whose text is being read: "v" or "t"
+        bool in_inline = false;
+        bool in_phonetic = false;
+        int status = 0;
+        while ((status = xmlTextReaderRead(reader.get())) == 1) {
+            const int node_type = xmlTextReaderNodeType(reader.get());
+            const QString name = QString::fromUtf8(
+                reinterpret_cast<const char *>(xmlTextReaderConstLocalName(reader.get())));
+            if (node_type == XML_READER_TYPE_ELEMENT) {
+                const bool empty = xmlTextReaderIsEmptyElement(reader.get());
+                if (name == QLatin1String("row")) {
+                    const int given = attribute_of(reader.get(), "r").toInt();
+                    row = given > 0 ? given : row + 1;
+                    column = 0;
+                } else if (name == QLatin1String("c")) {
+                    int reference_column = 0;
+                    int reference_row = 0;
+                    parse_reference(attribute_of(reader.get(), "r"), &reference_column,
+                                    &reference_row);
+                    column = reference_column > 0 ? reference_column : column + 1;
+                    if (reference_row > 0)
+                        row = reference_row;
+                    type = attribute_of(reader.get(), "t");
+                    const QString style_text = attribute_of(reader.get(), "s");
+                    style = style_text.isEmpty() ? -1 : style_text.toInt();
+                    value = QString();
+                    inline_text.clear();
+                    if (empty)
+                        store(rows, row, column, cell_value(type, value, inline_text, style));
+                } else if (name == QLatin1String("v")) {
+                    element = name;
+                    value = QStringLiteral("");
+                } else if (name == QLatin1String("is")) {
+                    in_inline = !empty;
+                } else if (name == QLatin1String("rPh")) {
+                    in_phonetic = !empty;
+                } else if (name == QLatin1String("t") && in_inline && !in_phonetic) {
+                    element = name;
+                }
+            } else if (node_type == XML_READER_TYPE_TEXT || node_type == XML_READER_TYPE_CDATA ||
+                       node_type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE ||
+                       node_type == XML_READER_TYPE_WHITESPACE) {
+                const QString text = QString::fromUtf8(
+                    reinterpret_cast<const char *>(xmlTextReaderConstValue(reader.get())));
+                if (element == QLatin1String("v"))
+                    value += text;
+                else if (element == QLatin1String("t"))
+                    inline_text += text;
+            } else if (node_type == XML_READER_TYPE_END_ELEMENT) {
+                if (name == QLatin1String("v") || name == QLatin1String("t"))
+                    element.clear();
+                else if (name == QLatin1String("is"))
+                    in_inline = false;
+                else if (name == QLatin1String("rPh"))
+                    in_phonetic = false;
+                else if (name == QLatin1String("c"))
+                    store(rows, row, column, cell_value(type, value, inline_text, style));
+            }
+        }
+        if (status != 0) {
+            *m_error = part + QStringLiteral(" : ") + QStringLiteral("malformed sheet");
+            return std::nullopt;
+        }
+        trim(rows);
+        return rows;
+    }
+
+    static QString attribute_of(xmlTextReaderPtr reader, const char *name)
+    {
+        xmlChar *value = xmlTextReaderGetAttribute(reader, BAD_CAST name);
+        const QString text =
+            value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
+        xmlFree(value);
+        return text;
+    }
+
+    // Only cells with a value make rows and columns: styled empty cells do not count.
+    static void store(QVector<QVector<QVariant>> &rows, int row, int column, const QVariant &value)
+    {
+        if (!value.isValid() || row < 1 || column < 1)
+            return;
+        if (rows.size() < row)
+            rows.resize(row);
+        QVector<QVariant> &cells = rows[row - 1];
+        if (cells.size() < column)
+            cells.resize(column);
+        cells[column - 1] = value;
+    }
+
+    static void trim(QVector<QVector<QVariant>> &rows)
+    {
+        while (!rows.isEmpty() && rows.last().isEmpty())
+            rows.removeLast();
+    }
+
+    const ZipPackage &m_package;
+    QString *m_error = nullptr;
+    QStringList m_shared_strings;
+    QVector<bool> m_date_styles;
+    bool m_date1904 = false;
+};
+
+} // namespace
+
+std::optional<XlsxWorkbook> XlsxReader::read(const QByteArray &content, QString *error)
+{
+    QString reason;
+    const ZipPackage package(content);
+    std::optional<XlsxWorkbook> workbook;
+    if (!package.is_open())
+        reason = QStringLiteral("not a zip package : ") + package.error();
+    else
+        workbook = PackageReader(package).read(&reason);
+    if (!workbook && error)
+        *error = reason;
+    return workbook;
+}
+
+std::optional<XlsxWorkbook> excel_load_workbook(const QString &path)
+{
+    const auto log_line = [](const QString &detail) {
+        logger.print({QStringLiteral("tools"), QStringLiteral("excel_load_workbook"), detail});
+    };
+    if (path_to_str(path).isEmpty()) {
+        log_line(QStringLiteral("no path"));
+        return std::nullopt;
+    }
+    QByteArray content;
+    if (path.toLower().startsWith(QLatin1String("https"))) {
+        const std::optional<QByteArray> body = get_datas_bytes(path, 10, 200, false, 10);
+        if (!body) {
+            log_line(QStringLiteral("no workbook from ") + path);
+            return std::nullopt;
+        }
+        content = *body;
+    } else {
+        QFile file(path_to_str(path));
+        if (!file.open(QIODevice::ReadOnly)) {
+            log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") +
+                     file.errorString());
+            return std::nullopt;
+        }
+        content = file.readAll();
+    }
+    QString error;
+    std::optional<XlsxWorkbook> workbook = XlsxReader::read(content, &error);
+    if (!workbook)
+        log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
+    return workbook;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "xmldocument.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Reading and writing the program's and the host's XML files with libxml2. Parsing never
+// loads external entities or DTDs, never substitutes entities and never goes to the network.
+
+// The parsed document of a file or of an http(s) address (fetched with 3 s to connect and
+// 60 s to read); null when it cannot be read or parsed or has no root element. Blank text
+// between elements is dropped unless asked otherwise, so that a later write re-indents.
+// With `message` the user is told why a file could not be read.
+XmlDocument xml_get_root(const QString &path, bool remove_blank_text = true, bool message = false);
+
+// The parsed document of a file, blank text kept; null when the file is missing (silently)
+// or cannot be read or parsed.
+XmlDocument validation_fichier_xml(const QString &path, bool show_messages = true);
+
+// Parses XML held in memory (`name` only labels errors); null and the reason in *error on
+// failure.
+XmlDocument xml_parse_bytes(const QByteArray &content, const QString &name,
+                            bool remove_blank_text = true, QString *error = nullptr);
+
+// The document as the program writes it: the declaration line
+// "<?xml version='1.0' encoding='UTF-8' standalone='no'?>", then the root element, each element
+// on its own line indented by two blanks per level, and a final line end. Empty on failure.
+QByteArray xml_to_bytes(xmlDocPtr document, const QString &encoding = QStringLiteral("UTF-8"),
+                        bool standalone = false, QString *error = nullptr);
+
+// Writes the document (or a copy of the element, as the root of a new one) to the file,
+// through a temporary file renamed over it. False on failure, told to the user with `message`.
+bool xml_write_root(const QString &path, xmlDocPtr document,
+                    const QString &encoding = QStringLiteral("UTF-8"), bool standalone = false,
+                    bool message = true);
+bool xml_write_root(const QString &path, xmlNodePtr root,
+                    const QString &encoding = QStringLiteral("UTF-8"), bool standalone = false,
+                    bool message = true);
+bool xml_write_root(const QString &path, const XmlDocument &document,
+                    const QString &encoding = QStringLiteral("UTF-8"), bool standalone = false,
+                    bool message = true);
+
+// True when the element exists and has text.
+bool get_value_is_valid(xmlNodePtr element);
+// The element's text before its first child element; empty when absent or without text.
+QString xml_get_value(xmlNodePtr element);

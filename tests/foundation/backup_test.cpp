@@ -1,0 +1,216 @@
+#include "foundation/backup.h"
+#include "support/recordedmessages.h"
+#include "support/testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString numbered(const QString &stem, int number, int width = 2)
+{
+    return QStringLiteral("%1 - %2.xml").arg(stem).arg(number, width, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+class BackupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = environment.make_folder("catalogs");
+        backup = folder + "/Backup/";
+        file = environment.write_file("catalogs/Maison.xml", "current");
+    }
+
+    QStringList backup_entries() const { return QDir(backup).entryList(QDir::Files, QDir::Name); }
+    QString trash_files() const { return environment.home() + "/.local/share/Trash/files/"; }
+
+    TestEnvironment environment;
+    QString folder;
+    QString backup;
+    QString file;
+    RecordedMessages messages;
+};
+
+TEST_F(BackupTest, FirstBackupCreatesTheFolderAndSecondNumbersThePreviousCopy)
+{
+    ASSERT_TRUE(make_backup(file, false));
+    EXPECT_EQ(backup_entries(), QStringList{"Maison.xml"});
+    EXPECT_EQ(read(file), "current");
+
+    environment.write_file("catalogs/Maison.xml", "newer");
+    ASSERT_TRUE(make_backup(file, false));
+    EXPECT_EQ(backup_entries(), (QStringList{"Maison - 01.xml", "Maison.xml"}));
+    EXPECT_EQ(read(backup + "Maison - 01.xml"), "current");
+    EXPECT_EQ(read(backup + "Maison.xml"), "newer");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(BackupTest, CutMovesTheFileIntoTheBackupFolder)
+{
+    ASSERT_TRUE(make_backup(file));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(read(backup + "Maison.xml"), "current");
+}
+
+TEST_F(BackupTest, FullRotationSendsTheOldestToTheTrashAndKeepsTwentySix)
+{
+    environment.write_file("catalogs/Backup/Maison.xml", "copy 0");
+    for (int number = 1; number <= 25; ++number)
+        environment.write_file("catalogs/Backup/" + numbered("Maison", number),
+                               "copy " + QByteArray::number(number));
+
+    ASSERT_TRUE(make_backup(file, false));
+
+    const QStringList entries = backup_entries();
+    EXPECT_EQ(entries.size(), 26);
+    EXPECT_EQ(read(backup + "Maison.xml"), "current");
+    for (int number = 1; number <= 25; ++number)
+        EXPECT_EQ(read(backup + numbered("Maison", number)),
+                  "copy " + QByteArray::number(number - 1));
+    EXPECT_EQ(read(trash_files() + numbered("Maison", 25)), "copy 25");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(BackupTest, GapsAndMissingPlainCopyAreRenumberedByPlace)
+{
+    // Places 0 and 1 keep their numbers 01 and 02; the copy numbered 07 closes the gap as 03.
+    environment.write_file("catalogs/Backup/" + numbered("Maison", 1), "one");
+    environment.write_file("catalogs/Backup/" + numbered("Maison", 2), "two");
+    environment.write_file("catalogs/Backup/" + numbered("Maison", 7), "seven");
+
+    ASSERT_TRUE(make_backup(file, false));
+    EXPECT_EQ(backup_entries(),
+              (QStringList{"Maison - 01.xml", "Maison - 02.xml", "Maison - 03.xml", "Maison.xml"}));
+    EXPECT_EQ(read(backup + numbered("Maison", 3)), "seven");
+    EXPECT_EQ(read(backup + numbered("Maison", 2)), "two");
+}
+
+TEST_F(BackupTest, ForeignStemsAndOtherExtensionsAreLeftAlone)
+{
+    environment.write_file("catalogs/Backup/Maison.xml", "previous");
+    environment.write_file("catalogs/Backup/Maison - copie.xml", "other catalog");
+    environment.write_file("catalogs/Backup/Maison - 01.txt", "other extension");
+    environment.write_file("catalogs/Backup/Maisons - 01.xml", "other stem");
+
+    ASSERT_TRUE(make_backup(file, false));
+    EXPECT_EQ(read(backup + "Maison - copie.xml"), "other catalog");
+    EXPECT_EQ(read(backup + "Maison - 01.txt"), "other extension");
+    EXPECT_EQ(read(backup + "Maisons - 01.xml"), "other stem");
+    EXPECT_EQ(read(backup + "Maison - 01.xml"), "previous");
+    EXPECT_EQ(read(backup + "Maison.xml"), "current");
+}
+
+TEST_F(BackupTest, CaseIsIgnoredWhenFindingCopiesAndTheFileSpellingIsUsed)
+{
+    environment.write_file("catalogs/Backup/MAISON.XML", "upper");
+    ASSERT_TRUE(make_backup(file, false));
+    EXPECT_EQ(backup_entries(), (QStringList{"Maison - 01.xml", "Maison.xml"}));
+    EXPECT_EQ(read(backup + "Maison - 01.xml"), "upper");
+}
+
+TEST_F(BackupTest, SettingsLimitOfFiveUsesOneDigitAndKeepsSix)
+{
+    const QString settings = environment.write_file("settings/app_setting.ini", "v0");
+    for (int round = 1; round <= 8; ++round) {
+        environment.write_file("settings/app_setting.ini", "v" + QByteArray::number(round));
+        ASSERT_TRUE(make_backup(settings, false, 5));
+    }
+    const QStringList entries =
+        QDir(environment.root() + "/settings/Backup").entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(entries,
+              (QStringList{"app_setting - 1.ini", "app_setting - 2.ini", "app_setting - 3.ini",
+                           "app_setting - 4.ini", "app_setting - 5.ini", "app_setting.ini"}));
+    EXPECT_EQ(read(environment.root() + "/settings/Backup/app_setting.ini"), "v8");
+    EXPECT_EQ(read(environment.root() + "/settings/Backup/app_setting - 5.ini"), "v3");
+}
+
+TEST_F(BackupTest, MissingFileIsNoErrorAndCreatesNothing)
+{
+    EXPECT_TRUE(make_backup(folder + "/Absent.xml"));
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(BackupTest, NoPathOrAFolderIsReported)
+{
+    EXPECT_FALSE(make_backup(QString()));
+    EXPECT_FALSE(make_backup(environment.make_folder("catalogs/folder.xml")));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.at(0).details.toString(), "make_backup -> not file_path.parts");
+    EXPECT_EQ(messages.at(1).details.toString(), "make_backup -> not file_path.is_file()");
+    EXPECT_FALSE(make_backup(QString(), true, 25, false));
+    EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(BackupTest, BackupFolderThatCannotBeCreatedIsReported)
+{
+    environment.write_file("catalogs/Backup", "a file where the folder should be");
+    EXPECT_FALSE(make_backup(file, false));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).message, QString("La création du dossier de sauvegarde a échoué."));
+    EXPECT_EQ(read(file), "current");
+}
+
+TEST_F(BackupTest, SaveWithBackupKeepsTheOldContentAndWritesTheNew)
+{
+    ASSERT_TRUE(save_with_backup(file, "new content"));
+    EXPECT_EQ(read(file), "new content");
+    EXPECT_EQ(read(backup + "Maison.xml"), "current");
+    // No temporary file is left beside the file.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Maison.xml"});
+}
+
+TEST_F(BackupTest, SaveWithBackupLeavesTheFileWhenTheBackupFails)
+{
+    environment.write_file("catalogs/Backup", "blocks the folder");
+    EXPECT_FALSE(save_with_backup(file, "new content"));
+    EXPECT_EQ(read(file), "current");
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(BackupTest, SaveWithBackupLeavesTheFileWhenTheWriteFails)
+{
+    // A file-size limit above the old content and below the new one fails the write only,
+    // for every user.
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto previous_handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const bool saved = save_with_backup(file, "new content");
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previous_handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(read(file), "current");
+    EXPECT_EQ(read(backup + "Maison.xml"), "current");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Maison.xml"});
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST(GoToTrash, ReportsNoPathAndIgnoresMissingPaths)
+{
+    TestEnvironment environment;
+    EXPECT_EQ(go_to_trash(QString()), "tools -- go_to_trash -- not path.parts");
+    EXPECT_EQ(go_to_trash(environment.root() + "/absent.txt"), QString());
+    const QString path = environment.write_file("gone.txt", "x");
+    EXPECT_EQ(go_to_trash(path), QString());
+    EXPECT_FALSE(QFile::exists(path));
+}

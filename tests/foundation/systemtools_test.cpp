@@ -1,0 +1,109 @@
+#include "foundation/helplinks.h"
+#include "foundation/iconlookup.h"
+#include "foundation/maindatas.h"
+#include "foundation/systemtools.h"
+#include "support/recordedmessages.h"
+#include "support/testenvironment.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+class SystemToolsTest : public ::testing::Test
+{
+protected:
+    TestEnvironment environment;
+    RecordedMessages messages;
+};
+
+TEST_F(SystemToolsTest, ClipboardTakesTextAndSaysSoOnRequest)
+{
+    QGuiApplication::clipboard()->setText("avant");
+    EXPECT_FALSE(copy_to_clipboard(QString(), true));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "avant");
+    EXPECT_TRUE(copy_to_clipboard("C:/Catalogues/Maison.xml"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "C:/Catalogues/Maison.xml");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(copy_to_clipboard("207", true));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).message,
+              QString::fromUtf8("207 est désormais dans votre presse-papier!"));
+}
+
+TEST_F(SystemToolsTest, OnlyOneOfCtrlAndShiftCopiesThePath)
+{
+    EXPECT_TRUE(copies_path_instead(Qt::ControlModifier));
+    EXPECT_TRUE(copies_path_instead(Qt::ShiftModifier));
+    EXPECT_FALSE(copies_path_instead(Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_FALSE(copies_path_instead(Qt::ControlModifier | Qt::AltModifier));
+    EXPECT_FALSE(copies_path_instead(Qt::NoModifier));
+}
+
+TEST_F(SystemToolsTest, OpeningMissingPathsIsReported)
+{
+    EXPECT_FALSE(open_file(QString()));
+    EXPECT_FALSE(open_file(environment.root() + "/absent.xml"));
+    EXPECT_FALSE(open_folder(environment.root() + "/absent/"));
+    EXPECT_FALSE(open_folder(environment.root() + "/absent/file.xml", false));
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages.at(0).message, QString::fromUtf8("Aucun chemin défini."));
+    EXPECT_EQ(messages.at(1).message, "Le fichier n'existe pas");
+    EXPECT_EQ(messages.at(1).details.toString(), environment.root() + "/absent.xml");
+    EXPECT_EQ(messages.at(2).message, "Le dossier n'existe pas");
+    EXPECT_EQ(messages.at(2).details.toString(),
+              "folder_path : " + environment.root() + "/absent/");
+}
+
+TEST_F(SystemToolsTest, RunningProcessIsFoundWithItsExactCase)
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    EXPECT_TRUE(process_is_runnig(name));
+    EXPECT_FALSE(process_is_runnig(name.toUpper()));
+    EXPECT_FALSE(process_is_runnig("no-such-quillory-program"));
+}
+
+TEST(HelpLinks, ArticleAddressesAndIdentifiers)
+{
+    const QString base = help_article_base();
+    EXPECT_TRUE(base.startsWith("https://"));
+    EXPECT_TRUE(base.endsWith("/Customer/s/article/"));
+    EXPECT_EQ(help_get_full_link(" qly8756 ", "EN"), base + "QLY8756?name=QLY8756&language=en_US");
+    EXPECT_EQ(help_get_full_link("QLY8756", "FR"), base + "QLY8756?name=QLY8756&language=fr");
+    EXPECT_EQ(help_get_full_link("QLY8756", "XX"), base + "QLY8756?name=QLY8756&language=en_US");
+    EXPECT_EQ(help_get_full_link("ABC8756", "EN"), QString());
+
+    EXPECT_EQ(help_get_short_link(help_get_full_link("QLY8756", "DE")), "QLY8756");
+    EXPECT_EQ(help_get_short_link(base + "QLY12?name=QLY12"), QString());
+    EXPECT_EQ(help_get_short_link(base + "QLY8756"), QString());
+    EXPECT_EQ(help_get_short_link("http://example.org/QLY8756?x"), QString());
+}
+
+TEST(IconLookup, NamesResolveInRuleOrder)
+{
+    TestEnvironment environment;
+    const QString saved = app_icon_path;
+    app_icon_path = environment.make_folder("icons") + "/";
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(app_icon_path + "maison.jpg"));
+    const QString file = environment.root() + "/picture.png";
+    ASSERT_TRUE(image.save(file));
+
+    EXPECT_EQ(recherche_image(":/Images/folder.png"), ":/Images/folder.png");
+    EXPECT_EQ(recherche_image("material.png"), ":/Images/material.png");
+    EXPECT_EQ(recherche_image(":/Images/absent.png", "folder.png"), ":/Images/folder.png");
+    EXPECT_EQ(recherche_image("dossier"), app_icon_path + "icon_36.png");
+    EXPECT_EQ(recherche_image("dossier.png", "folder.png"), app_icon_path + "icon_36.png");
+    EXPECT_EQ(recherche_image("maison"), app_icon_path + "maison.jpg");
+    EXPECT_EQ(recherche_image(file), file);
+    EXPECT_EQ(recherche_image("nothing known", "folder.png"), ":/Images/folder.png");
+    EXPECT_EQ(recherche_image("nothing known"), "nothing known");
+    EXPECT_EQ(recherche_image(QVariant(42), QString()), QString());
+    EXPECT_EQ(recherche_image(QVariant(), "material.png"), ":/Images/material.png");
+    EXPECT_EQ(recherche_image(QString(), "folder.png"), ":/Images/folder.png");
+    app_icon_path = saved;
+}

@@ -1,0 +1,98 @@
+#include "foundation/xlsxreader.h"
+#include "support/testenvironment.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+// Two sheets written by libxlsxwriter; the second is the active one. With constant memory the
+// writer stores texts inline instead of in the shared-string table.
+QString write_workbook(const QString &path, bool constant_memory)
+{
+    lxw_workbook_options options = {};
+    options.constant_memory = constant_memory ? LXW_TRUE : LXW_FALSE;
+    const QByteArray name = QFile::encodeName(path);
+    lxw_workbook *workbook = workbook_new_opt(name.constData(), &options);
+    lxw_worksheet *first = workbook_add_worksheet(workbook, "Première");
+    lxw_worksheet *second = workbook_add_worksheet(workbook, "Données");
+    lxw_format *date_format = workbook_add_format(workbook);
+    format_set_num_format(date_format, "dd/mm/yyyy");
+
+    worksheet_write_string(first, 0, 0, "only", nullptr);
+    worksheet_write_string(second, 0, 0, "type", nullptr);
+    worksheet_write_string(second, 0, 1, "Béton armé", nullptr);
+    worksheet_write_number(second, 1, 0, 42, nullptr);
+    worksheet_write_number(second, 1, 1, 2.5, nullptr);
+    worksheet_write_boolean(second, 2, 0, 1, nullptr);
+    worksheet_write_boolean(second, 2, 1, 0, nullptr);
+    worksheet_write_formula_num(second, 3, 0, "=A2*2", nullptr, 84);
+    worksheet_write_formula_str(second, 3, 1, "=B1&\"!\"", nullptr, "Béton armé!");
+    lxw_datetime date = {2025, 5, 12, 13, 30, 0};
+    worksheet_write_datetime(second, 4, 0, &date, date_format);
+    worksheet_write_string(second, 5, 3, "far", nullptr);
+    worksheet_activate(second);
+    workbook_close(workbook);
+    return path;
+}
+
+} // namespace
+
+class XlsxReaderTest : public ::testing::TestWithParam<bool>
+{
+protected:
+    TestEnvironment environment;
+};
+
+TEST_P(XlsxReaderTest, ReadsStoredValuesOfARealWorkbook)
+{
+    const QString path = write_workbook(environment.root() + "/book.xlsx", GetParam());
+    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(path);
+    ASSERT_TRUE(workbook);
+    EXPECT_EQ(workbook->sheet_names(), (QStringList{"Première", "Données"}));
+    const XlsxSheet *sheet = workbook->active();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->name(), "Données");
+    EXPECT_EQ(sheet->max_row(), 6);
+    EXPECT_EQ(sheet->max_column(), 4);
+
+    EXPECT_EQ(sheet->cell(1, 1), QVariant(QStringLiteral("type")));
+    EXPECT_EQ(sheet->cell(1, 2), QVariant(QString::fromUtf8("Béton armé")));
+    EXPECT_EQ(sheet->cell(2, 1).userType(), QMetaType::LongLong);
+    EXPECT_EQ(sheet->cell(2, 1).toLongLong(), 42);
+    EXPECT_EQ(sheet->cell(2, 2).userType(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(sheet->cell(2, 2).toDouble(), 2.5);
+    EXPECT_EQ(sheet->cell(3, 1), QVariant(true));
+    EXPECT_EQ(sheet->cell(3, 2), QVariant(false));
+    EXPECT_EQ(sheet->cell(4, 1).toLongLong(), 84);
+    EXPECT_EQ(sheet->cell(4, 2), QVariant(QString::fromUtf8("Béton armé!")));
+    EXPECT_EQ(sheet->cell(5, 1).toDateTime(),
+              QDateTime(QDate(2025, 5, 12), QTime(13, 30), Qt::UTC));
+    EXPECT_FALSE(sheet->cell(6, 1).isValid());
+    EXPECT_EQ(sheet->cell(6, 4), QVariant(QStringLiteral("far")));
+    EXPECT_FALSE(sheet->cell(99, 1).isValid());
+    EXPECT_FALSE(sheet->cell(0, 0).isValid());
+
+    ASSERT_NE(workbook->sheet("Première"), nullptr);
+    EXPECT_EQ(workbook->sheet(0)->cell(1, 1), QVariant(QStringLiteral("only")));
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedAndInlineStrings, XlsxReaderTest, ::testing::Values(false, true));
+
+TEST(XlsxReader, FailuresGiveNoWorkbook)
+{
+    TestEnvironment environment;
+    EXPECT_FALSE(excel_load_workbook(QString()));
+    EXPECT_FALSE(excel_load_workbook(environment.root() + "/absent.xlsx"));
+    EXPECT_FALSE(excel_load_workbook(environment.write_file("text.xlsx", "not a zip")));
+    // "http" without the "s" is taken as a file name.
+    EXPECT_FALSE(excel_load_workbook("http://127.0.0.1:1/book.xlsx"));
+
+    QString error;
+    EXPECT_FALSE(XlsxReader::read("PK\x05\x06" + QByteArray(18, '\0'), &error));
+    EXPECT_FALSE(error.isEmpty());
+}

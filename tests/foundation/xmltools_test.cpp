@@ -1,0 +1,153 @@
+#include "foundation/xmltools.h"
+#include "support/recordedmessages.h"
+#include "support/testenvironment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString name_of(xmlNodePtr node)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(node->name));
+}
+
+} // namespace
+
+class XmlToolsTest : public ::testing::Test
+{
+protected:
+    TestEnvironment environment;
+    RecordedMessages messages;
+};
+
+TEST_F(XmlToolsTest, WriterUsesTheProgramsDeclarationIndentationAndFinalLineEnd)
+{
+    const QString source = environment.write_file(
+        "in.xml", "<?xml version=\"1.0\"?>\n<TarveloCatalog a=\"1\" b=\"2\">   <Node>\n<Empty/>"
+                  "<Text>Bâti &amp; co</Text></Node>\n</TarveloCatalog>");
+    const XmlDocument document = xml_get_root(source);
+    ASSERT_TRUE(document);
+    const QString target = environment.root() + "/out.xml";
+    ASSERT_TRUE(xml_write_root(target, document));
+    EXPECT_EQ(read(target),
+              QString::fromUtf8("<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n"
+                                "<TarveloCatalog a=\"1\" b=\"2\">\n"
+                                "  <Node>\n"
+                                "    <Empty/>\n"
+                                "    <Text>Bâti &amp; co</Text>\n"
+                                "  </Node>\n"
+                                "</TarveloCatalog>\n")
+                  .toUtf8());
+
+    // An element below the root is written as the root of a new document.
+    ASSERT_TRUE(xml_write_root(target, document.root()->children, QStringLiteral("UTF-8"), true));
+    EXPECT_EQ(read(target),
+              QByteArray("<?xml version='1.0' encoding='UTF-8' standalone='yes'?>\n"
+                         "<Node>\n  <Empty/>\n  <Text>Bâti &amp; co</Text>\n</Node>\n"));
+}
+
+TEST_F(XmlToolsTest, WriterEncodesUtf16WithAByteOrderMark)
+{
+    XmlDocument document = XmlDocument::create("Menu");
+    xmlNewTextChild(document.root(), nullptr, BAD_CAST "Item", BAD_CAST "Éditeur");
+    const QByteArray bytes = xml_to_bytes(document.get(), "UTF-16");
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+    const QString text = QString::fromUtf16(
+        reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    EXPECT_EQ(text, QString::fromUtf8("<?xml version='1.0' encoding='UTF-16' standalone='no'?>\n"
+                                      "<Menu>\n  <Item>Éditeur</Item>\n</Menu>\n"));
+    // A character the encoding lacks becomes a character reference.
+    const QByteArray latin = xml_to_bytes(document.get(), "ISO-8859-1");
+    EXPECT_TRUE(latin.contains("&#xC9;diteur") || latin.contains("\xC9"
+                                                                 "diteur"));
+    xmlNewTextChild(document.root(), nullptr, BAD_CAST "Euro", BAD_CAST "€");
+    const QByteArray euro = xml_to_bytes(document.get(), "ISO-8859-1");
+    EXPECT_TRUE(euro.contains("&#8364;")) << euro.toStdString();
+}
+
+TEST_F(XmlToolsTest, WriteFailureIsReportedAndLeavesNoFile)
+{
+    const XmlDocument document = XmlDocument::create("Root");
+    EXPECT_FALSE(xml_write_root(environment.root() + "/missing/folder/out.xml", document));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).message, "Une erreur est survenue.");
+    EXPECT_FALSE(xml_write_root(QString(), document));
+    EXPECT_FALSE(
+        xml_write_root(environment.root() + "/out.xml", XmlDocument(), "UTF-8", false, false));
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(XmlToolsTest, ParseErrorsAndUnreadableFilesAreToldOnlyWhenAsked)
+{
+    const QString broken = environment.write_file("broken.xml", "<a><b></a>");
+    EXPECT_FALSE(xml_get_root(broken));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(xml_get_root(broken, true, true));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).message,
+              QString::fromUtf8("Une erreur a été détecté dans le fichier"));
+    EXPECT_TRUE(messages.at(0).details.toString().contains("line 1"));
+
+    EXPECT_FALSE(xml_get_root(environment.root() + "/absent.xml", true, true));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.at(1).message, "Le fichier est inaccessible");
+
+    // The validation read is silent about a missing file only.
+    EXPECT_FALSE(validation_fichier_xml(environment.root() + "/absent.xml"));
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_FALSE(validation_fichier_xml(broken));
+    EXPECT_EQ(messages.size(), 3);
+    EXPECT_FALSE(xml_get_root(QString()));
+}
+
+TEST_F(XmlToolsTest, ValidationKeepsBlankTextAndGetRootDropsIt)
+{
+    const QString path = environment.write_file("blank.xml", "<a>\n  <b>x</b>\n</a>");
+    const XmlDocument kept = validation_fichier_xml(path);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept.root()->children->type, XML_TEXT_NODE);
+    const XmlDocument dropped = xml_get_root(path);
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(name_of(dropped.root()->children), "b");
+    EXPECT_EQ(name_of(xml_get_root(path, false).root()->children), "text");
+}
+
+TEST_F(XmlToolsTest, EntitiesAreNotExpandedAndExternalOnesNotLoaded)
+{
+    const QString secret = environment.write_file("secret.txt", "top secret");
+    const QString path = environment.write_file(
+        "entities.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY ext SYSTEM \"file://" +
+                            secret.toUtf8() +
+                            "\"><!ENTITY word \"inner\">]>\n<a><b>&ext;</b><c>&word;</c></a>");
+    const XmlDocument document = xml_get_root(path);
+    ASSERT_TRUE(document);
+    const QByteArray written = xml_to_bytes(document.get());
+    EXPECT_FALSE(written.contains("top secret"));
+    EXPECT_TRUE(written.contains("&ext;"));
+    EXPECT_EQ(xml_get_value(document.root()->children), QString());
+}
+
+TEST_F(XmlToolsTest, ElementTextAccessors)
+{
+    const XmlDocument document =
+        xml_parse_bytes("<a><b>text<i/>tail</b><c/><d><![CDATA[x<y]]></d></a>", "memory");
+    ASSERT_TRUE(document);
+    xmlNodePtr b = document.root()->children;
+    xmlNodePtr c = b->next;
+    xmlNodePtr d = c->next;
+    EXPECT_EQ(xml_get_value(b), "text");
+    EXPECT_TRUE(get_value_is_valid(b));
+    EXPECT_EQ(xml_get_value(c), QString());
+    EXPECT_FALSE(get_value_is_valid(c));
+    EXPECT_EQ(xml_get_value(d), "x<y");
+    EXPECT_FALSE(get_value_is_valid(nullptr));
+    EXPECT_EQ(xml_get_value(nullptr), QString());
+}
