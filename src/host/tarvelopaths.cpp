@@ -5,11 +5,15 @@
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/registrytools.h"
+#include "foundation/xmltools.h"
 #include "platform/hostpath.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextCodec>
 
 #include <algorithm>
 
@@ -55,6 +59,26 @@ QString registry_text(RegistryHive hive, const QString &key, const QString &name
 {
     const QVariant value = RegistryTools(hive, key, name, REG_SZ).get_key_value(default_value);
     return value.userType() == QMetaType::QString ? value.toString() : QString();
+}
+
+// The first child element of that name.
+xmlNodePtr child_element(xmlNodePtr parent, const char *name)
+{
+    for (xmlNodePtr child = parent ? parent->children : nullptr; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE && xmlStrcmp(child->name, BAD_CAST name) == 0)
+            return child;
+    return nullptr;
+}
+
+// UTF-16 text as the host writes it: little-endian unless a byte-order mark says otherwise.
+QString decode_utf16(const QByteArray &content)
+{
+    const bool big_endian = content.startsWith("\xfe\xff");
+    QTextCodec *codec = QTextCodec::codecForName(big_endian ? "UTF-16BE" : "UTF-16LE");
+    QString text = codec->toUnicode(content);
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    return text;
 }
 
 QString flag(bool value)
@@ -219,6 +243,32 @@ bool TarveloPaths::get_etc_paths()
     return true;
 }
 
+bool TarveloPaths::get_datas_path()
+{
+    datas_path.clear();
+    workgroup = false;
+
+    const XmlDocument document = xml_get_root(etc_netmanager_path, true, false);
+    if (!document) {
+        log_line(QStringLiteral("get_datas_path"),
+                 QStringLiteral("netmanager.xml not readable : ") + etc_netmanager_path);
+        return false;
+    }
+    const QString folder = native_folder(xml_get_value(child_element(document.root(), "Path")));
+    if (!is_folder(folder)) {
+        log_line(QStringLiteral("get_datas_path"), QStringLiteral("data folder not found"));
+        return false;
+    }
+    const xmlNodePtr active = child_element(document.root(), "Active");
+    if (!active) {
+        log_line(QStringLiteral("get_datas_path"), QStringLiteral("Active not found"));
+        return false;
+    }
+    datas_path = folder;
+    workgroup = xml_get_value(active) == QLatin1String("1");
+    return get_all_data_path();
+}
+
 bool TarveloPaths::get_all_data_path()
 {
     get_net_path();
@@ -262,6 +312,31 @@ bool TarveloPaths::get_net_path()
             net_path += QLatin1Char('\\');
     }
     return true;
+}
+
+QString TarveloPaths::get_data_cfg_path(const QString &net_folder_path)
+{
+    const QString path = sub(net_folder_path, QStringLiteral("data.cfg"));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        log_line(QStringLiteral("get_data_cfg_path"),
+                 QStringLiteral("error : data.cfg not readable : ") + path);
+        return QString();
+    }
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList lines = decode_utf16(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QRegularExpressionMatch gap = blanks.match(line);
+        if (!gap.hasMatch())
+            continue;
+        // "SRV \Data\Tarvelo" names the server folder "\\SRV\Data\Tarvelo".
+        return QStringLiteral("\\\\") + line.left(gap.capturedStart()) +
+               line.mid(gap.capturedEnd());
+    }
+    return QString();
 }
 
 bool TarveloPaths::get_std_path()

@@ -264,3 +264,98 @@ TEST_F(TarveloPathsTest, PathDumpShowsTheFieldsAsStored)
     EXPECT_EQ(log.text(), expected + "\n");
     tarvelo_docs.clear();
 }
+
+namespace {
+
+QByteArray utf16(const QString &text)
+{
+    QByteArray bytes("\xff\xfe");
+    for (const QChar character : text) {
+        bytes.append(char(character.unicode() & 0xff));
+        bytes.append(char(character.unicode() >> 8));
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(TarveloPathsTest, WorkgroupInstallReadsTheServerFolder)
+{
+    host.add_version("2025", true);
+    host.write_file("ProgramData/Veldramont/Tarvelo/2025/Data/Net/data.cfg",
+                    utf16("# Serveur de données\r\n\r\nsolo\r\n  SRV \t \\Data  \r\nOTHER \\x\r\n"));
+    TarveloPaths paths = version("2025");
+
+    ASSERT_TRUE(paths.load_paths());
+    EXPECT_TRUE(paths.loaded);
+    EXPECT_FALSE(paths.bad_config);
+    EXPECT_TRUE(paths.workgroup);
+    EXPECT_EQ(paths.datas_path, host.data_root("2025"));
+    EXPECT_EQ(paths.net_folder_path, host.data_root("2025") + "Net/");
+    EXPECT_EQ(paths.net_path, "\\\\SRV\\Data\\");
+    EXPECT_EQ(paths.std_cat_path, host.data_root("2025") + "Std/Xml/Quillory/");
+    EXPECT_EQ(paths.prj_path, host.data_root("2025") + "Prj/");
+}
+
+TEST_F(TarveloPathsTest, ServerFolderFromDataCfg)
+{
+    const QString net = host.make_folder("Net");
+    EXPECT_EQ(TarveloPaths::get_data_cfg_path(net + "/"), ""); // no file
+    host.write_file("Net/data.cfg", utf16("# only a comment\r\n"));
+    EXPECT_EQ(TarveloPaths::get_data_cfg_path(net + "/"), "");
+    host.write_file("Net/DATA.CFG", utf16("SRV \\Data\\Tarvelo"));
+    QFile::remove(net + "/data.cfg");
+    EXPECT_EQ(TarveloPaths::get_data_cfg_path(net + "/"), "\\\\SRV\\Data\\Tarvelo");
+    // Without a byte-order mark the host's little-endian form is assumed.
+    host.write_file("Net/DATA.CFG", utf16("a b").mid(2));
+    EXPECT_EQ(TarveloPaths::get_data_cfg_path(net + "/"), "\\\\ab");
+}
+
+TEST_F(TarveloPathsTest, NetmanagerWithoutActiveMarksTheVersionBad)
+{
+    host.add_version("2025");
+    host.write_file("ProgramData/Veldramont/Tarvelo/2025/Etc/netmanager.xml",
+                    "<NetManager><Path>C:\\ProgramData\\Veldramont\\Tarvelo\\2025\\Data</Path>"
+                    "</NetManager>");
+    TarveloPaths paths = version("2025");
+    EXPECT_FALSE(paths.load_paths());
+    EXPECT_TRUE(paths.bad_config);
+    EXPECT_FALSE(paths.loaded);
+    EXPECT_EQ(paths.etc_cat_path, host.etc("2025") + "Xml/Quillory/");
+
+    // A later call starts again from the beginning; the mark stays.
+    host.write_file("ProgramData/Veldramont/Tarvelo/2025/Etc/netmanager.xml",
+                    "<NetManager><Path>C:\\ProgramData\\Veldramont\\Tarvelo\\2025\\Data</Path>"
+                    "<Active>0</Active></NetManager>");
+    EXPECT_TRUE(paths.load_paths());
+    EXPECT_TRUE(paths.loaded);
+    EXPECT_TRUE(paths.bad_config);
+    EXPECT_FALSE(paths.workgroup);
+}
+
+TEST_F(TarveloPathsTest, UnreadableOrMisleadingNetmanagerFails)
+{
+    host.add_version("2025");
+    for (const char *content :
+         {"<NetManager><Path>C:\\Nowhere</Path><Active>0</Active></NetManager>",
+          "<NetManager><Active>0</Active></NetManager>", "<NetManager><Path>"}) {
+        host.write_file("ProgramData/Veldramont/Tarvelo/2025/Etc/netmanager.xml", content);
+        TarveloPaths paths = version("2025");
+        EXPECT_FALSE(paths.load_paths()) << content;
+        EXPECT_TRUE(paths.datas_path.isEmpty());
+    }
+}
+
+TEST_F(TarveloPathsTest, PathDumpWithTheLogFileMatchesTheObject)
+{
+    host.add_version("2025");
+    host.set_value("HKEY_LOCAL_MACHINE", HostBuilder::version_key("2025") + "\\Settings",
+                   "Country", "XYZ");
+    TarveloPaths paths = version("2025");
+    LogCapture log(environment);
+    ASSERT_TRUE(paths.load_paths());
+    EXPECT_EQ(paths.tarvelo_country, "eng");
+    EXPECT_TRUE(log.text().contains("\nstd_path ==> " + paths.std_path + "\n"));
+    EXPECT_TRUE(log.text().contains("\nstd_cat_path ==> " + paths.std_cat_path + "\n"));
+    EXPECT_TRUE(log.text().contains("\ncountry ==> eng\n"));
+}
