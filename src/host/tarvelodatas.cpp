@@ -3,9 +3,12 @@
 #include "hosttables.h"
 
 #include "foundation/apptext.h"
+#include "foundation/folderdisplayname.h"
+#include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/registrytools.h"
+#include "foundation/usermessage.h"
 #include "platform/hostpath.h"
 #include "platform/processlist.h"
 
@@ -31,6 +34,13 @@ bool is_file(const QString &path)
     return QFileInfo(path).isFile();
 }
 
+bool is_folder(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+const QString separator_line = QStringLiteral("-----------");
+
 } // namespace
 
 TarveloDatas::TarveloDatas(bool silent, QObject *parent) : QObject(parent), m_silent(silent)
@@ -54,6 +64,12 @@ bool TarveloDatas::chargement_versions()
     if (versions_list.isEmpty()) {
         logger.print({QStringLiteral("recherche_donnees_tarvelo"),
                       QStringLiteral("Aucune version d'Tarvelo trouvée - liste versions vide")});
+        const QString message = tr("Aucune version d'Tarvelo n'a pu être trouvée.");
+        // A scripted install must never wait for a user.
+        if (m_silent)
+            log_line(QStringLiteral("chargement_versions"), message);
+        else
+            show_user_message(message, error_icon);
         return false;
     }
 
@@ -233,6 +249,70 @@ QString TarveloDatas::find_number_by_number(const QString &number) const
 QString TarveloDatas::find_number_by_name(const QString &name) const
 {
     return find_in_model(attribute_model, 1, 0, name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Catalog folder display names
+
+bool TarveloDatas::tarvelo_customize_folder_name_apply()
+{
+    if (version_datas.isEmpty())
+        return false;
+    tarvelo_customize_folder_name_remove(false);
+
+    QStringList results;
+    for (const auto &[name, paths] : version_datas) {
+        if (!paths->loaded)
+            paths->load_paths();
+        int done = 0;
+        for (const auto &[folder, kind] : {std::pair{paths->etc_cat_path, QStringLiteral(" - ETC")},
+                                           std::pair{paths->std_cat_path, QStringLiteral(" - STD")}}) {
+            if (!is_folder(folder))
+                continue;
+            const QString display_name = QStringLiteral("Quillory ") + name + kind;
+            if (customize_folder_name_apply(folder, display_name, true)) {
+                results.append(folder + QStringLiteral(" -> ") + display_name);
+                ++done;
+            }
+        }
+        if (done == 2)
+            results.append(separator_line);
+    }
+
+    if (results.isEmpty())
+        show_user_message(tr("Aucun dossier Quillory n'a été personnalisé."), error_icon);
+    else
+        show_user_message(tr("Les dossiers Quillory ont bien été personnalisés."), valid_icon,
+                          results, true);
+    return true;
+}
+
+bool TarveloDatas::tarvelo_customize_folder_name_remove(bool message)
+{
+    if (version_datas.isEmpty())
+        return false;
+
+    QStringList results;
+    for (const auto &[name, paths] : version_datas) {
+        if (!paths->loaded)
+            paths->load_paths();
+        for (const auto &[folder, label] :
+             {std::pair{paths->etc_cat_path, QStringLiteral("Quillory - ETC")},
+              std::pair{paths->std_cat_path, QStringLiteral("Quillory - STD")}}) {
+            if (is_folder(folder) && customize_folder_name_remove(folder))
+                results.append(label + QStringLiteral(" -> ") + folder);
+        }
+    }
+
+    if (results.isEmpty()) {
+        if (message)
+            show_user_message(tr("Aucun dossier Quillory n'a été réinitialisé."), error_icon);
+        return false;
+    }
+    if (message)
+        show_user_message(tr("Les dossiers Quillory ont bien été réinitialisés."), valid_icon,
+                          results, true);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

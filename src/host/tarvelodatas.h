@@ -70,6 +70,12 @@ public:
     QString find_number_by_number(const QString &number) const;
     QString find_number_by_name(const QString &name) const;
 
+    // Display names of the Etc and Std catalog folders of every version ("Quillory 2025 - ETC"),
+    // set and taken away, with a result message. False when no version is installed, and when
+    // removing found no name to remove.
+    bool tarvelo_customize_folder_name_apply();
+    bool tarvelo_customize_folder_name_remove(bool message = true);
+
     // True when the host program of the current version is running; true as well when no
     // version is current, so that callers refuse.
     bool tarvelo_is_runnig() const;

@@ -2,6 +2,7 @@
 #include "hostbuilder.h"
 
 #include "foundation/apptext.h"
+#include "foundation/icons.h"
 
 #include <QFile>
 
@@ -161,16 +162,32 @@ TEST(HostVersions, ExecutableFoundInProgramFilesWhenTheRegistryNamesNoFolder)
     EXPECT_EQ(paths->prg_name, "Tarvelo_2025.exe");
 }
 
-TEST(HostVersions, NoVersionIsReportedToTheCaller)
+TEST(HostVersions, NoVersionIsShownAndReportedToTheCaller)
 {
     TestEnvironment environment;
     LogCapture log(environment);
-    const TarveloDatas datas(true);
+    MessageCapture capture;
+    const TarveloDatas datas;
     EXPECT_FALSE(datas.versions_found());
     EXPECT_TRUE(datas.versions_list.isEmpty());
     EXPECT_TRUE(datas.catlog_default_file_path.isEmpty());
     EXPECT_TRUE(log.text().contains(
         "recherche_donnees_tarvelo -- Aucune version d'Tarvelo trouvée - liste versions vide"));
+    ASSERT_EQ(capture.messages.size(), 1);
+    EXPECT_EQ(capture.messages.first().message, "Aucune version d'Tarvelo n'a pu être trouvée.");
+    EXPECT_EQ(capture.messages.first().icon, error_icon);
+}
+
+TEST(HostVersions, NoVersionIsOnlyLoggedWhenSilent)
+{
+    TestEnvironment environment;
+    LogCapture log(environment);
+    MessageCapture capture;
+    const TarveloDatas datas(true);
+    EXPECT_FALSE(datas.versions_found());
+    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(log.text().contains(
+        "tarvelo_manage -- TarveloDatas -- chargement_versions -- Aucune version d'Tarvelo n'a pu être trouvée."));
 }
 
 TEST(HostVersions, DefaultCatalogOfTheVersionFoundLast)

@@ -192,6 +192,11 @@ QString MessageDialog::details_to_text(const QVariant &details, bool *ok)
     return QString();
 }
 
+QString MessageDialog::message_text() const
+{
+    return m_ui->message->toPlainText();
+}
+
 QString MessageDialog::details_text() const
 {
     return m_ui->details->toPlainText();
