@@ -23,8 +23,8 @@ int main(int argc, char *argv[])
     // Scripted runs (the tests that start the program) answer every message in the log.
     if (qEnvironmentVariableIsSet("QUILLORY_SCRIPTED_ANSWERS"))
         MessageDialog::set_responder([](MessageDialog &dialog) {
-            logger.print({QStringLiteral("main"), QStringLiteral("scripted answer"),
-                          dialog.message_text()});
+            logger.print(
+                {QStringLiteral("main"), QStringLiteral("scripted answer"), dialog.message_text()});
             return QMessageBox::Ok;
         });
 
@@ -37,10 +37,10 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(application_title);
     windows_mover.set_main_windows(&window);
-    auto *label = new QLabel(qly_user_path.isEmpty()
-                                 ? QStringLiteral("Dossier utilisateur introuvable.")
-                                 : qly_user_path,
-                             &window);
+    auto *label =
+        new QLabel(qly_user_path.isEmpty() ? QStringLiteral("Dossier utilisateur introuvable.")
+                                           : qly_user_path,
+                   &window);
     label->setAlignment(Qt::AlignCenter);
     window.setCentralWidget(label);
     window.resize(900, 600);

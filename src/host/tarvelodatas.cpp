@@ -8,6 +8,9 @@
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/registrytools.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "foundation/unittables.h"
 #include "foundation/usermessage.h"
 #include "platform/hostpath.h"
 #include "platform/processlist.h"
@@ -43,9 +46,15 @@ const QString separator_line = QStringLiteral("-----------");
 
 } // namespace
 
+// Construction order: the row factory, the fields and settings, the sibling program's titles,
+// the installed versions, then the favourites and the colour list. No definition of a version
+// is loaded here: the first catalog opened brings them.
 TarveloDatas::TarveloDatas(bool silent, QObject *parent) : QObject(parent), m_silent(silent)
 {
     attribute_model = new QStandardItemModel(this);
+    const auto brackets = settings_get(app_setting_file, QStringLiteral("brackets_color_on"));
+    formula_color = !brackets || !brackets->is_boolean() || brackets->get<bool>();
+    unit_file_path = settings_file_path(unit_list_file);
     model_none = new QStandardItemModel(this);
     model_none->appendRow({new QStandardItem(QStringLiteral("-1")), new QStandardItem(QString())});
 
@@ -265,8 +274,9 @@ bool TarveloDatas::tarvelo_customize_folder_name_apply()
         if (!paths->loaded)
             paths->load_paths();
         int done = 0;
-        for (const auto &[folder, kind] : {std::pair{paths->etc_cat_path, QStringLiteral(" - ETC")},
-                                           std::pair{paths->std_cat_path, QStringLiteral(" - STD")}}) {
+        for (const auto &[folder, kind] :
+             {std::pair{paths->etc_cat_path, QStringLiteral(" - ETC")},
+              std::pair{paths->std_cat_path, QStringLiteral(" - STD")}}) {
             if (!is_folder(folder))
                 continue;
             const QString display_name = QStringLiteral("Quillory ") + name + kind;

@@ -98,6 +98,10 @@ public:
 
     // Set by the catalog reader when the catalog's region is the interface language.
     bool formula_convert_name = false;
+    // Whether formula boxes colour their brackets; read from the settings at construction.
+    bool formula_color = true;
+    // The unit list's settings file.
+    QString unit_file_path;
 
     // Use lists of the icon and texture pickers: never cleared.
     QStringList icon_list;

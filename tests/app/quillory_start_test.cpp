@@ -23,6 +23,7 @@ TEST(QuilloryStart, NoHostVersionEndsWithExitCode1)
     const QString output = QString::fromUtf8(program.readAllStandardOutput());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_TRUE(output.contains(
-        "main -- scripted answer -- Aucune version d'Tarvelo n'a pu être trouvée.")) << output.toStdString();
+    EXPECT_TRUE(
+        output.contains("main -- scripted answer -- Aucune version d'Tarvelo n'a pu être trouvée."))
+        << output.toStdString();
 }

@@ -58,7 +58,8 @@ TEST_F(FolderNamesTest, EveryCatalogFolderOfEveryVersionIsNamed)
     capture.messages.clear();
     ASSERT_TRUE(datas.tarvelo_customize_folder_name_remove());
     ASSERT_EQ(capture.messages.size(), 1);
-    EXPECT_EQ(capture.messages.first().message, "Les dossiers Quillory ont bien été réinitialisés.");
+    EXPECT_EQ(capture.messages.first().message,
+              "Les dossiers Quillory ont bien été réinitialisés.");
     EXPECT_EQ(capture.messages.first().details.toStringList().first(),
               "Quillory - ETC -> " + etc_cat("2024"));
     EXPECT_EQ(capture.messages.first().details.toStringList().size(), 4);

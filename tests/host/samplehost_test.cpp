@@ -61,8 +61,7 @@ TEST(SampleHost, EveryFolderOfVersion2025IsFound)
     EXPECT_EQ(paths->prj_path, program_data + "Data/Prj/");
     EXPECT_EQ(paths->net_folder_path, program_data + "Data/Net/");
     EXPECT_EQ(paths->usr_path, sample + "/C/Users/demo/Documents/Veldramont/Tarvelo/2025/Usr/");
-    EXPECT_EQ(paths->tmp_path,
-              sample + "/C/Users/demo/AppData/Local/Veldramont/Tarvelo/2025/Tmp/");
+    EXPECT_EQ(paths->tmp_path, sample + "/C/Users/demo/AppData/Local/Veldramont/Tarvelo/2025/Tmp/");
     EXPECT_EQ(paths->tarvelo_language, "FRA");
     EXPECT_EQ(paths->tarvelo_country, "FRA");
 }

@@ -1,6 +1,8 @@
 #include "host/tarvelodatas.h"
 #include "hostbuilder.h"
 
+#include "foundation/maindatas.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -140,4 +142,19 @@ TEST_F(TarveloDatasTest, HostProcessOfTheCurrentVersion)
         process->kill();
         process->waitForFinished();
     }
+}
+
+TEST_F(TarveloDatasTest, SettingsReadAtConstruction)
+{
+    environment.make_host_documents();
+    environment.load_main_datas();
+    {
+        const TarveloDatas datas(true);
+        EXPECT_TRUE(datas.formula_color); // the default
+        EXPECT_EQ(datas.unit_file_path, app_settings_path + "unit_list.ini");
+    }
+    environment.write_file("home/Documents/Veldramont/Tarvelo/Quillory/settings/app_setting.ini",
+                           R"({"brackets_color_on": false})");
+    const TarveloDatas datas(true);
+    EXPECT_FALSE(datas.formula_color);
 }

@@ -219,48 +219,62 @@ TEST_F(TarveloPathsTest, PathDumpShowsTheFieldsAsStored)
     LogCapture log(environment);
     paths.print_config();
     const QString std = host.data_root("2025") + "Std/";
-    const QString expected =
-        "-------------------- Tarvelo Path --------------------\n"
-        "MyDocs ==> /docs/\n"
-        "tarvelo_version ==> 2025\n"
-        "tarvelo_version_name ==> 2025_verif\n"
-        "tarvelo_version_int ==> 2025\n"
-        "tarvelo_country ==> eng\n"
-        "\n"
-        "etc_path ==> \n"
-        "etc_netmanager_path ==> \n"
-        "etc_xml_path ==> \n"
-        "etc_cat_path ==> \n"
-        "workgroup ==> False\n"
-        "\n"
-        "prg_path ==> " + host.c("Program Files/Tarvelo/2025/Program/") + "\n"
-        "prg_name ==> Tarvelo_2025.exe\n"
-        "\n"
-        "datas_path ==> " + host.data_root("2025") + "\n"
-        "\n"
-        "std_path ==> " + std + "\n"
-        "std_xml_path ==> " + std + "Xml/\n"
-        "std_cat_path ==> " + std + "Xml/Quillory/\n"
-        "std_asw_path ==> \n"
-        "std_obj000 ==> \n"
-        "std_design_path ==> \n"
-        "std_custom ==> False\n"
-        "\n"
-        "prj_path ==> " + host.data_root("2025") + "Prj/\n"
-        "prj_custom ==> False\n"
-        "\n"
-        "net_path ==> " + host.data_root("2025") + "Net/\n"
-        "net_custom ==> False\n"
-        "\n"
-        "tmp_path ==> \n"
-        "tmp_custom ==> False\n"
-        "\n"
-        "usr_path ==> \n"
-        "usr_custom ==> False\n"
-        "\n"
-        "language ==> eng\n"
-        "country ==> eng\n"
-        "\n" + QString(79, '=') + "\n";
+    const QString expected = "-------------------- Tarvelo Path --------------------\n"
+                             "MyDocs ==> /docs/\n"
+                             "tarvelo_version ==> 2025\n"
+                             "tarvelo_version_name ==> 2025_verif\n"
+                             "tarvelo_version_int ==> 2025\n"
+                             "tarvelo_country ==> eng\n"
+                             "\n"
+                             "etc_path ==> \n"
+                             "etc_netmanager_path ==> \n"
+                             "etc_xml_path ==> \n"
+                             "etc_cat_path ==> \n"
+                             "workgroup ==> False\n"
+                             "\n"
+                             "prg_path ==> " +
+                             host.c("Program Files/Tarvelo/2025/Program/") +
+                             "\n"
+                             "prg_name ==> Tarvelo_2025.exe\n"
+                             "\n"
+                             "datas_path ==> " +
+                             host.data_root("2025") +
+                             "\n"
+                             "\n"
+                             "std_path ==> " +
+                             std +
+                             "\n"
+                             "std_xml_path ==> " +
+                             std +
+                             "Xml/\n"
+                             "std_cat_path ==> " +
+                             std +
+                             "Xml/Quillory/\n"
+                             "std_asw_path ==> \n"
+                             "std_obj000 ==> \n"
+                             "std_design_path ==> \n"
+                             "std_custom ==> False\n"
+                             "\n"
+                             "prj_path ==> " +
+                             host.data_root("2025") +
+                             "Prj/\n"
+                             "prj_custom ==> False\n"
+                             "\n"
+                             "net_path ==> " +
+                             host.data_root("2025") +
+                             "Net/\n"
+                             "net_custom ==> False\n"
+                             "\n"
+                             "tmp_path ==> \n"
+                             "tmp_custom ==> False\n"
+                             "\n"
+                             "usr_path ==> \n"
+                             "usr_custom ==> False\n"
+                             "\n"
+                             "language ==> eng\n"
+                             "country ==> eng\n"
+                             "\n" +
+                             QString(79, '=') + "\n";
     EXPECT_EQ(log.text(), expected + "\n");
     tarvelo_docs.clear();
 }
@@ -282,8 +296,9 @@ QByteArray utf16(const QString &text)
 TEST_F(TarveloPathsTest, WorkgroupInstallReadsTheServerFolder)
 {
     host.add_version("2025", true);
-    host.write_file("ProgramData/Veldramont/Tarvelo/2025/Data/Net/data.cfg",
-                    utf16("# Serveur de données\r\n\r\nsolo\r\n  SRV \t \\Data  \r\nOTHER \\x\r\n"));
+    host.write_file(
+        "ProgramData/Veldramont/Tarvelo/2025/Data/Net/data.cfg",
+        utf16("# Serveur de données\r\n\r\nsolo\r\n  SRV \t \\Data  \r\nOTHER \\x\r\n"));
     TarveloPaths paths = version("2025");
 
     ASSERT_TRUE(paths.load_paths());
@@ -349,8 +364,8 @@ TEST_F(TarveloPathsTest, UnreadableOrMisleadingNetmanagerFails)
 TEST_F(TarveloPathsTest, PathDumpWithTheLogFileMatchesTheObject)
 {
     host.add_version("2025");
-    host.set_value("HKEY_LOCAL_MACHINE", HostBuilder::version_key("2025") + "\\Settings",
-                   "Country", "XYZ");
+    host.set_value("HKEY_LOCAL_MACHINE", HostBuilder::version_key("2025") + "\\Settings", "Country",
+                   "XYZ");
     TarveloPaths paths = version("2025");
     LogCapture log(environment);
     ASSERT_TRUE(paths.load_paths());

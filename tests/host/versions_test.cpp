@@ -186,8 +186,8 @@ TEST(HostVersions, NoVersionIsOnlyLoggedWhenSilent)
     const TarveloDatas datas(true);
     EXPECT_FALSE(datas.versions_found());
     EXPECT_TRUE(capture.messages.isEmpty());
-    EXPECT_TRUE(log.text().contains(
-        "tarvelo_manage -- TarveloDatas -- chargement_versions -- Aucune version d'Tarvelo n'a pu être trouvée."));
+    EXPECT_TRUE(log.text().contains("tarvelo_manage -- TarveloDatas -- chargement_versions -- "
+                                    "Aucune version d'Tarvelo n'a pu être trouvée."));
 }
 
 TEST(HostVersions, DefaultCatalogOfTheVersionFoundLast)
