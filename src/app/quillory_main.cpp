@@ -37,10 +37,10 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(application_title);
     windows_mover.set_main_windows(&window);
-    auto *label =
-        new QLabel(qly_user_path.isEmpty() ? QStringLiteral("Dossier utilisateur introuvable.")
-                                           : qly_user_path,
-                   &window);
+    auto *label = new QLabel(qly_user_path.isEmpty()
+                                 ? QStringLiteral("Dossier utilisateur introuvable.")
+                                 : qly_user_path,
+                             &window);
     label->setAlignment(Qt::AlignCenter);
     window.setCentralWidget(label);
     window.resize(900, 600);
