@@ -1,5 +1,6 @@
 #include "host/tarvelodatas.h"
 #include "hostbuilder.h"
+#include "support/recordedmessages.h"
 
 #include "foundation/icons.h"
 
@@ -36,13 +37,13 @@ protected:
 TEST_F(FolderNamesTest, EveryCatalogFolderOfEveryVersionIsNamed)
 {
     TarveloDatas datas(true);
-    MessageCapture capture;
+    RecordedMessages capture;
     for (int run = 0; run < 2; ++run) {
-        capture.messages.clear();
+        capture.clear();
         ASSERT_TRUE(datas.tarvelo_customize_folder_name_apply());
         // The second run first takes the names away (without a message of its own).
-        ASSERT_EQ(capture.messages.size(), 1);
-        const UserMessage &message = capture.messages.first();
+        ASSERT_EQ(capture.size(), 1);
+        const UserMessage &message = capture.at(0);
         EXPECT_EQ(message.message, "Les dossiers Quillory ont bien été personnalisés.");
         EXPECT_EQ(message.icon, valid_icon);
         EXPECT_TRUE(message.details_display);
@@ -55,25 +56,23 @@ TEST_F(FolderNamesTest, EveryCatalogFolderOfEveryVersionIsNamed)
                         .contains("\r\n    LocalizedResourceName=Quillory 2025 - STD\r\n"));
     }
 
-    capture.messages.clear();
+    capture.clear();
     ASSERT_TRUE(datas.tarvelo_customize_folder_name_remove());
-    ASSERT_EQ(capture.messages.size(), 1);
-    EXPECT_EQ(capture.messages.first().message,
-              "Les dossiers Quillory ont bien été réinitialisés.");
-    EXPECT_EQ(capture.messages.first().details.toStringList().first(),
-              "Quillory - ETC -> " + etc_cat("2024"));
-    EXPECT_EQ(capture.messages.first().details.toStringList().size(), 4);
+    ASSERT_EQ(capture.size(), 1);
+    EXPECT_EQ(capture.at(0).message, "Les dossiers Quillory ont bien été réinitialisés.");
+    EXPECT_EQ(capture.at(0).details.toStringList().first(), "Quillory - ETC -> " + etc_cat("2024"));
+    EXPECT_EQ(capture.at(0).details.toStringList().size(), 4);
     EXPECT_FALSE(QFileInfo::exists(etc_cat("2024") + "desktop.ini"));
 
     // Nothing left to remove.
-    capture.messages.clear();
+    capture.clear();
     EXPECT_FALSE(datas.tarvelo_customize_folder_name_remove());
-    ASSERT_EQ(capture.messages.size(), 1);
-    EXPECT_EQ(capture.messages.first().message, "Aucun dossier Quillory n'a été réinitialisé.");
-    EXPECT_EQ(capture.messages.first().icon, error_icon);
-    capture.messages.clear();
+    ASSERT_EQ(capture.size(), 1);
+    EXPECT_EQ(capture.at(0).message, "Aucun dossier Quillory n'a été réinitialisé.");
+    EXPECT_EQ(capture.at(0).icon, error_icon);
+    capture.clear();
     EXPECT_FALSE(datas.tarvelo_customize_folder_name_remove(false));
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(capture.isEmpty());
 }
 
 TEST_F(FolderNamesTest, MissingFoldersArePassedOver)
@@ -85,10 +84,10 @@ TEST_F(FolderNamesTest, MissingFoldersArePassedOver)
     QDir(std_cat("2025")).removeRecursively();
     QDir(etc_cat("2025")).removeRecursively();
 
-    MessageCapture capture;
+    RecordedMessages capture;
     ASSERT_TRUE(datas.tarvelo_customize_folder_name_apply());
-    ASSERT_EQ(capture.messages.size(), 1);
-    EXPECT_EQ(capture.messages.first().details.toStringList(),
+    ASSERT_EQ(capture.size(), 1);
+    EXPECT_EQ(capture.at(0).details.toStringList(),
               QStringList{std_cat("2024") + " -> Quillory 2024 - STD"});
     EXPECT_FALSE(QFileInfo::exists(etc_cat("2024"))); // never created
 }
@@ -97,8 +96,8 @@ TEST(FolderNames, NothingToNameWithoutVersions)
 {
     TestEnvironment environment;
     TarveloDatas datas(true);
-    MessageCapture capture;
+    RecordedMessages capture;
     EXPECT_FALSE(datas.tarvelo_customize_folder_name_apply());
     EXPECT_FALSE(datas.tarvelo_customize_folder_name_remove());
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(capture.isEmpty());
 }

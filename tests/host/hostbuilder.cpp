@@ -108,13 +108,3 @@ QString LogCapture::text() const
     QFile file(m_path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
-
-MessageCapture::MessageCapture()
-{
-    set_user_message_handler([this](const UserMessage &message) { messages.append(message); });
-}
-
-MessageCapture::~MessageCapture()
-{
-    set_user_message_handler({});
-}

@@ -2,10 +2,7 @@
 
 #include "support/testenvironment.h"
 
-#include "foundation/usermessage.h"
-
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -66,13 +63,4 @@ public:
 
 private:
     QString m_path;
-};
-
-// Collects the messages meant for the user for the life of the object, in place of dialogs.
-class MessageCapture
-{
-public:
-    MessageCapture();
-    ~MessageCapture();
-    QList<UserMessage> messages;
 };

@@ -1,5 +1,7 @@
 #include "host/tarvelodatas.h"
 #include "hostbuilder.h"
+#include "support/languageguard.h"
+#include "support/recordedmessages.h"
 
 #include "foundation/apptext.h"
 #include "foundation/icons.h"
@@ -14,32 +16,16 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-json fixture(const char *name)
+// A registry fixture, with executables for the versions it names in its one program folder.
+void install_fixture(HostBuilder &host, const char *name,
+                     std::initializer_list<const char *> versions)
 {
     std::ifstream in(QStringLiteral(QUILLORY_FIXTURES "/host/%1").arg(name).toStdString());
-    return json::parse(in);
-}
-
-// Executables for every version a registry fixture names, in its one program folder.
-void make_programs(HostBuilder &host, std::initializer_list<const char *> versions)
-{
+    host.registry = json::parse(in);
     for (const char *version : versions)
         host.write_file(QStringLiteral("Prg/Tarvelo_%1.exe").arg(version));
+    host.write_registry();
 }
-
-// Keeps the interface language of a test from leaking into the next.
-class LanguageGuard
-{
-public:
-    explicit LanguageGuard(const QString &language) : m_saved(app_text.language())
-    {
-        app_text.set_language(language);
-    }
-    ~LanguageGuard() { app_text.set_language(m_saved); }
-
-private:
-    QString m_saved;
-};
 
 } // namespace
 
@@ -47,9 +33,7 @@ TEST(HostVersions, DisplayNamesAndTheirOrder)
 {
     TestEnvironment environment;
     HostBuilder host(environment);
-    host.registry = fixture("registry_naming.json");
-    make_programs(host, {"2021", "2024", "2025", "99"});
-    host.write_registry();
+    install_fixture(host, "registry_naming.json", {"2021", "2024", "2025", "99"});
 
     const TarveloDatas datas(true);
     EXPECT_TRUE(datas.versions_found());
@@ -76,9 +60,7 @@ TEST(HostVersions, WalkStopsAtAVersionKeyAndSkipsBrokenInstalls)
 {
     TestEnvironment environment;
     HostBuilder host(environment);
-    host.registry = fixture("registry_early_return.json");
-    make_programs(host, {"2024", "2025", "2026", "2029"});
-    host.write_registry();
+    install_fixture(host, "registry_early_return.json", {"2024", "2025", "2026", "2029"});
     LogCapture log(environment);
 
     const TarveloDatas datas(true);
@@ -123,9 +105,7 @@ TEST(HostVersions, VerificationNamesAreCountedApart)
 {
     TestEnvironment environment;
     HostBuilder host(environment);
-    host.registry = fixture("registry_naming.json");
-    make_programs(host, {"2025"});
-    host.write_registry();
+    install_fixture(host, "registry_naming.json", {"2025"});
     TarveloDatas datas(true);
 
     // The extractor names against the versions found so far.
@@ -166,26 +146,26 @@ TEST(HostVersions, NoVersionIsShownAndReportedToTheCaller)
 {
     TestEnvironment environment;
     LogCapture log(environment);
-    MessageCapture capture;
+    RecordedMessages capture;
     const TarveloDatas datas;
     EXPECT_FALSE(datas.versions_found());
     EXPECT_TRUE(datas.versions_list.isEmpty());
     EXPECT_TRUE(datas.catlog_default_file_path.isEmpty());
     EXPECT_TRUE(log.text().contains(
         "recherche_donnees_tarvelo -- Aucune version d'Tarvelo trouvée - liste versions vide"));
-    ASSERT_EQ(capture.messages.size(), 1);
-    EXPECT_EQ(capture.messages.first().message, "Aucune version d'Tarvelo n'a pu être trouvée.");
-    EXPECT_EQ(capture.messages.first().icon, error_icon);
+    ASSERT_EQ(capture.size(), 1);
+    EXPECT_EQ(capture.at(0).message, "Aucune version d'Tarvelo n'a pu être trouvée.");
+    EXPECT_EQ(capture.at(0).icon, error_icon);
 }
 
 TEST(HostVersions, NoVersionIsOnlyLoggedWhenSilent)
 {
     TestEnvironment environment;
     LogCapture log(environment);
-    MessageCapture capture;
+    RecordedMessages capture;
     const TarveloDatas datas(true);
     EXPECT_FALSE(datas.versions_found());
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(capture.isEmpty());
     EXPECT_TRUE(log.text().contains("tarvelo_manage -- TarveloDatas -- chargement_versions -- "
                                     "Aucune version d'Tarvelo n'a pu être trouvée."));
 }
