@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="fr_FR">
 <context>
+    <name>CatalogModel</name>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -37,9 +44,98 @@
     </message>
 </context>
 <context>
+    <name>MyQstandarditem</name>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classement de vos Dossiers ou de vos Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TarveloDatas</name>
+    <message>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été personnalisés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été réinitialisés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hierarchie_qs</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Ouvrage peut contenir des composants ou des liens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette ouvrage est utilisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fois en tant que lien</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
