@@ -8,17 +8,23 @@ function(quillory_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# quillory_add_test(<name> SOURCES ... LIBS ...)
+# quillory_add_test(<name> SOURCES ... LIBS ... [LABELS ...])
 # One GoogleTest program per subsystem; every test case becomes a CTest test with a time-out,
-# so a dialog left open fails its test instead of hanging the run.
+# so a dialog left open fails its test instead of hanging the run. The label "sanitize" puts a
+# program into the sanitizer run of scripts/sanitize.
 function(quillory_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE quillory_testsupport ${ARG_LIBS})
+    set(properties TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(ARG_LABELS)
+        list(JOIN ARG_LABELS "\\;" labels)
+        list(APPEND properties LABELS "${labels}")
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ${properties})
 endfunction()

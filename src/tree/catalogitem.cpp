@@ -1,0 +1,456 @@
+#include "catalogitem.h"
+
+#include "cellregistry.h"
+#include "elementtooltip.h"
+#include "guid.h"
+#include "nestingrules.h"
+
+#include "foundation/apptext.h"
+#include "foundation/attributedefault.h"
+#include "foundation/attributetables.h"
+#include "foundation/elementkinds.h"
+#include "foundation/icons.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "foundation/maindatas.h"
+
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+namespace {
+
+const QString separator = QStringLiteral(" / ");
+
+// The number cell of a row, when it is an Info cell.
+const QStandardItem *info_number_cell(const QStandardItem *parent, int row)
+{
+    const QStandardItem *cell = parent->child(row, col_cat_number);
+    return CatalogItem::is_kind(cell, ItemKind::info) ? cell : nullptr;
+}
+
+FolderContent folder_content(const QStringList &kinds)
+{
+    if (kinds.contains(item_kind_code(ItemKind::folder)))
+        return FolderContent::folders;
+    if (kinds.contains(item_kind_code(ItemKind::material)))
+        return FolderContent::materials;
+    return FolderContent::nothing;
+}
+
+} // namespace
+
+CatalogItem::CatalogItem(ItemKind kind, const QString &value, const QString &guid, bool tooltips)
+    : m_text(value), m_kind(kind), m_tooltips(tooltips)
+{
+    if (guid.isEmpty())
+        m_guid = new_guid();
+    else
+        set_guid(guid);
+}
+
+CatalogItem::~CatalogItem()
+{
+    if (m_held)
+        CellRegistry::cell_destroyed(this);
+}
+
+CatalogItem *CatalogItem::from(QStandardItem *item)
+{
+    if (item == nullptr)
+        return nullptr;
+    const int type = item->type();
+    return type >= int(ItemKind::folder) && type <= int(ItemKind::info)
+               ? static_cast<CatalogItem *>(item)
+               : nullptr;
+}
+
+const CatalogItem *CatalogItem::from(const QStandardItem *item)
+{
+    return from(const_cast<QStandardItem *>(item));
+}
+
+bool CatalogItem::is_element(const QStandardItem *item)
+{
+    return item != nullptr && item->type() >= int(ItemKind::folder) &&
+           item->type() <= int(ItemKind::link);
+}
+
+bool CatalogItem::is_kind(const QStandardItem *item, ItemKind kind)
+{
+    return item != nullptr && item->type() == int(kind);
+}
+
+const QString &CatalogItem::kind_code() const
+{
+    return item_kind_code(m_kind);
+}
+
+QString CatalogItem::guid() const
+{
+    return m_guid.toString(QUuid::WithoutBraces);
+}
+
+QString CatalogItem::set_guid(const QString &guid)
+{
+    QUuid uuid;
+    if (!guid.isEmpty()) {
+        uuid = QUuid::fromString(guid);
+        if (uuid.isNull())
+            log(QStringLiteral("set_guid"), QStringLiteral("not a guid : ") + guid);
+    }
+    set_uuid(uuid.isNull() ? new_guid() : uuid);
+    return this->guid();
+}
+
+void CatalogItem::set_uuid(const QUuid &uuid)
+{
+    m_guid = uuid;
+    emitDataChanged();
+}
+
+QVariant CatalogItem::data(int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return m_text;
+    case type_role:
+        return kind_code();
+    case guid_role:
+        return guid();
+    case Qt::DecorationRole:
+    case Qt::FontRole:
+    case Qt::ForegroundRole:
+    case Qt::ToolTipRole: {
+        const QVariant stored = QStandardItem::data(role);
+        return stored.isValid() ? stored : look(role);
+    }
+    default:
+        return QStandardItem::data(role);
+    }
+}
+
+void CatalogItem::setData(const QVariant &value, int role)
+{
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        const QString text = value.toString();
+        if (text != m_text) {
+            m_text = text;
+            emitDataChanged();
+        }
+        return;
+    }
+    if (role == guid_role) {
+        set_guid(value.toString());
+        return;
+    }
+    if (role == type_role) {
+        // The kind is the class; only an Info cell (which overrides this) takes another.
+        log(QStringLiteral("setData"), QStringLiteral("kind fixed : ") + kind_code());
+        return;
+    }
+    QStandardItem::setData(value, role);
+}
+
+QStandardItem *CatalogItem::clone() const
+{
+    return clone_creation(true, m_tooltips);
+}
+
+QVariant CatalogItem::look(int role) const
+{
+    switch (role) {
+    case Qt::DecorationRole: {
+        const QString &path = icon_path();
+        return path.isEmpty() ? QVariant() : QVariant(get_icon(path));
+    }
+    case Qt::FontRole:
+        return is_element_kind(m_kind) ? QVariant(element_kind_font(kind_code())) : QVariant();
+    case Qt::ToolTipRole:
+        if (is_element_kind(m_kind))
+            return m_tooltips ? QVariant(element_tooltip(m_kind, false, 0, debug_guid()))
+                              : QVariant();
+        return switches::debug_tooltips && m_kind == ItemKind::attribute
+                   ? QVariant(QStringLiteral("guid=") + guid())
+                   : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+const QString &CatalogItem::icon_path() const
+{
+    return item_kind_icon(m_kind);
+}
+
+QString CatalogItem::debug_guid() const
+{
+    return switches::debug_tooltips ? guid() : QString();
+}
+
+void CatalogItem::log(const QString &function, const QString &detail) const
+{
+    logger.print({QStringLiteral("hierarchy"), QStringLiteral("CatalogItem"), function, detail});
+}
+
+bool CatalogItem::appendRow(const CatalogRow &row)
+{
+    return insert_catalog_row(this, -1, row, QStringLiteral("CatalogItem"),
+                              QStringLiteral("appendRow"));
+}
+
+bool CatalogItem::insertRow(int position, const CatalogRow &row)
+{
+    if (position < 0) {
+        log(QStringLiteral("insertRow"), QStringLiteral("row %1 out of range").arg(position));
+        return false;
+    }
+    return insert_catalog_row(this, position, row, QStringLiteral("CatalogItem"),
+                              QStringLiteral("insertRow"));
+}
+
+void CatalogItem::clone_children(const QStandardItem *source, QStandardItem *destination,
+                                 bool new_guid, bool tooltips)
+{
+    if (from(source) == nullptr || destination == nullptr)
+        return;
+    for (int row = 0; row < source->rowCount(); ++row) {
+        const CatalogRow cells = catalog_row_at(source, row);
+        if (cells.isEmpty() || !std::all_of(cells.begin(), cells.end(), [](QStandardItem *cell) {
+                return from(cell) != nullptr;
+            })) {
+            logger.print({QStringLiteral("hierarchy"), QStringLiteral("CatalogItem"),
+                          QStringLiteral("clone_children"),
+                          QStringLiteral("row %1 is not three catalog cells").arg(row)});
+            continue;
+        }
+        CatalogRow copy;
+        for (QStandardItem *cell : cells)
+            copy.append(from(cell)->clone_creation(new_guid, tooltips));
+        clone_children(cells.first(), copy.first(), new_guid, tooltips);
+        if (!insert_catalog_row(destination, -1, copy, QStringLiteral("CatalogItem"),
+                                QStringLiteral("clone_children")))
+            qDeleteAll(copy);
+    }
+}
+
+void CatalogItem::clone_attributes(const QStandardItem *source, QStandardItem *destination,
+                                   bool new_guid)
+{
+    if (from(source) == nullptr || destination == nullptr)
+        return;
+    QStringList copied;
+    for (int row = 0; row < source->rowCount(); ++row) {
+        const QStandardItem *number_cell = info_number_cell(source, row);
+        if (number_cell == nullptr)
+            break;
+        const CatalogRow cells = catalog_row_at(source, row);
+        if (cells.isEmpty() || !is_kind(cells.first(), ItemKind::attribute) ||
+            from(cells.at(col_cat_index)) == nullptr)
+            continue;
+        const QString number = number_cell->text();
+        if (number == attribut_default_obj.current || copied.contains(number))
+            continue;
+        copied.append(number);
+        CatalogRow copy;
+        for (QStandardItem *cell : cells)
+            copy.append(from(cell)->clone_creation(new_guid, false));
+        if (!insert_catalog_row(destination, -1, copy, QStringLiteral("CatalogItem"),
+                                QStringLiteral("clone_attributes")))
+            qDeleteAll(copy);
+    }
+}
+
+QStringList CatalogItem::get_attribute_numbers_list() const
+{
+    QStringList numbers;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!is_kind(child(row, col_cat_value), ItemKind::attribute))
+            break;
+        if (const QStandardItem *number_cell = info_number_cell(this, row))
+            numbers.append(number_cell->text());
+    }
+    return numbers;
+}
+
+QString CatalogItem::get_attribute_value_by_number(const QString &number) const
+{
+    if (number == attribut_default_obj.current)
+        return text();
+    if (m_kind == ItemKind::link) {
+        if (number != QLatin1String("207"))
+            return QString();
+        const QStandardItem *parent = catalog_parent(this);
+        const QStandardItem *description = parent ? parent->child(row(), col_cat_desc) : nullptr;
+        return description ? description->text() : QString();
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem *number_cell = info_number_cell(this, row);
+        if (number_cell == nullptr)
+            break;
+        if (number_cell->text() == number) {
+            const QStandardItem *value = child(row, col_cat_value);
+            return is_kind(value, ItemKind::attribute) ? value->text() : QString();
+        }
+    }
+    return QString();
+}
+
+CatalogRow CatalogItem::get_attribute_line_by_number(const QString &number) const
+{
+    if (number == attribut_default_obj.current)
+        return CatalogRow();
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem *number_cell = info_number_cell(this, row);
+        if (number_cell == nullptr)
+            break;
+        if (number_cell->text() == number) {
+            const CatalogRow cells = catalog_row_at(this, row);
+            return !cells.isEmpty() && is_kind(cells.first(), ItemKind::attribute) ? cells
+                                                                                   : CatalogRow();
+        }
+    }
+    return CatalogRow();
+}
+
+int CatalogItem::get_row_attribute_by_number(const QString &number) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem *number_cell = info_number_cell(this, row);
+        if (number_cell == nullptr)
+            return -1;
+        if (number_cell->text() == number)
+            return row;
+    }
+    return -1;
+}
+
+QStringList CatalogItem::get_children_type_list() const
+{
+    QStringList kinds;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem *value = child(row, col_cat_value);
+        if (is_element(value))
+            kinds.append(from(value)->kind_code());
+    }
+    return kinds;
+}
+
+QStringList CatalogItem::get_children_name(bool upper) const
+{
+    QStringList names;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem *value = child(row, col_cat_value);
+        if (is_element(value))
+            names.append(upper ? value->text().toUpper() : value->text());
+    }
+    return names;
+}
+
+QList<CatalogRow> CatalogItem::get_children_qs(bool children, bool attributes) const
+{
+    QList<CatalogRow> rows;
+    for (int row = 0; row < rowCount(); ++row) {
+        const CatalogRow cells = catalog_row_at(this, row);
+        if (cells.isEmpty())
+            continue;
+        const bool attribute_row = is_kind(cells.first(), ItemKind::attribute);
+        if ((attribute_row && attributes) || (is_element(cells.first()) && children))
+            rows.append(cells);
+    }
+    return rows;
+}
+
+int CatalogItem::get_insertion_index(int start) const
+{
+    if (rowCount() == 0)
+        return 0;
+    const int attribute_rows = get_attribute_numbers_list().size();
+    return start <= attribute_rows ? attribute_rows : start;
+}
+
+int CatalogItem::get_attribute_insertion_index(const QString &number) const
+{
+    if (rowCount() == 0)
+        return 0;
+    QStringList numbers = get_attribute_numbers_list();
+    numbers.append(number);
+    // Whole numbers in ascending order; a text that is no number sorts last.
+    std::stable_sort(numbers.begin(), numbers.end(), [](const QString &a, const QString &b) {
+        bool a_ok = false;
+        bool b_ok = false;
+        const qlonglong a_value = a.toLongLong(&a_ok);
+        const qlonglong b_value = b.toLongLong(&b_ok);
+        if (a_ok != b_ok)
+            return a_ok;
+        return a_ok && a_value < b_value;
+    });
+    QStringList ordered;
+    for (const QString &leading : attributes_order_list) {
+        if (numbers.contains(leading))
+            ordered.append(leading);
+    }
+    for (const QString &other : qAsConst(numbers)) {
+        if (!attributes_order_list.contains(other))
+            ordered.append(other);
+    }
+    return ordered.indexOf(number);
+}
+
+const NestingRule *CatalogItem::nesting_rule(const QString &kind) const
+{
+    ItemKind added;
+    if (!element_kind_from_code(kind, &added))
+        return nullptr;
+    const FolderContent content =
+        m_kind == ItemKind::folder ? folder_content(get_children_type_list()) : FolderContent::any;
+    return find_nesting_rule(m_kind, content, added);
+}
+
+QMap<QString, AddPlace> CatalogItem::get_add_possibilities(const QString &kind) const
+{
+    QMap<QString, AddPlace> places;
+    const NestingRule *rule = nesting_rule(kind);
+    if (rule == nullptr)
+        return places;
+    QStandardItem *parent = catalog_parent(this);
+    // Only a folder may stand at the top level, under the model's root.
+    if (m_kind != ItemKind::folder && this->parent() == nullptr)
+        return places;
+    if (rule->brother && parent != nullptr)
+        places.insert(app_text.brother_txt(), {parent, row() + 1});
+    if (rule->child)
+        places.insert(app_text.child_txt(),
+                      {const_cast<CatalogItem *>(this), get_insertion_index()});
+    return places;
+}
+
+QMap<QString, QString> CatalogItem::get_type_possibilities() const
+{
+    QMap<QString, QString> kinds;
+    for (const ItemKind added :
+         {ItemKind::folder, ItemKind::material, ItemKind::component, ItemKind::link}) {
+        const NestingRule *rule = nesting_rule(item_kind_code(added));
+        if (rule == nullptr)
+            continue;
+        QString words;
+        if (rule->brother && rule->child)
+            words = app_text.brother_txt() + separator + app_text.child_txt();
+        else
+            words = rule->brother ? app_text.brother_txt() : app_text.child_txt();
+        kinds.insert(item_kind_code(added), words);
+    }
+    return kinds;
+}
+
+bool CatalogItem::is_possible_to_add(const QString &kind) const
+{
+    return get_type_possibilities().contains(kind);
+}
+
+bool CatalogItem::accepts_child(const QString &kind) const
+{
+    const NestingRule *rule = nesting_rule(kind);
+    return rule != nullptr && rule->child;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "catalogrows.h"
+#include "statistics.h"
+
+#include <QStandardItemModel>
+#include <QUuid>
+
+class CatalogItem;
+
+// The tree of one catalog: the open catalog, a library tab's database or a tree that a reader
+// builds. Rows are three cells; the invisible root behaves as a folder with its own guid.
+class CatalogModel : public QStandardItemModel
+{
+    Q_OBJECT
+
+public:
+    explicit CatalogModel(QObject *parent = nullptr);
+
+    // The invisible root: kind "Folder", guid root_guid().
+    QStandardItem *root() const { return invisibleRootItem(); }
+    const QString &root_guid() const { return m_root_guid; }
+    const QString &catalog_name() const { return m_catalog_name; }
+
+    // Names the header: the catalog name, then "Description".
+    void set_catalog_name(const QString &name);
+
+    // Top-level rows of exactly three free cells; anything else is refused with a log line and
+    // false, and the caller keeps the cells.
+    bool appendRow(const CatalogRow &row);
+    bool insertRow(int position, const CatalogRow &row);
+
+    // Removes every row, then sets up the root again with a new guid and the stored name.
+    void clear();
+    void initialize_root();
+
+    // A deep copy of an element row. `with_children` -1 copies the whole sub-tree, n >= 0 the
+    // attribute rows and n levels of child elements. Empty on a malformed row.
+    static CatalogRow clone_line(const CatalogRow &row, bool new_guid = true, bool tooltips = true,
+                                 int with_children = -1);
+    // The copy of one element with its copied rows, or null.
+    static CatalogItem *clone_children(const QStandardItem *item, bool new_guid = true,
+                                       bool tooltips = true, int with_children = -1);
+
+    // The kinds of the child elements of an item, or of the top-level rows for the root.
+    QStringList get_children_type_list(const QStandardItem *item) const;
+    // The names of the child elements, or of the top-level rows when item is null or the root.
+    QStringList get_children_name(bool upper, const QStandardItem *item = nullptr) const;
+
+    Statistics get_statistic() const;
+
+    // The cell carrying that guid (the root for root_guid), or null.
+    QStandardItem *get_qs_by_guid(const QString &guid) const;
+    static QStandardItem *find_uuid(const QStandardItemModel *model, const QUuid &uuid);
+
+    // Catalog cells keep their text, kind and guid apart and work out their looks: these go
+    // through the cells' data() and setData() instead of QStandardItem's role list.
+    QMap<int, QVariant> itemData(const QModelIndex &index) const override;
+    bool setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles) override;
+
+private:
+    QString m_root_guid;
+    QString m_catalog_name;
+};

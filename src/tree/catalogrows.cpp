@@ -1,0 +1,74 @@
+#include "catalogrows.h"
+
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+
+#include <QStandardItemModel>
+
+QStandardItem *catalog_parent(const QStandardItem *item)
+{
+    if (item == nullptr)
+        return nullptr;
+    if (QStandardItem *parent = item->parent())
+        return parent;
+    return item->model() != nullptr ? item->model()->invisibleRootItem() : nullptr;
+}
+
+bool is_detached(const QStandardItem *item)
+{
+    return item->parent() == nullptr && item->model() == nullptr;
+}
+
+namespace {
+
+QString row_refusal(const QStandardItem *parent, int position, const CatalogRow &row)
+{
+    if (parent == nullptr)
+        return QStringLiteral("no parent");
+    if (row.size() != col_cat_count)
+        return QStringLiteral("row of %1 cells").arg(row.size());
+    if (position < -1 || position > parent->rowCount())
+        return QStringLiteral("row %1 out of range").arg(position);
+    for (int column = 0; column < row.size(); ++column) {
+        const QStandardItem *cell = row.at(column);
+        if (cell == nullptr)
+            return QStringLiteral("cell %1 missing").arg(column);
+        if (!is_detached(cell) || row.indexOf(const_cast<QStandardItem *>(cell)) != column)
+            return QStringLiteral("cell %1 already placed").arg(column);
+    }
+    // A top-level cell is parented to the model's root, which is never one of the cells.
+    for (const QStandardItem *ancestor = parent; ancestor != nullptr;
+         ancestor = ancestor->parent()) {
+        if (row.contains(const_cast<QStandardItem *>(ancestor)))
+            return QStringLiteral("cell inserted under itself");
+    }
+    return QString();
+}
+
+} // namespace
+
+bool insert_catalog_row(QStandardItem *parent, int position, const CatalogRow &row,
+                        const QString &owner, const QString &function)
+{
+    const QString refusal = row_refusal(parent, position, row);
+    if (!refusal.isEmpty()) {
+        logger.print({QStringLiteral("hierarchy"), owner, function, refusal});
+        return false;
+    }
+    parent->insertRow(position == -1 ? parent->rowCount() : position, row);
+    return true;
+}
+
+CatalogRow catalog_row_at(const QStandardItem *parent, int row)
+{
+    CatalogRow cells;
+    if (parent == nullptr || row < 0 || row >= parent->rowCount())
+        return cells;
+    for (int column = 0; column < col_cat_count; ++column) {
+        QStandardItem *cell = parent->child(row, column);
+        if (cell == nullptr)
+            return CatalogRow();
+        cells.append(cell);
+    }
+    return cells;
+}

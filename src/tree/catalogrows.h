@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QStandardItem>
+#include <QString>
+
+// Helpers shared by the items and the model for rows of catalog cells.
+
+using CatalogRow = QList<QStandardItem *>;
+
+// The item's parent, or the model's invisible root for a top-level item; null for an item
+// outside any model and parent.
+QStandardItem *catalog_parent(const QStandardItem *item);
+
+// Whether a cell belongs to nothing: no parent item and no model. Only such cells may be added
+// to a tree, and only such cells may be freed by the holders of detached rows.
+bool is_detached(const QStandardItem *item);
+
+// Inserts a row of exactly three free cells under `parent` at `position` (-1 appends). A row of
+// another length, with a missing cell, a cell already placed in a tree or a cell that would
+// become its own descendant, or a position out of range is refused with a log line naming
+// `owner` and `function`; the caller then still owns the cells.
+bool insert_catalog_row(QStandardItem *parent, int position, const CatalogRow &row,
+                        const QString &owner, const QString &function);
+
+// The row's cells in columns 0 to 2 under `parent`, or an empty list when one is missing.
+CatalogRow catalog_row_at(const QStandardItem *parent, int row);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+class CatalogItem;
+class QStandardItem;
+
+// One catalog cell as seen by the holders of detached rows (undo records, clipboard entries,
+// references). `item` turns null when the cell is destroyed, so no holder is left with a
+// dangling pointer; `owners` counts the holders that keep the cell alive while it is detached.
+struct CellSlot
+{
+    CatalogItem *item = nullptr;
+    int owners = 0;
+};
+
+// The slots of the cells that some holder refers to. A cell has at most one slot, shared by
+// all its holders; cells nobody holds cost nothing.
+class CellRegistry
+{
+public:
+    // The shared slot of a cell, made on first use.
+    static std::shared_ptr<CellSlot> slot(CatalogItem *item);
+    // A holder that keeps the cell alive while it is detached.
+    static void retain(CellSlot &slot);
+    // Drops such a holder; the last one frees the cell when it belongs to no tree.
+    static void release(CellSlot &slot);
+    // Called by a held cell's destructor.
+    static void cell_destroyed(CatalogItem *item);
+    // Number of cells with a slot (for tests).
+    static int held_count();
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QUuid>
+
+// A new random UUID (version 4). Every catalog cell gets one when it is built, so this runs
+// millions of times while a big catalog loads: it draws from the program's seeded generator
+// instead of asking the system for fresh entropy each time.
+QUuid new_guid();

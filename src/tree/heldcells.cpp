@@ -1,0 +1,82 @@
+#include "heldcells.h"
+
+#include "catalogitem.h"
+#include "cellregistry.h"
+
+#include "foundation/logger.h"
+
+HeldCells::HeldCells(const CatalogRow &cells)
+{
+    m_slots.reserve(size_t(cells.size()));
+    for (QStandardItem *cell : cells) {
+        CatalogItem *catalog_cell = CatalogItem::from(cell);
+        if (catalog_cell == nullptr) {
+            logger.print({QStringLiteral("hierarchy"), QStringLiteral("HeldCells"),
+                          QStringLiteral("HeldCells"), QStringLiteral("not a catalog cell")});
+            continue;
+        }
+        m_slots.push_back(CellRegistry::slot(catalog_cell));
+    }
+    retain_all();
+}
+
+HeldCells::HeldCells(const HeldCells &other) : m_slots(other.m_slots)
+{
+    retain_all();
+}
+
+HeldCells &HeldCells::operator=(const HeldCells &other)
+{
+    if (this != &other) {
+        HeldCells copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+HeldCells::HeldCells(HeldCells &&other) noexcept : m_slots(std::move(other.m_slots))
+{
+    other.m_slots.clear();
+}
+
+HeldCells &HeldCells::operator=(HeldCells &&other) noexcept
+{
+    if (this != &other) {
+        clear();
+        m_slots = std::move(other.m_slots);
+        other.m_slots.clear();
+    }
+    return *this;
+}
+
+HeldCells::~HeldCells()
+{
+    clear();
+}
+
+void HeldCells::retain_all()
+{
+    for (const std::shared_ptr<CellSlot> &slot : m_slots)
+        CellRegistry::retain(*slot);
+}
+
+CatalogRow HeldCells::cells() const
+{
+    CatalogRow cells;
+    cells.reserve(int(m_slots.size()));
+    for (const std::shared_ptr<CellSlot> &slot : m_slots) {
+        if (slot->item == nullptr)
+            return CatalogRow();
+        cells.append(slot->item);
+    }
+    return cells;
+}
+
+void HeldCells::clear()
+{
+    // Releasing may free a cell whose children are held here too: take the list first.
+    std::vector<std::shared_ptr<CellSlot>> taken;
+    taken.swap(m_slots);
+    for (const std::shared_ptr<CellSlot> &slot : taken)
+        CellRegistry::release(*slot);
+}

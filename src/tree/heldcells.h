@@ -1,0 +1,39 @@
+#pragma once
+
+#include "catalogrows.h"
+
+#include <memory>
+#include <vector>
+
+struct CellSlot;
+
+// Cells held outside the model by an undo record or a clipboard entry: a deleted row waiting
+// for its undo, a copied row waiting for its paste.
+//
+// A held cell that belongs to no tree (no parent item, no model) belongs to its holders and is
+// freed when the last of them lets go; a cell inside a tree belongs to that tree and is never
+// freed by a holder. Copies of a HeldCells share the cells. A holder that outlives its cells
+// (the model freed them) sees them as gone, never as dangling pointers.
+class HeldCells
+{
+public:
+    HeldCells() = default;
+    // Holds catalog cells; other items cannot be tracked and are left out with a log line.
+    explicit HeldCells(const CatalogRow &cells);
+    HeldCells(const HeldCells &other);
+    HeldCells &operator=(const HeldCells &other);
+    HeldCells(HeldCells &&other) noexcept;
+    HeldCells &operator=(HeldCells &&other) noexcept;
+    ~HeldCells();
+
+    // The cells in their order, or an empty list when one of them no longer exists.
+    CatalogRow cells() const;
+    int size() const { return int(m_slots.size()); }
+    bool isEmpty() const { return m_slots.empty(); }
+    void clear();
+
+private:
+    void retain_all();
+
+    std::vector<std::shared_ptr<CellSlot>> m_slots;
+};

@@ -1,0 +1,12 @@
+#include "actionaddele.h"
+
+#include "tree/catalogitem.h"
+
+ActionAddEle::ActionAddEle(const QString &name, const QStandardItem *element)
+    : ActionInfo(code, name, element != nullptr ? element->icon() : QIcon())
+{
+    if (const CatalogItem *item = CatalogItem::from(element)) {
+        guid_current = item->guid();
+        row_current = item->row();
+    }
+}

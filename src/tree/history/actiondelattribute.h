@@ -1,0 +1,13 @@
+#pragma once
+
+#include "actionattributerows.h"
+
+// Attribute rows deleted.
+class ActionDelAttribute : public ActionAttributeRows
+{
+public:
+    static inline const QString code = QStringLiteral("del_attribute");
+
+    ActionDelAttribute(const QString &name, const QString &guid_parent,
+                       const QList<AttributeData> &attribute_data);
+};

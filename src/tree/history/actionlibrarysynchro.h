@@ -1,0 +1,17 @@
+#pragma once
+
+#include "actioninfo.h"
+#include "librarydata.h"
+
+#include <QList>
+
+// One synchronisation run of attribute values from a library.
+class ActionLibrarySynchro : public ActionInfo
+{
+public:
+    static inline const QString code = QStringLiteral("library_synchro");
+
+    ActionLibrarySynchro(const QString &name, const QList<LibraryData> &library_synchro_list);
+
+    QList<LibraryData> library_synchro_list;
+};

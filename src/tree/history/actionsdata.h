@@ -1,0 +1,76 @@
+#pragma once
+
+#include "actioninfo.h"
+#include "actionpasteeledatas.h"
+#include "attributecutdata.h"
+#include "attributedata.h"
+#include "attributemodifydata.h"
+#include "librarydata.h"
+
+#include <QList>
+
+#include <memory>
+#include <vector>
+
+class QStandardItem;
+
+// One bounded list of undo records, oldest first; the document keeps an undo and a redo list.
+// The list owns its records: a record lives in exactly one list at a time.
+class ActionsData
+{
+public:
+    static constexpr int nb_max = 50;
+
+    ActionsData() = default;
+    ActionsData(const ActionsData &) = delete;
+    ActionsData &operator=(const ActionsData &) = delete;
+    ~ActionsData();
+
+    // Each adder builds its record, stores it as the newest, applies the limit and returns the
+    // record's id.
+    int action_add_ele(const QString &name, const QStandardItem *element);
+    int action_del_ele(const QString &name, const QString &guid_parent,
+                       const QStandardItem *element, int row, const CatalogRow &qs_list);
+    int action_move_ele(const QString &name, const QString &guid_current, int row_current,
+                        int row_new);
+    int action_move_materials(const QString &name, const QString &guid_parent,
+                              const QString &guid_new_folder, const QString &guid_material);
+    int action_paste(const QString &name, const QList<ActionPasteEleDatas> &paste_datas);
+    int action_cut_ele(const QString &name, const QString &guid_parent_new,
+                       const QString &guid_current, int row_new);
+    int action_change_icon(const QString &name, const QString &guid_current,
+                           const QString &icon_new);
+    int action_add_attribute(const QString &name, const QString &guid_parent,
+                             const QList<AttributeData> &attribute_data);
+    int action_modify_attribute(const QString &name, const QString &tooltip,
+                                const QString &guid_parent,
+                                const QList<AttributeModifyData> &attribute_data);
+    int action_del_attribute(const QString &name, const QString &guid_parent,
+                             const QList<AttributeData> &attribute_data);
+    int action_cut_attribute(const QString &name, const QString &guid_parent_original,
+                             const QString &guid_parent_select,
+                             const QList<AttributeCutData> &attribute_data);
+    int action_library_synchro(const QString &name, const QList<LibraryData> &library_synchro_list);
+
+    // The record ids, oldest first.
+    QList<int> action_get_list() const;
+    // The records, oldest first, as the history popup lists them.
+    QList<ActionInfo *> action_dict() const;
+    ActionInfo *action(int id) const;
+    ActionInfo *newest() const;
+    int size() const { return int(m_records.size()); }
+
+    bool supprimer_action(int id);
+    void action_manage_max();
+    void action_clear();
+
+    // Moving a replayed record between the undo and redo lists: it leaves one list and is
+    // stored as the newest of the other, without the limit being applied.
+    std::unique_ptr<ActionInfo> take_action(int id);
+    void store_action(std::unique_ptr<ActionInfo> record);
+
+private:
+    int add(std::unique_ptr<ActionInfo> record);
+
+    std::vector<std::unique_ptr<ActionInfo>> m_records;
+};
