@@ -1,7 +1,9 @@
 #include "pickerrules.h"
 
+#include "logger.h"
 #include "maindatas.h"
 #include "pathtools.h"
+#include "settingsstore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -78,4 +80,27 @@ QStringList picker_places(const QStringList &shortcuts_list)
             places.append(folder);
     }
     return places;
+}
+
+QString picker_remembered_folder(const QString &setting_name, const QString &setting_infos,
+                                 const QString &default_path)
+{
+    if (setting_name.isEmpty())
+        return default_path;
+    const std::optional<nlohmann::ordered_json> value = settings_get(setting_name, setting_infos);
+    return value && value->is_string() ? json_text(*value) : default_path;
+}
+
+bool picker_remember_folder(const QString &setting_name, const QString &setting_infos,
+                            const QString &chosen_path)
+{
+    const QString folder =
+        path_to_str(chosen_path).isEmpty() ? QString() : path_to_str(find_folder_path(chosen_path));
+    if (setting_name.isEmpty() || folder.isEmpty()) {
+        logger.print({QStringLiteral("tools"), QStringLiteral("Browser"),
+                      QStringLiteral("save_datas"),
+                      QStringLiteral("no folder to remember : ") + chosen_path});
+        return false;
+    }
+    return settings_save_value(setting_name, setting_infos, folder);
 }

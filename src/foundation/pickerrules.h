@@ -37,6 +37,16 @@ struct PickerStart
 PickerStart picker_start(const QString &current_path, const QString &remembered_path,
                          const QString &default_path);
 
+// The folder remembered under key `setting_infos` of the settings group `setting_name`; the
+// default path without a group, or when the group holds no text under the key.
+QString picker_remembered_folder(const QString &setting_name, const QString &setting_infos,
+                                 const QString &default_path);
+
+// Remembers the folder of a chosen path (the folder itself, or a file's folder), without a
+// closing separator. Only keys the group already holds are written; false when nothing was.
+bool picker_remember_folder(const QString &setting_name, const QString &setting_infos,
+                            const QString &chosen_path);
+
 // The extra places of a file picker: the folders of the given paths, from the last path to the
 // first, each folder once (compared without regard to case), missing paths left out.
 QStringList picker_places(const QStringList &shortcuts_list);
