@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
         <source>Afficher les détails</source>
@@ -207,6 +207,13 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasteQuestion</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation>Apply to the following elements</translation>
     </message>
 </context>
 <context>
@@ -520,13 +527,6 @@
     <message>
         <source>talon</source>
         <translation>heel</translation>
-    </message>
-</context>
-<context>
-    <name>message</name>
-    <message>
-        <source>Appliquer aux éléments suivants</source>
-        <translation>Apply to the following elements</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,13 @@
     </message>
 </context>
 <context>
+    <name>PasteQuestion</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -519,13 +526,6 @@
     </message>
     <message>
         <source>talon</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>message</name>
-    <message>
-        <source>Appliquer aux éléments suivants</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,13 +1,6 @@
 #include "validatordate.h"
 
-ValidatorDate::ValidatorDate(QObject *parent) : QValidator(parent) {}
-
-QValidator::State ValidatorDate::validate(QString &text, int &position) const
+ValidatorDate::ValidatorDate(QObject *parent)
+    : CharacterValidator(QStringLiteral("0123456789/"), std::nullopt, std::nullopt, parent)
 {
-    if (position <= 0)
-        return Acceptable;
-    if (position > text.size())
-        return Invalid;
-    const QChar typed = text.at(position - 1);
-    return typed.isDigit() || typed == QLatin1Char('/') ? Acceptable : Invalid;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QValidator>
+#include "charactervalidator.h"
 
-#include <optional>
-
-// Decimal numbers, written with "," or "." (one separator at most). Only the character just
-// typed is checked; the whole text is read only when bounds (whole numbers) are given.
-class ValidatorDouble : public QValidator
+// Decimal numbers: the digits, "-" and one separator at most, "," or "."; with bounds (whole
+// numbers), the text must be a number within them.
+class ValidatorDouble : public CharacterValidator
 {
     Q_OBJECT
 
@@ -15,9 +13,7 @@ public:
                              std::optional<qlonglong> max_val = std::nullopt,
                              QObject *parent = nullptr);
 
-    State validate(QString &text, int &position) const override;
-
-private:
-    std::optional<qlonglong> m_min_val;
-    std::optional<qlonglong> m_max_val;
+protected:
+    bool text_ok(const QString &text) const override;
+    std::optional<double> value_of(const QString &text) const override;
 };

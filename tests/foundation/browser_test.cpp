@@ -6,12 +6,12 @@
 #include "foundation/ui/browserfolder.h"
 #include "foundation/ui/messagedialog.h"
 #include "support/testenvironment.h"
+#include "support/whenshown.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -217,15 +217,11 @@ TEST_F(BrowserTest, FolderPicker)
 
 TEST_F(BrowserTest, TheRealDialogAnswersAndClosesWithoutBlocking)
 {
-    QTimer::singleShot(0, [&] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            dialog->selectFile(csv_file);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    QTimer::singleShot(10000, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            dialog->close();
+    when_shown([&](QWidget *shown) {
+        auto *dialog = qobject_cast<QFileDialog *>(shown);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(csv_file);
+        QMetaObject::invokeMethod(dialog, "accept");
     });
     BrowserFile picker(nullptr, "Ouvrir", xml_file);
     EXPECT_EQ(picker.result(), csv_file);

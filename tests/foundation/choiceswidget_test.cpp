@@ -1,4 +1,5 @@
 #include "foundation/ui/choiceswidget.h"
+#include "support/whenshown.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -12,18 +13,6 @@
 #include <functional>
 
 namespace {
-
-void when_shown(const std::function<void(QWidget *dialog)> &action)
-{
-    QTimer::singleShot(0, [action] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            action(dialog);
-    });
-    QTimer::singleShot(10000, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
-}
 
 QTableView *table(QWidget *dialog)
 {

@@ -1,6 +1,7 @@
 #include "foundation/textcase.h"
 #include "foundation/ui/formatting.h"
 #include "foundation/ui/popupplacement.h"
+#include "support/whenshown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,19 +51,6 @@ TEST(TextCase, CaseChanges)
 }
 
 namespace {
-
-// Runs `action` on the open popup menu once it shows; closes it after a while whatever happens.
-void when_popup(const std::function<void(QMenu *menu)> &action)
-{
-    QTimer::singleShot(0, [action] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
-            action(menu);
-    });
-    QTimer::singleShot(10000, [] {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-}
 
 QStringList entry_texts(QMenu *menu)
 {

@@ -1,6 +1,7 @@
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/messagelocation.h"
+#include "support/whenshown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,19 +16,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `action` on the dialog once its modal loop runs; closes it after a while whatever happens.
-void when_shown(const std::function<void(QWidget *dialog)> &action)
-{
-    QTimer::singleShot(0, [action] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            action(dialog);
-    });
-    QTimer::singleShot(10000, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
-}
 
 template <typename Widget> Widget *child(QWidget *dialog, const char *name)
 {

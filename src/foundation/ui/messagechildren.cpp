@@ -2,8 +2,6 @@
 
 #include "ui_messagechildren.h"
 
-#include "pastequestion.h"
-
 namespace {
 
 MessageChildren::Responder &responder()
@@ -19,7 +17,7 @@ const QString window_icon = QStringLiteral(":/Images/hierarchy_add_child.svg");
 MessageChildren::MessageChildren() : m_ui(std::make_unique<Ui::MessageChildren>())
 {
     m_ui->setupUi(this);
-    paste_question_window(this, window_icon);
+    set_up_window(window_icon);
     connect(m_ui->ok, &QPushButton::clicked, this, &MessageChildren::yes_clicked);
     connect(m_ui->no, &QPushButton::clicked, this, &MessageChildren::no_clicked);
     connect(m_ui->quit, &QPushButton::clicked, this, &MessageChildren::quit_clicked);
@@ -43,37 +41,28 @@ void MessageChildren::show_message_children(const QString &message, const QStrin
     m_ui->message->setText(message);
     m_ui->ok->setText(yes_text);
     m_ui->no->setText(no_text);
-    paste_question_apply_all(m_ui->chk_all, chk_all, checkbox_index, checkbox_total,
-                             checkbox_tooltips, true);
-    paste_question_details(m_ui->details, details);
+    set_apply_all(m_ui->chk_all, chk_all, checkbox_index, checkbox_total, checkbox_tooltips, true);
+    set_details(m_ui->details, details);
 
     QPushButton *focused = default_bouton == QLatin1String("ok") ? m_ui->ok : m_ui->no;
     focused->setDefault(true);
     focused->setFocus();
 
-    std::function<QMessageBox::StandardButton()> answer_now;
-    if (responder())
-        answer_now = [this] { return responder()(*this); };
-    m_reponse = paste_question_run(this, m_reponse, answer_now);
-}
-
-void MessageChildren::answer(QMessageBox::StandardButton single, QMessageBox::StandardButton all)
-{
-    m_reponse = m_ui->chk_all->isChecked() ? all : single;
-    close();
+    run(responder() ? [this] { return responder()(*this); }
+                    : std::function<QMessageBox::StandardButton()>());
 }
 
 void MessageChildren::yes_clicked()
 {
-    answer(QMessageBox::Yes, QMessageBox::YesAll);
+    answer(m_ui->chk_all, QMessageBox::Yes, QMessageBox::YesAll);
 }
 
 void MessageChildren::no_clicked()
 {
-    answer(QMessageBox::No, QMessageBox::NoAll);
+    answer(m_ui->chk_all, QMessageBox::No, QMessageBox::NoAll);
 }
 
 void MessageChildren::quit_clicked()
 {
-    answer(QMessageBox::Cancel, QMessageBox::Cancel);
+    answer(m_ui->chk_all, QMessageBox::Cancel, QMessageBox::Cancel);
 }

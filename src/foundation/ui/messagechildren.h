@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
-#include <QMessageBox>
+#include "pastequestion.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -20,7 +20,7 @@ class MessageChildren;
 //     quit, Escape or closing the window: Cancel
 //
 // set_responder() answers in place of the user (tests, and anything that must not block).
-class MessageChildren : public QDialog
+class MessageChildren : public PasteQuestion
 {
     Q_OBJECT
 
@@ -38,9 +38,6 @@ public:
                                const std::optional<QStringList> &details = std::nullopt,
                                const QString &default_bouton = QStringLiteral("ok"));
 
-    // The answer of the last showing; NoButton while it runs.
-    QMessageBox::StandardButton reponse() const { return m_reponse; }
-
     static void set_responder(Responder responder);
 
 public slots:
@@ -49,8 +46,5 @@ public slots:
     void quit_clicked();
 
 private:
-    void answer(QMessageBox::StandardButton single, QMessageBox::StandardButton all);
-
     std::unique_ptr<Ui::MessageChildren> m_ui;
-    QMessageBox::StandardButton m_reponse = QMessageBox::NoButton;
 };

@@ -3,7 +3,6 @@
 #include "ui_messageexisting.h"
 
 #include "foundation/icons.h"
-#include "pastequestion.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ QString children_tooltip(const QString &verb, const QString &fate)
 MessageExisting::MessageExisting() : m_ui(std::make_unique<Ui::MessageExisting>())
 {
     m_ui->setupUi(this);
-    paste_question_window(this, search_replace_icon);
+    set_up_window(search_replace_icon);
     m_ui->update->setIcon(get_icon(refresh_icon));
     m_ui->replace->setIcon(get_icon(search_replace_icon));
     m_ui->quit->setIcon(get_icon(exit_icon));
@@ -60,9 +59,8 @@ void MessageExisting::show_message_existing(const QString &message, const QStrin
     m_ui->update->setText(QLatin1Char(' ') + bt_update);
     m_ui->replace->setText(QLatin1Char(' ') + bt_replace);
     m_ui->duplicate->setText(QLatin1Char(' ') + bt_duplicate);
-    paste_question_apply_all(m_ui->chk_all, chk_all, checkbox_index, checkbox_total,
-                             checkbox_tooltips, false);
-    paste_question_details(m_ui->details, details);
+    set_apply_all(m_ui->chk_all, chk_all, checkbox_index, checkbox_total, checkbox_tooltips, false);
+    set_details(m_ui->details, details);
 
     QPushButton *focused = m_ui->replace;
     if (default_bouton == QLatin1String("bt_maj"))
@@ -73,34 +71,26 @@ void MessageExisting::show_message_existing(const QString &message, const QStrin
     focused->setFocus();
 
     m_ui->duplicate->setIcon(get_icon(paste_icon));
-    std::function<QMessageBox::StandardButton()> answer_now;
-    if (responder())
-        answer_now = [this] { return responder()(*this); };
-    m_reponse = paste_question_run(this, m_reponse, answer_now);
-}
-
-void MessageExisting::answer(QMessageBox::StandardButton single, QMessageBox::StandardButton all)
-{
-    m_reponse = m_ui->chk_all->isChecked() ? all : single;
-    close();
+    run(responder() ? [this] { return responder()(*this); }
+                    : std::function<QMessageBox::StandardButton()>());
 }
 
 void MessageExisting::update_clicked()
 {
-    answer(QMessageBox::Yes, QMessageBox::YesAll);
+    answer(m_ui->chk_all, QMessageBox::Yes, QMessageBox::YesAll);
 }
 
 void MessageExisting::replace_clicked()
 {
-    answer(QMessageBox::Save, QMessageBox::SaveAll);
+    answer(m_ui->chk_all, QMessageBox::Save, QMessageBox::SaveAll);
 }
 
 void MessageExisting::duplicate_clicked()
 {
-    answer(QMessageBox::No, QMessageBox::NoAll);
+    answer(m_ui->chk_all, QMessageBox::No, QMessageBox::NoAll);
 }
 
 void MessageExisting::quit_clicked()
 {
-    answer(QMessageBox::Cancel, QMessageBox::Cancel);
+    answer(m_ui->chk_all, QMessageBox::Cancel, QMessageBox::Cancel);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
-#include <QMessageBox>
+#include "pastequestion.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -22,7 +22,7 @@ class MessageExisting;
 //     quit, Escape or closing the window: Cancel
 //
 // set_responder() answers in place of the user (tests, and anything that must not block).
-class MessageExisting : public QDialog
+class MessageExisting : public PasteQuestion
 {
     Q_OBJECT
 
@@ -41,9 +41,6 @@ public:
                                const std::optional<QStringList> &details = std::nullopt,
                                const QString &default_bouton = QStringLiteral("bt_maj"));
 
-    // The answer of the last showing; NoButton while it runs.
-    QMessageBox::StandardButton reponse() const { return m_reponse; }
-
     static void set_responder(Responder responder);
 
 public slots:
@@ -53,8 +50,5 @@ public slots:
     void quit_clicked();
 
 private:
-    void answer(QMessageBox::StandardButton single, QMessageBox::StandardButton all);
-
     std::unique_ptr<Ui::MessageExisting> m_ui;
-    QMessageBox::StandardButton m_reponse = QMessageBox::NoButton;
 };

@@ -3,7 +3,6 @@
 #include "ui_messagelocation.h"
 
 #include "foundation/icons.h"
-#include "pastequestion.h"
 
 #include <QStandardItemModel>
 
@@ -57,7 +56,8 @@ MessageLocation::MessageLocation()
     : m_ui(std::make_unique<Ui::MessageLocation>()), m_model(new QStandardItemModel(this))
 {
     m_ui->setupUi(this);
-    paste_question_window(this, window_icon);
+    set_up_window(window_icon);
+    m_reponse = QMessageBox::Cancel;
     m_ui->tree->setModel(m_model);
     connect(m_ui->tree, &QAbstractItemView::doubleClicked, this, &MessageLocation::ok_clicked);
     connect(m_ui->ok, &QPushButton::clicked, this, &MessageLocation::ok_clicked);
@@ -75,7 +75,7 @@ void MessageLocation::show_message_location(const QString &message, const QStrin
                                             const QString &parent_type, const QString &child_txt,
                                             const QString &child_type)
 {
-    m_reponse = QMessageBox::Cancel;
+    m_reponse = QMessageBox::NoButton;
     m_ui->message->setText(message);
     m_model->clear();
 
@@ -97,10 +97,8 @@ void MessageLocation::show_message_location(const QString &message, const QStrin
     m_ui->tree->expandAll();
     m_ui->tree->setCurrentIndex(m_child_row->index());
 
-    std::function<QMessageBox::StandardButton()> answer_now;
-    if (responder())
-        answer_now = [this] { return responder()(*this); };
-    m_reponse = paste_question_run(this, m_reponse, answer_now);
+    run(responder() ? [this] { return responder()(*this); }
+                    : std::function<QMessageBox::StandardButton()>());
 }
 
 void MessageLocation::ok_clicked()
@@ -109,6 +107,6 @@ void MessageLocation::ok_clicked()
     if (!current.isValid())
         return;
     // The row itself tells, not its tooltip: an element name may hold any text.
-    m_reponse = m_child_row && current == m_child_row->index() ? QMessageBox::Yes : QMessageBox::No;
-    close();
+    const bool child = m_child_row && current == m_child_row->index();
+    answer(nullptr, child ? QMessageBox::Yes : QMessageBox::No, QMessageBox::NoButton);
 }

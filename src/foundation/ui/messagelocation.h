@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDialog>
-#include <QMessageBox>
+#include "pastequestion.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +18,7 @@ class QStandardItemModel;
 // each question.
 //
 // set_responder() answers in place of the user (tests, and anything that must not block).
-class MessageLocation : public QDialog
+class MessageLocation : public PasteQuestion
 {
     Q_OBJECT
 
@@ -35,8 +34,6 @@ public:
                                const QString &parent_type, const QString &child_txt,
                                const QString &child_type);
 
-    QMessageBox::StandardButton reponse() const { return m_reponse; }
-
     static void set_responder(Responder responder);
 
 public slots:
@@ -48,5 +45,4 @@ private:
     std::unique_ptr<Ui::MessageLocation> m_ui;
     QStandardItemModel *m_model;
     QStandardItem *m_child_row = nullptr;
-    QMessageBox::StandardButton m_reponse = QMessageBox::Cancel;
 };
