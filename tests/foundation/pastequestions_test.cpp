@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -224,10 +226,18 @@ TEST(MessageLocation, ChildSiblingOrCancel)
     third.show_message_location("?", "Murs", "Folder", "Mur", "Material");
     EXPECT_EQ(third.reponse(), QMessageBox::No);
 
+    // Closed at once: Cancel. Without a main window the dialog is centred on the screen.
     MessageLocation fourth;
-    when_shown([](QWidget *shown) { shown->close(); });
+    QPoint centre;
+    when_shown([&](QWidget *shown) {
+        centre = shown->frameGeometry().center();
+        shown->close();
+    });
     fourth.show_message_location("?", "Murs", "Folder", "Mur", "Material");
     EXPECT_EQ(fourth.reponse(), QMessageBox::Cancel);
+    EXPECT_LE(
+        (centre - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(),
+        2);
 
     MessageLocation fifth;
     when_shown([](QWidget *shown) { button(shown, "quit")->click(); });

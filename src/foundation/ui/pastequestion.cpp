@@ -1,5 +1,6 @@
 #include "pastequestion.h"
 
+#include "dialogmover.h"
 #include "foundation/icons.h"
 #include "foundation/maindatas.h"
 #include "looks.h"
@@ -52,4 +53,10 @@ void PasteQuestion::answer(const QCheckBox *box, QMessageBox::StandardButton sin
 {
     m_reponse = box && box->isChecked() ? all : single;
     close();
+}
+
+void PasteQuestion::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    windows_mover.move_center_main(this);
 }

@@ -43,5 +43,8 @@ protected:
     void answer(const QCheckBox *box, QMessageBox::StandardButton single,
                 QMessageBox::StandardButton all);
 
+    // Centred on the main window.
+    void showEvent(QShowEvent *event) override;
+
     QMessageBox::StandardButton m_reponse = QMessageBox::NoButton;
 };
