@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Afficher les détails</source>
@@ -221,6 +221,29 @@
     <message>
         <source>Fichier</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TarveloDatas</name>
+    <message>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
+        <translation>No Tarvelo version could be found.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
+        <translation>No Quillory folder was customised.</translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été personnalisés.</source>
+        <translation>The Quillory folders have been customised.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
+        <translation>No Quillory folder was reset.</translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été réinitialisés.</source>
+        <translation>The Quillory folders have been reset.</translation>
     </message>
 </context>
 <context>

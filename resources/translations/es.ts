@@ -224,6 +224,29 @@
     </message>
 </context>
 <context>
+    <name>TarveloDatas</name>
+    <message>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
+        <translation>No se ha encontrado ninguna versión de Tarvelo.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
+        <translation>No se ha personalizado ninguna carpeta Quillory.</translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été personnalisés.</source>
+        <translation>Las carpetas Quillory se han personalizado.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
+        <translation>No se ha restablecido ninguna carpeta Quillory.</translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été réinitialisés.</source>
+        <translation>Las carpetas Quillory se han restablecido.</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>

@@ -224,6 +224,29 @@
     </message>
 </context>
 <context>
+    <name>TarveloDatas</name>
+    <message>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été personnalisés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été réinitialisés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>

@@ -224,6 +224,29 @@
     </message>
 </context>
 <context>
+    <name>TarveloDatas</name>
+    <message>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
+        <translation>Non è stata trovata alcuna versione di Tarvelo.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
+        <translation>Nessuna cartella Quillory è stata personalizzata.</translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été personnalisés.</source>
+        <translation>Le cartelle Quillory sono state personalizzate.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
+        <translation>Nessuna cartella Quillory è stata ripristinata.</translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été réinitialisés.</source>
+        <translation>Le cartelle Quillory sono state ripristinate.</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
