@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="fr_FR">
 <context>
+    <name>CatalogModel</name>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Choices</name>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Formatting</name>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre en Majuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre en Minuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverser Majuscule et Minuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre la 1ère lettre en Majuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre les 1ères lettres en Majuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée en Majuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée en Minuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -37,9 +114,186 @@
     </message>
 </context>
 <context>
+    <name>MessageChildren</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageExisting</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;élément et ses enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les enfants et les attributs non présents dans le presse-papier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ne sont pas supprimés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sont supprimés</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageLocation</name>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter dans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frère</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sera frère de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter après</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sera enfant de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter comme 1er enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyQstandarditem</name>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classement de vos Dossiers ou de vos Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasteQuestion</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TarveloDatas</name>
+    <message>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
+        <translation>Non è stata trovata alcuna versione di Tarvelo.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
+        <translation>Nessuna cartella Quillory è stata personalizzata.</translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été personnalisés.</source>
+        <translation>Le cartelle Quillory sono state personalizzate.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
+        <translation>Nessuna cartella Quillory è stata ripristinata.</translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été réinitialisés.</source>
+        <translation>Le cartelle Quillory sono state ripristinate.</translation>
+    </message>
+</context>
+<context>
+    <name>hierarchie_qs</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Ouvrage peut contenir des composants ou des liens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette ouvrage est utilisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fois en tant que lien</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -434,6 +688,10 @@
     </message>
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 #include "foundation/catalogxml.h"
 #include "foundation/jsontools.h"
 #include "foundation/xmltools.h"
+#include "support/languageguard.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
@@ -34,20 +35,6 @@ QString attribute(xmlNodePtr node, const char *name)
     xmlFree(value);
     return text;
 }
-
-// Keeps the interface language of a test from leaking into the next.
-class LanguageGuard
-{
-public:
-    explicit LanguageGuard(const QString &language) : m_saved(app_text.language())
-    {
-        app_text.set_language(language);
-    }
-    ~LanguageGuard() { app_text.set_language(m_saved); }
-
-private:
-    QString m_saved;
-};
 
 } // namespace
 
