@@ -130,14 +130,9 @@ QStringList expanded_names(const Hierarchy &view)
 {
     QStringList names;
     walk_view_rows(view.model(), QModelIndex(), [&](const QModelIndex &index) {
-        if (view.isExpanded(index))
+        if (view.isExpanded(index) && view.model()->hasChildren(index))
             names.append(index.data().toString());
         return true;
     });
     return names;
-}
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
 }

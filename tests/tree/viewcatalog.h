@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <ostream>
-
 // Catalogs shown in tree views, for the view tests.
 //
 // sample_catalog():
@@ -48,8 +46,6 @@ QModelIndex view_row(const Hierarchy &view, const QString &text);
 QStringList shown_rows(const Hierarchy &view);
 // Texts of the selected rows in row-number order.
 QStringList selected_names(const Hierarchy &view);
-// Texts of the expanded rows, depth first (whether their parents are open or not).
+// Texts of the expanded rows that have rows to show, depth first (whether their parents are
+// open or not).
 QStringList expanded_names(const Hierarchy &view);
-
-// Readable texts in test failures.
-void PrintTo(const QString &text, std::ostream *out);
