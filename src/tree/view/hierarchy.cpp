@@ -63,6 +63,11 @@ Hierarchy::Hierarchy(QWidget *parent)
     setAutoScrollMargin(32);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Catalog rows are one line each. Equal heights spare the per-pixel scrolling the height of
+    // every open row, and the value column is fitted to the rows in sight only: opening
+    // thousands of rows then costs their layout alone.
+    setUniformRowHeights(true);
+    header()->setResizeContentsPrecision(0);
 
     connect(this, &QTreeView::expanded, this, &Hierarchy::header_manage);
     connect(this, &QTreeView::collapsed, this, &Hierarchy::collapse_changed);
@@ -508,6 +513,7 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
     // Hits, each standing for the element of its row, kept when its kind is searched.
     const auto find_hits = [&](const QRegularExpression &pattern) {
         QStringList hits;
+        QSet<QString> kept;
         walk_view_rows(m_cat_filter_1, QModelIndex(), [&](const QModelIndex &index) {
             const QModelIndex cell = index.siblingAtColumn(column);
             if (!pattern.match(cell.data(Qt::DisplayRole).toString()).hasMatch())
@@ -519,8 +525,10 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
                 return true;
             const QString kind = element.data(type_role).toString();
             const QString guid = guid_of(element);
-            if (!search_type.isEmpty() && search_type.contains(kind) && !hits.contains(guid))
+            if (!search_type.isEmpty() && search_type.contains(kind) && !kept.contains(guid)) {
+                kept.insert(guid);
                 hits.append(guid);
+            }
             return true;
         });
         return hits;
@@ -533,9 +541,10 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
         if (m_selected_guid_list.isEmpty()) {
             tree_select_list({hits.first()});
         } else {
+            const QSet<QString> hit_set(hits.cbegin(), hits.cend());
             const auto kept = std::find_if(
                 m_selected_guid_list.cbegin(), m_selected_guid_list.cend(),
-                [&hits](const QString &guid) { return hits.contains(guid); });
+                [&hit_set](const QString &guid) { return hit_set.contains(guid); });
             tree_select_list(kept != m_selected_guid_list.cend() ? QStringList{*kept}
                                                                  : m_selected_guid_list);
         }
@@ -652,8 +661,10 @@ bool Hierarchy::expand_all_sub_items(const QStringList &guid_list, bool recursiv
         return false;
     }
     Batch batch(this);
-    for (const QString &guid : guid_list)
-        expand_all_children(guid, recursive, type_ele);
+    for (const QModelIndex &element : view_rows_of(guid_list)) {
+        if (element.isValid())
+            expand_children(element, recursive, type_ele);
+    }
     return true;
 }
 
@@ -668,11 +679,20 @@ QList<QPersistentModelIndex> Hierarchy::expand_all_children(const QString &guid,
     const QModelIndex element = get_qm_by_guid(guid, true);
     if (!element.isValid())
         return handled;
+    return expand_children(element, recursive, type_ele);
+}
+
+QList<QPersistentModelIndex> Hierarchy::expand_children(const QModelIndex &element,
+                                                        bool recursive, const QString &type_ele)
+{
+    QList<QPersistentModelIndex> handled;
     if (model()->rowCount(element) == 0) {
-        log(QStringLiteral("expand_all_children"), QStringLiteral("no child row : ") + guid);
+        log(QStringLiteral("expand_all_children"),
+            QStringLiteral("no child row : ") + guid_of(element));
         return handled;
     }
     Batch batch(this);
+    // The element, then the folders and materials below it: each row once.
     QModelIndexList rows{element};
     if (recursive)
         rows += rows_of_kind(model(), element, folder_code, true);
@@ -680,17 +700,15 @@ QList<QPersistentModelIndex> Hierarchy::expand_all_children(const QString &guid,
         rows += rows_of_kind(model(), element, material_code, recursive);
     int opened = 0;
     for (const QModelIndex &row : rows) {
-        const QPersistentModelIndex persistent(row);
-        if (handled.contains(persistent))
-            continue;
-        handled.append(persistent);
+        handled.append(row);
         if (!isExpanded(row)) {
             expand(row);
             ++opened;
         }
     }
     if (opened == 0)
-        log(QStringLiteral("expand_all_children"), QStringLiteral("nothing to expand : ") + guid);
+        log(QStringLiteral("expand_all_children"),
+            QStringLiteral("nothing to expand : ") + guid_of(element));
     return handled;
 }
 

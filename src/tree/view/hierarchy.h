@@ -197,6 +197,9 @@ private:
         Hierarchy *m_view;
     };
 
+    // expand_all_children for a view row; answers the rows handled.
+    QList<QPersistentModelIndex> expand_children(const QModelIndex &element, bool recursive,
+                                                 const QString &type_ele);
     // The view positions of the rows of the guids, found in one walk of the model; invalid
     // for a row not shown. With `element_rows`, an attribute row stands for its element.
     QList<QModelIndex> view_rows_of(const QStringList &guids, bool element_rows = false) const;
