@@ -132,11 +132,12 @@ void BM_ExpandAll(benchmark::State &state)
     }
 }
 
-void BM_ExpandSelectionMaterials(benchmark::State &state)
+// "Sélection" of the expand menu over the rows that show once `shown` opened some.
+void expand_selection(benchmark::State &state, void (*shown)(Hierarchy &view))
 {
     BigTree &big = tree();
-    // "Sélection" on every folder.
     big.view.collapse_all();
+    shown(big.view);
     big.view.selectAll();
     for (auto _ : state) {
         state.PauseTiming();
@@ -149,22 +150,16 @@ void BM_ExpandSelectionMaterials(benchmark::State &state)
     big.view.selectionModel()->clearSelection();
 }
 
+// Every folder selected.
+void BM_ExpandSelectionMaterials(benchmark::State &state)
+{
+    expand_selection(state, [](Hierarchy &) {});
+}
+
+// Every folder and material selected.
 void BM_ExpandSelectionOfEveryElement(benchmark::State &state)
 {
-    BigTree &big = tree();
-    // "Sélection" with every folder and material selected.
-    big.view.collapse_all();
-    big.view.expand_all_folders(true);
-    big.view.selectAll();
-    for (auto _ : state) {
-        state.PauseTiming();
-        big.view.collapse_all();
-        state.ResumeTiming();
-        big.view.expand_all_sub_items_selected(true, QStringLiteral("Material"));
-        big.layout();
-    }
-    state.counters["rows_selected"] = big.view.selectionModel()->selectedRows().size();
-    big.view.selectionModel()->clearSelection();
+    expand_selection(state, [](Hierarchy &view) { view.expand_all_folders(true); });
 }
 
 void BM_CollapseAllMaterials(benchmark::State &state)
