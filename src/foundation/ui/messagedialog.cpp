@@ -2,6 +2,7 @@
 
 #include "ui_messagedialog.h"
 
+#include "browserfile.h"
 #include "dialogmover.h"
 #include "foundation/atomicwrite.h"
 #include "foundation/logger.h"
@@ -11,8 +12,6 @@
 #include "looks.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QTextDocument>
 
 #include <cmath>
@@ -51,15 +50,14 @@ bool is_remembered_answer(int code)
     return code == QMessageBox::Ok || code == QMessageBox::No || code == QMessageBox::Save;
 }
 
-// The Qt save dialog, refusing any name that does not end in ".txt".
+// The file picker in save mode, refusing any name that does not end in ".txt".
 QString choose_text_file(QWidget *parent)
 {
-    const QString path =
-        QFileDialog::getSaveFileName(parent, application_name, app_export_path,
-                                     QObject::tr("Fichier") + QStringLiteral(" TXT (*.txt)"));
-    if (path.isEmpty() || QFileInfo(path).suffix().toLower() != QLatin1String("txt"))
-        return QString();
-    return path;
+    const BrowserFile picker(
+        parent, application_name, QString(), app_export_path, true, false, QString(), QString(),
+        true,
+        PickerFilters{{QObject::tr("Fichier") + QStringLiteral(" TXT"), {QStringLiteral(".txt")}}});
+    return picker.result();
 }
 
 } // namespace
@@ -132,7 +130,8 @@ void MessageDialog::install_as_message_handler()
     set_user_message_handler([](const UserMessage &message) {
         MessageDialog(message.message, QString(), QMessageBox::Ok, QMessageBox::Ok,
                       QStringLiteral("Ok"), QString(), QString(), QString(),
-                      message.icon.isEmpty() ? information_icon : message.icon, message.details);
+                      message.icon.isEmpty() ? information_icon : message.icon, message.details,
+                      message.details_display);
     });
 }
 
@@ -189,6 +188,11 @@ QString MessageDialog::details_to_text(const QVariant &details, bool *ok)
     if (ok)
         *ok = false;
     return QString();
+}
+
+QString MessageDialog::message_text() const
+{
+    return m_ui->message->toPlainText();
 }
 
 QString MessageDialog::details_text() const

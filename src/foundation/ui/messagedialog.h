@@ -31,7 +31,7 @@ class QTextEdit;
 //   the dialog is built and then answered without being shown.
 // - set_warning_setting_access(): where answers remembered under a `not_again` key are read
 //   and written (the settings group `warning_setting`); until set, nothing is remembered.
-// - set_save_path_chooser(): the save picker for the details; the Qt file dialog until set.
+// - set_save_path_chooser(): the save picker for the details; BrowserFile until set.
 // - install_as_message_handler(): shows the messages of the non-widget routines here.
 class MessageDialog : public QDialog
 {
@@ -54,6 +54,7 @@ public:
     ~MessageDialog() override;
 
     QMessageBox::StandardButton response() const { return m_response; }
+    QString message_text() const;
     // The details as shown (empty when there are none) and whether they are unfolded.
     QString details_text() const;
     bool details_shown() const { return m_details_display; }
