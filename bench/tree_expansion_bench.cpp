@@ -45,7 +45,8 @@ CatalogModel *build_catalog(QStringList *element_guids)
 {
     auto *model = new CatalogModel;
     for (int folder_number = 0; folder_number < folder_count; ++folder_number) {
-        const CatalogRow folder = element_row(new Folder(QStringLiteral("Dossier %1").arg(folder_number)));
+        const CatalogRow folder =
+            element_row(new Folder(QStringLiteral("Dossier %1").arg(folder_number)));
         for (int material_number = 0; material_number < materials_per_folder; ++material_number) {
             const int seed = folder_number * materials_per_folder + material_number;
             const CatalogRow material =

@@ -51,7 +51,8 @@ TEST(DropPlacement, FollowsTheNestingRulesOfTheTargetRow)
     };
     for (const Case &test : cases) {
         const DropPlace place = drop_placement(cell(test.target), test.kind, test.position);
-        EXPECT_EQ(place.accepted, test.parent != nullptr) << test.kind.toStdString() << " on " << test.target;
+        EXPECT_EQ(place.accepted, test.parent != nullptr)
+            << test.kind.toStdString() << " on " << test.target;
         if (test.parent == nullptr)
             continue;
         EXPECT_EQ(place.parent, test.parent) << test.kind.toStdString() << " on " << test.target;

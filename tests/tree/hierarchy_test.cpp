@@ -179,7 +179,8 @@ TEST(Hierarchy, SelectingByGuidTakesElementsNotTheirAncestorsOrAttributes)
     TestHierarchy view(sample_catalog());
     CatalogModel *catalog = view.cat_model();
     QSignalSpy changes(view.selectionModel(), &QItemSelectionModel::selectionChanged);
-    EXPECT_TRUE(view.tree_select_list({guid_named(catalog, "Mur 15"), guid_named(catalog, "Béton")}));
+    EXPECT_TRUE(
+        view.tree_select_list({guid_named(catalog, "Mur 15"), guid_named(catalog, "Béton")}));
     EXPECT_EQ(selected_names(view), QStringList({"Mur 15"}));
     EXPECT_TRUE(view.isExpanded(view_row(view, "Béton")));
     EXPECT_EQ(changes.count(), 1);
@@ -189,8 +190,8 @@ TEST(Hierarchy, SelectingByGuidTakesElementsNotTheirAncestorsOrAttributes)
     EXPECT_TRUE(view.tree_select_list({attribute}));
     EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
     for (int column = 0; column < col_cat_count; ++column)
-        EXPECT_TRUE(view.selectionModel()->isSelected(
-            view_row(view, "Dalle").siblingAtColumn(column)));
+        EXPECT_TRUE(
+            view.selectionModel()->isSelected(view_row(view, "Dalle").siblingAtColumn(column)));
 
     // Unknown guids are skipped; nothing found leaves the selection alone.
     EXPECT_TRUE(view.tree_select_list({QStringLiteral("00000000-0000-4000-8000-000000000000")}));

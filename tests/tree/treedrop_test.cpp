@@ -185,9 +185,9 @@ TEST_F(TreeDrop, DroppedMaterialsKeepNamesUniqueWhateverTheirCase)
     const auto *copy = static_cast<Material *>(cell_named(catalog.cat_model(), "beton - 1"));
     EXPECT_EQ(copy->used_by_links_count(), 1);
     EXPECT_TRUE(copy->linked_look());
-    EXPECT_EQ(static_cast<Material *>(cell_named(catalog.cat_model(), "BETON"))
-                  ->used_by_links_count(),
-              0);
+    EXPECT_EQ(
+        static_cast<Material *>(cell_named(catalog.cat_model(), "BETON"))->used_by_links_count(),
+        0);
 
     // The same drop again takes the next free names.
     EXPECT_TRUE(drop_on("Vide", DropPosition::on_item));
@@ -218,8 +218,8 @@ TEST_F(TreeDrop, ATargetAmongTheDraggedRowsIsRefused)
     drag({"Bib A"});
     library.setAcceptDrops(true);
     library.expand(view_row(library, "Bib A"));
-    EXPECT_FALSE(library.drop_manager(&library, view_row(library, "Bib A"), DropPosition::on_item,
-                                      false));
+    EXPECT_FALSE(
+        library.drop_manager(&library, view_row(library, "Bib A"), DropPosition::on_item, false));
     // Rows dragged within one view close while they hover.
     EXPECT_FALSE(library.isExpanded(view_row(library, "Bib A")));
 }
@@ -231,8 +231,8 @@ TEST_F(TreeDrop, RestingOnARowOpensItAfterTheDelayEvenWhereTheDropIsRefused)
     EXPECT_TRUE(catalog.hover_timer_active());
     EXPECT_FALSE(drop_on("Dalles", DropPosition::on_item, false));
     EXPECT_EQ(catalog.hover_index(), view_row(catalog, "Dalles"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return catalog.isExpanded(view_row(catalog, "Dalles")); },
-                                5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return catalog.isExpanded(view_row(catalog, "Dalles")); }, 5000));
     EXPECT_FALSE(catalog.isExpanded(view_row(catalog, "Béton")));
     EXPECT_FALSE(catalog.hover_index().isValid());
 
@@ -268,13 +268,13 @@ TEST_F(TreeDrop, TheLibraryTellsWhereItsSelectionMayGo)
 
     library.tree_select_list({guid_named(library.cat_model(), "beton")});
     EXPECT_FALSE(Hierarchy::library_possible_to_add(&library, nullptr));
-    EXPECT_TRUE(Hierarchy::library_possible_to_add(
-        &library, cell_named(catalog.cat_model(), "Béton")));
-    EXPECT_FALSE(Hierarchy::library_possible_to_add(
-        &library, cell_named(catalog.cat_model(), "Murs")));
+    EXPECT_TRUE(
+        Hierarchy::library_possible_to_add(&library, cell_named(catalog.cat_model(), "Béton")));
+    EXPECT_FALSE(
+        Hierarchy::library_possible_to_add(&library, cell_named(catalog.cat_model(), "Murs")));
 
     library.tree_select_list({guid_named(library.cat_model(), "Bib A")});
     EXPECT_TRUE(Hierarchy::library_possible_to_add(&library, nullptr));
-    EXPECT_FALSE(Hierarchy::library_possible_to_add(
-        &library, cell_named(catalog.cat_model(), "Mur 20")));
+    EXPECT_FALSE(
+        Hierarchy::library_possible_to_add(&library, cell_named(catalog.cat_model(), "Mur 20")));
 }

@@ -1,9 +1,16 @@
 #include "viewcatalog.h"
 
+#include "foundation/ui/mycontextmenu.h"
+
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -20,6 +27,34 @@ struct ExpansionSignals
     QSignalSpy expanded;
     QSignalSpy collapsed;
 };
+
+// The menu's rows: titles in brackets, then the entries.
+QStringList menu_rows(const MyContextMenu &menu)
+{
+    QStringList rows;
+    for (QAction *action : menu.actions()) {
+        const auto *title = qobject_cast<QWidgetAction *>(action);
+        const auto *label =
+            title != nullptr ? qobject_cast<QLabel *>(title->defaultWidget()) : nullptr;
+        if (label == nullptr) {
+            rows.append(action->text());
+            continue;
+        }
+        QString text = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        text.remove(QStringLiteral("---"));
+        rows.append(QLatin1Char('[') + text.trimmed() + QLatin1Char(']'));
+    }
+    return rows;
+}
+
+QAction *menu_entry(const MyContextMenu &menu, const QString &text)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -78,17 +113,16 @@ TEST(TreeExpansion, SubItemsNeedASelectionAndAKnownKind)
 {
     TestHierarchy view(sample_catalog());
     EXPECT_FALSE(view.expand_all_sub_items_selected(true, material_code));
-    EXPECT_FALSE(view.expand_all_sub_items({guid_named(view.cat_model(), "Murs")}, true,
-                                           component_code));
-    EXPECT_TRUE(view.expand_all_children(guid_named(view.cat_model(), "Murs"), true, link_code)
-                    .isEmpty());
-    // An element without rows in the view handles nothing.
+    EXPECT_FALSE(
+        view.expand_all_sub_items({guid_named(view.cat_model(), "Murs")}, true, component_code));
     EXPECT_TRUE(
-        view.expand_all_children(guid_named(view.cat_model(), "Vide"), true, material_code)
-            .isEmpty());
-    EXPECT_EQ(view.expand_all_children(guid_named(view.cat_model(), "Murs"), true, folder_code)
-                  .size(),
-              3);
+        view.expand_all_children(guid_named(view.cat_model(), "Murs"), true, link_code).isEmpty());
+    // An element without rows in the view handles nothing.
+    EXPECT_TRUE(view.expand_all_children(guid_named(view.cat_model(), "Vide"), true, material_code)
+                    .isEmpty());
+    EXPECT_EQ(
+        view.expand_all_children(guid_named(view.cat_model(), "Murs"), true, folder_code).size(),
+        3);
 }
 
 TEST(TreeExpansion, CollapsingTheSelectionLeavesItOpenAndClosesWhatIsBelow)
@@ -181,4 +215,86 @@ TEST(TreeExpansion, UserExpansionsStillSignal)
     view.expand_end();
     view.expand(view_row(view, "Murs"));
     EXPECT_EQ(signals_.expanded.count(), 2);
+}
+
+TEST(TreeExpansionMenus, TheExpandMenuGoesAsFarAsTheFirstSelectedRowAllows)
+{
+    const QStringList catalog_rows = {"[Catalogue]", "Tous le catalogue",
+                                      "Tous le catalogue (Dossiers)",
+                                      "Tous le catalogue (Dossiers du 1er niveau)"};
+    struct Case
+    {
+        QString selected;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {QString(), catalog_rows},
+        {QStringLiteral("Coffrage"), catalog_rows},
+        {QStringLiteral("Mur 20"), catalog_rows + QStringList{"[Sélection]", "Sélection"}},
+        {QStringLiteral("Béton"),
+         catalog_rows + QStringList{"[Sélection]", "Sélection", "Sélection (Dossiers)",
+                                    "[Sélection (1er niveau)]", "Sélection (1er niveau)"}},
+    };
+    for (const Case &test : cases) {
+        TestHierarchy view(sample_catalog());
+        if (!test.selected.isEmpty())
+            view.tree_select_list({guid_named(view.cat_model(), test.selected)});
+        const std::unique_ptr<MyContextMenu> menu = view.expand_menu_creation();
+        EXPECT_EQ(menu_rows(*menu), test.rows) << test.selected.toStdString();
+        for (QAction *action : menu->actions())
+            EXPECT_TRUE(action->toolTip().isEmpty() || action->toolTip() == action->text());
+    }
+}
+
+TEST(TreeExpansionMenus, ExpandEntriesRunTheirBatch)
+{
+    TestHierarchy view(sample_catalog());
+    std::unique_ptr<MyContextMenu> menu = view.expand_menu_creation();
+    menu_entry(*menu, "Tous le catalogue (Dossiers du 1er niveau)")->trigger();
+    EXPECT_EQ(shown_rows(view), QStringList({"Murs", "  Béton", "  Brique", "Dalles", "  Dalle",
+                                             "  DALLE BA", "Vide"}));
+
+    view.collapse_all();
+    view.tree_select_list({guid_named(view.cat_model(), "Béton")});
+    view.collapse_all();
+    menu = view.expand_menu_creation();
+    menu_entry(*menu, "Sélection (1er niveau)")->trigger();
+    EXPECT_EQ(expanded_names(view), QStringList({"Béton", "Mur 20"}));
+    menu_entry(*menu, "Tous le catalogue")->trigger();
+    EXPECT_TRUE(view.isExpanded(view_row(view, "Brique")));
+}
+
+TEST(TreeExpansionMenus, TheCollapseMenuFollowsTheCurrentRow)
+{
+    TestHierarchy view(sample_catalog());
+    view.expand_all();
+    EXPECT_EQ(menu_rows(*view.collapse_menu_creation()),
+              QStringList({"[Catalogue]", "Tous le catalogue", "Tous le catalogue (Ouvrages)"}));
+
+    // The current row decides, not the first selected one.
+    view.tree_select_list({guid_named(view.cat_model(), "Mur 20")});
+    view.selectionModel()->setCurrentIndex(view_row(view, "Murs"), QItemSelectionModel::NoUpdate);
+    std::unique_ptr<MyContextMenu> menu = view.collapse_menu_creation();
+    EXPECT_EQ(menu_rows(*menu),
+              QStringList({"[Catalogue]", "Tous le catalogue", "Tous le catalogue (Ouvrages)",
+                           "[Sélection]", "Sélection", "Sélection (Ouvrages)"}));
+
+    view.selectionModel()->setCurrentIndex(view_row(view, "Mur 20"), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(menu_rows(*view.collapse_menu_creation()).size(), 5);
+
+    view.tree_select_list({guid_named(view.cat_model(), "Murs")});
+    menu_entry(*menu, "Tous le catalogue (Ouvrages)")->trigger();
+    EXPECT_FALSE(view.isExpanded(view_row(view, "Mur 20")));
+    EXPECT_TRUE(view.isExpanded(view_row(view, "Béton")));
+    menu_entry(*menu, "Sélection")->trigger();
+    EXPECT_EQ(expanded_names(view), QStringList({"Murs", "Dalles"}));
+}
+
+TEST(TreeExpansionMenus, AMenuOutlivingItsViewDoesNothing)
+{
+    auto view = std::make_unique<TestHierarchy>(sample_catalog());
+    const std::unique_ptr<MyContextMenu> menu = view->expand_menu_creation();
+    view.reset();
+    menu_entry(*menu, "Tous le catalogue")->trigger();
+    SUCCEED();
 }

@@ -62,12 +62,18 @@ TEST(SearchExpression, EscapesTheTextAndAnchorsItByMode)
         bool matches;
     };
     const Case cases[] = {
-        {"1.5", 0, "Dalle 1.5 m", true},  {"1.5", 0, "105", false},
-        {"Dalle", 1, "DALLE", true},      {"Dalle", 1, "dalle", true},
-        {"Dalle", 1, "Dalle BA", false},  {"Mur", 2, "Mur 20", true},
-        {"Mur", 2, "Grand Mur", false},   {"20", 3, "Mur 20", true},
-        {"20", 3, "20 cm", false},        {"(a)", 0, "x (a) y", true},
-        {"^Mur", 0, "Mur 20", false},     {"^Mur", 0, "x ^Mur", true},
+        {"1.5", 0, "Dalle 1.5 m", true},
+        {"1.5", 0, "105", false},
+        {"Dalle", 1, "DALLE", true},
+        {"Dalle", 1, "dalle", true},
+        {"Dalle", 1, "Dalle BA", false},
+        {"Mur", 2, "Mur 20", true},
+        {"Mur", 2, "Grand Mur", false},
+        {"20", 3, "Mur 20", true},
+        {"20", 3, "20 cm", false},
+        {"(a)", 0, "x (a) y", true},
+        {"^Mur", 0, "Mur 20", false},
+        {"^Mur", 0, "x ^Mur", true},
         {"béton_1", 9, "Béton_1 armé", true},
     };
     for (const Case &test : cases) {
@@ -185,8 +191,8 @@ TEST_F(SearchTest, ClearingRestoresRowsExpansionAndSelectionExactly)
     view.tree_select_list({guid_named(catalog, "Brique")});
     view.set_selected_guid_list(view.get_guid_selection_list());
     const QStringList before = shown_rows(view);
-    ASSERT_EQ(before, QStringList({"Murs", "  Béton", "  Brique", "Dalles", "  Dalle",
-                                   "  DALLE BA", "Vide"}));
+    ASSERT_EQ(before, QStringList({"Murs", "  Béton", "  Brique", "Dalles", "  Dalle", "  DALLE BA",
+                                   "Vide"}));
 
     view.save_qm_model_expanded_list();
     EXPECT_TRUE(view.search_text(QStringLiteral("m"), 0, QString(), QString()));

@@ -17,23 +17,26 @@ CatalogRow described(const CatalogRow &row, const QString &description)
 CatalogModel *sample_catalog()
 {
     auto *model = new CatalogModel;
-    CatalogRow mur20 = with_attributes(material_row(QStringLiteral("Mur 20"), QStringLiteral("Voile")),
-                                       {{"207", "Voile"}, {"202", "m2"}, {"267", "@1@*"}});
+    CatalogRow mur20 =
+        with_attributes(material_row(QStringLiteral("Mur 20"), QStringLiteral("Voile")),
+                        {{"207", "Voile"}, {"202", "m2"}, {"267", "@1@*"}});
     value_of(mur20)->child(2, col_cat_value)->setData(QStringLiteral("Erreur"), formule_ok_role);
     with_children(mur20, {described(component_row(QStringLiteral("Coffrage")), "c"),
                           link_row(QStringLiteral("Dalle"))});
-    const CatalogRow beton = with_children(
-        described(folder_row(QStringLiteral("Béton")), "b"),
-        {mur20, with_attributes(material_row(QStringLiteral("Mur 15")), {{"207", ""}, {"202", "m3"}})});
+    const CatalogRow beton =
+        with_children(described(folder_row(QStringLiteral("Béton")), "b"),
+                      {mur20, with_attributes(material_row(QStringLiteral("Mur 15")),
+                                              {{"207", ""}, {"202", "m3"}})});
     const CatalogRow brique =
         with_children(described(folder_row(QStringLiteral("Brique")), "b"),
                       {described(material_row(QStringLiteral("Brique 10")), "")});
+    model->appendRow(with_children(described(folder_row(QStringLiteral("Murs")), "Murs porteurs"),
+                                   {beton, brique}));
     model->appendRow(
-        with_children(described(folder_row(QStringLiteral("Murs")), "Murs porteurs"), {beton, brique}));
-    model->appendRow(with_children(
-        described(folder_row(QStringLiteral("Dalles")), "d"),
-        {with_attributes(material_row(QStringLiteral("Dalle"), QString(), 1), {{"207", ""}, {"202", "m2"}}),
-         described(material_row(QStringLiteral("DALLE BA")), "")}));
+        with_children(described(folder_row(QStringLiteral("Dalles")), "d"),
+                      {with_attributes(material_row(QStringLiteral("Dalle"), QString(), 1),
+                                       {{"207", ""}, {"202", "m2"}}),
+                       described(material_row(QStringLiteral("DALLE BA")), "")}));
     model->appendRow(described(folder_row(QStringLiteral("Vide")), ""));
     return model;
 }
@@ -43,17 +46,18 @@ CatalogModel *library_catalog()
     auto *model = new CatalogModel;
     model->appendRow(with_children(
         described(folder_row(QStringLiteral("Bib dossiers")), ""),
-        {with_children(described(folder_row(QStringLiteral("Bib A")), ""),
-                       {with_attributes(material_row(QStringLiteral("beton"), QStringLiteral("lib")),
-                                        {{"207", "lib"}, {"202", "m3"}}),
-                        described(material_row(QStringLiteral("Acier")), "")}),
+        {with_children(
+             described(folder_row(QStringLiteral("Bib A")), ""),
+             {with_attributes(material_row(QStringLiteral("beton"), QStringLiteral("lib")),
+                              {{"207", "lib"}, {"202", "m3"}}),
+              described(material_row(QStringLiteral("Acier")), "")}),
          described(folder_row(QStringLiteral("Bib B")), "")}));
-    model->appendRow(with_children(
-        described(folder_row(QStringLiteral("Bib ouvrages")), ""),
-        {with_children(described(material_row(QStringLiteral("Mat C")), ""),
-                       {described(component_row(QStringLiteral("Comp 1")), ""),
-                        described(component_row(QStringLiteral("Comp 2")), ""),
-                        link_row(QStringLiteral("beton"))})}));
+    model->appendRow(
+        with_children(described(folder_row(QStringLiteral("Bib ouvrages")), ""),
+                      {with_children(described(material_row(QStringLiteral("Mat C")), ""),
+                                     {described(component_row(QStringLiteral("Comp 1")), ""),
+                                      described(component_row(QStringLiteral("Comp 2")), ""),
+                                      link_row(QStringLiteral("beton"))})}));
     model->appendRow(with_children(described(folder_row(QStringLiteral("Bib composants")), ""),
                                    {component_row(QStringLiteral("Comp X"))}));
     return model;

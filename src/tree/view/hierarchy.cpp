@@ -1,5 +1,6 @@
 #include "hierarchy.h"
 
+#include "expansionmenus.h"
 #include "viewrows.h"
 
 #include "tree/catalogitem.h"
@@ -14,6 +15,7 @@
 #include "foundation/maindatas.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/ui/mycontextmenu.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -268,10 +270,9 @@ QModelIndexList Hierarchy::get_qm_filter_selection_list() const
         return QModelIndexList();
     }
     QModelIndexList rows = selectionModel()->selectedRows(col_cat_value);
-    std::stable_sort(rows.begin(), rows.end(), [](const QModelIndex &left,
-                                                  const QModelIndex &right) {
-        return left.row() < right.row();
-    });
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const QModelIndex &left, const QModelIndex &right) { return left.row() < right.row(); });
     return rows;
 }
 
@@ -360,8 +361,8 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
     if (selection.isEmpty())
         return true;
 
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
-                                            QItemSelectionModel::Rows);
+    selectionModel()->select(selection,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     tree_selection_manage();
     if (scroll_to && scroll_target.isValid())
         tree_scroll_to(scroll_target);
@@ -494,11 +495,11 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
         no_result_message();
         return false;
     }
-    set_filter_expression(m_cat_filter_2,
-                          switches::debug || search_type.isEmpty()
-                              ? QRegularExpression()
-                              : QRegularExpression(search_type,
-                                                   QRegularExpression::CaseInsensitiveOption));
+    set_filter_expression(
+        m_cat_filter_2,
+        switches::debug || search_type.isEmpty()
+            ? QRegularExpression()
+            : QRegularExpression(search_type, QRegularExpression::CaseInsensitiveOption));
     setUpdatesEnabled(true);
     if (model()->rowCount() == 0) {
         no_result_message();
@@ -542,9 +543,9 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
             tree_select_list({hits.first()});
         } else {
             const QSet<QString> hit_set(hits.cbegin(), hits.cend());
-            const auto kept = std::find_if(
-                m_selected_guid_list.cbegin(), m_selected_guid_list.cend(),
-                [&hit_set](const QString &guid) { return hit_set.contains(guid); });
+            const auto kept =
+                std::find_if(m_selected_guid_list.cbegin(), m_selected_guid_list.cend(),
+                             [&hit_set](const QString &guid) { return hit_set.contains(guid); });
             tree_select_list(kept != m_selected_guid_list.cend() ? QStringList{*kept}
                                                                  : m_selected_guid_list);
         }
@@ -592,8 +593,8 @@ bool Hierarchy::search_formula_with_error() const
     walk_view_rows(m_cat_model, QModelIndex(), [&](const QModelIndex &index) {
         for (int column = 0; column < col_cat_count && !found; ++column) {
             const QVariant text = index.siblingAtColumn(column).data(formule_ok_role);
-            found = text.userType() == QMetaType::QString &&
-                    message.match(text.toString()).hasMatch();
+            found =
+                text.userType() == QMetaType::QString && message.match(text.toString()).hasMatch();
         }
         return !found;
     });
@@ -619,6 +620,22 @@ void Hierarchy::expand_end()
     header_manage();
 }
 
+std::unique_ptr<MyContextMenu> Hierarchy::expand_menu_creation()
+{
+    const QModelIndexList selected = get_qm_filter_selection_list();
+    return expand_menu(*this, selected.isEmpty() ? QString()
+                                                 : selected.first().data(type_role).toString());
+}
+
+std::unique_ptr<MyContextMenu> Hierarchy::collapse_menu_creation()
+{
+    const QModelIndex current =
+        selectionModel() != nullptr ? selectionModel()->currentIndex() : QModelIndex();
+    return collapse_menu(
+        *this, current.isValid() ? current.siblingAtColumn(col_cat_value).data(type_role).toString()
+                                 : QString());
+}
+
 void Hierarchy::expand_all()
 {
     Batch batch(this);
@@ -640,9 +657,9 @@ void Hierarchy::expand_all_folders(bool recursive)
 
 bool Hierarchy::expand_all_sub_items_selected(bool recursive, const QString &type_ele)
 {
-    const QModelIndexList rows =
-        selectionModel() != nullptr ? selectionModel()->selectedRows(col_cat_value)
-                                    : QModelIndexList();
+    const QModelIndexList rows = selectionModel() != nullptr
+                                     ? selectionModel()->selectedRows(col_cat_value)
+                                     : QModelIndexList();
     if (rows.isEmpty()) {
         log(QStringLiteral("expand_all_sub_items_selected"), QStringLiteral("nothing selected"));
         return false;
@@ -682,8 +699,8 @@ QList<QPersistentModelIndex> Hierarchy::expand_all_children(const QString &guid,
     return expand_children(element, recursive, type_ele);
 }
 
-QList<QPersistentModelIndex> Hierarchy::expand_children(const QModelIndex &element,
-                                                        bool recursive, const QString &type_ele)
+QList<QPersistentModelIndex> Hierarchy::expand_children(const QModelIndex &element, bool recursive,
+                                                        const QString &type_ele)
 {
     QList<QPersistentModelIndex> handled;
     if (model()->rowCount(element) == 0) {
@@ -774,9 +791,9 @@ void Hierarchy::collapse_all_sub_items(bool recursive, const QString &type_ele)
         log(QStringLiteral("collapse_all_sub_items"), QStringLiteral("kind : ") + type_ele);
         return;
     }
-    const QModelIndexList selected =
-        selectionModel() != nullptr ? selectionModel()->selectedRows(col_cat_value)
-                                    : QModelIndexList();
+    const QModelIndexList selected = selectionModel() != nullptr
+                                         ? selectionModel()->selectedRows(col_cat_value)
+                                         : QModelIndexList();
     if (selected.isEmpty()) {
         log(QStringLiteral("collapse_all_sub_items"), QStringLiteral("nothing selected"));
         return;
@@ -1030,17 +1047,17 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
     }
     QStandardItem *target = qs_target != nullptr ? qs_target : m_cat_model->invisibleRootItem();
     const CatalogItem *target_element = CatalogItem::from(target);
-    const bool checks_kind = target_element != nullptr &&
-                             (target_element->kind() == ItemKind::folder ||
-                              target_element->kind() == ItemKind::material);
+    const bool checks_kind =
+        target_element != nullptr && (target_element->kind() == ItemKind::folder ||
+                                      target_element->kind() == ItemKind::material);
 
     QList<QStandardItem *> copies;
     {
         const QSignalBlocker blocker(selectionModel());
         for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
-            const CatalogItem *value =
-                entry->size() == col_cat_count ? CatalogItem::from(entry->at(col_cat_value))
-                                               : nullptr;
+            const CatalogItem *value = entry->size() == col_cat_count
+                                           ? CatalogItem::from(entry->at(col_cat_value))
+                                           : nullptr;
             if (value == nullptr) {
                 log(QStringLiteral("drop_add_hierarchy"), QStringLiteral("malformed entry"));
                 continue;
@@ -1056,9 +1073,8 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
                 continue;
             }
             logger.print(QStringLiteral("Copy row ") + QString::number(value->row()) +
-                         QStringLiteral(" : ") + value->text() +
-                         QStringLiteral(" -- to line : ") + QString::number(add_index) +
-                         QStringLiteral(" --> ") + target->text());
+                         QStringLiteral(" : ") + value->text() + QStringLiteral(" -- to line : ") +
+                         QString::number(add_index) + QStringLiteral(" --> ") + target->text());
             copies.prepend(copy.first());
         }
     }
@@ -1101,8 +1117,7 @@ bool Hierarchy::library_possible_to_add(QObject *library_treeview, QStandardItem
         log_line(QStringLiteral("not a catalog item"));
         return false;
     }
-    if (const CatalogItem *target = CatalogItem::from(qs_target);
-        CatalogItem::is_element(target)) {
+    if (const CatalogItem *target = CatalogItem::from(qs_target); CatalogItem::is_element(target)) {
         if (target->is_possible_to_add(first->kind_code()))
             return true;
         log_line(QStringLiteral("refused under ") + target->kind_code());

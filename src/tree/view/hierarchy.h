@@ -12,9 +12,11 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include <memory>
 #include <optional>
 
 class CatalogModel;
+class MyContextMenu;
 class QSortFilterProxyModel;
 class QStandardItem;
 class SpecialFilterProxyModel;
@@ -119,11 +121,11 @@ public:
                                                QRegularExpression::PatternOptions case_option);
     // Filters the tree on the text (mode 4: a regular expression), expands every row and
     // selects a hit. False, after telling the user, when nothing is found.
-    bool search_text(const QString &current_text, int search_column = 0,
-                     const QString &search_number = QString(),
-                     const QString &search_type = QString(), int search_mode = 0,
-                     QRegularExpression::PatternOptions search_case =
-                         QRegularExpression::CaseInsensitiveOption);
+    bool search_text(
+        const QString &current_text, int search_column = 0,
+        const QString &search_number = QString(), const QString &search_type = QString(),
+        int search_mode = 0,
+        QRegularExpression::PatternOptions search_case = QRegularExpression::CaseInsensitiveOption);
     // Restores the normal filters, the expansion saved before the search and the selection.
     // False when no filter had to be removed.
     bool search_clear();
@@ -134,6 +136,11 @@ public:
 
     void expand_start();
     void expand_end();
+    // The menus under the expand and collapse buttons, for one popup. The expand menu goes as
+    // far as the kind of the first selected row allows, the collapse menu as far as the kind
+    // of the current row.
+    std::unique_ptr<MyContextMenu> expand_menu_creation();
+    std::unique_ptr<MyContextMenu> collapse_menu_creation();
     void expand_all();
     void expand_all_folders(bool recursive);
     bool expand_all_sub_items_selected(bool recursive, const QString &type_ele);
@@ -161,8 +168,7 @@ public:
     // Decides a drop (and carries it out with `add`): accepts or ignores the event.
     bool drop_manager(QDropEvent *event, bool add);
     // The same decision for a drag from `source` resting on `index` at `position`.
-    bool drop_manager(Hierarchy *source, const QModelIndex &index, DropPosition position,
-                      bool add);
+    bool drop_manager(Hierarchy *source, const QModelIndex &index, DropPosition position, bool add);
     // Copies the payload's rows, with new guids, under the target (the root when null) at the
     // index (-1 appends), selects and expands the copies. True when a row was added.
     bool drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_target = nullptr,
