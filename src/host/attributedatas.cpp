@@ -5,10 +5,9 @@
 #include <utility>
 
 AttributeDatas::AttributeDatas(const QString &number, const QString &name, const QString &group,
-                               const QString &value, const QString &datatype,
-                               const QString &option, const QString &unit, const QString &uid,
-                               bool user, bool import_number,
-                               std::shared_ptr<QStandardItemModel> enumeration,
+                               const QString &value, const QString &datatype, const QString &option,
+                               const QString &unit, const QString &uid, bool user,
+                               bool import_number, std::shared_ptr<QStandardItemModel> enumeration,
                                const QVariant &min_val, const QVariant &max_val,
                                std::optional<bool> modify, std::optional<bool> visible,
                                const QString &tooltips, bool unknown)

@@ -17,8 +17,8 @@ public:
                    const QString &value, const QString &datatype, const QString &option,
                    const QString &unit, const QString &uid, bool user, bool import_number,
                    std::shared_ptr<QStandardItemModel> enumeration, const QVariant &min_val,
-                   const QVariant &max_val, std::optional<bool> modify,
-                   std::optional<bool> visible, const QString &tooltips, bool unknown = false);
+                   const QVariant &max_val, std::optional<bool> modify, std::optional<bool> visible,
+                   const QString &tooltips, bool unknown = false);
 
     QString number;   // as written in the definition file; empty for the empty-number entry
     QString name;     // in the language of the file that defined it
@@ -27,7 +27,7 @@ public:
     QString datatype; // "C", "I", "R", "D", "E"; "Unknown" for an unknown attribute
     QString option;   // editor kind (code_attr_... or type_unknown)
     QString unit;
-    QString uid; // 36-character identifier; "???" for an unknown attribute
+    QString uid;                // 36-character identifier; "???" for an unknown attribute
     bool user = false;          // number above 1999 and below 12000
     bool import_number = false; // number from 55000 up to but excluding 99000
     // Choice list (column 0 the index, column 1 the value); never null. The host's shared lists

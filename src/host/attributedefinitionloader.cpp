@@ -121,11 +121,10 @@ QString child_text(xmlNodePtr parent, const QString &name)
 QString table_default(QStringView number)
 {
     const QString key = number.toString();
-    for (const QString &value :
-         {attribute_default_value(attribute_val_layer, key),
-          attribute_default_value(attribute_val_fill, key),
-          attribute_default_value(attribute_value_base, key),
-          attribute_default_value(attribute_val_room, key)}) {
+    for (const QString &value : {attribute_default_value(attribute_val_layer, key),
+                                 attribute_default_value(attribute_val_fill, key),
+                                 attribute_default_value(attribute_value_base, key),
+                                 attribute_default_value(attribute_val_room, key)}) {
         if (!value.isNull())
             return value;
     }
@@ -241,7 +240,8 @@ QStringList AttributeDefinitionLoader::etc_definition_files() const
     for (const QString &base : bases) {
         QString path;
         if (own >= 0)
-            path = DefinitionFolders::find_file(folder, base + languages[own].file_suffix.toString());
+            path =
+                DefinitionFolders::find_file(folder, base + languages[own].file_suffix.toString());
         for (int index = 0; path.isEmpty() && index < fallbacks.size(); ++index)
             path = DefinitionFolders::find_file(folder, base + fallbacks.at(index));
         if (!path.isEmpty())
@@ -336,7 +336,8 @@ void AttributeDefinitionLoader::read_definition(xmlNodePtr definition)
     const QString name = child_text(definition, code_xml_text);
     const QString datatype = child_text(definition, code_xml_datatype);
     const QString group_str = child_text(definition, code_xml_group);
-    for (const auto &[field, text] : {std::pair{code_xml_uid, uid}, std::pair{code_xml_text, name}}) {
+    for (const auto &[field, text] :
+         {std::pair{code_xml_uid, uid}, std::pair{code_xml_text, name}}) {
         if (text.isEmpty()) {
             host_log(QStringLiteral("tarvelo_attribute_xml_to_model"),
                      QStringLiteral("no %1 : %2").arg(field, number));
@@ -351,11 +352,11 @@ void AttributeDefinitionLoader::read_definition(xmlNodePtr definition)
         return;
     }
     static const AttributeFavorites no_favorites;
-    const QString group =
-        m_sources.groups ? m_sources.groups->group_by_number_get(
-                               group_str, number, import_number,
-                               m_sources.favorites ? *m_sources.favorites : no_favorites)
-                         : QString();
+    const QString group = m_sources.groups
+                              ? m_sources.groups->group_by_number_get(
+                                    group_str, number, import_number,
+                                    m_sources.favorites ? *m_sources.favorites : no_favorites)
+                              : QString();
 
     const QVariant min_val = bound(child_text(definition, code_xml_min), 1);
     const QVariant max_val = bound(child_text(definition, code_xml_max), 9999);
@@ -368,9 +369,9 @@ void AttributeDefinitionLoader::read_definition(xmlNodePtr definition)
     const QString unit = child_text(definition, tag_unit);
     const bool formula_number = formula_attributes_set.contains(number);
     auto add = [&](const QString &option, const QString &default_value) {
-        m_registry.tarvelo_attribute_add(number, name, group, default_value, datatype, option,
-                                         unit, uid, user, import_number, modify, visible,
-                                         min_val, max_val);
+        m_registry.tarvelo_attribute_add(number, name, group, default_value, datatype, option, unit,
+                                         uid, user, import_number, modify, visible, min_val,
+                                         max_val);
     };
 
     if (child_element(definition, tag_textbox) && !formula_number) {
@@ -413,9 +414,9 @@ void AttributeDefinitionLoader::read_definition(xmlNodePtr definition)
         tarvelo_attribute_combo_add(combo, number, name, group, datatype, option, unit, uid, user,
                                     import_number, modify, visible, min_val, max_val);
     } else if (xmlNodePtr enumeration = child_element(definition, tag_enumeration)) {
-        tarvelo_attribute_combo_add(enumeration, number, name, group, datatype,
-                                    code_attr_combo_int, unit, uid, user, import_number, modify,
-                                    visible, min_val, max_val);
+        tarvelo_attribute_combo_add(enumeration, number, name, group, datatype, code_attr_combo_int,
+                                    unit, uid, user, import_number, modify, visible, min_val,
+                                    max_val);
     }
 }
 
@@ -424,10 +425,9 @@ bool AttributeDefinitionLoader::add_fixed(const QString &number, const QString &
                                           bool visible, const QVariant &min_val,
                                           const QVariant &max_val)
 {
-    const auto setup = std::find_if(std::cbegin(fixed_setups), std::cend(fixed_setups),
-                                    [&number](const FixedSetup &entry) {
-                                        return entry.number == number;
-                                    });
+    const auto setup =
+        std::find_if(std::cbegin(fixed_setups), std::cend(fixed_setups),
+                     [&number](const FixedSetup &entry) { return entry.number == number; });
     if (setup == std::cend(fixed_setups))
         return false;
 
@@ -449,11 +449,11 @@ bool AttributeDefinitionLoader::add_fixed(const QString &number, const QString &
     if (number == number_18358 && list && list->rowCount() > 1)
         option = code_attr_combo_str_edit;
     const bool bounds_349 = number == number_349;
-    m_registry.tarvelo_attribute_add(
-        number, name, group, default_value, setup->datatype.toString(), option, QString(), uid,
-        false, false, modify, visible, bounds_349 ? QVariant(min_349) : min_val,
-        bounds_349 ? QVariant(max_349) : max_val,
-        list ? shared_enumeration(list) : new_enumeration());
+    m_registry.tarvelo_attribute_add(number, name, group, default_value, setup->datatype.toString(),
+                                     option, QString(), uid, false, false, modify, visible,
+                                     bounds_349 ? QVariant(min_349) : min_val,
+                                     bounds_349 ? QVariant(max_349) : max_val,
+                                     list ? shared_enumeration(list) : new_enumeration());
     return true;
 }
 
@@ -475,8 +475,7 @@ void AttributeDefinitionLoader::tarvelo_attribute_combo_add(
             !xmlStrEqual(item->name, reinterpret_cast<const xmlChar *>(item_tag.constData())))
             continue;
         bool is_number = false;
-        const qlonglong key_number =
-            child_text(item, tag_key).trimmed().toLongLong(&is_number);
+        const qlonglong key_number = child_text(item, tag_key).trimmed().toLongLong(&is_number);
         if (!child_element(item, tag_key) || !is_number) {
             host_log(QStringLiteral("tarvelo_attribute_combo_add"),
                      QStringLiteral("bad key : ") + number);

@@ -20,17 +20,17 @@ class QStandardItemModel;
 // The host data's shared choice lists that the definitions of fixed numbers point to.
 struct AttributeListModels
 {
-    QStandardItemModel *layers = nullptr;     // 141
-    QStandardItemModel *units = nullptr;      // 202
-    QStandardItemModel *room_231 = nullptr;   // 231
-    QStandardItemModel *room_232 = nullptr;   // 232
-    QStandardItemModel *room_233 = nullptr;   // 233
-    QStandardItemModel *room_235 = nullptr;   // 235
-    QStandardItemModel *colors = nullptr;     // 252 and 347
+    QStandardItemModel *layers = nullptr;      // 141
+    QStandardItemModel *units = nullptr;       // 202
+    QStandardItemModel *room_231 = nullptr;    // 231
+    QStandardItemModel *room_232 = nullptr;    // 232
+    QStandardItemModel *room_233 = nullptr;    // 233
+    QStandardItemModel *room_235 = nullptr;    // 235
+    QStandardItemModel *colors = nullptr;      // 252 and 347
     QStandardItemModel *interaction = nullptr; // 339
-    QStandardItemModel *lines = nullptr;      // 345
-    QStandardItemModel *pens = nullptr;       // 346
-    QStandardItemModel *templates = nullptr;  // 18358
+    QStandardItemModel *lines = nullptr;       // 345
+    QStandardItemModel *pens = nullptr;        // 346
+    QStandardItemModel *templates = nullptr;   // 18358
 };
 
 // Everything the definitions are read against: the folders, the interface language, the value
@@ -66,16 +66,16 @@ public:
     // The Etc files to read: one per base name, in the interface language when it has one.
     QStringList etc_definition_files() const;
     // Adds the user collections of one folder; false when the folder does not exist.
-    bool tarvelo_user_attributes_search(const QString &folder_path, FileTable &files_path_dict) const;
+    bool tarvelo_user_attributes_search(const QString &folder_path,
+                                        FileTable &files_path_dict) const;
     // Reads one file; false when it cannot be parsed (the user is told why).
     bool tarvelo_attribute_xml_to_model(const QString &attribute_file_path);
 
     // The choice list of a ComboBox or Enumeration element, then the registration.
-    void tarvelo_attribute_combo_add(xmlNodePtr element, const QString &number,
-                                     const QString &name, const QString &group,
-                                     const QString &datatype, const QString &option,
-                                     const QString &unit, const QString &uid, bool user,
-                                     bool import_number, std::optional<bool> modify,
+    void tarvelo_attribute_combo_add(xmlNodePtr element, const QString &number, const QString &name,
+                                     const QString &group, const QString &datatype,
+                                     const QString &option, const QString &unit, const QString &uid,
+                                     bool user, bool import_number, std::optional<bool> modify,
                                      std::optional<bool> visible, const QVariant &min_val,
                                      const QVariant &max_val);
 

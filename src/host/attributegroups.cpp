@@ -29,9 +29,9 @@ QString AttributeGroups::group_by_number_get(const QString &group_str, const QSt
     bool is_number = false;
     const qint64 group_number = group_str.trimmed().toLongLong(&is_number);
     if (!is_number) {
-        host_log(QStringLiteral("group_by_number_get"),
-                 QStringLiteral("group not a number : ") + number_str + QStringLiteral(" : ") +
-                     group_str);
+        host_log(QStringLiteral("group_by_number_get"), QStringLiteral("group not a number : ") +
+                                                            number_str + QStringLiteral(" : ") +
+                                                            group_str);
         return parts.first();
     }
 

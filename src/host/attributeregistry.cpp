@@ -13,8 +13,8 @@ namespace {
 
 bool is_formula_word(const QString &name)
 {
-    for (const TextPairs *pairs : {&app_text.tooltips_replace_dict(),
-                                   &app_text.function_replace_dict()}) {
+    for (const TextPairs *pairs :
+         {&app_text.tooltips_replace_dict(), &app_text.function_replace_dict()}) {
         for (const auto &pair : *pairs) {
             if (pair.first == name)
                 return true;
@@ -83,11 +83,10 @@ bool AttributeRegistry::tarvelo_attribute_add(
         number_str, name, value, option, unit, user, import_number, modify, visible, min_val,
         max_val, enumeration.get(), bwl_dict ? *bwl_dict : BwlDict(), formula_translating);
 
-    attributes_dict.insert(number_str,
-                           std::make_shared<AttributeDatas>(
-                               number_str, name, group, value, datatype, option, unit, uid, user,
-                               import_number, enumeration, min_val, max_val, modify, visible,
-                               tooltip, unknown));
+    attributes_dict.insert(number_str, std::make_shared<AttributeDatas>(
+                                           number_str, name, group, value, datatype, option, unit,
+                                           uid, user, import_number, enumeration, min_val, max_val,
+                                           modify, visible, tooltip, unknown));
 
     auto *number_cell = new QStandardItem(number_str);
     number_cell->setData(number, type_role);

@@ -36,9 +36,8 @@ public:
 
     // Registers one attribute; false, registering nothing, when the number is no whole number.
     // A record already under that number is replaced.
-    bool tarvelo_attribute_add(const QString &number_str, const QString &name,
-                               const QString &group, const QString &value,
-                               const QString &datatype, const QString &option,
+    bool tarvelo_attribute_add(const QString &number_str, const QString &name, const QString &group,
+                               const QString &value, const QString &datatype, const QString &option,
                                const QString &unit, const QString &uid, bool user,
                                bool import_number, std::optional<bool> modify,
                                std::optional<bool> visible, const QVariant &min_val,

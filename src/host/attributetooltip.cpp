@@ -89,15 +89,13 @@ QString choice_list(const QStandardItemModel *enumeration)
 
 QString bwl_part(const BwlEntry &entry)
 {
-    QString text = br + br + dashes +
-                   label(QT_TRANSLATE_NOOP("TarveloDatas", "Titre dans BWL")) +
+    QString text = br + br + dashes + label(QT_TRANSLATE_NOOP("TarveloDatas", "Titre dans BWL")) +
                    QStringLiteral("<b>") + entry.title + QStringLiteral("</b>") + br + dashes;
     if (entry.choices.isEmpty())
         return text;
     text += host_tr(QT_TRANSLATE_NOOP("TarveloDatas", "LISTE DES CHOIX DANS BWL")) +
             QStringLiteral(" ") + br + dashes + list_header() + br + dashes;
-    for (int position = 0; position < entry.choices.size() && position < bwl_rows_shown;
-         ++position)
+    for (int position = 0; position < entry.choices.size() && position < bwl_rows_shown; ++position)
         text += list_row(QString::number(position), entry.choices.at(position));
     if (entry.choices.size() > bwl_rows_shown)
         text += more_rows(int(entry.choices.size()) - bwl_rows_shown);
@@ -152,9 +150,10 @@ QString AttributeTooltip::bound_text(const QVariant &bound)
         QString mantissa = digits.left(1);
         if (digits.size() > 1)
             mantissa += QLatin1Char('.') + digits.mid(1);
-        return sign + mantissa + QStringLiteral("e%1%2")
-                                     .arg(exponent < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                                     .arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+        return sign + mantissa +
+               QStringLiteral("e%1%2")
+                   .arg(exponent < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                   .arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
     }
     if (exponent < 0)
         return sign + QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + digits;
@@ -205,8 +204,8 @@ QString AttributeTooltip::tarvelo_attribut_get_tooltips(
         const QString formula =
             formula_translating ? formula_translating(value) : plain_formula(value);
         return text + br + br + dashes + list_indent +
-               host_tr(QT_TRANSLATE_NOOP("TarveloDatas", "Formule")).toUpper() +
-               QLatin1Char('\n') + dashes + formula + QStringLiteral("\n ");
+               host_tr(QT_TRANSLATE_NOOP("TarveloDatas", "Formule")).toUpper() + QLatin1Char('\n') +
+               dashes + formula + QStringLiteral("\n ");
     }
 
     const auto entry = bwl_dict.constFind(number_str);

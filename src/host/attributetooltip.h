@@ -20,10 +20,10 @@ public:
     using FormulaTranslator = std::function<QString(const QString &formula)>;
 
     static QString tarvelo_attribut_get_tooltips(
-        const QString &number_str, const QString &name, const QString &value,
-        const QString &option, const QString &unit, bool user, bool import_number,
-        std::optional<bool> modify, std::optional<bool> visible, const QVariant &min_val,
-        const QVariant &max_val, const QStandardItemModel *enumeration, const BwlDict &bwl_dict,
+        const QString &number_str, const QString &name, const QString &value, const QString &option,
+        const QString &unit, bool user, bool import_number, std::optional<bool> modify,
+        std::optional<bool> visible, const QVariant &min_val, const QVariant &max_val,
+        const QStandardItemModel *enumeration, const BwlDict &bwl_dict,
         const FormulaTranslator &formula_translating);
 
     // The type name shown for an editor kind: its own text for the kinds that have one,

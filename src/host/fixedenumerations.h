@@ -17,6 +17,5 @@ public:
     // (0, "Indéfini"), then the IFC classes, and the table "684"; in the French interface the
     // first classes carry a French tooltip.
     static void tarvelo_ifc_loading(QStandardItemModel *model,
-                                    EnumerationTranslations &translations,
-                                    const QString &language);
+                                    EnumerationTranslations &translations, const QString &language);
 };

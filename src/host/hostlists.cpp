@@ -20,7 +20,8 @@ void enumeration_reset(QStandardItemModel *model, bool blank_row)
 
 void host_log(const QString &function, const QString &detail)
 {
-    logger.print({QStringLiteral("tarvelo_manage"), QStringLiteral("TarveloDatas"), function, detail});
+    logger.print(
+        {QStringLiteral("tarvelo_manage"), QStringLiteral("TarveloDatas"), function, detail});
 }
 
 bool is_ascii_digits(const QString &text)

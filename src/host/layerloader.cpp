@@ -26,9 +26,9 @@ QString marker_name(const QString &line)
 // A group or subgroup row: enabled, not selectable.
 QList<QStandardItem *> folder_row(const QString &name, bool italic)
 {
-    QList<QStandardItem *> row{set_style_qs(new QStandardItem(get_icon(folder_icon), name), false,
-                                            italic),
-                               new QStandardItem(), new QStandardItem()};
+    QList<QStandardItem *> row{
+        set_style_qs(new QStandardItem(get_icon(folder_icon), name), false, italic),
+        new QStandardItem(), new QStandardItem()};
     for (QStandardItem *item : row)
         item->setFlags(Qt::ItemIsEnabled);
     return row;
@@ -44,8 +44,7 @@ QString LayerLoader::layer_file_path(const DefinitionFolders &folders)
 }
 
 bool LayerLoader::tarvelo_layer_loading(const DefinitionFolders &folders,
-                                        QStandardItemModel *layers,
-                                        QStandardItemModel *layers_view,
+                                        QStandardItemModel *layers, QStandardItemModel *layers_view,
                                         EnumerationTranslations &translations)
 {
     if (!folders.current || !layers || !layers_view) {

@@ -24,6 +24,5 @@ public:
     // Appends one layer under `qs_parent` (the tree's top level when null) and to the flat list.
     static void tarvelo_layer_add_item(const QString &layer_name, const QString &layer_number,
                                        const QString &layer_id, QStandardItem *qs_parent,
-                                       QStandardItemModel *layers,
-                                       QStandardItemModel *layers_view);
+                                       QStandardItemModel *layers, QStandardItemModel *layers_view);
 };

@@ -100,7 +100,8 @@ QImage LinePreview::drawn(const QString &code)
     }
     if (code == QLatin1String("97")) {
         return draw([](QPainter &painter) {
-            const int pieces[][2] = {{0, 23}, {31, 59}, {67, 96}, {104, 133}, {141, 169}, {177, 200}};
+            const int pieces[][2] = {{0, 23},    {31, 59},   {67, 96},
+                                     {104, 133}, {141, 169}, {177, 200}};
             for (const auto &piece : pieces)
                 painter.drawLine(piece[0], base_y, piece[1], base_y);
             crosses_97(painter);

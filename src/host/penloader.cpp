@@ -43,9 +43,9 @@ bool PenLoader::tarvelo_pen_loading(const DefinitionFolders &folders, QStandardI
         if (!is_number || preview_width <= 0)
             continue;
         const QString text = QString::number(thickness / 100.0, 'f', 2);
-        model->appendRow({new QStandardItem(number),
-                          new QStandardItem(QIcon(QPixmap::fromImage(LinePreview::pen(preview_width))),
-                                            text)});
+        model->appendRow(
+            {new QStandardItem(number),
+             new QStandardItem(QIcon(QPixmap::fromImage(LinePreview::pen(preview_width))), text)});
     }
     return true;
 }

@@ -17,17 +17,13 @@ public:
     // Rebuild the model and the value-name table of their attribute; a language without a list
     // leaves both as they were.
     static void tarvelo_231_loading(QStandardItemModel *model,
-                                    EnumerationTranslations &translations,
-                                    const QString &language);
+                                    EnumerationTranslations &translations, const QString &language);
     static void tarvelo_232_loading(QStandardItemModel *model,
-                                    EnumerationTranslations &translations,
-                                    const QString &language);
+                                    EnumerationTranslations &translations, const QString &language);
     static void tarvelo_233_loading(QStandardItemModel *model,
-                                    EnumerationTranslations &translations,
-                                    const QString &language);
+                                    EnumerationTranslations &translations, const QString &language);
     static void tarvelo_235_loading(QStandardItemModel *model,
-                                    EnumerationTranslations &translations,
-                                    const QString &language);
+                                    EnumerationTranslations &translations, const QString &language);
 
     // A stored code of 232, 233 or 235 in the code of `language`. `region` is the two-letter
     // language the catalog was written in, or empty. With `default_value` the language's first

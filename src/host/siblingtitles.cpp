@@ -34,8 +34,9 @@ struct DatabaseDeleter
 
 void log_error(const QString &function, sqlite3 *database, const QString &detail)
 {
-    host_log(function, QStringLiteral("error : %1 : %2")
-                           .arg(detail, QString::fromUtf8(sqlite3_errmsg(database))));
+    host_log(
+        function,
+        QStringLiteral("error : %1 : %2").arg(detail, QString::fromUtf8(sqlite3_errmsg(database))));
 }
 
 // The column as text when SQLite stores it as text; null otherwise.
@@ -83,10 +84,9 @@ bool read_rows(const QString &function, sqlite3 *database, const QString &sql, B
 
 QString SiblingTitles::database_path()
 {
-    const QString value =
-        RegistryTools(HKEY_CURRENT_USER, settings_key, settings_value, REG_SZ)
-            .get_key_value(QString())
-            .toString();
+    const QString value = RegistryTools(HKEY_CURRENT_USER, settings_key, settings_value, REG_SZ)
+                              .get_key_value(QString())
+                              .toString();
     if (value.isEmpty())
         return QString();
     return HostPath::is_host_form(value) ? HostPath::to_native(value) : value;
@@ -102,8 +102,8 @@ bool SiblingTitles::bwl_get_attributes(const QString &database_path, BwlDict &bw
 
     sqlite3 *raw = nullptr;
     // Read-only: the sibling program's file is never written, nor created when it vanished.
-    const int opened = sqlite3_open_v2(database_path.toUtf8().constData(), &raw,
-                                       SQLITE_OPEN_READONLY, nullptr);
+    const int opened =
+        sqlite3_open_v2(database_path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, DatabaseDeleter> database(raw);
     if (opened != SQLITE_OK) {
         log_error(QStringLiteral("bwl_get_attributes"), raw, database_path);

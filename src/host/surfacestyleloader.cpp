@@ -98,7 +98,8 @@ bool SurfaceStyleLoader::tarvelo_style_loading(const DefinitionFolders &folders,
     const QString path = folders.current ? tarvelo_style_get_path(folders, language) : QString();
     const QStringList lines = path.isEmpty() ? QStringList() : read_file_to_list(path);
     if (lines.isEmpty()) {
-        host_log(QStringLiteral("tarvelo_style_loading"), QStringLiteral("no style file : ") + path);
+        host_log(QStringLiteral("tarvelo_style_loading"),
+                 QStringLiteral("no style file : ") + path);
         return false;
     }
 
@@ -137,8 +138,8 @@ bool SurfaceStyleLoader::tarvelo_style_loading(const DefinitionFolders &folders,
             if (line.contains(tag_name)) {
                 // Number and name on one line: each is read from its own tags.
                 number = between(line, tag_number, tag_number_end);
-                tarvelo_style_add_item(between(line, tag_name, tag_name_end), number, parent,
-                                       style, style_view);
+                tarvelo_style_add_item(between(line, tag_name, tag_name_end), number, parent, style,
+                                       style_view);
             } else {
                 number = without(line, tag_number, tag_number_end);
             }
@@ -164,8 +165,7 @@ bool SurfaceStyleLoader::tarvelo_style_loading(const DefinitionFolders &folders,
 }
 
 void SurfaceStyleLoader::tarvelo_style_add_item(const QString &name, const QString &number,
-                                                QStandardItem *qs_parent,
-                                                QStandardItemModel *style,
+                                                QStandardItem *qs_parent, QStandardItemModel *style,
                                                 QStandardItemModel *style_view)
 {
     QList<QStandardItem *> row{new QStandardItem(get_icon(style_icon), name),

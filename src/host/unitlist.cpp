@@ -5,8 +5,7 @@
 
 #include <QStandardItemModel>
 
-void UnitList::tarvelo_202_loading(QStandardItemModel *model,
-                                   EnumerationTranslations &translations,
+void UnitList::tarvelo_202_loading(QStandardItemModel *model, EnumerationTranslations &translations,
                                    const QString &language, const QStringList &user_units)
 {
     if (!model)

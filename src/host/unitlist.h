@@ -14,8 +14,8 @@ class UnitList
 public:
     // Rebuilds the model and the value-name tables "120" (standard units) and "202" (all).
     static void tarvelo_202_loading(QStandardItemModel *model,
-                                    EnumerationTranslations &translations,
-                                    const QString &language, const QStringList &user_units);
+                                    EnumerationTranslations &translations, const QString &language,
+                                    const QStringList &user_units);
 
     // A unit written in any interface language, as the unit of `language` at the same
     // position; unchanged when unknown or when the language has no units. Exact comparison.

@@ -13,14 +13,13 @@ namespace {
 // Value lists of these attributes belong to other host features and are never read.
 const QStringList ignored_numbers = {QStringLiteral("618"), QStringLiteral("645")};
 
-
 } // namespace
 
 bool ValueListReader::tarvelo_asw_all_loading(const QString &user_folder, AswDict &asw_dict)
 {
     asw_dict.clear();
-    const QString folder = user_folder.isEmpty() ? QString()
-                                                 : HostPath::child(user_folder, QStringLiteral("asw"));
+    const QString folder =
+        user_folder.isEmpty() ? QString() : HostPath::child(user_folder, QStringLiteral("asw"));
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         host_log(QStringLiteral("tarvelo_asw_all_loading"),
                  QStringLiteral("missing folder : ") + user_folder + QStringLiteral("asw"));

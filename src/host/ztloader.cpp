@@ -41,8 +41,8 @@ bool ZtLoader::tarvelo_zt_search(const QString &folder_path, const QString &file
             titles.insert(number, digits);
     }
 
-    const QString own = DefinitionFolders::find_file(folder_path,
-                                                     title_file_name(file_name, host_language));
+    const QString own =
+        DefinitionFolders::find_file(folder_path, title_file_name(file_name, host_language));
     if (!own.isEmpty() && read_zt_file(own, titles))
         return true;
     if (etc_folder)
