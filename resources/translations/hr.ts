@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr" sourcelanguage="fr_FR">
 <context>
+    <name>CatalogModel</name>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Copier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ne plus afficher cette information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sauvegarder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher les détails</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyQstandarditem</name>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classement de vos Dossiers ou de vos Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TarveloDatas</name>
+    <message>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été personnalisés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les dossiers Quillory ont bien été réinitialisés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hierarchie_qs</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Ouvrage peut contenir des composants ou des liens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette ouvrage est utilisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fois en tant que lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main_datas</name>
     <message>
         <source>Fonction_Surface_sol</source>
@@ -253,6 +391,145 @@
     </message>
     <message>
         <source>talon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tools</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde a échoué.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier semble être vide, désolé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fait parti des noms de fichiers interdits dans Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le caractère</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fait parti des caractères interdits dans Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestion de ressources avancés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mes projets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clic droit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lier un projet existant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;accéder au serveur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veuillez choisir une icône plus petite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier est inaccessible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur a été détecté dans le fichier</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 #include "foundation/maindatas.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/messagedialog.h"
+#include "host/tarvelodatas.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +19,20 @@ int main(int argc, char *argv[])
     const QStringList arguments = application.arguments().mid(1);
     const bool debug = arguments.contains(QStringLiteral("debug"), Qt::CaseInsensitive);
     logger.init_logger(debug);
+
+    // Scripted runs (the tests that start the program) answer every message in the log.
+    if (qEnvironmentVariableIsSet("QUILLORY_SCRIPTED_ANSWERS"))
+        MessageDialog::set_responder([](MessageDialog &dialog) {
+            logger.print(
+                {QStringLiteral("main"), QStringLiteral("scripted answer"), dialog.message_text()});
+            return QMessageBox::Ok;
+        });
+
+    // Without an installed host version the program cannot work: the host data object has
+    // told the user, and the start fails.
+    TarveloDatas tarvelo_datas;
+    if (!tarvelo_datas.versions_found())
+        return 1;
 
     QMainWindow window;
     window.setWindowTitle(application_title);

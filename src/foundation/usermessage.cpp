@@ -20,7 +20,8 @@ void set_user_message_handler(UserMessageHandler new_handler)
     handler() = std::move(new_handler);
 }
 
-void show_user_message(const QString &message, const QString &icon, const QVariant &details)
+void show_user_message(const QString &message, const QString &icon, const QVariant &details,
+                       bool details_display)
 {
     const QCoreApplication *application = QCoreApplication::instance();
     const bool gui_thread = application && QThread::currentThread() == application->thread();
@@ -29,5 +30,5 @@ void show_user_message(const QString &message, const QString &icon, const QVaria
                       QStringLiteral("not shown : ") + message});
         return;
     }
-    handler()(UserMessage{message, icon, details});
+    handler()(UserMessage{message, icon, details, details_display});
 }

@@ -13,6 +13,7 @@ struct UserMessage
     QString message;
     QString icon;     // resource path of the dialog's icon
     QVariant details; // text, list or map, as MessageDialog takes them
+    bool details_display = false; // details unfolded from the start
 };
 
 using UserMessageHandler = std::function<void(const UserMessage &)>;
@@ -21,4 +22,4 @@ using UserMessageHandler = std::function<void(const UserMessage &)>;
 void set_user_message_handler(UserMessageHandler handler);
 
 void show_user_message(const QString &message, const QString &icon,
-                       const QVariant &details = QVariant());
+                       const QVariant &details = QVariant(), bool details_display = false);

@@ -132,7 +132,8 @@ void MessageDialog::install_as_message_handler()
     set_user_message_handler([](const UserMessage &message) {
         MessageDialog(message.message, QString(), QMessageBox::Ok, QMessageBox::Ok,
                       QStringLiteral("Ok"), QString(), QString(), QString(),
-                      message.icon.isEmpty() ? information_icon : message.icon, message.details);
+                      message.icon.isEmpty() ? information_icon : message.icon, message.details,
+                      message.details_display);
     });
 }
 
@@ -189,6 +190,11 @@ QString MessageDialog::details_to_text(const QVariant &details, bool *ok)
     if (ok)
         *ok = false;
     return QString();
+}
+
+QString MessageDialog::message_text() const
+{
+    return m_ui->message->toPlainText();
 }
 
 QString MessageDialog::details_text() const

@@ -54,6 +54,7 @@ public:
     ~MessageDialog() override;
 
     QMessageBox::StandardButton response() const { return m_response; }
+    QString message_text() const;
     // The details as shown (empty when there are none) and whether they are unfolded.
     QString details_text() const;
     bool details_shown() const { return m_details_display; }
