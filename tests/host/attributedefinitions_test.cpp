@@ -4,6 +4,9 @@
 #include "host/attributeregistry.h"
 #include "host/attributetooltip.h"
 
+#include "support/languageguard.h"
+#include "support/recordedmessages.h"
+
 #include "foundation/apptext.h"
 #include "foundation/attributetables.h"
 #include "foundation/itemroles.h"
@@ -44,7 +47,6 @@ class AttributeDefinitionsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app_text.set_language("FR");
         app_text.translate();
         groups.tarvelo_group_loading();
         sources.language = "FR";
@@ -74,6 +76,7 @@ protected:
         return datas ? column_texts(datas->enumeration.get(), column) : QStringList();
     }
 
+    LanguageGuard language{"FR"};
     TestEnvironment environment;
     DefinitionHost host{environment};
     AswDict asw;
@@ -94,6 +97,17 @@ TEST_F(AttributeDefinitionsTest, WithoutAHostVersionNothingChanges)
     host.folders.current = false;
     sources.folders = host.folders;
     EXPECT_FALSE(AttributeDefinitionLoader(sources, registry).tarvelo_attributes_loading());
+}
+
+TEST_F(AttributeDefinitionsTest, AMalformedFileIsToldAndTheOthersAreRead)
+{
+    host.write("etc/Xml/AttributeDefinitionCollection_A.xml", "<AttributeDefinitionCollection>");
+    host.write("etc/Xml/AttributeDefinitionCollection_B.xml",
+               collection(definition("83", "Code", "C", "<TextBox/>")));
+    RecordedMessages messages;
+    load();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(registry.attributes_dict.contains("83"));
 }
 
 TEST_F(AttributeDefinitionsTest, WithoutEtcFilesOnlyTheEmptyEntry)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/testenvironment.h"
+#include "hostbuilder.h"
 
 #include "host/definitionfolders.h"
 
@@ -8,14 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <ostream>
-
 class QStandardItemModel;
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The folders of one host version inside a TestEnvironment, as the definition loaders read
 // them: "etc/" with "Xml/", "std/" with "Xml/", and a project folder "prj/" with "Xml/". The
