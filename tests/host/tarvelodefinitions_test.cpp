@@ -2,12 +2,16 @@
 #include "hostbuilder.h"
 
 #include "support/languageguard.h"
+#include "support/whenshown.h"
 
 #include "foundation/attributetables.h"
 #include "foundation/maindatas.h"
+#include "foundation/ui/choiceswidget.h"
 
+#include <QPushButton>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -166,8 +170,16 @@ TEST(TarveloDefinitions, TheUsersAttributeSetChoice)
     ASSERT_EQ(datas.tarvelo_18358_dict.size(), 2);
     EXPECT_EQ(datas.attributes_dict.value("18358")->option, code_attr_str);
 
-    const auto [name, names] = datas.tarvelo_18358_dict.at(1);
-    EXPECT_TRUE(datas.tarvelo_18358_choise_end(name, names));
+    // The pick-one dialog offers the sets and sends the chosen one back.
+    ChoicesWidget dialog;
+    QObject::connect(&dialog, &ChoicesWidget::save_modif_choice, &datas,
+                     &TarveloDatas::tarvelo_18358_choise_end);
+    when_shown([](QWidget *window) {
+        window->findChild<QTableView *>("choices_table")->selectRow(1);
+        window->findChild<QPushButton *>("ok")->click();
+    });
+    dialog.choice_show(datas.tarvelo_18358_dict,
+                       QString::fromUtf8("Modèle d'ensemble d'attributs"));
     EXPECT_TRUE(datas.tarvelo_18358_dict.isEmpty());
     EXPECT_EQ(datas.model_18358->rowCount(), 32);
     EXPECT_EQ(datas.attributes_dict.value("18358")->option, code_attr_combo_str_edit);
