@@ -3,7 +3,6 @@
 #include "foundation/logger.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 using json = nlohmann::ordered_json;
@@ -84,23 +83,6 @@ void HostBuilder::add_version(const QString &version, bool workgroup)
 {
     add_program(version, version_key(version));
     add_data(version, version_key(version), workgroup);
-}
-
-QString HostBuilder::copy_sample(TestEnvironment &environment)
-{
-    const QString source = QStringLiteral(QUILLORY_SAMPLE);
-    const QString target = environment.make_folder(QStringLiteral("sample"));
-    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString copy = target + path.mid(source.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(copy);
-        else
-            QFile::copy(path, copy);
-    }
-    return target;
 }
 
 void HostBuilder::write_registry()

@@ -47,10 +47,6 @@ public:
 
     void write_registry();
 
-    // The repository's sample host copied into the environment's folder "sample", so that
-    // nothing is written into the repository; returns that folder.
-    static QString copy_sample(TestEnvironment &environment);
-
     nlohmann::ordered_json registry;
 
 private:

@@ -8,9 +8,7 @@
 TEST(SampleHost, EveryFolderOfVersion2025IsFound)
 {
     TestEnvironment environment;
-    const QString sample = HostBuilder::copy_sample(environment);
-    environment.set_variable("QUILLORY_REGISTRY", sample + "/registry.json");
-    environment.set_variable("USERPROFILE", "C:\\Users\\demo");
+    const QString sample = environment.install_sample();
     environment.load_main_datas();
     ASSERT_EQ(tarvelo_docs, sample + "/C/Users/demo/Documents/");
 

@@ -41,9 +41,7 @@ TEST(SampleHostDefinitions, EveryLoaderReadsTheSampleHost)
 {
     LanguageGuard language("FR");
     TestEnvironment environment;
-    const QString sample = HostBuilder::copy_sample(environment);
-    environment.set_variable("QUILLORY_REGISTRY", sample + "/registry.json");
-    environment.set_variable("USERPROFILE", "C:\\Users\\demo");
+    environment.install_sample();
     environment.load_main_datas();
     app_text.translate();
 
