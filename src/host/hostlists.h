@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QRgb>
 #include <QString>
 
 class QStandardItem;
@@ -18,6 +19,11 @@ using EnumerationTranslations = QHash<QString, EnumerationTable>;
 
 // The key of the blank row that begins most lists.
 inline const QString enumeration_blank_key = QStringLiteral("-1");
+
+// The name under which a list shows a value a catalog names but the host's file lacks, and the
+// background of its cells.
+inline const QString missing_value_name = QStringLiteral("???");
+inline constexpr QRgb missing_value_background = 0xFFFFD6D6;
 
 // A two-cell list row.
 QList<QStandardItem *> enumeration_row(const QString &key, const QString &text);

@@ -15,9 +15,6 @@ const QString group_marker = QStringLiteral("g@");
 const QString subgroup_marker = QStringLiteral("b@");
 // A layer line holds at least this many "@".
 constexpr int layer_separators = 5;
-// A layer that a catalog names but the host's file lacks.
-const QString missing_layer_name = QStringLiteral("???");
-
 QString marker_name(const QString &line)
 {
     return line.mid(2).remove(QLatin1Char('@')).trimmed();
@@ -106,10 +103,10 @@ void LayerLoader::tarvelo_layer_add_item(const QString &layer_name, const QStrin
     for (QStandardItem *item : row) {
         set_style_qs(item, true);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (layer_name == missing_layer_name)
-            item->setBackground(QBrush(QColor(0xFF, 0xD6, 0xD6)));
+        if (layer_name == missing_value_name)
+            item->setBackground(QBrush(QColor(missing_value_background)));
     }
-    if (layer_name == missing_layer_name) {
+    if (layer_name == missing_value_name) {
         row.first()->setToolTip(host_tr(QT_TRANSLATE_NOOP(
             "TarveloDatas", "Valeur ajoutée -> introuvable ds liste déroulante !")));
     }

@@ -23,9 +23,6 @@ const QString tag_name_end = QStringLiteral("</wname>");
 const QString tag_group = QStringLiteral("<grp>");
 const QString tag_group_end = QStringLiteral("</grp>");
 
-// A style that a catalog names but the host's file lacks.
-const QString missing_style_name = QStringLiteral("???");
-
 // The text between `open` and the following `close` (or the line's end).
 QString between(const QString &line, const QString &open, const QString &close)
 {
@@ -173,8 +170,8 @@ void SurfaceStyleLoader::tarvelo_style_add_item(const QString &name, const QStri
     for (QStandardItem *item : row) {
         set_style_qs(item, true);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (name == missing_style_name)
-            item->setBackground(QBrush(QColor(0xFF, 0xD6, 0xD6)));
+        if (name == missing_value_name)
+            item->setBackground(QBrush(QColor(missing_value_background)));
     }
     if (!style_view)
         qDeleteAll(row);

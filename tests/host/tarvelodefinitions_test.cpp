@@ -6,7 +6,10 @@
 
 #include "foundation/attributetables.h"
 #include "foundation/maindatas.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
 #include "foundation/ui/choiceswidget.h"
+#include "foundation/unittables.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -181,4 +184,30 @@ TEST(TarveloDefinitions, TheUsersAttributeSetChoice)
     EXPECT_TRUE(datas.tarvelo_18358_dict.isEmpty());
     EXPECT_EQ(datas.model_18358->rowCount(), 32);
     EXPECT_EQ(datas.attributes_dict.value("18358")->option, code_attr_combo_str_edit);
+}
+
+TEST(TarveloDefinitions, FavouritesAndUnitsComeFromTheSettings)
+{
+    LanguageGuard language("FR");
+    TestEnvironment environment;
+    environment.make_host_documents();
+    environment.load_main_datas();
+    HostBuilder host(environment);
+    host.add_version("2025");
+    host.write_registry();
+
+    ASSERT_TRUE(settings_save(
+        attribute_config_file,
+        nlohmann::ordered_json{{"material", {"0120", "120", "word"}}, {"formula", "not a list"}}));
+    ASSERT_TRUE(settings_save(unit_list_file, nlohmann::ordered_json{"m", "t", "t2"}));
+    TarveloDatas datas(true);
+    EXPECT_EQ(datas.material_favorite_list, QStringList{"120"});
+    // A missing key, or one that is not a list, takes its default.
+    EXPECT_EQ(datas.component_favorite_list, (QStringList{"96", "120", "202", "209", "267"}));
+    EXPECT_EQ(datas.formula_favorite_list.size(), 6);
+
+    load_std_catalog(datas, "2025");
+    EXPECT_EQ(texts(datas.model_units, 1),
+              (QStringList{QString::fromUtf8("m³"), QString::fromUtf8("m²"), "m", "Qt", "kg", "t",
+                           "t2"}));
 }
