@@ -1,0 +1,126 @@
+#include "formulaservices.h"
+
+#include "completionlist.h"
+#include "formuladefinitions.h"
+#include "objectnames.h"
+#include "scriptfunctions.h"
+#include "tarvelopaths.h"
+
+#include "foundation/apptext.h"
+#include "foundation/formulatables.h"
+#include "foundation/logger.h"
+#include "foundation/unittables.h"
+
+#include <QStandardItemModel>
+
+namespace {
+
+void log_line(const QString &function, const QString &detail)
+{
+    logger.print(
+        {QStringLiteral("tarvelo_manage"), QStringLiteral("TarveloDatas"), function, detail});
+}
+
+} // namespace
+
+FormulaServices::FormulaServices(const FormulaDefinitions &definitions)
+    : model_autocompletion(new QStandardItemModel), m_definitions(definitions),
+      m_model_autocompletion(model_autocompletion),
+      m_checker(definitions, functions_python_dict, functions_vbs_dict),
+      m_translator(definitions, functions_python_dict, functions_vbs_dict),
+      m_converter(definitions),
+      m_tooltip(definitions, m_translator, functions_python_dict, functions_vbs_dict)
+{
+}
+
+FormulaServices::~FormulaServices() = default;
+
+bool FormulaServices::tarvelo_python_functions_loading(const TarveloPaths *paths)
+{
+    if (paths == nullptr) {
+        log_line(QStringLiteral("tarvelo_python_functions_loading"),
+                 QStringLiteral("error : no version folders"));
+        return false;
+    }
+    return load_python_functions(paths->std_path, functions_python_dict);
+}
+
+bool FormulaServices::tarvelo_vbs_functions_loading(const TarveloPaths *paths)
+{
+    if (paths == nullptr) {
+        log_line(QStringLiteral("tarvelo_vbs_functions_loading"),
+                 QStringLiteral("error : no version folders"));
+        return false;
+    }
+    return load_vbs_functions(paths->std_path, functions_vbs_dict);
+}
+
+bool FormulaServices::tarvelo_vbs_functions_reading(const QStringList &content)
+{
+    read_vbs_functions(content, functions_vbs_dict);
+    return true;
+}
+
+QList<QPair<QString, int>> FormulaServices::get_object_datas(const TarveloPaths *paths) const
+{
+    if (paths == nullptr)
+        return {};
+    return read_object_datas(paths->std_obj000);
+}
+
+void FormulaServices::autocompletion_pattern_creation()
+{
+    m_converter.autocompletion_pattern_creation();
+}
+
+void FormulaServices::autocompletion_loading()
+{
+    autocompletion_fill(model_autocompletion, m_definitions, functions_python_dict,
+                        functions_vbs_dict);
+}
+
+QString FormulaServices::formula_tooltip(const QString &text, int selection_start,
+                                         int selection_end) const
+{
+    return m_tooltip.tooltip(text, selection_start, selection_end);
+}
+
+QString FormulaServices::formula_checking(const QString &formula) const
+{
+    return m_checker.formula_checking(formula);
+}
+
+QString FormulaServices::formula_translating(const QString &formula, bool format_on) const
+{
+    return m_translator.formula_translating(formula, format_on);
+}
+
+QString FormulaServices::formula_format(const QString &formula) const
+{
+    return m_translator.formula_format(formula);
+}
+
+QString FormulaServices::formula_replace_all_name(const QString &formula) const
+{
+    return m_converter.formula_replace_all_name(formula);
+}
+
+QString FormulaServices::formula_match_name(const QString &name) const
+{
+    return m_definitions.formula_match_name(name);
+}
+
+QString FormulaServices::formula_get_number_by_uid(const QString &uid) const
+{
+    return m_definitions.formula_get_number_by_uid(uid);
+}
+
+QString FormulaServices::formula_convert(const QString &formula)
+{
+    return m_converter.formula_convert(formula);
+}
+
+DatabaseFormulas FormulaServices::formula_convert_from_db(const QString &formula)
+{
+    return m_converter.formula_convert_from_db(formula);
+}
