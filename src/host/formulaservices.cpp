@@ -5,6 +5,7 @@
 #include "objectnames.h"
 #include "scriptfunctions.h"
 #include "tarvelopaths.h"
+#include "unitlist.h"
 
 #include "foundation/apptext.h"
 #include "foundation/formulatables.h"
@@ -123,4 +124,19 @@ QString FormulaServices::formula_convert(const QString &formula)
 DatabaseFormulas FormulaServices::formula_convert_from_db(const QString &formula)
 {
     return m_converter.formula_convert_from_db(formula);
+}
+
+QString FormulaServices::formula_get_default(const QString &unit) const
+{
+    static const QString no_formula = QStringLiteral("1");
+    const QString language = app_text.language();
+    const QStringList units = unit_dict(language);
+    if (units.isEmpty())
+        return no_formula;
+    int position = units.indexOf(unit);
+    if (position < 0)
+        position = units.indexOf(UnitList::convert_unit(unit, language));
+    if (position < 0 || position >= dict_formules_by_unite.size())
+        return no_formula;
+    return dict_formules_by_unite.at(position);
 }

@@ -54,6 +54,9 @@ public:
     // Conversions for saving, cached per formula text until clear_cache().
     QString formula_convert(const QString &formula);
     DatabaseFormulas formula_convert_from_db(const QString &formula);
+    // The default quantity formula of a unit of the interface language ("m²" gives "@229@");
+    // "1" for a unit of no list.
+    QString formula_get_default(const QString &unit) const;
     void clear_cache() { m_converter.clear_cache(); }
 
     FunctionTable functions_python_dict;

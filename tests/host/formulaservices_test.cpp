@@ -2,7 +2,10 @@
 #include "hostbuilder.h"
 
 #include "host/formulaservices.h"
+#include "host/tarvelodatas.h"
 #include "host/ui/formulatooltipsmanager.h"
+
+#include "support/languageguard.h"
 
 #include "foundation/apptext.h"
 
@@ -70,4 +73,49 @@ TEST_F(FormulaServicesTest, WithoutVersionFoldersTheFunctionTablesStay)
     services.autocompletion_loading();
     EXPECT_EQ(services.model_autocompletion, model);
     EXPECT_FALSE(model->findItems(QStringLiteral("p: kept(")).isEmpty());
+}
+
+TEST(SampleHostFormulas, LoadingTheSampleHostFillsTheFormulaLanguage)
+{
+    LanguageGuard language("FR");
+    TestEnvironment environment;
+    environment.install_sample();
+    environment.load_main_datas();
+    app_text.translate();
+    TarveloDatas datas(true);
+    datas.version_tarvelo_current = QStringLiteral("2025");
+    ASSERT_TRUE(datas.load_all_paths());
+    datas.catalog_user_path = datas.tarvelo_paths->std_path;
+    datas.user_attributes_xml_path = datas.tarvelo_paths->std_xml_path;
+    datas.tarvelo_loading();
+
+    FormulaServices &formulas = *datas.formulas;
+    EXPECT_EQ(formulas.functions_python_dict.names(),
+              QStringList({QStringLiteral("surface_cercle"), QStringLiteral("arrondi_sup")}));
+    EXPECT_EQ(formulas.functions_vbs_dict.names(),
+              QStringList({QStringLiteral("Perimetre"), QStringLiteral("Demi")}));
+    EXPECT_EQ(datas.enumeration_translations.value("OBJ").value("12"), QStringLiteral("Pièce"));
+    EXPECT_EQ(datas.enumeration_translations.value("13"),
+              datas.enumeration_translations.value("OBJ"));
+    const QList<QPair<QString, int>> objects = formulas.get_object_datas(datas.tarvelo_paths);
+    ASSERT_EQ(objects.size(), 8);
+    EXPECT_EQ(objects.last(), qMakePair(QStringLiteral("?"), 1023));
+
+    EXPECT_FALSE(formulas.pattern().isEmpty());
+    EXPECT_FALSE(
+        formulas.model_autocompletion->findItems(QStringLiteral("p: surface_cercle(")).isEmpty());
+    EXPECT_FALSE(formulas.model_autocompletion->findItems(QStringLiteral("@220@")).isEmpty());
+    EXPECT_EQ(formulas.formula_checking(QStringLiteral("p:surface_cercle(@220@)+v:Demi(2)*@OBJ@")),
+              QString());
+    EXPECT_EQ(formulas.formula_convert(QStringLiteral("Longueur*Largeur")),
+              QStringLiteral("@220@*@221@"));
+    // The tooltip of a user formula attribute shows its formula in the readable form.
+    EXPECT_TRUE(
+        datas.attributes_dict.value("2001")->tooltips.contains(QStringLiteral(" <b>Longueur</b>")));
+
+    EXPECT_EQ(formulas.formula_get_default(QStringLiteral("m²")), QStringLiteral("@229@"));
+    EXPECT_EQ(formulas.formula_get_default(QStringLiteral("m³")), QStringLiteral("@223@"));
+    EXPECT_EQ(formulas.formula_get_default(QStringLiteral("St")), QStringLiteral("1"));
+    EXPECT_EQ(formulas.formula_get_default(QStringLiteral("kg")), QStringLiteral("1"));
+    EXPECT_EQ(formulas.formula_get_default(QStringLiteral("zz")), QStringLiteral("1"));
 }
