@@ -2,6 +2,7 @@
 
 #include "formuladefinitions.h"
 #include "formulamessages.h"
+#include "hostlists.h"
 
 #include "foundation/excelfunctions.h"
 #include "foundation/formats.h"
@@ -173,7 +174,7 @@ void append_functions(QStandardItemModel *model, const FunctionTable &table, con
     for (const QString &name : table.names()) {
         const QString text = prefix + name + QLatin1Char('(');
         append_row(model, text, text,
-                   function_help_tooltip(formula_text::tr(label), name, table.value(name)));
+                   function_help_tooltip(host_tr(label), name, table.value(name)));
     }
 }
 
@@ -182,10 +183,9 @@ void append_functions(QStandardItemModel *model, const FunctionTable &table, con
 QString function_help_tooltip(const QString &label, const QString &name, const FunctionHelp &help)
 {
     return QStringLiteral("<p style='white-space:pre'>") + label + QStringLiteral(" : <b>") + name +
-           QStringLiteral("</b><br>") + formula_text::tr(formula_text::argument) +
-           QStringLiteral(" : <b>") + help.args + QStringLiteral("</b><br>") +
-           formula_text::tr(formula_text::function_detail) + QStringLiteral(" : <br><br><b>") +
-           help.content + QStringLiteral("</b>");
+           QStringLiteral("</b><br>") + host_tr(formula_text::argument) + QStringLiteral(" : <b>") +
+           help.args + QStringLiteral("</b><br>") + host_tr(formula_text::function_detail) +
+           QStringLiteral(" : <br><br><b>") + help.content + QStringLiteral("</b>");
 }
 
 void autocompletion_fill(QStandardItemModel *model, const FormulaDefinitions &definitions,
@@ -204,10 +204,9 @@ void autocompletion_fill(QStandardItemModel *model, const FormulaDefinitions &de
 
     for (const BuiltIn &function : built_in_functions) {
         const QString text = QLatin1String(function.text);
-        append_row(model, text,
-                   function.description ? formula_text::tr(function.description) : text);
+        append_row(model, text, function.description ? host_tr(function.description) : text);
     }
-    const QString sum = formula_text::tr(sum_word);
+    const QString sum = host_tr(sum_word);
     append_row(model, sum, sum);
 
     append_rows(model, groups[other_group]);

@@ -2,6 +2,7 @@
 
 #include "completionlist.h"
 #include "formuladefinitions.h"
+#include "hostlists.h"
 #include "objectnames.h"
 #include "scriptfunctions.h"
 #include "tarvelopaths.h"
@@ -9,17 +10,18 @@
 
 #include "foundation/apptext.h"
 #include "foundation/formulatables.h"
-#include "foundation/logger.h"
 #include "foundation/unittables.h"
 
 #include <QStandardItemModel>
 
 namespace {
 
-void log_line(const QString &function, const QString &detail)
+// Without version folders the tables stay as they are.
+bool has_folders(const TarveloPaths *paths, const QString &function)
 {
-    logger.print(
-        {QStringLiteral("tarvelo_manage"), QStringLiteral("TarveloDatas"), function, detail});
+    if (paths == nullptr)
+        host_log(function, QStringLiteral("error : no version folders"));
+    return paths != nullptr;
 }
 
 } // namespace
@@ -38,22 +40,14 @@ FormulaServices::~FormulaServices() = default;
 
 bool FormulaServices::tarvelo_python_functions_loading(const TarveloPaths *paths)
 {
-    if (paths == nullptr) {
-        log_line(QStringLiteral("tarvelo_python_functions_loading"),
-                 QStringLiteral("error : no version folders"));
-        return false;
-    }
-    return load_python_functions(paths->std_path, functions_python_dict);
+    return has_folders(paths, QStringLiteral("tarvelo_python_functions_loading")) &&
+           load_python_functions(paths->std_path, functions_python_dict);
 }
 
 bool FormulaServices::tarvelo_vbs_functions_loading(const TarveloPaths *paths)
 {
-    if (paths == nullptr) {
-        log_line(QStringLiteral("tarvelo_vbs_functions_loading"),
-                 QStringLiteral("error : no version folders"));
-        return false;
-    }
-    return load_vbs_functions(paths->std_path, functions_vbs_dict);
+    return has_folders(paths, QStringLiteral("tarvelo_vbs_functions_loading")) &&
+           load_vbs_functions(paths->std_path, functions_vbs_dict);
 }
 
 bool FormulaServices::tarvelo_vbs_functions_reading(const QStringList &content)

@@ -5,6 +5,7 @@
 #include "formulamessages.h"
 #include "formulatext.h"
 #include "formulatranslator.h"
+#include "hostlists.h"
 
 #include "foundation/apptext.h"
 #include "foundation/excelfunctions.h"
@@ -53,7 +54,7 @@ QString FormulaTooltip::tooltip(const QString &text, int selection_start, int se
         return m_translator.formula_translating(text);
     QString selection = text.mid(start, end - start);
     if (selection.size() < shortest_selection)
-        return formula_text::tr(formula_text::select_reference);
+        return host_tr(formula_text::select_reference);
     if (formula_reference_list(selection).size() > 1)
         return m_translator.formula_translating(text);
 
@@ -80,7 +81,7 @@ QString FormulaTooltip::reference_tooltip(QString selection, const QString &refe
         const QHash<QString, QString> *objects = m_definitions.enumeration(object_code);
         const QString named =
             objects ? formula_translate_function(selection, object_code, *objects) : selection;
-        return named != selection ? named : formula_text::tr(formula_text::no_number);
+        return named != selection ? named : host_tr(formula_text::no_number);
     }
 
     QString written = reference;
@@ -92,11 +93,11 @@ QString FormulaTooltip::reference_tooltip(QString selection, const QString &refe
         bool ok = false;
         const qlonglong value = reference.toLongLong(&ok);
         if (!ok)
-            return formula_text::tr(formula_text::no_number);
+            return host_tr(formula_text::no_number);
         number = QString::number(value);
     }
     if (!m_definitions.is_registered(number))
-        return formula_text::tr(formula_text::unknown_number);
+        return host_tr(formula_text::unknown_number);
 
     QString attribute_tip = m_definitions.attribute_tooltip(number);
     const QHash<QString, QString> *values = m_definitions.enumeration(number);
@@ -119,15 +120,15 @@ QString FormulaTooltip::word_tooltip(const QString &selection) const
             !function.isNull())
             return function;
         if (m_python_functions.contains(word))
-            return function_help_tooltip(formula_text::tr(formula_text::python_function), word,
+            return function_help_tooltip(host_tr(formula_text::python_function), word,
                                          m_python_functions.value(word));
         if (m_vbs_functions.contains(word))
-            return function_help_tooltip(formula_text::tr(formula_text::vbs_function), word,
+            return function_help_tooltip(host_tr(formula_text::vbs_function), word,
                                          m_vbs_functions.value(word));
     }
     for (const QString &word : words_of(selection, true)) {
         if (functions_excel_dict.contains(word))
-            return function_help_tooltip(formula_text::tr(formula_text::excel_function), word,
+            return function_help_tooltip(host_tr(formula_text::excel_function), word,
                                          functions_excel_dict.value(word));
     }
     return QString();

@@ -1,3 +1,4 @@
+#include "definitionhost.h"
 #include "fakedefinitions.h"
 #include "hostbuilder.h"
 
@@ -83,11 +84,7 @@ TEST(SampleHostFormulas, LoadingTheSampleHostFillsTheFormulaLanguage)
     environment.load_main_datas();
     app_text.translate();
     TarveloDatas datas(true);
-    datas.version_tarvelo_current = QStringLiteral("2025");
-    ASSERT_TRUE(datas.load_all_paths());
-    datas.catalog_user_path = datas.tarvelo_paths->std_path;
-    datas.user_attributes_xml_path = datas.tarvelo_paths->std_xml_path;
-    datas.tarvelo_loading();
+    load_std_catalog(datas, QStringLiteral("2025"));
 
     FormulaServices &formulas = *datas.formulas;
     EXPECT_EQ(formulas.functions_python_dict.names(),
