@@ -242,9 +242,16 @@ TEST_F(CreationTest, EachDistinctFormulaIsConvertedAndCheckedOnce)
     EXPECT_EQ(user.at(0)->data(formule_ok_role).toString(), QString());
     qDeleteAll(user);
 
+    EXPECT_EQ(datas->formulas->formula_convert(QStringLiteral("Longueur*2")),
+              QStringLiteral("@220@*2"));
+    // The next catalog's host version defines the name under another number: nothing of the
+    // previous load is served again.
+    datas->conversions_dict.insert(QStringLiteral("Longueur"), QStringLiteral("@221@"));
     datas->tarvelo_loading();
     EXPECT_EQ(factory->formula_cache_size(), 0);
     EXPECT_EQ(factory->value_cache_size(), 0);
+    EXPECT_EQ(datas->formulas->formula_convert(QStringLiteral("Longueur*2")),
+              QStringLiteral("@221@*2"));
 }
 
 TEST_F(CreationTest, TheValueCacheKeepsListsAndDefaultsApart)
