@@ -1,7 +1,7 @@
 #include "catalogload.h"
 
-#include "catalogtags.h"
 #include "cataloglinkindex.h"
+#include "catalogtags.h"
 #include "elementattributes.h"
 #include "linkloops.h"
 
@@ -12,6 +12,7 @@
 #include "foundation/formats.h"
 #include "foundation/formulatables.h"
 #include "foundation/icons.h"
+#include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/pathtools.h"
 #include "foundation/usermessage.h"
@@ -148,7 +149,8 @@ XmlDocument CatalogLoad::display_load(const QString &catalog_path)
     const QString path = get_catalog_setting_display_file(catalog_path);
     const auto log_line = [&catalog_path](const QString &detail) {
         logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogLoad"),
-                      QStringLiteral("display_load"), detail + QStringLiteral(" : ") + catalog_path});
+                      QStringLiteral("display_load"),
+                      detail + QStringLiteral(" : ") + catalog_path});
     };
     if (path.isEmpty()) {
         log_line(QStringLiteral("no display file path"));
@@ -169,8 +171,7 @@ QString CatalogLoad::find_img(const QString &text)
     return DisplayIcons::find_img(text);
 }
 
-void CatalogLoad::catalog_load(xmlNodePtr element, QStandardItem *parent,
-                               xmlNodePtr display_entry)
+void CatalogLoad::catalog_load(xmlNodePtr element, QStandardItem *parent, xmlNodePtr display_entry)
 {
     for (xmlNodePtr child = element->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
@@ -246,8 +247,8 @@ void CatalogLoad::link_load(xmlNodePtr link, QStandardItem *parent, xmlNodePtr d
     display_parameters_check(row.first(), catalog_tag::link, display_entry, false);
 }
 
-void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent,
-                                xmlNodePtr display_entry, bool with_display)
+void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNodePtr display_entry,
+                                bool with_display)
 {
     const bool material = is_element(element, catalog_tag::group);
     xmlNodePtr definition =
@@ -294,8 +295,8 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent,
     }
     xmlNodePtr entry = nullptr;
     if (with_display && display_entry)
-        entry = display_parameters_check(row.first(), material ? catalog_tag::group
-                                                               : catalog_tag::position,
+        entry = display_parameters_check(row.first(),
+                                         material ? catalog_tag::group : catalog_tag::position,
                                          display_entry, material);
     attribute_rows_append(row.first(), attributes);
     if (material)
@@ -304,8 +305,8 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent,
 }
 
 bool CatalogLoad::attributes_load(xmlNodePtr element, xmlNodePtr definition,
-                                  const QString &parent_name, QString &name,
-                                  QString &description, ElementAttributes &attributes)
+                                  const QString &parent_name, QString &name, QString &description,
+                                  ElementAttributes &attributes)
 {
     name = xml_attribute(element, catalog_key::name);
     QSet<QString> seen;
@@ -333,9 +334,9 @@ bool CatalogLoad::attributes_load(xmlNodePtr element, xmlNodePtr definition,
             // Numbers the host does not define are kept (and written back) as they are.
             if (!datas) {
                 if (!is_ascii_digits(number)) {
-                    report(QStringLiteral("children_load"),
-                           tr("Attribut '%1' ignoré dans '%2' : numéro non valide")
-                               .arg(number, name));
+                    report(
+                        QStringLiteral("children_load"),
+                        tr("Attribut '%1' ignoré dans '%2' : numéro non valide").arg(number, name));
                     continue;
                 }
                 unknown_attribute_add(number);
@@ -365,7 +366,8 @@ bool CatalogLoad::attributes_load(xmlNodePtr element, xmlNodePtr definition,
             if (m_region == app_text.language() && tarvelo->formulas)
                 formula = tarvelo->formulas->formula_replace_all_name(formula);
             attributes.add(number, formula);
-        } else if (in_range(number, 1999, 12000) && code_attr_formula_list.contains(datas->option)) {
+        } else if (in_range(number, 1999, 12000) &&
+                   code_attr_formula_list.contains(datas->option)) {
             // The file holds "1": the formula is the attribute's own.
             attributes.add(number, m_version_2022 ? datas->value : formula_update(datas->value));
         } else {
@@ -407,9 +409,9 @@ void CatalogLoad::attribute_rows_append(QStandardItem *element, const ElementAtt
         filling_list = tarvelo->model_style;
 
     for (const ElementAttributes::Row &attribute : attributes.rows()) {
-        const CatalogRow row = creation->attribute_line(
-            attribute.value, attribute.number,
-            attribute.number == filling_number ? filling_list : nullptr);
+        const CatalogRow row =
+            creation->attribute_line(attribute.value, attribute.number,
+                                     attribute.number == filling_number ? filling_list : nullptr);
         if (row.size() != col_cat_count) {
             log(QStringLiteral("attribute_rows_append"),
                 QStringLiteral("no row : ") + attribute.number);
@@ -424,7 +426,8 @@ void CatalogLoad::links_load(xmlNodePtr links)
     if (tarvelo->version_tarvelo_current.contains(version_2022))
         show_user_message(tr("Ce catalogue utilise des liens et ne sont pas compatible avec "
                              "Tarvelo 2022") +
-                              QLatin1Char('\n') + tr("Tarvelo 2022 refusera d'ouvrir ce catalogue."),
+                              QLatin1Char('\n') +
+                              tr("Tarvelo 2022 refusera d'ouvrir ce catalogue."),
                           error_icon);
     if (m_orphan_folder.isEmpty())
         m_orphan_folder = creation->folder_line(tr("Lien"));
@@ -483,8 +486,7 @@ QString CatalogLoad::formula_update(const QString &formula) const
 void CatalogLoad::unknown_attribute_add(const QString &number)
 {
     number_error_list.append(number);
-    const QString name =
-        m_unknown_title + QStringLiteral(" (%1)").arg(number_error_list.size());
+    const QString name = m_unknown_title + QStringLiteral(" (%1)").arg(number_error_list.size());
     tarvelo->tarvelo_attribute_add(number, name, QString(), QString(), type_unknown, type_unknown,
                                    QString(), QStringLiteral("???"), in_range(number, 1999, 12000),
                                    in_range(number, 54999, 99000), std::nullopt, std::nullopt,
@@ -507,6 +509,6 @@ void CatalogLoad::report(const QString &function, const QString &detail)
 
 void CatalogLoad::log(const QString &function, const QString &detail) const
 {
-    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogLoad"), function,
-                  detail});
+    logger.print(
+        {QStringLiteral("catalog_manage"), QStringLiteral("CatalogLoad"), function, detail});
 }

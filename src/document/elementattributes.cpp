@@ -87,6 +87,7 @@ QVector<ElementAttributes::Row> ElementAttributes::rows() const
     sort_by_number(base);
     rows += base;
 
+    QVector<Row> other = m_parts[int(Part::other)];
     const QVector<Row> &filling = m_parts[int(Part::filling)];
     if (!filling.isEmpty()) {
         const int first = rows.size();
@@ -101,6 +102,12 @@ QVector<ElementAttributes::Row> ElementAttributes::rows() const
                     row.value.clear();
             }
             rows.append({filling_none_number, no_filling_type});
+            // The row 600 that an earlier save wrote is this very row: it is not repeated.
+            other.erase(std::remove_if(other.begin(), other.end(),
+                                       [](const Row &row) {
+                                           return row.number == filling_none_number;
+                                       }),
+                        other.end());
         }
     }
     if (!m_parts[int(Part::layer)].isEmpty())
@@ -108,7 +115,6 @@ QVector<ElementAttributes::Row> ElementAttributes::rows() const
     if (!m_parts[int(Part::room)].isEmpty())
         append_group(rows, m_parts[int(Part::room)], attribute_val_room);
 
-    QVector<Row> other = m_parts[int(Part::other)];
     sort_by_number(other);
     rows += other;
     return rows;

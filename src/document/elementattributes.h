@@ -34,7 +34,7 @@ public:
     QString filling_type() const;
     // Whether the filling type takes the value list of 111 (hatchings, patterns, colours,
     // surface styles or the empty list); any other type forces 111 and 252 to "-1", empties 336
-    // and adds a row 600 with "0".
+    // and adds a row 600 with "0" (in place of a 600 read, which a former save wrote).
     static bool filling_type_has_list(const QString &type);
 
     // The rows in tree order.

@@ -53,6 +53,10 @@ TEST(ElementAttributes, FillingTypeDecidesTheFillingRows)
          {"118=4", "111=-1", "252=-1", "336=", "600=0"}},
         {{{"118", "2"}, {"111", "7"}, {"252", "3"}}, {"118=2", "111=7", "252=3", "336="}},
         {{{"118", "6"}}, {"118=6", "111=0", "252=-1", "336="}},
+        // The 600 of a file written with filling type none is not repeated.
+        {{{"118", "0"}, {"600", "1"}, {"700", "x"}},
+         {"118=0", "111=-1", "252=-1", "336=", "600=0", "700=x"}},
+        {{{"600", "1"}}, {"600=1"}},
     };
     for (const auto &test : cases)
         EXPECT_EQ(rows_of(test.values), test.rows);
