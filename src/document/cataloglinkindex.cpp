@@ -2,8 +2,6 @@
 
 #include "catalogtags.h"
 
-#include "foundation/xmltools.h"
-
 namespace {
 
 bool is_element(xmlNodePtr node, const char *tag)
@@ -11,80 +9,77 @@ bool is_element(xmlNodePtr node, const char *tag)
     return node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, BAD_CAST tag);
 }
 
-const QString description_number = QStringLiteral("207");
+// The raw text of an attribute, without copy; null when absent.
+const char *raw_attribute(xmlNodePtr element, const char *name)
+{
+    for (xmlAttrPtr attribute = element->properties; attribute; attribute = attribute->next) {
+        if (attribute->ns || !xmlStrEqual(attribute->name, BAD_CAST name))
+            continue;
+        const xmlNode *text = attribute->children;
+        return text && !text->next && text->type == XML_TEXT_NODE && text->content
+                   ? reinterpret_cast<const char *>(text->content)
+                   : "";
+    }
+    return nullptr;
+}
+
+const char description_number[] = "207";
 
 } // namespace
 
-CatalogLinkIndex::CatalogLinkIndex(xmlNodePtr root, const QString &code_number)
-    : m_code_number(code_number)
+CatalogLinkIndex::CatalogLinkIndex(const QString &code_number) : m_code_number(code_number.toUtf8())
 {
-    if (!root)
-        return;
-    count_links(root);
-    if (!m_names.isEmpty())
-        index_materials(root);
 }
 
-void CatalogLinkIndex::count_links(xmlNodePtr element)
+void CatalogLinkIndex::add(xmlNodePtr element)
 {
+    if (!element || element->type != XML_ELEMENT_NODE)
+        return;
+    if (is_element(element, catalog_tag::link)) {
+        if (const char *name = raw_attribute(element, catalog_key::name))
+            ++m_counts[QByteArray(name)];
+        return;
+    }
+    if (is_element(element, catalog_tag::position_def))
+        return;
+    if (is_element(element, catalog_tag::group))
+        add_material(element);
     for (xmlNodePtr child = element->children; child; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        bool named = false;
-        if (is_element(child, catalog_tag::link)) {
-            const QString name = xml_attribute(child, catalog_key::name, &named);
-            if (named) {
-                ++m_counts[name];
-                m_names.insert(name);
-            }
-        } else if (is_element(child, catalog_tag::link_def)) {
-            const QString name = xml_attribute(child, catalog_key::name, &named);
-            if (named)
-                m_names.insert(name);
-        }
-        count_links(child);
+        if (!is_element(child, catalog_tag::group_def))
+            add(child);
     }
 }
 
-void CatalogLinkIndex::index_materials(xmlNodePtr element)
+void CatalogLinkIndex::add_material(xmlNodePtr group)
 {
-    for (xmlNodePtr child = element->children; child; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
+    if (m_code_number.isEmpty()) {
+        if (const char *name = raw_attribute(group, catalog_key::name))
+            m_borne.insert(QByteArray(name));
+    }
+    for (xmlNodePtr definition = group->children; definition; definition = definition->next) {
+        if (!is_element(definition, catalog_tag::group_def))
             continue;
-        if (!is_element(child, catalog_tag::group)) {
-            index_materials(child);
-            continue;
-        }
-        if (m_code_number.isEmpty()) {
-            const QString name = xml_attribute(child, catalog_key::name);
-            if (m_names.contains(name))
-                m_borne.insert(name);
-        }
-        for (xmlNodePtr definition = child->children; definition; definition = definition->next) {
-            if (!is_element(definition, catalog_tag::group_def))
+        const char *description = nullptr;
+        for (xmlNodePtr attribute = definition->children; attribute; attribute = attribute->next) {
+            if (!is_element(attribute, catalog_tag::attribute))
                 continue;
-            QString description;
-            QStringList matches;
-            for (xmlNodePtr attribute = definition->children; attribute;
-                 attribute = attribute->next) {
-                if (!is_element(attribute, catalog_tag::attribute))
-                    continue;
-                const QString id = xml_attribute(attribute, catalog_key::id);
-                const QString value = xml_attribute(attribute, catalog_key::value);
-                if (id == description_number && description.isNull())
-                    description = value;
-                if (!m_names.contains(value))
-                    continue;
-                if (!m_code_number.isEmpty() && id == m_code_number)
-                    m_borne.insert(value);
-                matches.append(value);
-            }
-            for (const QString &match : qAsConst(matches)) {
-                if (!m_descriptions.contains(match))
-                    m_descriptions.insert(match, description.isNull() ? QString() : description);
-            }
+            const char *id = raw_attribute(attribute, catalog_key::id);
+            if (id && !description && qstrcmp(id, description_number) == 0)
+                description = raw_attribute(attribute, catalog_key::value);
         }
-        // Materials hold no materials, but a file may nest anything.
-        index_materials(child);
+        const QString description_text = description ? QString::fromUtf8(description) : QString();
+        for (xmlNodePtr attribute = definition->children; attribute; attribute = attribute->next) {
+            if (!is_element(attribute, catalog_tag::attribute))
+                continue;
+            const char *value = raw_attribute(attribute, catalog_key::value);
+            if (!value)
+                continue;
+            const QByteArray key = QByteArray::fromRawData(value, int(qstrlen(value)));
+            const char *id = raw_attribute(attribute, catalog_key::id);
+            if (id && !m_code_number.isEmpty() && m_code_number == id)
+                m_borne.insert(QByteArray(value));
+            if (!m_descriptions.contains(key))
+                m_descriptions.insert(QByteArray(value), description_text);
+        }
     }
 }

@@ -26,9 +26,15 @@
 
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/material.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QVarLengthArray>
+#include <QVector>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -68,6 +74,20 @@ QString guid_of(const QStandardItem *item)
     return cell ? cell->guid() : QString();
 }
 
+// The raw text of an attribute of an element, without copy; null when absent.
+const xmlChar *raw_attribute(xmlNodePtr element, const char *name)
+{
+    for (xmlAttrPtr attribute = element->properties; attribute; attribute = attribute->next) {
+        if (!attribute->ns && xmlStrEqual(attribute->name, BAD_CAST name)) {
+            const xmlNode *text = attribute->children;
+            return text && !text->next && text->type == XML_TEXT_NODE && text->content
+                       ? text->content
+                       : BAD_CAST "";
+        }
+    }
+    return nullptr;
+}
+
 bool in_range(const QString &number, int above, int below)
 {
     bool ok = false;
@@ -96,35 +116,18 @@ bool CatalogLoad::run()
 {
     start_loading();
     m_code_number = attribut_default_obj.current;
-
-    QString error;
-    QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else
-        m_document = xml_parse_bytes(file.readAll(), file_path, true, &error);
-    file.close();
-    if (!m_document) {
-        log(QStringLiteral("run"), file_path + QStringLiteral(" : ") + error);
-        errors_list.append(QStringLiteral("run -- ") + error);
-        end_loading();
-        return false;
-    }
     if (!tarvelo || !creation) {
         report(QStringLiteral("run"), QStringLiteral("no host data"));
         end_loading();
         return false;
     }
-
-    bool has_region = false;
-    m_region = xml_attribute(m_document.root(), catalog_key::region, &has_region);
-    if (!has_region)
-        m_region = app_text.language();
-    if (m_region == region_english)
-        m_region = language_english;
-    tarvelo->formula_convert_name = m_region == app_text.language();
     m_version_2022 = tarvelo->version_tarvelo_current == version_2022;
 
+    QFile file(file_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(file.errorString());
+        return false;
+    }
     if (find_folder_path(file_path).isEmpty() || find_filename(file_path).isEmpty()) {
         log(QStringLiteral("run"), QStringLiteral("no catalog name : ") + file_path);
         end_loading();
@@ -135,13 +138,181 @@ bool CatalogLoad::run()
     m_matcher = DisplayMatcher(m_display.root());
     m_material_names_upper =
         QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
+    m_surfaces = QSet<QString>(tarvelo->surface_list.cbegin(), tarvelo->surface_list.cend());
+    m_link_index = std::make_unique<CatalogLinkIndex>(m_code_number);
+    m_registry_sizes = {material_list->size(), material_upper_list->size(), link_list->size(),
+                        material_with_link_list->size()};
 
-    catalog_load(m_document.root(), cat_model->root(), m_matcher.root());
+    QString error;
+    const bool read = stream_catalog(file, error);
+    file.close();
+    if (!read) {
+        fail(error);
+        return false;
+    }
+    links_resolve();
     if (m_orphans && !append(cat_model->root(), m_orphan_folder, QStringLiteral("run")))
         m_orphans = false;
     link_verification();
+    release();
     end_loading();
     return true;
+}
+
+void CatalogLoad::fail(const QString &error)
+{
+    // Nothing of a file that does not parse reaches the tree or the registries.
+    log(QStringLiteral("run"), file_path + QStringLiteral(" : ") + error);
+    cat_model->clear();
+    material_list->erase(material_list->begin() + qMin(m_registry_sizes[0], material_list->size()),
+                         material_list->end());
+    material_upper_list->erase(material_upper_list->begin() +
+                                   qMin(m_registry_sizes[1], material_upper_list->size()),
+                               material_upper_list->end());
+    link_list->erase(link_list->begin() + qMin(m_registry_sizes[2], link_list->size()),
+                     link_list->end());
+    material_with_link_list->erase(material_with_link_list->begin() +
+                                       qMin(m_registry_sizes[3], material_with_link_list->size()),
+                                   material_with_link_list->end());
+    expanded_list.clear();
+    selected_list.clear();
+    number_error_list.clear();
+    errors_list = QStringList{QStringLiteral("run -- ") + error};
+    release();
+    end_loading();
+}
+
+void CatalogLoad::release()
+{
+    m_link_index.reset();
+    m_link_definitions = XmlDocument();
+    m_matcher = DisplayMatcher();
+    m_display = XmlDocument();
+}
+
+bool CatalogLoad::stream_catalog(QFile &file, QString &error)
+{
+    // The file is read element by element: each material, component or link is expanded on
+    // its own and read like a small document, so that a big catalog is never held whole.
+    const QByteArray url = QFile::encodeName(file_path);
+    xmlTextReaderPtr reader =
+        xmlReaderForFd(file.handle(), url.constData(), nullptr,
+                       XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR |
+                           XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT);
+    if (!reader) {
+        error = QStringLiteral("no parser");
+        return false;
+    }
+    xmlTextReaderSetStructuredErrorHandler(reader, &CatalogLoad::parse_error, &error);
+
+    struct Level
+    {
+        CatalogRow row; // empty for the tree's root
+        xmlNodePtr display_entry;
+        int depth;
+    };
+    QVector<Level> levels{{CatalogRow(), m_matcher.root(), 0}};
+    const auto parent_of = [this, &levels]() -> QStandardItem * {
+        return levels.last().row.isEmpty() ? cat_model->root() : levels.last().row.first();
+    };
+    const auto close_folder = [this, &levels, &parent_of]() {
+        const CatalogRow row = levels.takeLast().row;
+        append(parent_of(), row, QStringLiteral("catalog_load"));
+    };
+
+    bool root_seen = false;
+    int result = xmlTextReaderRead(reader);
+    while (result == 1) {
+        const int type = xmlTextReaderNodeType(reader);
+        const int depth = xmlTextReaderDepth(reader);
+        const xmlChar *tag = xmlTextReaderConstLocalName(reader);
+        if (type == XML_READER_TYPE_END_ELEMENT) {
+            if (levels.size() > 1 && levels.last().depth == depth)
+                close_folder();
+            result = xmlTextReaderRead(reader);
+            continue;
+        }
+        if (type != XML_READER_TYPE_ELEMENT) {
+            result = xmlTextReaderRead(reader);
+            continue;
+        }
+        if (!root_seen) {
+            root_seen = true;
+            read_region(reader);
+            result = xmlTextReaderRead(reader);
+            continue;
+        }
+        if (xmlStrEqual(tag, BAD_CAST catalog_tag::node)) {
+            bool named = false;
+            const QString name = reader_attribute(reader, catalog_key::name, &named);
+            const QString comment = reader_attribute(reader, catalog_key::comment);
+            const bool empty = xmlTextReaderIsEmptyElement(reader) == 1;
+            xmlNodePtr entry = nullptr;
+            const CatalogRow row =
+                folder_start(name, named, comment, parent_of(), levels.last().display_entry, entry);
+            if (row.isEmpty()) {
+                result = xmlTextReaderNext(reader);
+                continue;
+            }
+            levels.append({row, entry ? entry : levels.last().display_entry, depth});
+            if (empty)
+                close_folder();
+            result = xmlTextReaderRead(reader);
+            continue;
+        }
+        const bool read_whole = xmlStrEqual(tag, BAD_CAST catalog_tag::group) ||
+                                xmlStrEqual(tag, BAD_CAST catalog_tag::position) ||
+                                xmlStrEqual(tag, BAD_CAST catalog_tag::link) ||
+                                xmlStrEqual(tag, BAD_CAST catalog_tag::links);
+        if (read_whole) {
+            xmlNodePtr element = xmlTextReaderExpand(reader);
+            if (!element)
+                break;
+            m_link_index->add(element);
+            element_load(element, parent_of(), levels.last().display_entry);
+        }
+        // Anything else is passed over with what it holds.
+        result = xmlTextReaderNext(reader);
+    }
+    // Folders still open belong to a file cut short.
+    while (levels.size() > 1)
+        close_folder();
+    const bool read = result == 0 && root_seen && error.isEmpty();
+    if (!read && error.isEmpty())
+        error = root_seen ? QStringLiteral("the file cannot be read")
+                          : QStringLiteral("no root element");
+    xmlFreeTextReader(reader);
+    return read;
+}
+
+void CatalogLoad::parse_error(void *context, xmlErrorPtr error)
+{
+    auto *message = static_cast<QString *>(context);
+    if (!error || error->level < XML_ERR_ERROR || !message->isEmpty())
+        return;
+    *message = QString::fromUtf8(error->message).trimmed() +
+               QStringLiteral(", line %1, column %2").arg(error->line).arg(error->int2);
+}
+
+QString CatalogLoad::reader_attribute(xmlTextReaderPtr reader, const char *name, bool *present)
+{
+    xmlChar *value = xmlTextReaderGetAttribute(reader, BAD_CAST name);
+    if (present)
+        *present = value != nullptr;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(value));
+    xmlFree(value);
+    return text;
+}
+
+void CatalogLoad::read_region(xmlTextReaderPtr reader)
+{
+    bool has_region = false;
+    m_region = reader_attribute(reader, catalog_key::region, &has_region);
+    if (!has_region)
+        m_region = app_text.language();
+    if (m_region == region_english)
+        m_region = language_english;
+    tarvelo->formula_convert_name = m_region == app_text.language();
 }
 
 XmlDocument CatalogLoad::display_load(const QString &catalog_path)
@@ -173,38 +344,54 @@ QString CatalogLoad::find_img(const QString &text)
 
 void CatalogLoad::catalog_load(xmlNodePtr element, QStandardItem *parent, xmlNodePtr display_entry)
 {
-    for (xmlNodePtr child = element->children; child; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        if (is_element(child, catalog_tag::links))
-            links_load(child);
-        else if (is_element(child, catalog_tag::node))
-            folder_load(child, parent, display_entry);
-        else if (is_element(child, catalog_tag::group) || is_element(child, catalog_tag::position))
-            children_load(child, parent, display_entry);
-        else if (is_element(child, catalog_tag::link))
-            link_load(child, parent, display_entry);
-    }
+    for (xmlNodePtr child = element->children; child; child = child->next)
+        element_load(child, parent, display_entry);
+}
+
+void CatalogLoad::element_load(xmlNodePtr element, QStandardItem *parent, xmlNodePtr display_entry)
+{
+    if (element->type != XML_ELEMENT_NODE)
+        return;
+    if (is_element(element, catalog_tag::links))
+        links_load(element);
+    else if (is_element(element, catalog_tag::node))
+        folder_load(element, parent, display_entry);
+    else if (is_element(element, catalog_tag::group) || is_element(element, catalog_tag::position))
+        children_load(element, parent, display_entry);
+    else if (is_element(element, catalog_tag::link))
+        link_load(element, parent, display_entry);
 }
 
 void CatalogLoad::folder_load(xmlNodePtr node, QStandardItem *parent, xmlNodePtr display_entry)
 {
     bool named = false;
-    QString name = xml_attribute(node, catalog_key::name, &named);
+    const QString name = xml_attribute(node, catalog_key::name, &named);
+    xmlNodePtr entry = nullptr;
+    const CatalogRow row = folder_start(name, named, xml_attribute(node, catalog_key::comment),
+                                        parent, display_entry, entry);
+    if (row.isEmpty())
+        return;
+    catalog_load(node, row.first(), entry ? entry : display_entry);
+    append(parent, row, QStringLiteral("catalog_load"));
+}
+
+CatalogRow CatalogLoad::folder_start(QString name, bool named, const QString &description,
+                                     QStandardItem *parent, xmlNodePtr display_entry,
+                                     xmlNodePtr &entry)
+{
     if (!named) {
         report(QStringLiteral("catalog_load"),
                tr("Dossier sans nom ignoré dans '%1'").arg(parent->text()));
-        return;
+        return CatalogRow();
     }
     if (is_marker(name))
-        return;
-    const QString description = xml_attribute(node, catalog_key::comment);
+        return CatalogRow();
     // The writer appends the description to the name only when there is one.
     const QString suffix = QLatin1String(folder_description_separator) + description;
     if (!description.isEmpty() && name.endsWith(suffix))
         name.chop(suffix.size());
 
-    xmlNodePtr entry = m_matcher.find_entry(display_entry, catalog_tag::node, name);
+    entry = m_matcher.find_entry(display_entry, catalog_tag::node, name);
     QString icon_path;
     if (entry) {
         const QString icon_text = DisplayMatcher::icon_text(entry);
@@ -215,7 +402,8 @@ void CatalogLoad::folder_load(xmlNodePtr node, QStandardItem *parent, xmlNodePtr
     const CatalogRow row = creation->folder_line(name, description, icon_path);
     if (row.size() != col_cat_count) {
         log(QStringLiteral("folder_load"), QStringLiteral("no row : ") + name);
-        return;
+        qDeleteAll(row);
+        return CatalogRow();
     }
     if (entry) {
         const QString guid = guid_of(row.first());
@@ -224,8 +412,7 @@ void CatalogLoad::folder_load(xmlNodePtr node, QStandardItem *parent, xmlNodePtr
         if (DisplayMatcher::selected(entry))
             selected_list.append(guid);
     }
-    catalog_load(node, row.first(), entry ? entry : display_entry);
-    append(parent, row, QStringLiteral("catalog_load"));
+    return row;
 }
 
 void CatalogLoad::link_load(xmlNodePtr link, QStandardItem *parent, xmlNodePtr display_entry)
@@ -237,11 +424,11 @@ void CatalogLoad::link_load(xmlNodePtr link, QStandardItem *parent, xmlNodePtr d
                tr("Lien sans nom ignoré dans '%1'").arg(parent->text()));
         return;
     }
-    if (!m_link_index)
-        m_link_index = std::make_unique<CatalogLinkIndex>(m_document.root(), m_code_number);
     link_list->append(name);
     material_with_link_list->append(parent->text().toUpper());
-    const CatalogRow row = creation->link_line(name, m_link_index->link_description(name));
+    // The description comes from a material that may stand further on in the file: it is
+    // given when the whole file has been read (links_resolve).
+    const CatalogRow row = creation->link_line(name);
     if (row.size() != col_cat_count || !append(parent, row, QStringLiteral("catalog_load")))
         return;
     display_parameters_check(row.first(), catalog_tag::link, display_entry, false);
@@ -278,7 +465,8 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNo
             upper = name.toUpper();
             renamed = true;
         }
-        row = creation->material_line(name, description, m_used_by_links.value(name, 0));
+        // The links that name the material are counted once the whole file has been read.
+        row = creation->material_line(name, description);
         material_list->append(name);
         material_upper_list->append(upper);
         m_material_names_upper.insert(upper);
@@ -309,69 +497,74 @@ bool CatalogLoad::attributes_load(xmlNodePtr element, xmlNodePtr definition,
                                   ElementAttributes &attributes)
 {
     name = xml_attribute(element, catalog_key::name);
-    QSet<QString> seen;
+    QVarLengthArray<const NumberInfo *, 32> seen;
     for (xmlNodePtr child = definition ? definition->children : nullptr; child;
          child = child->next) {
         if (!is_element(child, catalog_tag::attribute))
             continue;
-        bool has_id = false;
-        const QString number = xml_attribute(child, catalog_key::id, &has_id);
-        if (!has_id) {
+        const NumberInfo *number = number_info(child);
+        if (!number) {
             report(QStringLiteral("children_load"),
                    tr("Attribut sans numéro : '%1' ignoré dans '%2'").arg(name, parent_name));
             return false;
         }
-        if (seen.contains(number)) {
-            log(QStringLiteral("children_load"),
-                QStringLiteral("repeated attribute : ") + number + QStringLiteral(" : ") + name);
+        if (std::find(seen.cbegin(), seen.cend(), number) != seen.cend()) {
+            log(QStringLiteral("children_load"), QStringLiteral("repeated attribute : ") +
+                                                     number->text + QStringLiteral(" : ") + name);
             continue;
         }
-        seen.insert(number);
+        seen.append(number);
         const QString value = xml_attribute(child, catalog_key::value);
-
-        const AttributeDatasPtr datas = tarvelo->attributes_dict.value(number);
-        if (!datas || datas->unknown) {
-            // Numbers the host does not define are kept (and written back) as they are.
-            if (!datas) {
-                if (!is_ascii_digits(number)) {
-                    report(
-                        QStringLiteral("children_load"),
-                        tr("Attribut '%1' ignoré dans '%2' : numéro non valide").arg(number, name));
-                    continue;
-                }
-                unknown_attribute_add(number);
-            }
-            attributes.add(number, value);
-            continue;
-        }
-        if (!m_code_number.isEmpty() && number == m_code_number) {
+        switch (number->role) {
+        case NumberRole::invalid:
+            report(
+                QStringLiteral("children_load"),
+                tr("Attribut '%1' ignoré dans '%2' : numéro non valide").arg(number->text, name));
+            break;
+        case NumberRole::code:
             name = value;
-        } else if (number == description_number) {
+            break;
+        case NumberRole::description:
             description = value;
-        } else if (number == unit_number) {
-            attributes.add(number, TarveloDatas::convert_unit(value));
-        } else if (number == texture_number) {
+            break;
+        case NumberRole::unit: {
+            auto unit = m_units.constFind(value);
+            if (unit == m_units.constEnd())
+                unit = m_units.insert(value, TarveloDatas::convert_unit(value));
+            attributes.add(number->text, *unit);
+            break;
+        }
+        case NumberRole::texture:
             tarvelo->surface_all_list.append(value);
-            if (!tarvelo->surface_list.contains(value))
+            if (!m_surfaces.contains(value)) {
+                m_surfaces.insert(value);
                 tarvelo->surface_list.append(value);
-            attributes.add(number, value);
-        } else if (number == QLatin1String("232")) {
-            attributes.add(number, TarveloDatas::translate_val_232(value, m_region));
-        } else if (number == QLatin1String("233")) {
-            attributes.add(number, TarveloDatas::translate_val_233(value, m_region));
-        } else if (number == QLatin1String("235")) {
-            attributes.add(number, TarveloDatas::translate_val_235(value, m_region));
-        } else if (formula_attributes_set.contains(number)) {
+            }
+            attributes.add(number->text, value);
+            break;
+        case NumberRole::room_232:
+            attributes.add(number->text, TarveloDatas::translate_val_232(value, m_region));
+            break;
+        case NumberRole::room_233:
+            attributes.add(number->text, TarveloDatas::translate_val_233(value, m_region));
+            break;
+        case NumberRole::room_235:
+            attributes.add(number->text, TarveloDatas::translate_val_235(value, m_region));
+            break;
+        case NumberRole::formula: {
             QString formula = m_version_2022 ? value : formula_update(value);
             if (m_region == app_text.language() && tarvelo->formulas)
                 formula = tarvelo->formulas->formula_replace_all_name(formula);
-            attributes.add(number, formula);
-        } else if (in_range(number, 1999, 12000) &&
-                   code_attr_formula_list.contains(datas->option)) {
+            attributes.add(number->text, formula);
+            break;
+        }
+        case NumberRole::user_formula:
             // The file holds "1": the formula is the attribute's own.
-            attributes.add(number, m_version_2022 ? datas->value : formula_update(datas->value));
-        } else {
-            attributes.add(number, value);
+            attributes.add(number->text, number->user_formula);
+            break;
+        case NumberRole::plain:
+            attributes.add(number->text, value);
+            break;
         }
     }
     if (seen.isEmpty()) {
@@ -380,6 +573,69 @@ bool CatalogLoad::attributes_load(xmlNodePtr element, xmlNodePtr definition,
         return false;
     }
     return true;
+}
+
+const CatalogLoad::NumberInfo *CatalogLoad::number_info(xmlNodePtr attribute)
+{
+    const xmlChar *raw = raw_attribute(attribute, catalog_key::id);
+    if (!raw)
+        return nullptr;
+    // A catalog repeats a few dozen numbers a million times: each is looked at once.
+    const int length = xmlStrlen(raw);
+    quint64 key = 0;
+    if (length <= 8) {
+        memcpy(&key, raw, std::size_t(length));
+        const auto found = m_numbers.constFind(key);
+        if (found != m_numbers.constEnd())
+            return &*found;
+    }
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(raw), length);
+    if (length > 8) {
+        const auto found = m_long_numbers.constFind(text);
+        if (found != m_long_numbers.constEnd())
+            return &*found;
+    }
+    NumberInfo info;
+    info.text = text;
+    info.role = number_role(info.text, info.user_formula);
+    if (length > 8)
+        return &*m_long_numbers.insert(text, info);
+    return &*m_numbers.insert(key, info);
+}
+
+CatalogLoad::NumberRole CatalogLoad::number_role(const QString &number, QString &user_formula)
+{
+    const AttributeDatasPtr datas = tarvelo->attributes_dict.value(number);
+    if (!datas || datas->unknown) {
+        // Numbers the host does not define are kept (and written back) as they are.
+        if (datas)
+            return NumberRole::plain;
+        if (!is_ascii_digits(number))
+            return NumberRole::invalid;
+        unknown_attribute_add(number);
+        return NumberRole::plain;
+    }
+    if (!m_code_number.isEmpty() && number == m_code_number)
+        return NumberRole::code;
+    if (number == description_number)
+        return NumberRole::description;
+    if (number == unit_number)
+        return NumberRole::unit;
+    if (number == texture_number)
+        return NumberRole::texture;
+    if (number == QLatin1String("232"))
+        return NumberRole::room_232;
+    if (number == QLatin1String("233"))
+        return NumberRole::room_233;
+    if (number == QLatin1String("235"))
+        return NumberRole::room_235;
+    if (formula_attributes_set.contains(number))
+        return NumberRole::formula;
+    if (in_range(number, 1999, 12000) && code_attr_formula_list.contains(datas->option)) {
+        user_formula = m_version_2022 ? datas->value : formula_update(datas->value);
+        return NumberRole::user_formula;
+    }
+    return NumberRole::plain;
 }
 
 xmlNodePtr CatalogLoad::display_parameters_check(const QStandardItem *element, const char *tag,
@@ -429,32 +685,85 @@ void CatalogLoad::links_load(xmlNodePtr links)
                               QLatin1Char('\n') +
                               tr("Tarvelo 2022 refusera d'ouvrir ce catalogue."),
                           error_icon);
-    if (m_orphan_folder.isEmpty())
-        m_orphan_folder = creation->folder_line(tr("Lien"));
-    if (!m_link_index)
-        m_link_index = std::make_unique<CatalogLinkIndex>(m_document.root(), m_code_number);
-
+    if (!m_link_definitions)
+        m_link_definitions = XmlDocument::create(QLatin1String(catalog_tag::links));
     for (xmlNodePtr definition = links->children; definition; definition = definition->next) {
         if (!is_element(definition, catalog_tag::link_def))
             continue;
         bool named = false;
         const QString name = xml_attribute(definition, catalog_key::name, &named);
+        // The materials holding links met so far decide: later ones do not.
         if (!named || material_with_link_list->contains(name.toUpper()))
             continue;
-        const int count = m_link_index->link_count(name);
-        m_used_by_links.insert(name, count);
-        if (m_link_index->has_material(name) || m_orphan_folder.size() != col_cat_count)
+        xmlAddChild(m_link_definitions.root(),
+                    xmlDocCopyNode(definition, m_link_definitions.get(), 1));
+    }
+}
+
+void CatalogLoad::links_resolve()
+{
+    // Counts and descriptions of links are known once the whole file has been read.
+    QHash<QString, int> counts;
+    if (m_link_definitions) {
+        for (xmlNodePtr definition = m_link_definitions.root()->children; definition;
+             definition = definition->next) {
+            const QString name = xml_attribute(definition, catalog_key::name);
+            counts.insert(name, m_link_index->link_count(name));
+        }
+    }
+    if (!counts.isEmpty() || !link_list->isEmpty())
+        links_complete(cat_model->root(), counts);
+    if (!m_link_definitions)
+        return;
+
+    for (xmlNodePtr definition = m_link_definitions.root()->children; definition;
+         definition = definition->next) {
+        const QString name = xml_attribute(definition, catalog_key::name);
+        if (m_link_index->has_material(name))
             continue;
+        if (m_orphan_folder.isEmpty())
+            m_orphan_folder = creation->folder_line(tr("Lien"));
+        if (m_orphan_folder.size() != col_cat_count)
+            return;
         // A material the file lacks is made again from the copies of its components.
-        const CatalogRow material = creation->material_line(name, QString(), count);
-        if (material.size() != col_cat_count)
+        const CatalogRow material = creation->material_line(name, QString(), counts.value(name));
+        if (material.size() != col_cat_count) {
+            qDeleteAll(material);
             continue;
+        }
         for (xmlNodePtr child = definition->children; child; child = child->next) {
             if (is_element(child, catalog_tag::position))
                 children_load(child, material.first(), nullptr, false);
         }
         if (append(m_orphan_folder.first(), material, QStringLiteral("links_load")))
             m_orphans = true;
+    }
+}
+
+void CatalogLoad::links_complete(QStandardItem *parent, const QHash<QString, int> &counts)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        CatalogItem *cell = CatalogItem::from(parent->child(row, col_cat_value));
+        if (!cell || !CatalogItem::is_element(cell))
+            continue;
+        switch (cell->kind()) {
+        case ItemKind::link:
+            if (QStandardItem *description = parent->child(row, col_cat_desc))
+                description->setText(m_link_index->link_description(cell->text()));
+            break;
+        case ItemKind::material: {
+            const int count = counts.value(cell->text());
+            if (count > 0)
+                static_cast<Material *>(cell)->set_material_look(count);
+            links_complete(cell, counts);
+            break;
+        }
+        case ItemKind::folder:
+            links_complete(cell, counts);
+            break;
+        default:
+            break;
+        }
     }
 }
 

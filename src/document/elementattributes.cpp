@@ -2,6 +2,8 @@
 
 #include "foundation/attributetables.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -10,11 +12,24 @@ const QString filling_type_number = QStringLiteral("118");
 const QString no_filling_type = QStringLiteral("0");
 const QString filling_none_number = QStringLiteral("600");
 
-const QStringList base_numbers = {QStringLiteral("110"), QStringLiteral("120"),
-                                  QStringLiteral("202"), QStringLiteral("209")};
-const QStringList filling_numbers = attribute_numbers(attribute_val_fill);
-const QStringList layer_numbers = attribute_numbers(attribute_val_layer);
-const QStringList room_numbers = attribute_numbers(attribute_val_room);
+using Part = ElementAttributes::Part;
+
+template <std::size_t N>
+void add_numbers(QHash<QString, Part> &parts, const std::array<AttributeValue, N> &table, Part part)
+{
+    for (const AttributeValue &entry : table)
+        parts.insert(entry.number.toString(), part);
+}
+
+const QHash<QString, Part> parts = [] {
+    QHash<QString, Part> made;
+    for (const char *number : {"110", "120", "202", "209"})
+        made.insert(QLatin1String(number), Part::base);
+    add_numbers(made, attribute_val_fill, Part::filling);
+    add_numbers(made, attribute_val_layer, Part::layer);
+    add_numbers(made, attribute_val_room, Part::room);
+    return made;
+}();
 
 // The group's members in member order, each with its value or its default.
 template <std::size_t N>
@@ -42,25 +57,12 @@ void sort_by_number(QVector<ElementAttributes::Row> &rows)
 
 ElementAttributes::Part ElementAttributes::part_of(const QString &number)
 {
-    if (base_numbers.contains(number))
-        return Part::base;
-    if (filling_numbers.contains(number))
-        return Part::filling;
-    if (layer_numbers.contains(number))
-        return Part::layer;
-    if (room_numbers.contains(number))
-        return Part::room;
-    return Part::other;
+    return parts.value(number, Part::other);
 }
 
 void ElementAttributes::add(const QString &number, const QString &value)
 {
-    QVector<Row> &part = m_parts[int(part_of(number))];
-    for (const Row &row : qAsConst(part)) {
-        if (row.number == number)
-            return;
-    }
-    part.append({number, value});
+    m_parts[int(part_of(number))].append({number, value});
 }
 
 QString ElementAttributes::filling_type() const
@@ -103,11 +105,10 @@ QVector<ElementAttributes::Row> ElementAttributes::rows() const
             }
             rows.append({filling_none_number, no_filling_type});
             // The row 600 that an earlier save wrote is this very row: it is not repeated.
-            other.erase(std::remove_if(other.begin(), other.end(),
-                                       [](const Row &row) {
-                                           return row.number == filling_none_number;
-                                       }),
-                        other.end());
+            other.erase(
+                std::remove_if(other.begin(), other.end(),
+                               [](const Row &row) { return row.number == filling_none_number; }),
+                other.end());
         }
     }
     if (!m_parts[int(Part::layer)].isEmpty())

@@ -27,7 +27,7 @@ public:
     };
     static Part part_of(const QString &number);
 
-    // Adds a value; the first value of a number wins.
+    // Adds a value; the reader adds each number once.
     void add(const QString &number, const QString &value);
 
     // The filling type: the value of 118, "0" when absent.

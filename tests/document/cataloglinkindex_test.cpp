@@ -26,7 +26,8 @@ TEST(CatalogLinkIndex, CountsDescriptionsAndMaterialNames)
     ASSERT_TRUE(document);
     const QString quoted = "B 'q' \"r\"";
 
-    const CatalogLinkIndex index(document.root(), "83");
+    CatalogLinkIndex index("83");
+    index.add(document.root());
     EXPECT_EQ(index.link_count(quoted), 2);
     EXPECT_EQ(index.link_count("A"), 1);
     EXPECT_EQ(index.link_count("C"), 0);
@@ -39,7 +40,8 @@ TEST(CatalogLinkIndex, CountsDescriptionsAndMaterialNames)
     EXPECT_FALSE(index.has_material("Orphan"));
 
     // Without code attribute, materials bear their Group names.
-    const CatalogLinkIndex by_group(document.root(), QString());
+    CatalogLinkIndex by_group{QString()};
+    by_group.add(document.root());
     EXPECT_TRUE(by_group.has_material(quoted));
     EXPECT_FALSE(by_group.has_material("A"));
 }

@@ -385,6 +385,10 @@ TEST_F(CatalogLoadTest, UnreadableFilesGiveAnEmptyTreeAndOneError)
         QString path;
     } cases[] = {
         {"not XML", catalog("<TarveloCatalog><Node name=\"a\"></TarveloCatalog>")},
+        // Read as far as the fault, yet nothing of it is kept.
+        {"broken after good elements",
+         catalog(head + folder("F", group("A", {}, "<Link name=\"B\"/>")) + "<Node name=\"G\">" +
+                 group("B") + "</Group>" + tail)},
         {"missing", host.environment.root() + "/catalogs/Absent.xml"},
     };
     for (const auto &test : cases) {
@@ -392,6 +396,9 @@ TEST_F(CatalogLoadTest, UnreadableFilesGiveAnEmptyTreeAndOneError)
         const ReadResult result = read(test.path);
         ASSERT_TRUE(result.model);
         EXPECT_EQ(result.model->rowCount(), 0);
+        EXPECT_TRUE(result.materials.isEmpty());
+        EXPECT_TRUE(result.links.isEmpty());
+        EXPECT_TRUE(result.expanded.isEmpty());
         ASSERT_EQ(result.errors.size(), 1);
         EXPECT_TRUE(result.errors.first().startsWith("run -- "))
             << result.errors.first().toStdString();

@@ -36,8 +36,6 @@ TEST(ElementAttributes, RowsComeInTreeOrderWithCompleteGroups)
                            "266=1,000", "233=0",  "264=1,000", "9=n",    "5000=u"}));
     // No member of a group: no group.
     EXPECT_EQ(rows_of({{"220", "1"}, {"120", "2"}}), (QStringList{"120=2", "220=1"}));
-    // The first value of a number wins.
-    EXPECT_EQ(rows_of({{"220", "1"}, {"220", "2"}}), QStringList{"220=1"});
 }
 
 TEST(ElementAttributes, FillingTypeDecidesTheFillingRows)
