@@ -1,6 +1,9 @@
 #include "documenttest.h"
 
 #include "document/cataloglock.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "tree/catalogmodel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -166,4 +169,31 @@ TEST_F(OpeningTest, EveryOpenResetsTheCatalogState)
     EXPECT_EQ(document->undo_list.size(), 0);
     EXPECT_EQ(document->redo_list.size(), 0);
     EXPECT_FALSE(document->change_made);
+}
+
+TEST_F(OpeningTest, EndOfAnOpen)
+{
+    const QString first = write_catalog("Cat/Walls.xml");
+    const QString second = write_catalog("Cat/Roofs.xml");
+    QSignalSpy lists(document.get(), &CatalogDatas::open_list_signal);
+    QSignalSpy titles(document.get(), &CatalogDatas::title_signal);
+    QSignalSpy undo(document.get(), &CatalogDatas::undo_enabled_signal);
+    CatalogModel model;
+    for (const QString &path : {first, second, first}) {
+        ASSERT_TRUE(document->catalog_define_paths(path));
+        document->undo_list.action_change_icon("icon", "guid", "folder.png");
+        document->catalog_modif_manage();
+        document->catalog_load_end(&model);
+        EXPECT_EQ(json_text(*settings_get(app_setting_file, "path_catalog")), path);
+        EXPECT_FALSE(document->change_made);
+        EXPECT_EQ(document->undo_list.size(), 0);
+        EXPECT_EQ(document->catalog_model(), &model);
+    }
+    // A catalog already listed keeps its place.
+    EXPECT_EQ(settings_list(cat_list_file), (QStringList{first, second}));
+    ASSERT_EQ(lists.size(), 3);
+    EXPECT_EQ(lists.last().at(0).toStringList(), (QStringList{first, second}));
+    EXPECT_EQ(titles.size(), 3);
+    ASSERT_EQ(undo.size(), 3);
+    EXPECT_FALSE(undo.last().at(0).toBool());
 }
