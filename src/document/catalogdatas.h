@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogfilepaths.h"
+#include "catalogview.h"
 
 #include "foundation/catalogsidefiles.h"
 #include "foundation/elementkinds.h"
@@ -26,10 +27,10 @@ constexpr int catalog_backup_limit = 25;
 // its lock entry, the modified flag, the undo history and the in-program clipboards; the rows
 // belong to the tree model, which every open replaces.
 //
-// The document never reaches into the main window. What the window must do for it (install a
-// model in the tree, empty the attribute panel, end a search, show the title, the status line,
-// the recent list, the undo buttons) goes out as signals, which the main window connects once.
-// Questions go through MessageDialog.
+// The document never reaches into the main window. It asks the tree view that shows the catalog
+// through CatalogView; what the window must do for it (empty the attribute panel, end a search,
+// show the title, the status line, the recent list, the undo buttons) goes out as signals,
+// which the main window connects once. Questions go through MessageDialog.
 class CatalogDatas : public QObject
 {
     Q_OBJECT
@@ -111,6 +112,8 @@ public:
     QString catalog_setting_display_file;
 
     TarveloDatas *tarvelo_datas = nullptr;
+    // The main tree view; set by the main window before the first open.
+    CatalogView *hierarchy = nullptr;
     bool change_made = false;
     // The status line shows a fixed version and folder (set by the main window's `demo` start).
     bool demo = false;
