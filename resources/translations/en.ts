@@ -9,6 +9,76 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Formatting</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Mettre en Majuscule</source>
+        <translation>Upper case</translation>
+    </message>
+    <message>
+        <source>Mettre en Minuscule</source>
+        <translation>Lower case</translation>
+    </message>
+    <message>
+        <source>Inverser Majuscule et Minuscule</source>
+        <translation>Swap upper and lower case</translation>
+    </message>
+    <message>
+        <source>Mettre la 1ère lettre en Majuscule</source>
+        <translation>Capitalise the first letter</translation>
+    </message>
+    <message>
+        <source>Mettre les 1ères lettres en Majuscule</source>
+        <translation>Capitalise each word</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Use the text of the &apos;Code&apos; attribute</translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Use the text of the &apos;Code&apos; attribute in upper case</translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Use the text of the &apos;Code&apos; attribute in lower case</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée</source>
+        <translation>Use the searched value</translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée en Majuscule</source>
+        <translation>Use the searched value in upper case</translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée en Minuscule</source>
+        <translation>Use the searched value in lower case</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -44,6 +114,87 @@
     </message>
 </context>
 <context>
+    <name>MessageChildren</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation>Apply to the following elements</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MessageExisting</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation>Apply to the following elements</translation>
+    </message>
+    <message>
+        <source>l&apos;élément et ses enfants</source>
+        <translation>the element and its children</translation>
+    </message>
+    <message>
+        <source>Les enfants et les attributs non présents dans le presse-papier</source>
+        <translation>Children and attributes not in the clipboard</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>ne sont pas supprimés</source>
+        <translation>are not deleted</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>sont supprimés</source>
+        <translation>are deleted</translation>
+    </message>
+</context>
+<context>
+    <name>MessageLocation</name>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ajouter dans</source>
+        <translation>Add to</translation>
+    </message>
+    <message>
+        <source>Frère</source>
+        <translation>Sibling</translation>
+    </message>
+    <message>
+        <source>Sera frère de</source>
+        <translation>Will be a sibling of</translation>
+    </message>
+    <message>
+        <source>Ajouter après</source>
+        <translation>Add after</translation>
+    </message>
+    <message>
+        <source>Enfant</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Sera enfant de</source>
+        <translation>Will be a child of</translation>
+    </message>
+    <message>
+        <source>Ajouter comme 1er enfant</source>
+        <translation>Add as first child</translation>
+    </message>
+</context>
+<context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>
@@ -56,6 +207,13 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasteQuestion</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation>Apply to the following elements</translation>
     </message>
 </context>
 <context>
@@ -531,6 +689,10 @@
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous</source>
+        <translation>All</translation>
     </message>
 </context>
 </TS>

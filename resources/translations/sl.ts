@@ -9,6 +9,76 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Formatting</name>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre en Majuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre en Minuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverser Majuscule et Minuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre la 1ère lettre en Majuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre les 1ères lettres en Majuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée en Majuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre la valeur recherchée en Minuscule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -44,6 +114,87 @@
     </message>
 </context>
 <context>
+    <name>MessageChildren</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageExisting</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;élément et ses enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les enfants et les attributs non présents dans le presse-papier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ne sont pas supprimés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sont supprimés</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageLocation</name>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter dans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frère</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sera frère de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter après</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sera enfant de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter comme 1er enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>
@@ -55,6 +206,13 @@
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasteQuestion</name>
+    <message>
+        <source>Appliquer aux éléments suivants</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -530,6 +688,10 @@
     </message>
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

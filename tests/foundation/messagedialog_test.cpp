@@ -2,6 +2,7 @@
 #include "foundation/ui/messagedialog.h"
 #include "foundation/usermessage.h"
 #include "support/testenvironment.h"
+#include "support/whenshown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,19 +21,6 @@ namespace {
 QPushButton *button(MessageDialog &dialog, const char *name)
 {
     return dialog.findChild<QPushButton *>(QString::fromLatin1(name));
-}
-
-// Runs `action` on the dialog once its modal loop runs; closes it after a while whatever happens.
-void when_shown(const std::function<void(QWidget *dialog)> &action)
-{
-    QTimer::singleShot(0, [action] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            action(dialog);
-    });
-    QTimer::singleShot(10000, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
 }
 
 } // namespace

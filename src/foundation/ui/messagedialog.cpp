@@ -2,6 +2,7 @@
 
 #include "ui_messagedialog.h"
 
+#include "browserfile.h"
 #include "dialogmover.h"
 #include "foundation/atomicwrite.h"
 #include "foundation/logger.h"
@@ -11,8 +12,6 @@
 #include "looks.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QTextDocument>
 
 #include <cmath>
@@ -51,15 +50,14 @@ bool is_remembered_answer(int code)
     return code == QMessageBox::Ok || code == QMessageBox::No || code == QMessageBox::Save;
 }
 
-// The Qt save dialog, refusing any name that does not end in ".txt".
+// The file picker in save mode, refusing any name that does not end in ".txt".
 QString choose_text_file(QWidget *parent)
 {
-    const QString path =
-        QFileDialog::getSaveFileName(parent, application_name, app_export_path,
-                                     QObject::tr("Fichier") + QStringLiteral(" TXT (*.txt)"));
-    if (path.isEmpty() || QFileInfo(path).suffix().toLower() != QLatin1String("txt"))
-        return QString();
-    return path;
+    const BrowserFile picker(
+        parent, application_name, QString(), app_export_path, true, false, QString(), QString(),
+        true,
+        PickerFilters{{QObject::tr("Fichier") + QStringLiteral(" TXT"), {QStringLiteral(".txt")}}});
+    return picker.result();
 }
 
 } // namespace

@@ -31,7 +31,7 @@ class QTextEdit;
 //   the dialog is built and then answered without being shown.
 // - set_warning_setting_access(): where answers remembered under a `not_again` key are read
 //   and written (the settings group `warning_setting`); until set, nothing is remembered.
-// - set_save_path_chooser(): the save picker for the details; the Qt file dialog until set.
+// - set_save_path_chooser(): the save picker for the details; BrowserFile until set.
 // - install_as_message_handler(): shows the messages of the non-widget routines here.
 class MessageDialog : public QDialog
 {

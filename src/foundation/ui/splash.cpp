@@ -1,0 +1,49 @@
+#include "splash.h"
+
+#include "dialogmover.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+Splash::Splash()
+    : QSplashScreen(QPixmap(), Qt::WindowStaysOnTopHint), m_title(new QLabel(this)),
+      m_progress(new QProgressBar(this))
+{
+    setObjectName(QStringLiteral("loading"));
+    setFixedSize(400, 74);
+    setStyleSheet(
+        QStringLiteral("QWidget#loading {border: 1px solid #8f8f91; background-color: #FFFFFF; }"));
+    setWindowModality(Qt::WindowModal);
+
+    QFont title_font(QStringLiteral("Segoe UI"), 9);
+    title_font.setBold(true);
+    m_title->setObjectName(QStringLiteral("title"));
+    m_title->setFont(title_font);
+    m_title->setAlignment(Qt::AlignCenter);
+
+    // Minimum and maximum both 0: Qt's busy indicator.
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setStyleSheet(
+        QStringLiteral("QProgressBar{border: 1px solid #8f8f91; border-radius:5px;}"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
+    layout->addWidget(m_progress);
+}
+
+QString Splash::title() const
+{
+    return m_title->text();
+}
+
+void Splash::splash_show(const QString &message)
+{
+    m_title->setText(message);
+    windows_mover.move_center_main(this);
+    show();
+    // Setting the message repaints the splash screen at once, without an event loop.
+    showMessage(QString());
+    setFocus();
+}

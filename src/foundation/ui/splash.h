@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSplashScreen>
+
+class QLabel;
+class QProgressBar;
+
+// The busy window: a small frameless box with a title and an endless progress bar, shown on
+// top while a long task runs on the GUI thread. The caller closes it when the task ends.
+//
+//     splash.splash_show(tr("Chargement en cours ..."));
+//     load();           // holds the GUI thread
+//     splash.close();
+class Splash : public QSplashScreen
+{
+    Q_OBJECT
+
+public:
+    Splash();
+
+    // Shows the window, centred on the main window, with `message` as its title; drawn at once,
+    // since the task that follows leaves no event loop to draw it.
+    void splash_show(const QString &message);
+
+    QString title() const;
+
+private:
+    QLabel *m_title;
+    QProgressBar *m_progress;
+};

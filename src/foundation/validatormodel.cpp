@@ -1,0 +1,32 @@
+#include "validatormodel.h"
+
+#include "logger.h"
+
+ValidatorModel::ValidatorModel(QAbstractItemModel *model, int column_index, QObject *parent)
+    : QValidator(parent), m_model(model), m_column_index(column_index)
+{
+}
+
+QModelIndexList ValidatorModel::search(const QString &text, Qt::MatchFlags flags) const
+{
+    const QModelIndex start = m_model->index(0, m_column_index);
+    if (!start.isValid())
+        return {};
+    return m_model->match(start, Qt::DisplayRole, text, -1, flags);
+}
+
+QValidator::State ValidatorModel::validate(QString &text, int &) const
+{
+    if (!m_model || m_column_index < 0) {
+        logger.print(
+            {QStringLiteral("tools"), QStringLiteral("ValidatorModel"), QStringLiteral("validate"),
+             m_model ? QStringLiteral("index error : column ") + QString::number(m_column_index)
+                     : QStringLiteral("attribute error : no model")});
+        return Invalid;
+    }
+    if (search(text, Qt::MatchExactly | Qt::MatchCaseSensitive).size() == 1)
+        return Acceptable;
+    if (!search(text, Qt::MatchContains).isEmpty())
+        return Intermediate;
+    return Invalid;
+}
