@@ -15,6 +15,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/ui/splash.h"
 #include "foundation/xmltools.h"
 #include "host/tarvelodatas.h"
 #include "platform/hostpath.h"
@@ -66,7 +67,7 @@ void new_catalog_nodes(xmlNodePtr root, const QString &marker, const QString &fo
 } // namespace
 
 CatalogDatas::CatalogDatas(TarveloDatas *tarvelo_datas, QObject *parent)
-    : QObject(parent), tarvelo_datas(tarvelo_datas)
+    : QObject(parent), tarvelo_datas(tarvelo_datas), loading(std::make_unique<Splash>())
 {
 }
 
@@ -563,7 +564,7 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path,
 }
 
 // -------------------------------------------------------------------------------------------
-// Pending: reader, writer and busy window
+// Pending: reader and writer
 
 void CatalogDatas::catalog_reader_run(const QString &loader, const QString &file_path)
 {
@@ -579,7 +580,10 @@ bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)
 
 void CatalogDatas::busy_show(const QString &text)
 {
-    Q_UNUSED(text)
+    loading->splash_show(text);
 }
 
-void CatalogDatas::busy_close() {}
+void CatalogDatas::busy_close()
+{
+    loading->close();
+}

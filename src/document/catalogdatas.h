@@ -16,8 +16,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
+class Splash;
 class TarveloDatas;
 
 // Numbered backup copies kept of a catalog file and of its display file.
@@ -114,6 +116,8 @@ public:
     TarveloDatas *tarvelo_datas = nullptr;
     // The main tree view; set by the main window before the first open.
     CatalogView *hierarchy = nullptr;
+    // The busy window shown while a catalog opens or saves.
+    std::unique_ptr<Splash> loading;
     bool change_made = false;
     // The status line shows a fixed version and folder (set by the main window's `demo` start).
     bool demo = false;
