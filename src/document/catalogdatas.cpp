@@ -40,7 +40,7 @@ const QByteArray utf8_bom = QByteArrayLiteral("\xEF\xBB\xBF");
 QString with_separator(const QString &folder)
 {
     return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder
-                                                                  : folder + QLatin1Char('/');
+                                                                 : folder + QLatin1Char('/');
 }
 
 // The document as the new-catalog operation writes it: the declaration names no standalone.
@@ -75,8 +75,8 @@ CatalogDatas::~CatalogDatas() = default;
 
 void CatalogDatas::log_line(const QString &function, const QString &detail) const
 {
-    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
-                  detail});
+    logger.print(
+        {QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function, detail});
 }
 
 // -------------------------------------------------------------------------------------------
@@ -143,14 +143,14 @@ bool CatalogDatas::catalog_create_new_action(const QString &version, const QStri
     const auto refuse = [&](const QString &error) {
         log_line(function, path + QStringLiteral(" -- ") + error);
         MessageDialog(tr("Une erreur est survenue.") + QStringLiteral(" : ") + path, QString(),
-                      QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                      QString(), QString(), error_icon, error);
+                      QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                      QString(), error_icon, error);
         return false;
     };
     QString error;
     const QByteArray catalog_bytes = new_catalog_bytes(catalog, &error);
-    const QByteArray display_bytes = catalog_bytes.isEmpty() ? QByteArray()
-                                                             : new_catalog_bytes(display, &error);
+    const QByteArray display_bytes =
+        catalog_bytes.isEmpty() ? QByteArray() : new_catalog_bytes(display, &error);
     if (catalog_bytes.isEmpty() || display_bytes.isEmpty())
         return refuse(error);
     // A catalog already under that name keeps a backup copy.
@@ -355,7 +355,7 @@ void CatalogDatas::catalog_load_start(const QString &path, const QString &loader
             reason = catalog_file_error(path);
         else if (chemin_bdd.isEmpty() || !QFileInfo::exists(chemin_bdd))
             reason = QStringLiteral("database not found : ") + chemin_bdd;
-                if (reason.isEmpty()) {
+        if (reason.isEmpty()) {
             paths = CatalogFilePaths::derive(path);
             if (!paths)
                 reason = QStringLiteral("no catalog folder or name");
@@ -510,8 +510,7 @@ void CatalogDatas::redo_button_manage()
 // -------------------------------------------------------------------------------------------
 // Backup restore
 
-QString CatalogDatas::backup_restore_action(const QString &backup_path,
-                                            const QString &backup_index)
+QString CatalogDatas::backup_restore_action(const QString &backup_path, const QString &backup_index)
 {
     const QString function = QStringLiteral("backup_restore_action");
     if (backup_path.isEmpty())
@@ -550,8 +549,8 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path,
         const QDateTime display_time = QFileInfo(display_backup).lastModified();
         if (!backup_time.isValid() || !display_time.isValid() ||
             qAbs(backup_time.msecsTo(display_time)) > backup_window_ms) {
-            log_line(function, QStringLiteral("display backup of another save : ") +
-                                   display_backup);
+            log_line(function,
+                     QStringLiteral("display backup of another save : ") + display_backup);
         } else {
             const QString display_error = swap_files(catalog_setting_display_file, display_backup);
             if (!display_error.isEmpty())

@@ -53,8 +53,7 @@ public:
     // Derives and stores the six path fields together; false (they keep their values) when the
     // path has no folder or no name.
     bool catalog_define_paths(const QString &catalog_path);
-    static bool catalog_create_path_file(const QString &catalog_path,
-                                         const QString &user_data_path,
+    static bool catalog_create_path_file(const QString &catalog_path, const QString &user_data_path,
                                          const QString &tarvelo_version,
                                          const QString &attribute_default);
     // Puts the catalog's host version, user data folder and code attribute in force; false when

@@ -11,8 +11,8 @@ namespace {
 
 void log_line(const QString &function, const QString &detail)
 {
-    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
-                  detail});
+    logger.print(
+        {QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function, detail});
 }
 
 } // namespace

@@ -16,8 +16,8 @@ namespace {
 
 void log_line(const QString &function, const QString &detail)
 {
-    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
-                  detail});
+    logger.print(
+        {QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function, detail});
 }
 
 // The lock file of an existing catalog; `function` names the caller in the log.
@@ -45,8 +45,8 @@ QStringList CatalogLock::read_entries(const QString &lock_path, bool *ok)
     if (lock_path.isEmpty() || !QFileInfo::exists(lock_path))
         return QStringList();
     QFile file(lock_path);
-    const json document =
-        file.open(QIODevice::ReadOnly) ? json_parse(file.readAll()) : json(json::value_t::discarded);
+    const json document = file.open(QIODevice::ReadOnly) ? json_parse(file.readAll())
+                                                         : json(json::value_t::discarded);
     if (document.is_array())
         return json_text_list(document);
     log_line(QStringLiteral("catalog_lock_file"), QStringLiteral("not a list : ") + lock_path);
@@ -58,7 +58,8 @@ QStringList CatalogLock::read_entries(const QString &lock_path, bool *ok)
 bool CatalogLock::is_locked(const QString &catalog_path)
 {
     bool exists = false;
-    const QString lock_path = lock_path_of(catalog_path, QStringLiteral("catalog_is_locked"), &exists);
+    const QString lock_path =
+        lock_path_of(catalog_path, QStringLiteral("catalog_is_locked"), &exists);
     if (!exists || lock_path.isEmpty())
         return false;
     bool ok = false;
@@ -104,6 +105,7 @@ bool CatalogLock::set_entry(const QString &catalog_path, bool lock)
     QString error;
     if (write_file_atomic(lock_path, json_dump(list), &error))
         return true;
-    log_line(function, QStringLiteral("write error : ") + lock_path + QStringLiteral(" -- ") + error);
+    log_line(function,
+             QStringLiteral("write error : ") + lock_path + QStringLiteral(" -- ") + error);
     return false;
 }

@@ -14,12 +14,13 @@ protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
-        environment.set_variable("COMPUTERNAME", "PC-07");
-        environment.set_variable("USERNAME", "marie");
         catalog = write_catalog("Cat/Walls.xml");
         lock_path = environment.make_folder("Cat/QLY_settings") + "/Walls.lck";
     }
-    void write_lock(const QByteArray &content) { environment.write_file("Cat/QLY_settings/Walls.lck", content); }
+    void write_lock(const QByteArray &content)
+    {
+        environment.write_file("Cat/QLY_settings/Walls.lck", content);
+    }
 
     QString catalog;
     QString lock_path;

@@ -10,6 +10,8 @@ void DocumentTest::SetUp()
     host.add_version("2025");
     host.add_version("2026");
     host.write_registry();
+    environment.set_variable("COMPUTERNAME", "PC-07");
+    environment.set_variable("USERNAME", "marie");
     environment.make_host_documents();
     environment.load_main_datas();
     settings_verifications();

@@ -26,9 +26,9 @@ struct Question
     QStringList buttons;
 };
 
-// A host with versions 2025 and 2026, a documents folder with its settings, the host data object
-// and a catalog document. Every MessageDialog is answered from `answers` (Ok once they run out)
-// and recorded in `questions`.
+// A host with versions 2025 and 2026, the lock entry "PC-07 -- marie", a documents folder with its
+// settings, the host data object and a catalog document. Every MessageDialog is answered from
+// `answers` (Ok once they run out) and recorded in `questions`.
 class DocumentTest : public ::testing::Test
 {
 protected:

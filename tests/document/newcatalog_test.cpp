@@ -1,14 +1,12 @@
 #include "documenttest.h"
 
 #include "foundation/jsontools.h"
+#include "support/filesizelimit.h"
 #include "support/languageguard.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -37,7 +35,9 @@ TEST_F(DocumentTest, NewCatalogAndItsSideFiles)
         "^<\\?xml version='1.0' encoding='UTF-8'\\?>\n"
         "<TarveloCatalog xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" Region=\"FR\" "
         "version=\"1.0\" xsi:noNamespaceSchemaLocation=\"../Xsd/TarveloCatalog.xsd\">\n"
-        "  <Node name=\"" + marker_pattern + "\"/>\n"
+        "  <Node name=\"" +
+        marker_pattern +
+        "\"/>\n"
         "  <Node name=\"Nouveau dossier\"/>\n"
         "</TarveloCatalog>\n$");
     const QByteArray bytes = read(catalog);
@@ -47,7 +47,9 @@ TEST_F(DocumentTest, NewCatalogAndItsSideFiles)
 
     const QRegularExpression display_text("^<\\?xml version='1.0' encoding='UTF-8'\\?>\n"
                                           "<Quillorie>\n"
-                                          "  <Node name=\"" + marker_pattern + "\"/>\n"
+                                          "  <Node name=\"" +
+                                          marker_pattern +
+                                          "\"/>\n"
                                           "  <Node name=\"Nouveau dossier\"/>\n"
                                           "</Quillorie>\n$");
     const QByteArray display_bytes =
@@ -89,16 +91,12 @@ TEST_F(DocumentTest, NewCatalogThatCannotBeWrittenIsReported)
     const QString catalog = environment.root() + "/Cat/Neuf.xml";
     environment.make_folder("Cat");
     // Room for the path file, not for the catalog.
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const auto previous_handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = 200;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    const bool created =
-        document->catalog_create_new(catalog, host.data_root("2025") + "Std", "2025", "83");
-    setrlimit(RLIMIT_FSIZE, &previous);
-    signal(SIGXFSZ, previous_handler);
+    bool created = true;
+    {
+        FileSizeLimit limit(200);
+        created =
+            document->catalog_create_new(catalog, host.data_root("2025") + "Std", "2025", "83");
+    }
 
     EXPECT_FALSE(created);
     EXPECT_FALSE(QFileInfo::exists(catalog));

@@ -14,12 +14,6 @@ namespace {
 class OpeningTest : public DocumentTest
 {
 protected:
-    void SetUp() override
-    {
-        DocumentTest::SetUp();
-        environment.set_variable("COMPUTERNAME", "PC-07");
-        environment.set_variable("USERNAME", "marie");
-    }
     QString lock_of(const QString &relative_folder, const QString &name) const
     {
         return environment.root() + "/" + relative_folder + "/QLY_settings/" + name + ".lck";
@@ -153,7 +147,9 @@ TEST_F(OpeningTest, EveryOpenResetsTheCatalogState)
 {
     const QString catalog = write_catalog("Cat/Walls.xml");
     QStringList order;
-    const auto record = [&order](const char *name) { return [&order, name] { order.append(name); }; };
+    const auto record = [&order](const char *name) {
+        return [&order, name] { order.append(name); };
+    };
     QObject::connect(document.get(), &CatalogDatas::close_library_signal, record("library"));
     QObject::connect(document.get(), &CatalogDatas::attributes_clear_signal, record("attributes"));
     QObject::connect(document.get(), &CatalogDatas::formula_error_search_end_signal,

@@ -33,10 +33,7 @@ protected:
     {
         return json_parse(read(path_file));
     }
-    QString status() const
-    {
-        return spy->isEmpty() ? QString() : spy->last().at(0).toString();
-    }
+    QString status() const { return spy->isEmpty() ? QString() : spy->last().at(0).toString(); }
 
     std::unique_ptr<QSignalSpy> spy;
 };
@@ -53,10 +50,11 @@ TEST_F(PathFileTest, FirstOpenWritesTheDefaults)
     EXPECT_EQ(datas->user_attributes_xml_path, std_folder("2026") + "Xml/");
     EXPECT_EQ(attribut_default_obj.current, "507");
     EXPECT_EQ(status(), "Tarvelo 2026 -- " + std_folder("2026"));
-    EXPECT_EQ(read(path_file), "{\n  \"user_data_path\": "
-                               "\"C:\\\\ProgramData\\\\Veldramont\\\\Tarvelo\\\\2026\\\\Data\\\\Std\",\n"
-                               "  \"tarvelo_version\": \"2026\",\n"
-                               "  \"attribute_default\": \"507\"\n}");
+    EXPECT_EQ(read(path_file),
+              "{\n  \"user_data_path\": "
+              "\"C:\\\\ProgramData\\\\Veldramont\\\\Tarvelo\\\\2026\\\\Data\\\\Std\",\n"
+              "  \"tarvelo_version\": \"2026\",\n"
+              "  \"attribute_default\": \"507\"\n}");
 
     document->demo = true;
     ASSERT_TRUE(document->catalog_load_path_file(path_file));
@@ -100,8 +98,9 @@ TEST_F(PathFileTest, StdFolderOfAnotherVersionIsCorrected)
     const QString path_file = path_file_of("Cat/Walls.xml");
     // Kept with 2025 and its Std folder; 2026 is the default version, whose Std folder the
     // read gives first.
-    environment.write_file("Cat/QLY_settings/Walls_path.ini",
-                           R"({"user_data_path": "C:\\ProgramData\\Veldramont\\Tarvelo\\2025\\Data\\Std",
+    environment.write_file(
+        "Cat/QLY_settings/Walls_path.ini",
+        R"({"user_data_path": "C:\\ProgramData\\Veldramont\\Tarvelo\\2025\\Data\\Std",
                                "tarvelo_version": "2025", "attribute_default": ""})");
     ASSERT_TRUE(document->catalog_load_path_file(path_file));
     EXPECT_EQ(datas->version_tarvelo_current, "2025");

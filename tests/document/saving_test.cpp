@@ -1,7 +1,7 @@
 #include "documenttest.h"
 
-#include "tree/catalogmodel.h"
 #include "../tree/treerows.h"
+#include "tree/catalogmodel.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
