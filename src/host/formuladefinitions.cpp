@@ -1,0 +1,48 @@
+#include "formuladefinitions.h"
+
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr int identifier_length = 36;
+constexpr int identifier_dashes = 4;
+
+void log_line(const QString &function, const QString &detail)
+{
+    logger.print(
+        {QStringLiteral("tarvelo_manage"), QStringLiteral("TarveloDatas"), function, detail});
+}
+
+} // namespace
+
+QString FormulaDefinitions::formula_match_name(const QString &name) const
+{
+    const QStandardItemModel *model = attribute_model();
+    if (model == nullptr || name.isEmpty())
+        return QString();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem *name_cell = model->item(row, col_attr_name);
+        const QStandardItem *number_cell = model->item(row, col_attr_number);
+        if (name_cell != nullptr && number_cell != nullptr &&
+            name_cell->text().compare(name, Qt::CaseInsensitive) == 0)
+            return number_cell->text();
+    }
+    return QString();
+}
+
+QString FormulaDefinitions::formula_get_number_by_uid(const QString &uid) const
+{
+    if (uid.size() != identifier_length || uid.count(QLatin1Char('-')) != identifier_dashes) {
+        log_line(QStringLiteral("formula_get_number_by_uid"),
+                 QStringLiteral("error : not an identifier : ") + uid);
+        return QString();
+    }
+    const QString number = number_by_uid(uid);
+    if (number.isEmpty())
+        log_line(QStringLiteral("formula_get_number_by_uid"),
+                 QStringLiteral("error : no attribute : ") + uid);
+    return number;
+}
