@@ -1,50 +1,78 @@
+#include "foundation/apptext.h"
+#include "foundation/jsontools.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
-#include "foundation/ui/dialogmover.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
 #include "foundation/ui/messagedialog.h"
-#include "host/tarvelodatas.h"
+#include "foundation/ui/warningsettings.h"
+#include "mainwindow/apptranslator.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/singleapplication.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QElapsedTimer>
+#include <QTranslator>
+
+namespace {
+
+void prepare_scaling()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    qputenv("QT_SCALE_FACTOR", "1");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
+}
+
+void log_line(const QString &detail)
+{
+    logger.print({QStringLiteral("quillory"), QStringLiteral("main"), detail});
+}
+
+// Scripted runs (the tests that start the program) answer every message in the log.
+void install_scripted_answers()
+{
+    if (!qEnvironmentVariableIsSet("QUILLORY_SCRIPTED_ANSWERS"))
+        return;
+    MessageDialog::set_responder([](MessageDialog &dialog) {
+        logger.print(
+            {QStringLiteral("main"), QStringLiteral("scripted answer"), dialog.message_text()});
+        return QMessageBox::Ok;
+    });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    application.setApplicationName(application_name);
-    application.setApplicationVersion(application_version);
+    // The constants module loads first.
     load_main_datas();
+
+    prepare_scaling();
+    QElapsedTimer start;
+    start.start();
+    log_line(QStringLiteral("application start"));
+
+    SingleApplication application(argc, argv);
+    set_application_looks(application);
     MessageDialog::install_as_message_handler();
+    connect_warning_settings();
+    install_scripted_answers();
 
-    const QStringList arguments = application.arguments().mid(1);
-    const bool debug = arguments.contains(QStringLiteral("debug"), Qt::CaseInsensitive);
-    logger.init_logger(debug);
+    QCoreApplication::installTranslator(&app_translator());
 
-    // Scripted runs (the tests that start the program) answer every message in the log.
-    if (qEnvironmentVariableIsSet("QUILLORY_SCRIPTED_ANSWERS"))
-        MessageDialog::set_responder([](MessageDialog &dialog) {
-            logger.print(
-                {QStringLiteral("main"), QStringLiteral("scripted answer"), dialog.message_text()});
-            return QMessageBox::Ok;
-        });
+    const auto language = settings_get(app_setting_file, QStringLiteral("language"));
+    if (language && language->is_string())
+        app_text.set_language(json_text(*language));
 
-    // Without an installed host version the program cannot work: the host data object has
-    // told the user, and the start fails.
-    TarveloDatas tarvelo_datas;
-    if (!tarvelo_datas.versions_found())
-        return 1;
+    const std::unique_ptr<Mainwindow> window = application.ex_manager();
+    if (!window)
+        return application.exit_code();
 
-    QMainWindow window;
-    window.setWindowTitle(application_title);
-    windows_mover.set_main_windows(&window);
-    auto *label = new QLabel(qly_user_path.isEmpty()
-                                 ? QStringLiteral("Dossier utilisateur introuvable.")
-                                 : qly_user_path,
-                             &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(900, 600);
-    window.show();
-    logger.print({QStringLiteral("main"), QStringLiteral("start"), qly_user_path});
+    const QString dashes(38, QLatin1Char('-'));
+    log_line(dashes);
+    log_line(QStringLiteral("temps total d'execution : ") + QString::number(start.elapsed()) +
+             QStringLiteral(" ms"));
+    log_line(dashes);
     return application.exec();
 }

@@ -1,29 +1,124 @@
 #include "support/testenvironment.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The real editor, started in the test's environment. Every message it shows is answered in
+// its log, and its shared memory key lives in the environment's own temporary folder, so that
+// tests running side by side do not see each other's editor.
+class Editor
+{
+public:
+    Editor(TestEnvironment &environment, const QStringList &arguments = {"no_update"})
+    {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert("QT_QPA_PLATFORM", "offscreen");
+        variables.insert("QUILLORY_SCRIPTED_ANSWERS", "1");
+        variables.insert("TMPDIR", environment.make_folder("tmp"));
+        variables.insert("LC_ALL", "fr_FR.UTF-8");
+        program.setProcessEnvironment(variables);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QUILLORY_EXECUTABLE, arguments);
+    }
+    ~Editor()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    // Waits until the output holds the text; false when the program ended or the time ran out.
+    bool wait_for_output(const QString &text, int milliseconds = 60000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!output().contains(text)) {
+            if (program.state() == QProcess::NotRunning || timer.elapsed() > milliseconds)
+                return false;
+            program.waitForReadyRead(200);
+        }
+        return true;
+    }
+    bool wait_for_end(int milliseconds = 60000)
+    {
+        if (program.waitForFinished(milliseconds))
+            return true;
+        program.kill();
+        program.waitForFinished();
+        return false;
+    }
+    QString output()
+    {
+        m_output += QString::fromUtf8(program.readAll());
+        return m_output;
+    }
+
+    QProcess program;
+
+private:
+    QString m_output;
+};
+
+const QString window_built = QStringLiteral("temps total d'execution");
+
+} // namespace
 
 // Without any installed host version the editor tells the user and fails.
 TEST(QuilloryStart, NoHostVersionEndsWithExitCode1)
 {
     TestEnvironment environment; // an empty registry
-    QProcess program;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    variables.insert("QT_QPA_PLATFORM", "offscreen");
-    variables.insert("QUILLORY_SCRIPTED_ANSWERS", "1");
-    program.setProcessEnvironment(variables);
-    program.start(QUILLORY_EXECUTABLE, QStringList());
-    ASSERT_TRUE(program.waitForStarted());
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished();
-        FAIL() << "the program did not end";
-    }
-    const QString output = QString::fromUtf8(program.readAllStandardOutput());
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_TRUE(
-        output.contains("main -- scripted answer -- Aucune version d'Tarvelo n'a pu être trouvée."))
-        << output.toStdString();
+    Editor editor(environment, {});
+    ASSERT_TRUE(editor.wait_for_end()) << "the program did not end";
+    EXPECT_EQ(editor.program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor.program.exitCode(), 1);
+    EXPECT_TRUE(editor.output().contains(
+        "main -- scripted answer -- Aucune version d'Tarvelo n'a pu être trouvée."))
+        << editor.output().toStdString();
+}
+
+// One editor at a time: a second start is refused while the first runs, and a start after the
+// first was killed (its shared memory left behind) succeeds.
+TEST(QuilloryStart, SecondInstanceIsRefusedUntilTheFirstIsGone)
+{
+    TestEnvironment environment;
+    environment.install_sample();
+
+    auto first = std::make_unique<Editor>(environment);
+    ASSERT_TRUE(first->wait_for_output(window_built)) << first->output().toStdString();
+
+    Editor second(environment);
+    ASSERT_TRUE(second.wait_for_end()) << "the second start did not end";
+    EXPECT_EQ(second.program.exitCode(), 1);
+    EXPECT_TRUE(second.output().contains("main -- scripted answer -- Application déjà ouverte, "
+                                         "impossible d'ouvrir plusieurs instances."))
+        << second.output().toStdString();
+    EXPECT_FALSE(second.output().contains(window_built));
+
+    first->program.kill();
+    first->program.waitForFinished();
+    first.reset();
+
+    Editor third(environment);
+    EXPECT_TRUE(third.wait_for_output(window_built)) << third.output().toStdString();
+}
+
+// The plug-in menu mode as administrator writes the entry of every ordinary version and ends.
+TEST(QuilloryStart, CreateMenuSilentWritesTheEntryAndEndsWithCode0)
+{
+    TestEnvironment environment;
+    const QString sample = environment.install_sample();
+    Editor editor(environment, {"create_menu", "silent"});
+    ASSERT_TRUE(editor.wait_for_end()) << "the program did not end";
+    EXPECT_EQ(editor.program.exitCode(), 0);
+    const QString menu = sample + "/C/Program Files/Tarvelo/2025/Menu/";
+    EXPECT_TRUE(QFile::exists(menu + "Tarvelo - Quillory.xml")) << editor.output().toStdString();
+    EXPECT_TRUE(QFile::exists(menu + "Tarvelo - Quillory.bat"));
+    EXPECT_FALSE(editor.output().contains("scripted answer")) << "a silent run shows nothing";
 }

@@ -3,41 +3,12 @@
 
 #include "foundation/maindatas.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
-
-namespace {
-
-// The sample host copied into the environment, so that nothing is written into the repository.
-QString copy_sample(TestEnvironment &environment)
-{
-    const QString source = QStringLiteral(QUILLORY_SAMPLE);
-    const QString target = environment.make_folder("sample");
-    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString copy = target + path.mid(source.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(copy);
-        else
-            QFile::copy(path, copy);
-    }
-    return target;
-}
-
-} // namespace
 
 TEST(SampleHost, EveryFolderOfVersion2025IsFound)
 {
     TestEnvironment environment;
-    const QString sample = copy_sample(environment);
-    environment.set_variable("QUILLORY_REGISTRY", sample + "/registry.json");
-    environment.set_variable("USERPROFILE", "C:\\Users\\demo");
+    const QString sample = environment.install_sample();
     environment.load_main_datas();
     ASSERT_EQ(tarvelo_docs, sample + "/C/Users/demo/Documents/");
 

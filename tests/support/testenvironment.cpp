@@ -3,6 +3,7 @@
 #include "foundation/maindatas.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -57,6 +58,30 @@ QString TestEnvironment::write_file(const QString &relative, const QByteArray &c
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
     return path;
+}
+
+QString TestEnvironment::copy_folder(const QString &source, const QString &relative)
+{
+    const QString target = make_folder(relative);
+    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString copy = target + path.mid(source.size());
+        if (it.fileInfo().isDir())
+            QDir().mkpath(copy);
+        else
+            QFile::copy(path, copy);
+    }
+    return target;
+}
+
+QString TestEnvironment::install_sample()
+{
+    const QString sample = copy_folder(QStringLiteral(QUILLORY_SAMPLE), QStringLiteral("sample"));
+    set_variable("QUILLORY_REGISTRY", sample + QStringLiteral("/registry.json"));
+    set_variable("USERPROFILE", QStringLiteral("C:\\Users\\demo"));
+    return sample;
 }
 
 void TestEnvironment::write_registry(const nlohmann::ordered_json &document)

@@ -17,13 +17,20 @@ public:
     TestEnvironment(const TestEnvironment &) = delete;
     TestEnvironment &operator=(const TestEnvironment &) = delete;
 
-    QString root() const;         // the temporary folder, no trailing separator
-    QString home() const;         // $HOME
+    QString root() const; // the temporary folder, no trailing separator
+    QString home() const; // $HOME
     QString registry_file() const;
 
     // Paths relative to root(); both create missing parents and return the absolute path.
     QString make_folder(const QString &relative);
     QString write_file(const QString &relative, const QByteArray &content);
+
+    // A copy of a folder with everything in it, at a path relative to root(); returns the
+    // copy's absolute path.
+    QString copy_folder(const QString &source, const QString &relative);
+    // The sample host installation of the repository, copied to "sample" and made the host
+    // of this environment (registry and user profile); returns the copy's path.
+    QString install_sample();
 
     // Replaces the registry file.
     void write_registry(const nlohmann::ordered_json &document);

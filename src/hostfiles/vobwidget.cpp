@@ -1,0 +1,3 @@
+#include "vobwidget.h"
+
+VobWidget::VobWidget(Mainwindow *qly, QWidget *parent) : QWidget(parent, Qt::Window), qly(qly) {}

@@ -1,0 +1,9 @@
+#include "apptranslator.h"
+
+#include <QTranslator>
+
+QTranslator &app_translator()
+{
+    static QTranslator translator;
+    return translator;
+}

@@ -1,0 +1,586 @@
+#include "mainwindow.h"
+
+#include "actionbarsizes.h"
+#include "apptranslator.h"
+#include "mainmenurules.h"
+#include "ui_mainwindow.h"
+#include "windowgeometry.h"
+
+#include "attributes/attributesdetailloader.h"
+#include "formulas/formula.h"
+#include "formulas/formulafavorite.h"
+#include "foundation/apptext.h"
+#include "foundation/jsontools.h"
+#include "foundation/logger.h"
+#include "foundation/maindatas.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "foundation/translationfiles.h"
+#include "foundation/ui/dialogmover.h"
+#include "foundation/ui/looks.h"
+#include "host/tarvelodatas.h"
+#include "hostfiles/ktlgwidget.h"
+#include "hostfiles/vobwidget.h"
+#include "models/attributeswidget.h"
+#include "models/models.h"
+#include "support/errorreport.h"
+#include "support/helpwidget.h"
+#include "support/updatemanager.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QTranslator>
+
+namespace {
+
+void log_line(const QString &function, const QString &detail)
+{
+    logger.print({QStringLiteral("quillory"), QStringLiteral("Mainwindow"), function, detail});
+}
+
+// A whole number 0 or 1 of a settings group, else 0.
+int order_value(const nlohmann::ordered_json &value)
+{
+    if (value.is_number_integer()) {
+        const auto number = value.get<long long>();
+        if (number == 0 || number == 1)
+            return int(number);
+    }
+    return 0;
+}
+
+int int_value(const nlohmann::ordered_json &value, int fallback)
+{
+    return value.is_number_integer() ? int(value.get<long long>()) : fallback;
+}
+
+bool bool_value(const nlohmann::ordered_json &value, bool fallback)
+{
+    return value.is_boolean() ? value.get<bool>() : fallback;
+}
+
+QVector<ScreenArea> screen_areas()
+{
+    QVector<ScreenArea> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas.append({screen->availableGeometry(), screen->geometry().size()});
+    return areas;
+}
+
+int primary_screen_index()
+{
+    return QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen());
+}
+
+} // namespace
+
+Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>())
+{
+    // 1. The form; dialogs are placed relative to this window.
+    ui->setupUi(this);
+    windows_mover.set_main_windows(this);
+
+    // 2. to 6. Settings files and the application state.
+    ismaximized_on = false;
+    actionbar_size = QStringLiteral("2");
+    settings_verifications();
+    attributes_order = 0;
+    attributes_order_col = 0;
+    attributes_order_custom = false;
+    attributes_order_list.clear();
+    search_recent.clear();
+    application_chargement_donnees();
+    demo = demo_on;
+
+    // 7. The host data object; without any installed version the program ends.
+    tarvelo_datas = new TarveloDatas(false, this);
+    if (!tarvelo_datas->versions_found()) {
+        m_start_failed = true;
+        return;
+    }
+
+    // 9. to 11.
+    if (ismaximized_on)
+        showMaximized();
+    else
+        show();
+    help_tooltip = tr("F1 pour ouvrir l'aide");
+    help_widget = new HelpWidget(this, this);
+    attributes_detail_loader = new AttributesDetailLoader(this, this);
+
+    Q_UNUSED(catalog_path)
+
+    // 13. to 15. The tool windows.
+    attributes_widget = new AttributesWidget(this, this);
+    models_widget = new Models(this, this);
+    formula_fav_widget = new FormulaFavorite(this, this);
+    formula_editor_widget = new Formula(this, this);
+    get_look_treeview(ui->attributes_detail);
+    report_error_widget = new ErrorReport(this, this);
+    vob_widget = new VobWidget(this, this);
+    ktlg_widget = new KtlgWidget(this, this);
+
+    // 16. Wiring.
+    connect(ui->statusbar, &QWidget::customContextMenuRequested, this,
+            &Mainwindow::status_menu_show);
+    connect(ui->menu_bt, &QPushButton::clicked, this, &Mainwindow::main_menu_show);
+    connect(ui->actionbar, &QWidget::customContextMenuRequested, this,
+            &Mainwindow::actionbar_menu_show);
+    buttons_manage();
+
+    // 18. Hover looks of the split buttons.
+    hover_styles_store();
+
+    // 20. The update check of the French edition.
+    if (switches::french_version && !no_update) {
+        update_manager = new UpdateManager(this);
+        update_manager->get_update_version(false);
+    }
+}
+
+Mainwindow::~Mainwindow() = default;
+
+// -------------------------------------------------------------------------------------------
+// Application state
+
+void Mainwindow::application_chargement_donnees()
+{
+    const nlohmann::ordered_json settings = settings_read(app_setting_file);
+    const auto value = [&](const char *key) {
+        return settings.contains(key) ? settings.at(key) : nlohmann::ordered_json();
+    };
+    const int width = int_value(value("width"), 1275);
+    const int height = int_value(value("height"), 875);
+    const int x = int_value(value("posx"), 0);
+    const int y = int_value(value("posy"), 0);
+    ismaximized_on = bool_value(value("ismaximized_on"), false);
+    apply_geometry(width, height, x, y);
+
+    translation_loading();
+    translation_changed_emit();
+
+    open_list_manage(settings_list(cat_list_file));
+
+    const nlohmann::ordered_json size = value("actionbar_size");
+    actionbar_change_icon_size(size.is_string() ? json_text(size) : QStringLiteral("2"));
+
+    attributes_order = order_value(value("attributes_order"));
+    attributes_order_col = order_value(value("attributes_order_col"));
+    attributes_order_custom = bool_value(value("attributes_order_custom"), false);
+    search_recent = json_text_list(value("search_recent"));
+}
+
+void Mainwindow::apply_geometry(int width, int height, int x, int y)
+{
+    const WindowPlacement placement =
+        fit_window_to_screens(screen_areas(), primary_screen_index(), QRect(x, y, width, height));
+    resize(placement.size);
+    QRect frame = frameGeometry();
+    frame.moveCenter(placement.center);
+    move(frame.topLeft());
+}
+
+void Mainwindow::app_save_datas()
+{
+    nlohmann::ordered_json settings = settings_read(app_setting_file);
+    settings["actionbar_size"] = actionbar_size;
+    settings["attributes_order"] = attributes_order;
+    settings["attributes_order_col"] = attributes_order_col;
+    settings["attributes_order_custom"] = attributes_order_custom;
+    if (tarvelo_datas)
+        settings["brackets_color_on"] = tarvelo_datas->formula_color;
+    settings["ismaximized_on"] = isMaximized();
+    settings["language"] = app_text.language();
+    nlohmann::ordered_json recent = nlohmann::ordered_json::array();
+    for (const QString &text : qAsConst(search_recent))
+        recent.push_back(text);
+    settings["search_recent"] = recent;
+
+    if (isMaximized()) {
+        const QScreen *current = screen();
+        const QRect area = current ? current->geometry() : geometry();
+        settings["posx"] = area.left();
+        settings["posy"] = area.top();
+        settings["height"] = area.height();
+        settings["width"] = area.width();
+    } else {
+        settings["posx"] = pos().x();
+        settings["posy"] = pos().y();
+        settings["height"] = height();
+        settings["width"] = width();
+    }
+    if (!settings_save(app_setting_file, settings))
+        log_line(QStringLiteral("app_save_datas"), QStringLiteral("save failed"));
+}
+
+void Mainwindow::app_save_all()
+{
+    app_save_datas();
+}
+
+// -------------------------------------------------------------------------------------------
+// Interface language
+
+bool Mainwindow::translation_loading()
+{
+    const QString file = translation_file(app_text.language());
+    // Removed first in any case: Qt keeps an empty translator installed as well.
+    QTranslator &translator = app_translator();
+    QCoreApplication::removeTranslator(&translator);
+    if (!translator.load(file)) {
+        log_line(QStringLiteral("translation_loading"), QStringLiteral("load failed : ") + file);
+        return false;
+    }
+    log_line(QStringLiteral("translation_loading"), QStringLiteral("loaded : ") + file);
+    if (!QCoreApplication::installTranslator(&translator)) {
+        log_line(QStringLiteral("translation_loading"), QStringLiteral("install failed : ") + file);
+        return false;
+    }
+    log_line(QStringLiteral("translation_loading"), QStringLiteral("installed : ") + file);
+    return true;
+}
+
+void Mainwindow::translation_changed_emit()
+{
+    ui->retranslateUi(this);
+    app_text.translate();
+    help_tooltip = tr("F1 pour ouvrir l'aide");
+    emit langue_change();
+}
+
+bool Mainwindow::language_save_and_changed(const QString &language)
+{
+    if (!app_text.set_language(language))
+        return false;
+    settings_save_value(app_setting_file, QStringLiteral("language"), app_text.language());
+    language_changed();
+    return true;
+}
+
+void Mainwindow::language_changed()
+{
+    formula_widget_close();
+    translation_loading();
+    app_text.translate();
+    translation_changed_emit();
+    if (tarvelo_datas)
+        emit tarvelo_datas->autocompletion_refresh_signal();
+}
+
+void Mainwindow::formula_widget_close()
+{
+    if (formula_editor_widget && formula_editor_widget->isVisible())
+        formula_editor_widget->formula_save_ask(true);
+}
+
+// -------------------------------------------------------------------------------------------
+// Menus
+
+void Mainwindow::main_menu_show() {}
+
+void Mainwindow::actionbar_menu_show(const QPoint &point)
+{
+    Q_UNUSED(point)
+}
+
+void Mainwindow::actionbar_change_icon_size(const QString &size)
+{
+    const ActionbarSize &values = actionbar_size_for(size);
+    const QSize title(values.title_width, values.title_height);
+    for (QWidget *label : {ui->display_title, ui->move_title, ui->model_title, ui->library_title})
+        label->setMinimumSize(title);
+    for (QWidget *label : {static_cast<QWidget *>(ui->add_title),
+                           static_cast<QWidget *>(ui->edit_title), ui->end_title})
+        label->setMinimumHeight(values.title_height);
+    for (QPushButton *button :
+         {ui->expand_all_bt, ui->collapse_all_bt, ui->move_up_bt, ui->move_down_bt,
+          ui->folder_add_bt, ui->material_add_bt, ui->component_add_bt, ui->link_add_bt,
+          ui->attribute_add_bt, ui->del_bt, ui->cut_bt, ui->copy_bt, ui->paste_bt, ui->model_bt,
+          ui->model_add_bt, ui->library_bt}) {
+        button->setIconSize(values.icon);
+        button->setMinimumWidth(values.button_min_width);
+    }
+    for (QPushButton *button : {ui->material_list_bt, ui->component_list_bt, ui->link_list_bt,
+                                ui->attribute_list_bt, ui->paste_list_bt}) {
+        button->setIconSize(values.drop_down_icon);
+        button->setMaximumHeight(values.title_height);
+    }
+    actionbar_size = size;
+}
+
+void Mainwindow::status_menu_show(const QPoint &point)
+{
+    Q_UNUSED(point)
+}
+
+bool Mainwindow::backup_restore_menu() const
+{
+    return false;
+}
+
+// -------------------------------------------------------------------------------------------
+// Command availability
+
+bool Mainwindow::search_active() const
+{
+    return ui->search_bt->isChecked() || ui->search_error_bt->isChecked();
+}
+
+CatalogState Mainwindow::catalog_state() const
+{
+    return CatalogState::no_catalog;
+}
+
+void Mainwindow::buttons_manage()
+{
+    CommandInputs inputs;
+    inputs.state = catalog_state();
+    const CommandAvailability result = command_availability(inputs);
+    if (!result.catalog_unchanged)
+        boutons_catalogue(result.catalog_settings, result.save, result.update);
+    boutons_hierarchie_pliage(result.fold);
+    boutons_hierarchie_move(result.move_up, result.move_down);
+    boutons_hierarchie_add(result.add_folder, result.add_material, result.add_component,
+                           result.add_link, result.add_attribute);
+    boutons_hierarchie_model(result.model_show, result.model_save);
+    boutons_hierarchie_edition(result.edit_kind);
+    boutons_hierarchie_coller(result.paste_kind);
+    boutons_hierarchie_bible(result.library);
+    if (result.search != SearchControls::unchanged)
+        boutons_recherche(result.search);
+}
+
+void Mainwindow::boutons_catalogue(bool on)
+{
+    boutons_catalogue(on, on, on);
+}
+
+void Mainwindow::boutons_catalogue(bool settings, bool save, bool update)
+{
+    ui->parameters_bt->setEnabled(settings);
+    ui->save_bt->setEnabled(save);
+    ui->update_cat_bt->setEnabled(update);
+}
+
+void Mainwindow::boutons_hierarchie_pliage(bool on)
+{
+    ui->expand_all_bt->setEnabled(on);
+    ui->collapse_all_bt->setEnabled(on);
+}
+
+void Mainwindow::boutons_hierarchie_move(bool up, bool down)
+{
+    ui->move_up_bt->setEnabled(up);
+    ui->move_down_bt->setEnabled(down);
+}
+
+void Mainwindow::boutons_hierarchie_add(bool folder, bool material, bool component, bool link,
+                                        bool attribute)
+{
+    ui->folder_add_bt->setEnabled(folder);
+    ui->material_add_bt->setEnabled(material);
+    ui->material_list_bt->setEnabled(material);
+    ui->component_add_bt->setEnabled(component);
+    ui->component_list_bt->setEnabled(component);
+    ui->link_add_bt->setEnabled(link);
+    ui->link_list_bt->setEnabled(link);
+    ui->attribute_add_bt->setEnabled(attribute);
+    ui->attribute_list_bt->setEnabled(attribute);
+}
+
+void Mainwindow::boutons_hierarchie_model(bool show, bool save)
+{
+    ui->model_bt->setEnabled(show);
+    ui->model_add_bt->setEnabled(save);
+}
+
+void Mainwindow::boutons_hierarchie_edition(const QString &kind, bool delete_on, bool cut_on,
+                                            bool copy_on)
+{
+    if (kind.isEmpty()) {
+        ui->del_bt->setEnabled(false);
+        ui->cut_bt->setEnabled(false);
+        ui->copy_bt->setEnabled(false);
+        return;
+    }
+    // The action bar reads the kind back from the object names.
+    ui->del_bt->setObjectName(QStringLiteral("delete_") + kind);
+    ui->cut_bt->setObjectName(QStringLiteral("cut_") + kind);
+    ui->copy_bt->setObjectName(QStringLiteral("copy_") + kind);
+    const EditHelpIds help = edit_help_ids(kind);
+    ui->del_bt->setWhatsThis(help.delete_id);
+    ui->cut_bt->setWhatsThis(help.cut_copy_id);
+    ui->copy_bt->setWhatsThis(help.cut_copy_id);
+    ui->del_bt->setEnabled(delete_on);
+    ui->cut_bt->setEnabled(cut_on);
+    ui->copy_bt->setEnabled(copy_on);
+}
+
+void Mainwindow::boutons_hierarchie_coller(const QString &kind)
+{
+    const PasteButtons paste = paste_buttons(
+        kind, kind.isEmpty() ? QString() : hierarchie_coller_recherche_type(), search_active());
+    ui->paste_bt->setWhatsThis(paste.help_id);
+    ui->paste_list_bt->setWhatsThis(paste.help_id);
+    if (paste.on)
+        ui->paste_bt->setObjectName(QStringLiteral("paste_") + kind);
+    ui->paste_bt->setEnabled(paste.on);
+    ui->paste_list_bt->setEnabled(paste.on);
+}
+
+void Mainwindow::boutons_hierarchie_bible(bool on)
+{
+    ui->library_bt->setEnabled(on);
+}
+
+void Mainwindow::boutons_recherche(SearchControls mode)
+{
+    bool on = mode != SearchControls::off;
+    if (mode == SearchControls::automatic)
+        on = catalog_state() != CatalogState::no_catalog && ui->hierarchy->model() &&
+             ui->hierarchy->model()->rowCount() > 0;
+    if (!on) {
+        for (QWidget *widget :
+             {static_cast<QWidget *>(ui->search_line), static_cast<QWidget *>(ui->search_bt),
+              static_cast<QWidget *>(ui->search_error_bt),
+              static_cast<QWidget *>(ui->search_replace_bt)})
+            widget->setEnabled(false);
+        return;
+    }
+    const bool search = ui->search_bt->isChecked();
+    const bool error = ui->search_error_bt->isChecked();
+    ui->search_bt->setEnabled(!error);
+    ui->search_line->setEnabled(!error);
+    ui->search_error_bt->setEnabled(!search);
+    ui->search_replace_bt->setEnabled(!search && !error);
+}
+
+QString Mainwindow::hierarchie_coller_recherche_type() const
+{
+    return QString();
+}
+
+MovePossibilities Mainwindow::boutons_monter_descendre() const
+{
+    return {};
+}
+
+void Mainwindow::attribut_clic() {}
+
+EditFlags Mainwindow::bouton_attribut() const
+{
+    return {};
+}
+
+void Mainwindow::open_list_manage(const QStringList &recent_list)
+{
+    const bool sample =
+        QFileInfo::exists(qly_folder_path + QStringLiteral("Catalogue - exemples/2023/Nolbe.xml"));
+    ui->open_list_bt->setEnabled(sample || !recent_list.isEmpty());
+}
+
+void Mainwindow::catalog_load_title() {}
+
+void Mainwindow::bouton_expand_collapse() {}
+
+// -------------------------------------------------------------------------------------------
+// Events
+
+void Mainwindow::closeEvent(QCloseEvent *event)
+{
+    formula_widget_close();
+    app_save_datas();
+    event->accept();
+}
+
+void Mainwindow::hover_styles_store()
+{
+    for (QWidget *widget : {ui->material, ui->component, ui->link, ui->attribute, ui->paste}) {
+        m_hover_styles.insert(widget, widget->styleSheet());
+    }
+    for (QPushButton *button :
+         {ui->material_add_bt, ui->material_list_bt, ui->component_add_bt, ui->component_list_bt,
+          ui->link_add_bt, ui->link_list_bt, ui->attribute_add_bt, ui->attribute_list_bt,
+          ui->paste_bt, ui->paste_list_bt}) {
+        m_hover_styles.insert(button, button->styleSheet());
+        button->installEventFilter(this);
+    }
+}
+
+void Mainwindow::hover_styles_restore()
+{
+    for (auto it = m_hover_styles.cbegin(); it != m_hover_styles.cend(); ++it)
+        it.key()->setStyleSheet(it.value());
+}
+
+QWidget *Mainwindow::hover_frame(QObject *button, bool *add_button) const
+{
+    const struct
+    {
+        QWidget *frame;
+        QObject *add;
+        QObject *list;
+    } frames[] = {
+        {ui->material, ui->material_add_bt, ui->material_list_bt},
+        {ui->component, ui->component_add_bt, ui->component_list_bt},
+        {ui->link, ui->link_add_bt, ui->link_list_bt},
+        {ui->attribute, ui->attribute_add_bt, ui->attribute_list_bt},
+        {ui->paste, ui->paste_bt, ui->paste_list_bt},
+    };
+    for (const auto &entry : frames) {
+        if (button == entry.add || button == entry.list) {
+            *add_button = button == entry.add;
+            return entry.frame;
+        }
+    }
+    return nullptr;
+}
+
+bool Mainwindow::eventFilter(QObject *watched, QEvent *event)
+{
+    bool add_button = false;
+    QWidget *frame = hover_frame(watched, &add_button);
+    if (!frame)
+        return QMainWindow::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            ui->hierarchy->setFocus();
+            QCoreApplication::postEvent(
+                ui->hierarchy, new QKeyEvent(QEvent::KeyPress, key->key(), Qt::NoModifier));
+            return true;
+        }
+        break;
+    }
+    case QEvent::Enter:
+    case QEvent::MouseButtonPress: {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->isEnabled())
+            break;
+        QString style;
+        if (add_button)
+            style = QStringLiteral("{border: 1px solid #8f8f91; border-bottom-width: 0px; "
+                                   "background-color: ") +
+                    (event->type() == QEvent::Enter ? QStringLiteral("#E8F0F8; }")
+                                                    : QStringLiteral("#DEE4EE; }"));
+        else
+            style = QStringLiteral("{border:1px solid #8f8f91; }");
+        frame->setStyleSheet(QStringLiteral("QWidget#") + frame->objectName() + QLatin1Char(' ') +
+                             style);
+        break;
+    }
+    case QEvent::Leave:
+        hover_styles_restore();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

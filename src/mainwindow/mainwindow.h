@@ -1,0 +1,132 @@
+#pragma once
+
+#include "commandrules.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class AttributesDetailLoader;
+class AttributesWidget;
+class ErrorReport;
+class Formula;
+class FormulaFavorite;
+class HelpWidget;
+class KtlgWidget;
+class Models;
+class QCloseEvent;
+class QShortcut;
+class TarveloDatas;
+class Ui_MainWindow;
+class UpdateManager;
+class VobWidget;
+
+// The main window: the hub of the program. It owns the form, the host data object, the
+// catalog document and every tool window and bar, each created once in the constructor in a
+// fixed order; the tool windows receive it (as `qly`) and reach each other through its fields.
+// It keeps the application state in the settings group app_setting, loads the interface
+// language, builds the main menu and decides which commands are available.
+class Mainwindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Mainwindow(bool demo = false, bool no_update = false,
+                        const QString &catalog_path = QString(), QWidget *parent = nullptr);
+    ~Mainwindow() override;
+
+    // True when no host version is installed: the user was told and the program must end.
+    bool start_failed() const { return m_start_failed; }
+
+    // Application state.
+    void application_chargement_donnees();
+    void app_save_datas();
+    void app_save_all();
+
+    // Interface language.
+    bool translation_loading();
+    void translation_changed_emit();
+    bool language_save_and_changed(const QString &language);
+    void language_changed();
+
+    // Lets the formula editor offer to keep a pending edit, then close.
+    void formula_widget_close();
+
+    // Menus.
+    void main_menu_show();
+    void actionbar_menu_show(const QPoint &point);
+    void actionbar_change_icon_size(const QString &size);
+    void status_menu_show(const QPoint &point);
+    bool backup_restore_menu() const;
+
+    // Command availability.
+    void buttons_manage();
+    void boutons_catalogue(bool on = false);
+    void boutons_catalogue(bool settings, bool save, bool update);
+    void boutons_hierarchie_pliage(bool on = false);
+    void boutons_hierarchie_move(bool up = false, bool down = false);
+    void boutons_hierarchie_add(bool folder = false, bool material = false, bool component = false,
+                                bool link = false, bool attribute = false);
+    void boutons_hierarchie_model(bool show = true, bool save = false);
+    void boutons_hierarchie_edition(const QString &kind = QString(), bool delete_on = true,
+                                    bool cut_on = true, bool copy_on = true);
+    void boutons_hierarchie_coller(const QString &kind = QString());
+    void boutons_hierarchie_bible(bool on = true);
+    void boutons_recherche(SearchControls mode = SearchControls::automatic);
+    QString hierarchie_coller_recherche_type() const;
+    MovePossibilities boutons_monter_descendre() const;
+    void attribut_clic();
+    EditFlags bouton_attribut() const;
+    void open_list_manage(const QStringList &recent_list);
+    void catalog_load_title();
+    void bouton_expand_collapse();
+
+    // The form, and the state other windows read.
+    std::unique_ptr<Ui_MainWindow> ui;
+    bool ismaximized_on = false;
+    QString actionbar_size = QStringLiteral("2");
+    int attributes_order = 0;
+    int attributes_order_col = 0;
+    bool attributes_order_custom = false;
+    QStringList attributes_order_list;
+    QStringList search_recent;
+    bool demo = false;
+    QString help_tooltip;
+
+    // The host data object and the tool windows, created once.
+    TarveloDatas *tarvelo_datas = nullptr;
+    HelpWidget *help_widget = nullptr;
+    AttributesDetailLoader *attributes_detail_loader = nullptr;
+    AttributesWidget *attributes_widget = nullptr;
+    Models *models_widget = nullptr;
+    FormulaFavorite *formula_fav_widget = nullptr;
+    Formula *formula_editor_widget = nullptr;
+    ErrorReport *report_error_widget = nullptr;
+    VobWidget *vob_widget = nullptr;
+    KtlgWidget *ktlg_widget = nullptr;
+    UpdateManager *update_manager = nullptr;
+
+signals:
+    void langue_change();
+    void ui_resized();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void apply_geometry(int width, int height, int x, int y);
+    void hover_styles_store();
+    void hover_styles_restore();
+    CatalogState catalog_state() const;
+    bool search_active() const;
+    QWidget *hover_frame(QObject *button, bool *add_button) const;
+
+    bool m_start_failed = false;
+    QShortcut *m_save_shortcut = nullptr;
+    QMap<QWidget *, QString> m_hover_styles;
+};

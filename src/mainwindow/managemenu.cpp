@@ -1,0 +1,245 @@
+#include "managemenu.h"
+
+#include "menuentryfiles.h"
+
+#include "foundation/atomicwrite.h"
+#include "foundation/backup.h"
+#include "foundation/icons.h"
+#include "foundation/logger.h"
+#include "foundation/maindatas.h"
+#include "foundation/ui/messagedialog.h"
+#include "host/tarvelodatas.h"
+#include "platform/hostpath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+const QString ManageMenu::result_ok = QStringLiteral("OK");
+const QString ManageMenu::error_paths_not_found =
+    QStringLiteral("Internal Error: TarveloPaths not found");
+const QString ManageMenu::error_bad_configuration =
+    QStringLiteral("Internal Error: Bad configuration");
+const QString ManageMenu::error_menu_not_found =
+    QStringLiteral("Internal Error: Menu folder not found");
+const QString ManageMenu::error_menu_missing =
+    QStringLiteral("Internal Error: Menu folder does not exist");
+const QString ManageMenu::error_backup_xml =
+    QStringLiteral("Internal Error: Failed to backup XML file");
+const QString ManageMenu::error_backup_bat =
+    QStringLiteral("Internal Error: Failed to backup BAT file");
+const QString ManageMenu::error_delete_backup =
+    QStringLiteral("Internal Error: Failed to delete backup file -> ");
+const QString ManageMenu::error_delete = QStringLiteral("Internal Error: Failed to delete -> ");
+const QString ManageMenu::error_xml_permission =
+    QStringLiteral("Internal Error: Permission denied while creating XML file");
+const QString ManageMenu::error_create_xml =
+    QStringLiteral("Internal Error: Failed to create XML file -> ");
+const QString ManageMenu::error_create_bat =
+    QStringLiteral("Internal Error: Failed to create BAT file -> ");
+
+namespace {
+
+void log_line(const QString &function, const QString &detail)
+{
+    logger.print({QStringLiteral("quillory"), QStringLiteral("ManageMenu"), function, detail});
+}
+
+// Version 99 and verification installs keep their menus as they are.
+bool is_skipped(const QString &version_name)
+{
+    return version_name == QStringLiteral("99") ||
+           version_name.contains(QStringLiteral("verif"), Qt::CaseInsensitive);
+}
+
+QString xml_path(const QString &folder)
+{
+    return folder + menu_xml_file_name(application_name);
+}
+
+QString bat_path(const QString &folder)
+{
+    return folder + menu_bat_file_name(application_name);
+}
+
+} // namespace
+
+ManageMenu::ManageMenu(const QString &version, bool removal, bool silent, QObject *parent)
+    : QObject(parent), m_version(version), m_removal(removal), m_silent(silent)
+{
+    if (!is_admin) {
+        log_line(QStringLiteral("__init__"), QStringLiteral("no administrator rights"));
+        MessageDialog(tr("Vous devez être administrateur pour effectuer cette action !"), QString(),
+                      QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                      QString(), warning_icon);
+        m_exit_code = 1;
+        return;
+    }
+
+    m_tarvelo_datas = std::make_unique<TarveloDatas>(m_silent);
+    if (!m_tarvelo_datas->versions_found()) {
+        m_exit_code = 1;
+        return;
+    }
+
+    if (m_version == QStringLiteral("#"))
+        m_version_list = m_tarvelo_datas->versions_list;
+    else if (m_tarvelo_datas->versions_list.contains(m_version))
+        m_version_list = QStringList{m_version};
+
+    if (m_removal)
+        delete_menu_all();
+    else
+        create_menu_all();
+}
+
+ManageMenu::~ManageMenu() = default;
+
+bool ManageMenu::create_menu_all()
+{
+    // A path the batch file cannot hold is refused once, before any version is touched.
+    QByteArray content;
+    QString error;
+    if (!m_version_list.isEmpty() &&
+        !menu_bat_content(HostPath::to_host(qly_exe_path), &content, &error)) {
+        log_line(QStringLiteral("create_menu_all"), error);
+        MessageDialog(tr("Le chemin de l'application ne peut pas être écrit dans le menu Plugin."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), error_icon, error, true);
+    }
+
+    m_report_lines.clear();
+    bool all_ok = true;
+    for (const QString &version_name : qAsConst(m_version_list)) {
+        const QString result = create_menu(version_name);
+        all_ok = all_ok && result == result_ok;
+        m_report_lines.append(version_name + QStringLiteral(" -> ") + result);
+    }
+    report(false, all_ok);
+    return all_ok;
+}
+
+bool ManageMenu::delete_menu_all()
+{
+    m_report_lines.clear();
+    bool all_ok = true;
+    for (const QString &version_name : qAsConst(m_version_list)) {
+        const QString result = delete_menu(version_name);
+        all_ok = all_ok && result == result_ok;
+        m_report_lines.append(version_name + QStringLiteral(" -> ") + result);
+    }
+    report(true, all_ok);
+    return all_ok;
+}
+
+bool ManageMenu::report(bool removal, bool all_ok) const
+{
+    for (const QString &line : m_report_lines)
+        log_line(removal ? QStringLiteral("delete_menu_all") : QStringLiteral("create_menu_all"),
+                 line);
+    if (m_silent)
+        return all_ok;
+    QString message;
+    if (all_ok)
+        message = removal ? tr("La suppression du menu Plugin est terminée !")
+                          : tr("L'ajout du menu Plugin est terminé !");
+    else
+        message = removal ? tr("Une erreur est survenue lors de la suppression du menu Plugin !")
+                          : tr("Une erreur est survenue lors de l'ajout du menu Plugin !");
+    MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                  QString(), QString(), QString(), all_ok ? valid_icon : error_icon, m_report_lines,
+                  !all_ok);
+    return all_ok;
+}
+
+bool ManageMenu::menu_folder(const QString &version_name, bool removal, QString *folder,
+                             QString *result) const
+{
+    TarveloPaths *paths =
+        m_tarvelo_datas ? m_tarvelo_datas->version_datas.value(version_name) : nullptr;
+    if (!paths) {
+        *result = error_paths_not_found;
+        return false;
+    }
+    if (!paths->loaded)
+        paths->load_paths();
+    if (paths->bad_config || paths->prg_path.isEmpty()) {
+        *result = error_bad_configuration;
+        return false;
+    }
+    // The Menu folder stands beside the program folder.
+    QString program = paths->prg_path;
+    while (program.endsWith(QLatin1Char('/')))
+        program.chop(1);
+    const QString parent = QFileInfo(program).path() + QLatin1Char('/');
+    QString menu = HostPath::child(parent, QStringLiteral("Menu"));
+    if (!QFileInfo(menu).isDir()) {
+        *result = removal ? error_menu_missing : error_menu_not_found;
+        return false;
+    }
+    if (!menu.endsWith(QLatin1Char('/')))
+        menu += QLatin1Char('/');
+    *folder = menu;
+    return true;
+}
+
+QString ManageMenu::remove_old_backups(const QString &folder, const QString &error_prefix) const
+{
+    for (const QString &path : {xml_path(folder), bat_path(folder)}) {
+        QFile old_backup(path + QStringLiteral(".bak"));
+        if (old_backup.exists() && !old_backup.remove())
+            return error_prefix + old_backup.errorString();
+    }
+    return result_ok;
+}
+
+QString ManageMenu::create_menu(const QString &version_name)
+{
+    if (is_skipped(version_name))
+        return result_ok;
+    QString folder;
+    QString result;
+    if (!menu_folder(version_name, false, &folder, &result))
+        return result;
+
+    // Both files are made before anything is touched, so a path they cannot hold changes
+    // nothing.
+    const QString batch = bat_path(folder);
+    const QByteArray xml_content = menu_xml_content(application_name, HostPath::to_host(batch));
+    QByteArray bat_content;
+    QString error;
+    if (!menu_bat_content(HostPath::to_host(qly_exe_path), &bat_content, &error))
+        return error_create_bat + error;
+    if (!QFileInfo(folder).isWritable())
+        return error_xml_permission;
+
+    if (!make_backup(xml_path(folder)))
+        return error_backup_xml;
+    if (!make_backup(batch))
+        return error_backup_bat;
+    result = remove_old_backups(folder, error_delete_backup);
+    if (result != result_ok)
+        return result;
+
+    if (!write_file_atomic(xml_path(folder), xml_content, &error))
+        return error_create_xml + error;
+    if (!write_file_atomic(batch, bat_content, &error))
+        return error_create_bat + error;
+    log_line(QStringLiteral("create_menu"), version_name + QStringLiteral(" -> ") + folder);
+    return result_ok;
+}
+
+QString ManageMenu::delete_menu(const QString &version_name)
+{
+    if (is_skipped(version_name))
+        return result_ok;
+    QString folder;
+    QString result;
+    if (!menu_folder(version_name, true, &folder, &result))
+        return result;
+    if (!make_backup(xml_path(folder)))
+        return error_backup_xml;
+    if (!make_backup(bat_path(folder)))
+        return error_backup_bat;
+    return remove_old_backups(folder, error_delete);
+}

@@ -1,0 +1,5 @@
+#include "errorreport.h"
+
+ErrorReport::ErrorReport(Mainwindow *qly, QWidget *parent) : QWidget(parent, Qt::Window), qly(qly)
+{
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+class Mainwindow;
+
+// The viewer of the host's XML validation log, one per main window.
+class ErrorReport : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ErrorReport(Mainwindow *qly, QWidget *parent = nullptr);
+
+private:
+    Mainwindow *qly;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/ui/messagedialog.h"
+
+#include <QStringList>
+
+// Answers every MessageDialog with Ok (or the given answer) while it lives, and records what
+// the dialogs said.
+class DialogAnswers
+{
+public:
+    explicit DialogAnswers(QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        MessageDialog::set_responder([this, answer](MessageDialog &dialog) {
+            messages.append(dialog.message_text());
+            details.append(dialog.details_text());
+            shown_details.append(dialog.details_shown());
+            return answer;
+        });
+    }
+    ~DialogAnswers() { MessageDialog::set_responder(nullptr); }
+    DialogAnswers(const DialogAnswers &) = delete;
+    DialogAnswers &operator=(const DialogAnswers &) = delete;
+
+    QStringList messages;
+    QStringList details;
+    QList<bool> shown_details;
+};
