@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalogfilepaths.h"
-#include "catalogview.h"
 
 #include "foundation/catalogsidefiles.h"
 #include "foundation/elementkinds.h"
@@ -19,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class Hierarchy;
 class Splash;
 class TarveloDatas;
 
@@ -29,10 +29,10 @@ constexpr int catalog_backup_limit = 25;
 // its lock entry, the modified flag, the undo history and the in-program clipboards; the rows
 // belong to the tree model, which every open replaces.
 //
-// The document never reaches into the main window. It asks the tree view that shows the catalog
-// through CatalogView; what the window must do for it (empty the attribute panel, end a search,
-// show the title, the status line, the recent list, the undo buttons) goes out as signals,
-// which the main window connects once. Questions go through MessageDialog.
+// The document never reaches into the main window: besides the tree view that shows the catalog,
+// what the window must do for it (empty the attribute panel, end a search, show the title, the
+// status line, the recent list, the undo buttons) goes out as signals, which the main window
+// connects once. Questions go through MessageDialog.
 class CatalogDatas : public QObject
 {
     Q_OBJECT
@@ -113,8 +113,9 @@ public:
     QString catalog_setting_display_file;
 
     TarveloDatas *tarvelo_datas = nullptr;
-    // The main tree view; set by the main window before the first open.
-    CatalogView *hierarchy = nullptr;
+    // The main tree view, which shows the open catalog; set by the main window before the first
+    // open.
+    Hierarchy *hierarchy = nullptr;
     // The busy window shown while a catalog opens or saves.
     std::unique_ptr<Splash> loading;
     bool change_made = false;
