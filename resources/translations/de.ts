@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>Creation</name>
+    <message>
+        <source>Index non valide !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -866,6 +877,30 @@
     </message>
     <message>
         <source>Aucun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revêtement de sol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Plafond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface mur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOMME</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>Creation</name>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Invalid index!</translation>
+    </message>
+    <message>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <translation>Value added -&gt; not found in the drop-down list!</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -506,83 +517,83 @@
     </message>
     <message>
         <source>n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>is not correct</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>the number of quotation marks is not correct</translation>
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>the number of '@' is not correct</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>The syntax is invalid</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem character</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>the number of brackets is not correct</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE__IF_</source>
-        <translation type="unfinished"></translation>
+        <translation>The condition must be written _ELSE__IF_</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE_(</source>
-        <translation type="unfinished"></translation>
+        <translation>The condition must be written _ELSE_(</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _IF_(</source>
-        <translation type="unfinished"></translation>
+        <translation>The condition must be written _IF_(</translation>
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>The formula ends with an invalid character</translation>
     </message>
     <message>
         <source>Fonction Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel function</translation>
     </message>
     <message>
         <source>Fonction Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Python function</translation>
     </message>
     <message>
         <source>Fonction VBS</source>
-        <translation type="unfinished"></translation>
+        <translation>VBS function</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation type="unfinished"></translation>
+        <translation>Function details</translation>
     </message>
     <message>
         <source>Si</source>
-        <translation type="unfinished"></translation>
+        <translation>If</translation>
     </message>
     <message>
         <source>Sinon</source>
-        <translation type="unfinished"></translation>
+        <translation>Else</translation>
     </message>
     <message>
         <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
-        <translation type="unfinished"></translation>
+        <translation>Select an attribute '@xxx@' and the tooltip will show its name!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>No number found in the text.</translation>
     </message>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning, unknown attribute number!</translation>
     </message>
     <message>
         <source>Tous les attributs Tarvelo</source>
@@ -862,11 +873,35 @@
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Value added -&gt; not found in the drop-down list!</translation>
     </message>
     <message>
         <source>Aucun</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revêtement de sol</source>
+        <translation>Floor covering</translation>
+    </message>
+    <message>
+        <source>Surface Plafond</source>
+        <translation>Ceiling area</translation>
+    </message>
+    <message>
+        <source>Surface mur</source>
+        <translation>Wall area</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Baseboard</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Additional materials</translation>
+    </message>
+    <message>
+        <source>SOMME</source>
+        <translation>SUM</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,14 @@
 
 #include "attributedefinitionloader.h"
 #include "colorpalette.h"
+#include "creation.h"
 #include "fixedenumerations.h"
+#include "formulaservices.h"
+#include "hostformuladefinitions.h"
 #include "hosttables.h"
 #include "layerloader.h"
 #include "linetypeloader.h"
+#include "objectnames.h"
 #include "penloader.h"
 #include "roomenumerations.h"
 #include "surfacestyleloader.h"
@@ -63,6 +67,11 @@ const QString separator_line = QStringLiteral("-----------");
 // is loaded here: the first catalog opened brings them.
 TarveloDatas::TarveloDatas(bool silent, QObject *parent) : QObject(parent), m_silent(silent)
 {
+    creation_line = new Creation(this, this);
+    m_formula_definitions = std::make_unique<HostFormulaDefinitions>(*this);
+    m_formulas = std::make_unique<FormulaServices>(*m_formula_definitions);
+    formulas = m_formulas.get();
+
     const auto brackets = settings_get(app_setting_file, QStringLiteral("brackets_color_on"));
     formula_color = !brackets || !brackets->is_boolean() || brackets->get<bool>();
     unit_file_path = settings_file_path(unit_list_file);
@@ -74,6 +83,9 @@ TarveloDatas::TarveloDatas(bool silent, QObject *parent) : QObject(parent), m_si
           &model_style_view, &model_231, &model_232, &model_233, &model_235})
         *model = new QStandardItemModel(this);
     attribute_registry.bwl_dict = &bwl_dict;
+    attribute_registry.formula_translating = [this](const QString &formula) {
+        return formulas->formula_translating(formula);
+    };
     install_loaders();
 
     bwl_get_attributes();
@@ -252,6 +264,11 @@ bool TarveloDatas::load_all_paths()
 
 void TarveloDatas::install_loaders()
 {
+    // Rows and checks computed against the previous definitions must not be served again.
+    set_loader(LoadStep::row_factory_caches, [this] {
+        creation_line->clear_caches();
+        formulas->clear_cache();
+    });
     set_loader(LoadStep::user_value_lists, [this] { tarvelo_asw_all_loading(); });
     set_loader(LoadStep::layers, [this] {
         tarvelo_layer_loading();
@@ -277,6 +294,29 @@ void TarveloDatas::install_loaders()
         tarvelo_18358_loading();
     });
     set_loader(LoadStep::attribute_definitions, [this] { tarvelo_attributes_loading(); });
+    set_loader(LoadStep::formula_functions, [this] {
+        formulas->tarvelo_python_functions_loading(tarvelo_paths);
+        formulas->tarvelo_vbs_functions_loading(tarvelo_paths);
+        tarvelo_obj_names_loading();
+        formulas->autocompletion_pattern_creation();
+        formulas->autocompletion_loading();
+    });
+}
+
+bool TarveloDatas::tarvelo_obj_names_loading()
+{
+    if (!tarvelo_paths) {
+        log_line(QStringLiteral("tarvelo_obj_names_loading"),
+                 QStringLiteral("error : no version folders"));
+        return false;
+    }
+    EnumerationTable names;
+    if (!read_object_names(tarvelo_paths->std_obj000, names))
+        return false;
+    // The same table serves the object attribute and the "@OBJ@" references.
+    enumeration_translations.insert(QStringLiteral("13"), names);
+    enumeration_translations.insert(QStringLiteral("OBJ"), names);
+    return true;
 }
 
 DefinitionFolders TarveloDatas::definition_folders() const

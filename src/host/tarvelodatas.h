@@ -20,6 +20,9 @@
 #include <memory>
 #include <optional>
 
+class Creation;
+class FormulaServices;
+class HostFormulaDefinitions;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -138,6 +141,10 @@ public:
                                const QVariant &max_val,
                                std::shared_ptr<QStandardItemModel> enumeration = nullptr,
                                bool unkown = false);
+    // Object type names of the Std file "objekt.000" into the value-name tables "13" and "OBJ";
+    // false, keeping the previous tables, without version folders or file.
+    bool tarvelo_obj_names_loading();
+
     // Loaded once, at construction: the favourites, then the colour list.
     void chargements_attributs_fixes();
 
@@ -225,6 +232,13 @@ public:
     QStringList surface_list;
     QStringList recent_icons_list;
 
+    // The row factory through which every reader and command builds catalog rows; its caches
+    // are emptied at each load.
+    Creation *creation_line = nullptr;
+    // The formula language of the current version: script functions, name pattern, completion
+    // list, checker, readable form and name conversions.
+    FormulaServices *formulas = nullptr;
+
 public slots:
     // The answer of the pick-one dialog offering tarvelo_18358_dict: the chosen set and its
     // names, or an empty name and list when it was closed without a choice.
@@ -244,4 +258,6 @@ private:
     bool m_silent = false;
     std::array<Loader, std::size_t(LoadStep::count)> m_loaders;
     AttributeGroups m_groups;
+    std::unique_ptr<HostFormulaDefinitions> m_formula_definitions;
+    std::unique_ptr<FormulaServices> m_formulas;
 };

@@ -1,5 +1,9 @@
 #include "definitionhost.h"
 
+#include "host/tarvelodatas.h"
+
+#include <gtest/gtest.h>
+
 #include <QStandardItemModel>
 
 DefinitionHost::DefinitionHost(TestEnvironment &environment) : m_environment(environment)
@@ -41,4 +45,13 @@ QStringList column_texts(const QStandardItemModel *model, int column)
         texts.append(item ? item->text() : QString());
     }
     return texts;
+}
+
+void load_std_catalog(TarveloDatas &datas, const QString &version)
+{
+    datas.version_tarvelo_current = version;
+    ASSERT_TRUE(datas.load_all_paths());
+    datas.catalog_user_path = datas.tarvelo_paths->std_path;
+    datas.user_attributes_xml_path = datas.tarvelo_paths->std_xml_path;
+    datas.tarvelo_loading();
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QStandardItemModel;
+class TarveloDatas;
 
 // The folders of one host version inside a TestEnvironment, as the definition loaders read
 // them: "etc/" with "Xml/", "std/" with "Xml/", and a project folder "prj/" with "Xml/". The
@@ -31,3 +32,6 @@ private:
 
 // The texts of one column of a model's top-level rows.
 QStringList column_texts(const QStandardItemModel *model, int column);
+
+// Makes `version` current with a Std catalog (the Std folder as its user folder), then loads it.
+void load_std_catalog(TarveloDatas &datas, const QString &version);

@@ -1,3 +1,4 @@
+#include "definitionhost.h"
 #include "host/tarvelodatas.h"
 #include "hostbuilder.h"
 
@@ -26,16 +27,6 @@ QStringList texts(const QStandardItemModel *model, int column)
     for (int row = 0; row < model->rowCount(); ++row)
         result.append(model->item(row, column) ? model->item(row, column)->text() : QString());
     return result;
-}
-
-// A Std catalog of `version` made current, then loaded.
-void load_std_catalog(TarveloDatas &datas, const QString &version)
-{
-    datas.version_tarvelo_current = version;
-    ASSERT_TRUE(datas.load_all_paths());
-    datas.catalog_user_path = datas.tarvelo_paths->std_path;
-    datas.user_attributes_xml_path = datas.tarvelo_paths->std_xml_path;
-    datas.tarvelo_loading();
 }
 
 } // namespace
