@@ -2,7 +2,9 @@
 
 #include "catalogfilecheck.h"
 #include "cataloglock.h"
+#include "catalogsaver.h"
 #include "fileswap.h"
+#include "tarvelolookup.h"
 
 #include "foundation/atomicwrite.h"
 #include "foundation/attributedefault.h"
@@ -20,6 +22,7 @@
 #include "host/tarvelodatas.h"
 #include "platform/hostpath.h"
 #include "tree/catalogmodel.h"
+#include "tree/view/hierarchy.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -573,8 +576,13 @@ void CatalogDatas::catalog_reader_run(const QString &loader, const QString &file
 
 bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)
 {
-    log_line(QStringLiteral("catalog_writer_run"), excluded_attribute);
-    return false;
+    const HostAttributeLookup host = tarvelo_attribute_lookup(tarvelo_datas);
+    const QStringList expanded =
+        hierarchy ? hierarchy->get_qm_model_expanded_list() : QStringList();
+    const QStringList selected = hierarchy ? hierarchy->get_guid_selection_list() : QStringList();
+    const CatalogSaver saver(m_model, expanded, selected, &host, catalog_path,
+                             catalog_setting_display_file, excluded_attribute);
+    return saver.result();
 }
 
 void CatalogDatas::busy_show(const QString &text)
