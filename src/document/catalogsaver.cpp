@@ -2,6 +2,7 @@
 
 #include "catalogtags.h"
 #include "displayicons.h"
+#include "tarvelolookup.h"
 
 #include "foundation/attributedefault.h"
 #include "foundation/backup.h"
@@ -81,7 +82,7 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
                            const QString &catalog_path, const QString &display_path,
                            const QString &excluded)
     : CatalogSaver(model, expanded, selected,
-                   tarvelo ? std::optional<HostAttributeLookup>(host_attribute_lookup(tarvelo))
+                   tarvelo ? std::optional<HostAttributeLookup>(tarvelo_attribute_lookup(tarvelo))
                            : std::nullopt,
                    nullptr, catalog_path, display_path, excluded)
 {

@@ -16,9 +16,3 @@ struct HostAttributeLookup
     // A formula with attribute names replaced by "@number@".
     std::function<QString(const QString &formula)> formula_convert;
 };
-
-class TarveloDatas;
-
-// The lookup answered from the host data object's definitions and formula services; an empty
-// lookup (no attribute written) without host data.
-HostAttributeLookup host_attribute_lookup(TarveloDatas *tarvelo);
