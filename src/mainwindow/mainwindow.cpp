@@ -2,6 +2,7 @@
 
 #include "actionbarsizes.h"
 #include "apptranslator.h"
+#include "mainmenu.h"
 #include "mainmenurules.h"
 #include "ui_mainwindow.h"
 #include "windowgeometry.h"
@@ -10,19 +11,25 @@
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
 #include "foundation/apptext.h"
+#include "foundation/icons.h"
 #include "foundation/jsontools.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/systemtools.h"
 #include "foundation/translationfiles.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
+#include "foundation/ui/messagedialog.h"
+#include "foundation/ui/mycontextmenu.h"
+#include "foundation/ui/popupplacement.h"
 #include "host/tarvelodatas.h"
 #include "hostfiles/ktlgwidget.h"
 #include "hostfiles/vobwidget.h"
 #include "models/attributeswidget.h"
 #include "models/models.h"
+#include "platform/hostpath.h"
 #include "support/errorreport.h"
 #include "support/helpwidget.h"
 #include "support/updatemanager.h"
@@ -84,6 +91,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 1. The form; dialogs are placed relative to this window.
     ui->setupUi(this);
     windows_mover.set_main_windows(this);
+    m_menus = new MainMenu(this, this);
 
     // 2. to 6. Settings files and the application state.
     ismaximized_on = false;
@@ -281,11 +289,16 @@ void Mainwindow::formula_widget_close()
 // -------------------------------------------------------------------------------------------
 // Menus
 
-void Mainwindow::main_menu_show() {}
+void Mainwindow::main_menu_show()
+{
+    const std::unique_ptr<MyContextMenu> menu = m_menus->main_menu();
+    menu->exec(find_global_point(ui->menu_bt));
+}
 
 void Mainwindow::actionbar_menu_show(const QPoint &point)
 {
-    Q_UNUSED(point)
+    const std::unique_ptr<MyContextMenu> menu = m_menus->actionbar_menu();
+    menu->exec(ui->actionbar->mapToGlobal(point));
 }
 
 void Mainwindow::actionbar_change_icon_size(const QString &size)
@@ -315,12 +328,208 @@ void Mainwindow::actionbar_change_icon_size(const QString &size)
 
 void Mainwindow::status_menu_show(const QPoint &point)
 {
-    Q_UNUSED(point)
+    const std::unique_ptr<MyContextMenu> menu = m_menus->status_menu();
+    menu->exec(ui->statusbar->mapToGlobal(point));
 }
 
 bool Mainwindow::backup_restore_menu() const
 {
     return false;
+}
+
+// -------------------------------------------------------------------------------------------
+// Commands of the menus
+
+bool Mainwindow::catalog_open() const
+{
+    return false;
+}
+
+void Mainwindow::catalog_save() {}
+
+void Mainwindow::catalogue_update()
+{
+    formula_widget_close();
+}
+
+void Mainwindow::tarvelo_refresh()
+{
+    formula_widget_close();
+}
+
+void Mainwindow::backup_restore_show()
+{
+    formula_widget_close();
+}
+
+void Mainwindow::report_error()
+{
+    formula_widget_close();
+    DialogMover::move_window(this, report_error_widget, true);
+    report_error_widget->show();
+}
+
+void Mainwindow::vob_editor_show()
+{
+    DialogMover::move_window(this, vob_widget, true);
+    vob_widget->show();
+}
+
+bool Mainwindow::ktlg_editor_show()
+{
+    TarveloPaths *paths = tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr;
+    if (!paths || !paths->loaded) {
+        log_line(QStringLiteral("ktlg_editor_show"), QStringLiteral("no host folders"));
+        return false;
+    }
+    if (tarvelo_datas->tarvelo_is_runnig()) {
+        MessageDialog(tr("Veuillez fermer Tarvelo avant de lancer cette fonction."), QString(),
+                      QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                      QString(), warning_icon);
+        return false;
+    }
+    const QString file = HostPath::child(paths->usr_path, QStringLiteral("Local/ktlg.xml"));
+    if (!QFileInfo(file).isFile()) {
+        MessageDialog(tr("Le fichier n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      error_icon, file);
+        return false;
+    }
+    if (!catalog_open()) {
+        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon);
+        return false;
+    }
+    DialogMover::move_window(this, ktlg_widget, true);
+    ktlg_widget->show();
+    return true;
+}
+
+void Mainwindow::export_excel()
+{
+    formula_widget_close();
+}
+
+void Mainwindow::dossier_qly()
+{
+    open_folder(qly_folder_path);
+}
+
+void Mainwindow::dossier_export_qly()
+{
+    open_folder(app_export_path);
+}
+
+void Mainwindow::dossier_settings_qly()
+{
+    open_folder(app_settings_path);
+}
+
+void Mainwindow::dossier_user()
+{
+    open_folder(tarvelo_datas ? tarvelo_datas->catalog_user_path : QString());
+}
+
+void Mainwindow::dossier_cat() {}
+
+void Mainwindow::fichier_cat() {}
+
+void Mainwindow::fichier_unite()
+{
+    open_file(tarvelo_datas ? tarvelo_datas->unit_file_path : QString());
+}
+
+void Mainwindow::host_folder_open(QString TarveloPaths::*folder)
+{
+    const TarveloPaths *paths = tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr;
+    if (paths && paths->loaded)
+        open_folder(paths->*folder);
+}
+
+void Mainwindow::ouvrir_std()
+{
+    host_folder_open(&TarveloPaths::std_path);
+}
+
+void Mainwindow::ouvrir_prj()
+{
+    host_folder_open(&TarveloPaths::prj_path);
+}
+
+void Mainwindow::ouvrir_prg()
+{
+    host_folder_open(&TarveloPaths::prg_path);
+}
+
+void Mainwindow::ouvrir_etc()
+{
+    host_folder_open(&TarveloPaths::etc_path);
+}
+
+void Mainwindow::ouvrir_usr()
+{
+    host_folder_open(&TarveloPaths::usr_path);
+}
+
+void Mainwindow::ouvrir_tmp()
+{
+    host_folder_open(&TarveloPaths::tmp_path);
+}
+
+bool Mainwindow::statistics_show()
+{
+    return false;
+}
+
+void Mainwindow::settings_reset_param(const QString &key)
+{
+    settings_save_value(warning_setting_file, key, 0);
+    MessageDialog(tr("La remise à zéro du paramètre choisi est terminée"), QString(),
+                  QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                  QString(), valid_icon);
+}
+
+void Mainwindow::app_infos()
+{
+    formula_widget_close();
+    MessageDialog(QStringLiteral("<center><br>") + tr("Version actuelle") + QStringLiteral(" : ") +
+                      application_version + QStringLiteral("<br><br>") +
+                      tr("Application créée par") + QStringLiteral(" Veldramont<br></center>"),
+                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                  QString(), QString(), information_icon);
+}
+
+void Mainwindow::app_aide()
+{
+    const QString manual = qly_folder_path + QStringLiteral("help/Mode d'emploi.pdf");
+    if (!QFileInfo(manual).isFile()) {
+        MessageDialog(tr("Aide non disponible."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
+        return;
+    }
+    open_file(manual);
+}
+
+void Mainwindow::help_request(const QString &help_id)
+{
+    // With the help mode off the help ids are only carried.
+    if (!switches::help_mode)
+        return;
+    formula_widget_close();
+    log_line(QStringLiteral("help_request"), help_id);
+}
+
+void Mainwindow::app_update()
+{
+    formula_widget_close();
+    if (!update_manager)
+        update_manager = new UpdateManager(this);
+    update_manager->get_update_version(true);
+}
+
+void Mainwindow::app_quitter()
+{
+    close();
 }
 
 // -------------------------------------------------------------------------------------------

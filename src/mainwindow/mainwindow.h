@@ -20,7 +20,9 @@ class KtlgWidget;
 class Models;
 class QCloseEvent;
 class QShortcut;
+class MainMenu;
 class TarveloDatas;
+class TarveloPaths;
 class Ui_MainWindow;
 class UpdateManager;
 class VobWidget;
@@ -62,6 +64,37 @@ public:
     void actionbar_change_icon_size(const QString &size);
     void status_menu_show(const QPoint &point);
     bool backup_restore_menu() const;
+
+    // Commands of the menus.
+    bool catalog_open() const;
+    void catalog_save();
+    void catalogue_update();
+    void tarvelo_refresh();
+    void backup_restore_show();
+    void report_error();
+    void vob_editor_show();
+    bool ktlg_editor_show();
+    void export_excel();
+    void dossier_qly();
+    void dossier_export_qly();
+    void dossier_settings_qly();
+    void dossier_user();
+    void dossier_cat();
+    void fichier_cat();
+    void fichier_unite();
+    void ouvrir_std();
+    void ouvrir_prj();
+    void ouvrir_prg();
+    void ouvrir_etc();
+    void ouvrir_usr();
+    void ouvrir_tmp();
+    bool statistics_show();
+    void settings_reset_param(const QString &key);
+    void app_infos();
+    void app_aide();
+    void help_request(const QString &help_id);
+    void app_update();
+    void app_quitter();
 
     // Command availability.
     void buttons_manage();
@@ -125,8 +158,11 @@ private:
     CatalogState catalog_state() const;
     bool search_active() const;
     QWidget *hover_frame(QObject *button, bool *add_button) const;
+    // Opens a folder of the current host version; nothing while its folders are unknown.
+    void host_folder_open(QString TarveloPaths::*folder);
 
     bool m_start_failed = false;
     QShortcut *m_save_shortcut = nullptr;
     QMap<QWidget *, QString> m_hover_styles;
+    MainMenu *m_menus = nullptr;
 };
