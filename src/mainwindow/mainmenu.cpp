@@ -78,7 +78,6 @@ std::unique_ptr<MyContextMenu> MainMenu::main_menu()
 void MainMenu::add_recent_menu(MyContextMenu &menu)
 {
     MyContextMenu *recent = submenu(menu, tr("Catalogues récents"), recent_icon, true);
-    Mainwindow *window = qly;
     for (const QString &path : recent_catalog_paths(settings_list(cat_list_file)))
         recent->add_action(get_icon(recent_icon), menu_titre_projet(path), {}, path, QString(),
                            help_cat_recent);
