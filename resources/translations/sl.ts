@@ -79,6 +79,49 @@
     </message>
 </context>
 <context>
+    <name>Hierarchy</name>
+    <message>
+        <source>Catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous le catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous le catalogue (Dossiers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous le catalogue (Dossiers du 1er niveau)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélection (Dossiers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélection (1er niveau)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous le catalogue (Ouvrages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélection (Ouvrages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -243,6 +286,86 @@
     </message>
     <message>
         <source>Les dossiers Quillory ont bien été réinitialisés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caractère problématique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La condition doit s&apos;écrire _IF_(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonction Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonction Python</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonction VBS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Détail de la fonction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sinon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun numéro trouvé dans le texte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

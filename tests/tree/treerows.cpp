@@ -88,3 +88,8 @@ QStringList outline(const QStandardItem *parent, int depth)
     }
     return lines;
 }
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

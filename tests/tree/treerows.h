@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 
 // Rows shaped as the row factory shapes them, for the tree tests.
@@ -31,3 +32,6 @@ CatalogRow with_children(const CatalogRow &row, std::initializer_list<CatalogRow
 QStringList guids_below(const QStandardItem *parent);
 // The texts of column 0 below `parent`, depth first, indented by depth.
 QStringList outline(const QStandardItem *parent, int depth = 0);
+
+// Readable texts in test failures (declared here, where every tree test sees it).
+void PrintTo(const QString &text, std::ostream *out);

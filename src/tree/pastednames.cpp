@@ -1,0 +1,77 @@
+#include "pastednames.h"
+
+#include "catalogitem.h"
+#include "material.h"
+
+#include "foundation/catalognames.h"
+#include "foundation/formats.h"
+#include "foundation/itemroles.h"
+
+#include <QStandardItemModel>
+
+namespace {
+
+// Calls `visit` on the element and every element cell below it, depth first.
+template <typename Visit> void walk_elements(QStandardItem *element, Visit &&visit)
+{
+    if (!CatalogItem::is_element(element))
+        return;
+    visit(CatalogItem::from(element));
+    for (int row = 0; row < element->rowCount(); ++row)
+        walk_elements(element->child(row, col_cat_value), visit);
+}
+
+} // namespace
+
+void PastedNames::add_materials(QStandardItem *element)
+{
+    walk_elements(element, [this](CatalogItem *item) {
+        if (item->kind() != ItemKind::material)
+            return;
+        const QString name = item->text();
+        const QString free_name = find_new_title(name, material_upper_list);
+        if (free_name != name) {
+            m_renamed.insert(name, free_name);
+            item->setText(free_name);
+        }
+        material_list.append(free_name);
+        material_upper_list.append(free_name.toUpper());
+    });
+}
+
+void PastedNames::add_links(QStandardItem *element)
+{
+    walk_elements(element, [this](CatalogItem *item) {
+        if (item->kind() != ItemKind::link)
+            return;
+        const auto renamed = m_renamed.constFind(item->text());
+        if (renamed != m_renamed.constEnd())
+            item->setText(renamed.value());
+        link_list.append(item->text());
+        m_link_targets.insert(item->text());
+        if (const QStandardItem *holder = item->parent()) {
+            const QString holder_upper = holder->text().toUpper();
+            if (!material_with_link_list.contains(holder_upper))
+                material_with_link_list.append(holder_upper);
+        }
+    });
+}
+
+void PastedNames::update_link_looks(const QStandardItemModel *model) const
+{
+    if (model == nullptr || m_link_targets.isEmpty())
+        return;
+    QHash<QString, int> counts;
+    for (const QString &target : m_link_targets)
+        counts.insert(target, int(link_list.count(target)));
+    const QStandardItem *root = model->invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        walk_elements(root->child(row, col_cat_value), [&counts](CatalogItem *item) {
+            if (item->kind() != ItemKind::material)
+                return;
+            const auto count = counts.constFind(item->text());
+            if (count != counts.constEnd())
+                static_cast<Material *>(item)->set_material_look(count.value());
+        });
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+class QStandardItem;
+class QStandardItemModel;
+
+// Keeps the open catalog's name registries (foundation/catalognames.h) in step with element
+// rows copied into the catalog from elsewhere, such as library rows dropped on the tree.
+// Material names stay unique regardless of case: a copied material whose name is taken is
+// renamed by find_new_title, and the links copied with it follow the new name, so that they
+// keep pointing to the material they were copied with rather than to the catalog's namesake.
+//
+// One object serves one paste or drop: add_materials for every copied element first, then
+// add_links for every one, then update_link_looks.
+class PastedNames
+{
+public:
+    // Renames where needed and registers every material of the copied sub-tree, the element
+    // itself included.
+    void add_materials(QStandardItem *element);
+    // Registers every link of the copied sub-tree, renaming first those that named a material
+    // renamed by add_materials.
+    void add_links(QStandardItem *element);
+    // Sets the look of every material of the model that a registered link names, from the
+    // number of links to it.
+    void update_link_looks(const QStandardItemModel *model) const;
+
+    // The new name of each renamed material, by its former name (exact case).
+    const QHash<QString, QString> &renamed() const { return m_renamed; }
+
+private:
+    QHash<QString, QString> m_renamed;
+    QSet<QString> m_link_targets;
+};

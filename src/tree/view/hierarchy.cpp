@@ -1,0 +1,1130 @@
+#include "hierarchy.h"
+
+#include "expansionmenus.h"
+#include "viewrows.h"
+
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/catalogrows.h"
+#include "tree/pastednames.h"
+#include "tree/specialfilterproxymodel.h"
+
+#include "foundation/icons.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "foundation/maindatas.h"
+#include "foundation/ui/looks.h"
+#include "foundation/ui/messagedialog.h"
+#include "foundation/ui/mycontextmenu.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+namespace {
+
+QString guid_of(const QModelIndex &index)
+{
+    return index.data(guid_role).toString();
+}
+
+} // namespace
+
+Hierarchy::Hierarchy(QWidget *parent)
+    : QTreeView(parent), m_cat_model(new CatalogModel(this)),
+      m_cat_filter_1(new SpecialFilterProxyModel(this)),
+      m_cat_filter_2(new QSortFilterProxyModel(this))
+{
+    m_cat_filter_1->setRecursiveFilteringEnabled(true);
+    m_cat_filter_1->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_cat_filter_1->setSortLocaleAware(true);
+    m_cat_filter_1->setFilterRole(type_role);
+    m_cat_filter_1->setFilterRegularExpression(kinds_expression());
+    m_cat_filter_1->setSourceModel(m_cat_model);
+
+    m_cat_filter_2->setRecursiveFilteringEnabled(true);
+    m_cat_filter_2->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_cat_filter_2->setSortLocaleAware(true);
+    m_cat_filter_2->setFilterKeyColumn(col_cat_value);
+    m_cat_filter_2->setFilterRole(type_role);
+    m_cat_filter_2->setSourceModel(m_cat_filter_1);
+    setModel(m_cat_filter_2);
+
+    get_look_treeview(this);
+    setAutoScrollMargin(32);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Catalog rows are one line each. Equal heights spare the per-pixel scrolling the height of
+    // every open row, and the value column is fitted to the rows in sight only: opening
+    // thousands of rows then costs their layout alone.
+    setUniformRowHeights(true);
+    header()->setResizeContentsPrecision(0);
+
+    connect(this, &QTreeView::expanded, this, &Hierarchy::header_manage);
+    connect(this, &QTreeView::collapsed, this, &Hierarchy::collapse_changed);
+}
+
+Hierarchy::~Hierarchy() = default;
+
+void Hierarchy::set_description_show(bool show)
+{
+    m_description_show = show;
+    header_manage();
+}
+
+void Hierarchy::log(const QString &function, const QString &detail) const
+{
+    logger.print({QStringLiteral("hierarchy"), QStringLiteral("Hierarchy"), function, detail});
+}
+
+QRegularExpression Hierarchy::kinds_expression()
+{
+    return QRegularExpression(pattern_filter, QRegularExpression::CaseInsensitiveOption);
+}
+
+// --- Loading, mapping and selection
+
+void Hierarchy::loading_model(QAbstractItemModel *model, const QStringList &expanded_list,
+                              const QStringList &selected_list, const QString &catalog_name)
+{
+    auto *catalog = qobject_cast<CatalogModel *>(model);
+    if (catalog == nullptr) {
+        log(QStringLiteral("loading_model"), QStringLiteral("not a catalog model"));
+        return;
+    }
+    CatalogModel *former = m_cat_model;
+    m_cat_model = catalog;
+    catalog->setParent(this);
+    catalog->set_catalog_name(catalog_name);
+    m_cat_filter_1->setSourceModel(catalog);
+    set_filter_role(m_cat_filter_1, type_role);
+    set_filter_expression(m_cat_filter_1, kinds_expression());
+    if (former != catalog)
+        former->deleteLater();
+
+    if (!expanded_list.isEmpty())
+        expand_list(expanded_list);
+    header_manage();
+    if (selected_list.isEmpty() || selectionModel() == nullptr)
+        return;
+    tree_select_list(selected_list);
+}
+
+void Hierarchy::header_manage()
+{
+    if (!switches::debug)
+        setColumnHidden(col_cat_number, true);
+    setColumnHidden(col_cat_desc, !m_description_show);
+    header()->setFixedHeight(header_height);
+    if (!m_description_show || model()->rowCount() == 0)
+        return;
+
+    const int limit = header()->width() - 50;
+    const int former = columnWidth(col_cat_value);
+    if (former > limit) {
+        setColumnWidth(col_cat_value, limit);
+        return;
+    }
+    resizeColumnToContents(col_cat_value);
+    if (columnWidth(col_cat_value) < former)
+        setColumnWidth(col_cat_value, former);
+    header()->setSectionResizeMode(col_cat_value, QHeaderView::Interactive);
+}
+
+QModelIndex Hierarchy::map_to_model(const QModelIndex &index) const
+{
+    QModelIndex mapped;
+    if (!index.isValid())
+        mapped = QModelIndex();
+    else if (index.model() == m_cat_model)
+        return index;
+    else if (index.model() == m_cat_filter_1)
+        mapped = m_cat_filter_1->mapToSource(index);
+    else if (index.model() == m_cat_filter_2)
+        mapped = m_cat_filter_1->mapToSource(m_cat_filter_2->mapToSource(index));
+    if (!mapped.isValid())
+        log(QStringLiteral("map_to_model"), QStringLiteral("position not mapped"));
+    return mapped;
+}
+
+QModelIndex Hierarchy::map_to_filter(const QModelIndex &index) const
+{
+    QModelIndex mapped;
+    if (!index.isValid())
+        mapped = QModelIndex();
+    else if (index.model() == m_cat_filter_2)
+        return index;
+    else if (index.model() == m_cat_filter_1)
+        mapped = m_cat_filter_2->mapFromSource(index);
+    else if (index.model() == m_cat_model)
+        mapped = m_cat_filter_2->mapFromSource(m_cat_filter_1->mapFromSource(index));
+    if (!mapped.isValid())
+        log(QStringLiteral("map_to_filter"), QStringLiteral("position not shown"));
+    return mapped;
+}
+
+QStandardItem *Hierarchy::get_parent(const QStandardItem *item) const
+{
+    return catalog_parent(item);
+}
+
+QStandardItem *Hierarchy::get_qs_by_qm(const QModelIndex &index) const
+{
+    if (!index.isValid()) {
+        log(QStringLiteral("get_qs_by_qm"), QStringLiteral("invalid position"));
+        return nullptr;
+    }
+    const QModelIndex source = map_to_model(index);
+    return source.isValid() ? m_cat_model->itemFromIndex(source) : nullptr;
+}
+
+QModelIndex Hierarchy::get_qm_by_guid(const QString &guid, bool with_filter) const
+{
+    if (guid.isEmpty()) {
+        log(QStringLiteral("get_qm_by_guid"), QStringLiteral("empty guid"));
+        return QModelIndex();
+    }
+    // The root's own position is no row.
+    if (guid == m_cat_model->root_guid())
+        return QModelIndex();
+    if (with_filter)
+        return view_rows_of({guid}).first();
+    const QStandardItem *cell = m_cat_model->get_qs_by_guid(guid);
+    if (cell == nullptr || cell->column() != col_cat_value) {
+        log(QStringLiteral("get_qm_by_guid"), QStringLiteral("not found : ") + guid);
+        return QModelIndex();
+    }
+    return cell->index();
+}
+
+QList<QModelIndex> Hierarchy::view_rows_of(const QStringList &guids, bool element_rows) const
+{
+    QSet<QUuid> wanted;
+    for (const QString &guid : guids)
+        wanted.insert(QUuid::fromString(guid));
+    wanted.remove(QUuid());
+    const QHash<QUuid, QStandardItem *> cells =
+        value_cells_by_uuid(m_cat_model->invisibleRootItem(), wanted);
+
+    QList<QModelIndex> rows;
+    rows.reserve(guids.size());
+    for (const QString &guid : guids) {
+        const QStandardItem *cell = cells.value(QUuid::fromString(guid));
+        if (element_rows && CatalogItem::is_kind(cell, ItemKind::attribute))
+            cell = cell->parent();
+        QModelIndex row;
+        if (cell != nullptr)
+            row = m_cat_filter_2->mapFromSource(m_cat_filter_1->mapFromSource(cell->index()));
+        if (!row.isValid())
+            log(QStringLiteral("get_qm_by_guid"), QStringLiteral("not shown : ") + guid);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QModelIndex Hierarchy::get_qm_filter_by_qs(const QStandardItem *item) const
+{
+    if (item == nullptr || item->model() != m_cat_model) {
+        log(QStringLiteral("get_qm_filter_by_qs"), QStringLiteral("not an item of the catalog"));
+        return QModelIndex();
+    }
+    return map_to_filter(item->index());
+}
+
+QModelIndex Hierarchy::get_current_qm_filter() const
+{
+    if (selectionModel() == nullptr)
+        return QModelIndex();
+    const QModelIndexList rows = selectionModel()->selectedRows(col_cat_value);
+    if (rows.isEmpty())
+        return QModelIndex();
+    return *std::max_element(rows.begin(), rows.end());
+}
+
+QStandardItem *Hierarchy::get_current_qs() const
+{
+    const QModelIndex current = get_current_qm_filter();
+    return current.isValid() ? get_qs_by_qm(current) : nullptr;
+}
+
+QStringList Hierarchy::get_root_children_name(bool upper) const
+{
+    return m_cat_model->get_children_name(upper);
+}
+
+QModelIndexList Hierarchy::get_qm_filter_selection_list() const
+{
+    if (selectionModel() == nullptr) {
+        log(QStringLiteral("get_qm_filter_selection_list"), QStringLiteral("no selection model"));
+        return QModelIndexList();
+    }
+    QModelIndexList rows = selectionModel()->selectedRows(col_cat_value);
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const QModelIndex &left, const QModelIndex &right) { return left.row() < right.row(); });
+    return rows;
+}
+
+QList<QStandardItem *> Hierarchy::get_qs_selection_list() const
+{
+    QList<QStandardItem *> items;
+    for (const QModelIndex &index : get_qm_filter_selection_list()) {
+        if (QStandardItem *item = get_qs_by_qm(index))
+            items.append(item);
+        else
+            log(QStringLiteral("get_qs_selection_list"), QStringLiteral("row without item"));
+    }
+    return items;
+}
+
+QList<QStandardItem *> Hierarchy::tree_selection_get_list() const
+{
+    return get_qs_selection_list();
+}
+
+QStringList Hierarchy::get_guid_selection_list() const
+{
+    QStringList guids;
+    for (const QStandardItem *item : get_qs_selection_list())
+        guids.append(item->data(guid_role).toString());
+    return guids;
+}
+
+void Hierarchy::tree_selection_manage()
+{
+    if (selectionModel() == nullptr)
+        return;
+    const QModelIndexList rows = selectionModel()->selectedRows(col_cat_value);
+    if (rows.isEmpty())
+        return;
+    const QString kept = rows.last().data(type_role).toString();
+    QItemSelection dropped;
+    for (const QModelIndex &row : rows) {
+        if (row.data(type_role).toString() != kept)
+            dropped.select(row, row.siblingAtColumn(col_cat_count - 1));
+    }
+    if (!dropped.isEmpty())
+        selectionModel()->select(dropped, QItemSelectionModel::Deselect);
+}
+
+void Hierarchy::collapse_changed(const QModelIndex &index)
+{
+    const QString guid = guid_of(index);
+    if (guid.isEmpty() || selectionModel() == nullptr || !selectionModel()->hasSelection())
+        return;
+    const QModelIndexList selected = get_qm_filter_selection_list();
+    if (selected.isEmpty())
+        return;
+    if (get_guid_parent_list(guid_of(selected.first())).contains(guid))
+        selectionModel()->clearSelection();
+}
+
+bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool scroll_to,
+                                 bool expand)
+{
+    if (selectionModel() == nullptr) {
+        log(QStringLiteral("tree_select_list"), QStringLiteral("no selection model"));
+        return false;
+    }
+    if (guid_selection_list.isEmpty())
+        return true;
+
+    // An attribute row stands for its element, whether the view shows attribute rows or not.
+    const QList<QModelIndex> rows = view_rows_of(guid_selection_list, true);
+    QSet<QString> handled;
+    QItemSelection selection;
+    QModelIndex scroll_target;
+    for (int position = 0; position < guid_selection_list.size(); ++position) {
+        const QString &guid = guid_selection_list.at(position);
+        const QModelIndex row = rows.at(position);
+        if (handled.contains(guid) || !row.isValid())
+            continue;
+        handled.insert(guid);
+        for (QModelIndex ancestor = row; ancestor.isValid(); ancestor = ancestor.parent())
+            handled.insert(guid_of(ancestor));
+        if (row.parent().isValid() && !isExpanded(row.parent()))
+            QTreeView::expand(row.parent());
+        selection.select(row, row.siblingAtColumn(col_cat_count - 1));
+        scroll_target = row;
+    }
+    if (selection.isEmpty())
+        return true;
+
+    selectionModel()->select(selection,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tree_selection_manage();
+    if (scroll_to && scroll_target.isValid())
+        tree_scroll_to(scroll_target);
+    if (expand)
+        return expand_list(guid_selection_list);
+    return true;
+}
+
+bool Hierarchy::tree_scroll_to(const QModelIndex &index)
+{
+    const QModelIndex row = map_to_filter(index);
+    if (!row.isValid()) {
+        log(QStringLiteral("tree_scroll_to"), QStringLiteral("invalid position"));
+        return false;
+    }
+    scrollTo(row, QAbstractItemView::PositionAtCenter);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    return true;
+}
+
+bool Hierarchy::select_first_formula()
+{
+    if (model()->rowCount() == 0)
+        return false;
+    QModelIndex first = first_row_of_kind(model(), component_code);
+    if (!first.isValid())
+        first = first_row_of_kind(model(), material_code);
+    if (!first.isValid()) {
+        log(QStringLiteral("select_first_formula"), QStringLiteral("no component or material"));
+        return false;
+    }
+    return tree_select_list({guid_of(first)});
+}
+
+QStringList Hierarchy::get_guid_parent_list(const QString &guid) const
+{
+    QStringList parents;
+    if (guid.isEmpty())
+        return parents;
+    const QModelIndex row = get_qm_by_guid(guid, true);
+    for (QModelIndex parent = row.parent(); parent.isValid(); parent = parent.parent())
+        parents.append(guid_of(parent));
+    return parents;
+}
+
+// --- Search
+
+QRegularExpression Hierarchy::search_get_regex(const QString &text, int mode,
+                                               QRegularExpression::PatternOptions case_option)
+{
+    QString pattern;
+    pattern.reserve(text.size() * 2);
+    for (const QChar character : text) {
+        if (!character.isLetterOrNumber() && character != QLatin1Char('_'))
+            pattern.append(QLatin1Char('\\'));
+        pattern.append(character);
+    }
+    switch (mode) {
+    case 1:
+        pattern = QLatin1Char('^') + pattern + QLatin1Char('$');
+        break;
+    case 2:
+        pattern.prepend(QLatin1Char('^'));
+        break;
+    case 3:
+        pattern.append(QLatin1Char('$'));
+        break;
+    default:
+        break;
+    }
+    return QRegularExpression(pattern, case_option);
+}
+
+bool Hierarchy::set_filter_expression(QSortFilterProxyModel *proxy,
+                                      const QRegularExpression &expression)
+{
+    if (proxy->filterRegularExpression() == expression)
+        return false;
+    proxy->setFilterRegularExpression(expression);
+    return true;
+}
+
+bool Hierarchy::set_filter_key_column(QSortFilterProxyModel *proxy, int column)
+{
+    if (proxy->filterKeyColumn() == column)
+        return false;
+    proxy->setFilterKeyColumn(column);
+    return true;
+}
+
+bool Hierarchy::set_filter_role(QSortFilterProxyModel *proxy, int role)
+{
+    if (proxy->filterRole() == role)
+        return false;
+    proxy->setFilterRole(role);
+    return true;
+}
+
+void Hierarchy::no_result_message() const
+{
+    MessageDialog(tr("Aucun élément n'a été trouvé"), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                  QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
+}
+
+bool Hierarchy::search_text(const QString &current_text, int search_column,
+                            const QString &search_number, const QString &search_type,
+                            int search_mode, QRegularExpression::PatternOptions search_case)
+{
+    const bool regex_mode = search_mode == 4;
+    const QRegularExpression raw(current_text, search_case);
+    const QRegularExpression expression =
+        regex_mode ? raw : search_get_regex(current_text, search_mode, search_case);
+    const int column = search_column == col_cat_number ? col_cat_number : col_cat_value;
+
+    setUpdatesEnabled(false);
+    set_filter_key_column(m_cat_filter_1, column);
+    set_filter_role(m_cat_filter_1, Qt::DisplayRole);
+    if (column == col_cat_number) {
+        set_filter_expression(m_cat_filter_1, expression);
+    } else {
+        m_cat_filter_1->set_custom_filter(search_number, search_type);
+        // Always set again: the conditions take effect at the next filtering.
+        m_cat_filter_1->setFilterRegularExpression(expression);
+        // A literal search that finds nothing is tried as a regular expression.
+        if (!regex_mode && m_cat_filter_1->rowCount() == 0)
+            m_cat_filter_1->setFilterRegularExpression(raw);
+    }
+    if (m_cat_filter_1->rowCount() == 0) {
+        setUpdatesEnabled(true);
+        no_result_message();
+        return false;
+    }
+    set_filter_expression(
+        m_cat_filter_2,
+        switches::debug || search_type.isEmpty()
+            ? QRegularExpression()
+            : QRegularExpression(search_type, QRegularExpression::CaseInsensitiveOption));
+    setUpdatesEnabled(true);
+    if (model()->rowCount() == 0) {
+        no_result_message();
+        return false;
+    }
+
+    {
+        Batch batch(this);
+        expandAll();
+    }
+
+    // Hits, each standing for the element of its row, kept when its kind is searched.
+    const auto find_hits = [&](const QRegularExpression &pattern) {
+        QStringList hits;
+        QSet<QString> kept;
+        walk_view_rows(m_cat_filter_1, QModelIndex(), [&](const QModelIndex &index) {
+            const QModelIndex cell = index.siblingAtColumn(column);
+            if (!pattern.match(cell.data(Qt::DisplayRole).toString()).hasMatch())
+                return true;
+            QModelIndex element = index;
+            if (element.data(type_role).toString() == attribute_code)
+                element = element.parent();
+            if (!element.isValid())
+                return true;
+            const QString kind = element.data(type_role).toString();
+            const QString guid = guid_of(element);
+            if (!search_type.isEmpty() && search_type.contains(kind) && !kept.contains(guid)) {
+                kept.insert(guid);
+                hits.append(guid);
+            }
+            return true;
+        });
+        return hits;
+    };
+    QStringList hits = find_hits(expression);
+    if (!regex_mode && hits.isEmpty())
+        hits = find_hits(raw);
+
+    if (!hits.isEmpty()) {
+        if (m_selected_guid_list.isEmpty()) {
+            tree_select_list({hits.first()});
+        } else {
+            const QSet<QString> hit_set(hits.cbegin(), hits.cend());
+            const auto kept =
+                std::find_if(m_selected_guid_list.cbegin(), m_selected_guid_list.cend(),
+                             [&hit_set](const QString &guid) { return hit_set.contains(guid); });
+            tree_select_list(kept != m_selected_guid_list.cend() ? QStringList{*kept}
+                                                                 : m_selected_guid_list);
+        }
+    }
+    header_manage();
+    return true;
+}
+
+bool Hierarchy::search_clear()
+{
+    setUpdatesEnabled(false);
+    bool changed = set_filter_expression(m_cat_filter_2, QRegularExpression());
+    const bool conditions = m_cat_filter_1->active_custom_filter();
+    m_cat_filter_1->clear_custom_filter();
+    changed |= conditions;
+    changed |= set_filter_key_column(m_cat_filter_1, col_cat_value);
+    changed |= set_filter_role(m_cat_filter_1, type_role);
+    if (set_filter_expression(m_cat_filter_1, kinds_expression()))
+        changed = true;
+    else if (conditions)
+        // The cleared conditions take effect at the next filtering.
+        m_cat_filter_1->setFilterRegularExpression(kinds_expression());
+    setUpdatesEnabled(true);
+
+    if (!changed) {
+        tree_select_list(m_selected_guid_list);
+        return false;
+    }
+    {
+        Batch batch(this);
+        collapseAll();
+        if (!m_expanded_list.isEmpty())
+            expand_list(m_expanded_list);
+    }
+    if (!tree_select_list(m_selected_guid_list) && model()->rowCount() > 0)
+        tree_select_list({guid_of(model()->index(0, col_cat_value))});
+    header_manage();
+    return true;
+}
+
+bool Hierarchy::search_formula_with_error() const
+{
+    static const QRegularExpression message(QStringLiteral("^.*\\S+.*$"));
+    bool found = false;
+    walk_view_rows(m_cat_model, QModelIndex(), [&](const QModelIndex &index) {
+        for (int column = 0; column < col_cat_count && !found; ++column) {
+            const QVariant text = index.siblingAtColumn(column).data(formule_ok_role);
+            found =
+                text.userType() == QMetaType::QString && message.match(text.toString()).hasMatch();
+        }
+        return !found;
+    });
+    return found;
+}
+
+// --- Expansion and collapse
+
+void Hierarchy::expand_start()
+{
+    if (m_batch_depth++ > 0)
+        return;
+    m_signals_were_blocked = blockSignals(true);
+    // Rows opened from now on are only noted; the view lays itself out once afterwards.
+    scheduleDelayedItemsLayout();
+}
+
+void Hierarchy::expand_end()
+{
+    if (m_batch_depth == 0 || --m_batch_depth > 0)
+        return;
+    blockSignals(m_signals_were_blocked);
+    header_manage();
+}
+
+std::unique_ptr<MyContextMenu> Hierarchy::expand_menu_creation()
+{
+    const QModelIndexList selected = get_qm_filter_selection_list();
+    return expand_menu(*this, selected.isEmpty() ? QString()
+                                                 : selected.first().data(type_role).toString());
+}
+
+std::unique_ptr<MyContextMenu> Hierarchy::collapse_menu_creation()
+{
+    const QModelIndex current =
+        selectionModel() != nullptr ? selectionModel()->currentIndex() : QModelIndex();
+    return collapse_menu(
+        *this, current.isValid() ? current.siblingAtColumn(col_cat_value).data(type_role).toString()
+                                 : QString());
+}
+
+void Hierarchy::expand_all()
+{
+    Batch batch(this);
+    expandAll();
+}
+
+void Hierarchy::expand_all_folders(bool recursive)
+{
+    if (model()->rowCount() == 0) {
+        log(QStringLiteral("expand_all_folders"), QStringLiteral("empty view"));
+        return;
+    }
+    Batch batch(this);
+    for (const QModelIndex &folder : rows_of_kind(model(), QModelIndex(), folder_code, recursive)) {
+        if (!isExpanded(folder))
+            expand(folder);
+    }
+}
+
+bool Hierarchy::expand_all_sub_items_selected(bool recursive, const QString &type_ele)
+{
+    const QModelIndexList rows = selectionModel() != nullptr
+                                     ? selectionModel()->selectedRows(col_cat_value)
+                                     : QModelIndexList();
+    if (rows.isEmpty()) {
+        log(QStringLiteral("expand_all_sub_items_selected"), QStringLiteral("nothing selected"));
+        return false;
+    }
+    QStringList guids;
+    for (const QModelIndex &row : rows)
+        guids.append(guid_of(row));
+    return expand_all_sub_items(guids, recursive, type_ele);
+}
+
+bool Hierarchy::expand_all_sub_items(const QStringList &guid_list, bool recursive,
+                                     const QString &type_ele)
+{
+    if (type_ele != folder_code && type_ele != material_code) {
+        log(QStringLiteral("expand_all_sub_items"), QStringLiteral("kind : ") + type_ele);
+        return false;
+    }
+    Batch batch(this);
+    for (const QModelIndex &element : view_rows_of(guid_list)) {
+        if (element.isValid())
+            expand_children(element, recursive, type_ele);
+    }
+    return true;
+}
+
+QList<QPersistentModelIndex> Hierarchy::expand_all_children(const QString &guid, bool recursive,
+                                                            const QString &type_ele)
+{
+    QList<QPersistentModelIndex> handled;
+    if (guid.isEmpty() || (type_ele != folder_code && type_ele != material_code)) {
+        log(QStringLiteral("expand_all_children"), QStringLiteral("bad guid or kind"));
+        return handled;
+    }
+    const QModelIndex element = get_qm_by_guid(guid, true);
+    if (!element.isValid())
+        return handled;
+    return expand_children(element, recursive, type_ele);
+}
+
+QList<QPersistentModelIndex> Hierarchy::expand_children(const QModelIndex &element, bool recursive,
+                                                        const QString &type_ele)
+{
+    QList<QPersistentModelIndex> handled;
+    if (model()->rowCount(element) == 0) {
+        log(QStringLiteral("expand_all_children"),
+            QStringLiteral("no child row : ") + guid_of(element));
+        return handled;
+    }
+    Batch batch(this);
+    // The element, then the folders and materials below it: each row once.
+    QModelIndexList rows{element};
+    if (recursive)
+        rows += rows_of_kind(model(), element, folder_code, true);
+    if (type_ele == material_code)
+        rows += rows_of_kind(model(), element, material_code, recursive);
+    int opened = 0;
+    for (const QModelIndex &row : rows) {
+        handled.append(row);
+        if (!isExpanded(row)) {
+            expand(row);
+            ++opened;
+        }
+    }
+    if (opened == 0)
+        log(QStringLiteral("expand_all_children"),
+            QStringLiteral("nothing to expand : ") + guid_of(element));
+    return handled;
+}
+
+bool Hierarchy::expand_list(const QStringList &guid_list, bool with_children)
+{
+    if (guid_list.isEmpty()) {
+        log(QStringLiteral("expand_list"), QStringLiteral("empty list"));
+        return false;
+    }
+    Batch batch(this);
+    for (const QModelIndex &row : view_rows_of(guid_list)) {
+        if (row.isValid() && !isExpanded(row))
+            expand(row);
+    }
+    if (with_children)
+        expand_all_sub_items(guid_list, true, material_code);
+    return true;
+}
+
+QStringList Hierarchy::get_qm_model_expanded_list() const
+{
+    QStringList folders;
+    QStringList materials;
+    walk_view_rows(model(), QModelIndex(), [&](const QModelIndex &index) {
+        const QString kind = index.data(type_role).toString();
+        if (kind == folder_code && isExpanded(index))
+            folders.append(guid_of(index));
+        else if (kind == material_code && isExpanded(index))
+            materials.append(guid_of(index));
+        return true;
+    });
+    return folders + materials;
+}
+
+void Hierarchy::save_qm_model_expanded_list()
+{
+    m_expanded_list = get_qm_model_expanded_list();
+}
+
+void Hierarchy::collapse_all()
+{
+    Batch batch(this);
+    collapseAll();
+}
+
+void Hierarchy::collapse_all_materials(bool recursive)
+{
+    if (model()->rowCount() == 0) {
+        log(QStringLiteral("collapse_all_materials"), QStringLiteral("empty view"));
+        return;
+    }
+    Batch batch(this);
+    for (const QModelIndex &material :
+         rows_of_kind(model(), QModelIndex(), material_code, recursive)) {
+        if (isExpanded(material))
+            collapse(material);
+    }
+}
+
+void Hierarchy::collapse_all_sub_items(bool recursive, const QString &type_ele)
+{
+    if (type_ele != folder_code && type_ele != material_code) {
+        log(QStringLiteral("collapse_all_sub_items"), QStringLiteral("kind : ") + type_ele);
+        return;
+    }
+    const QModelIndexList selected = selectionModel() != nullptr
+                                         ? selectionModel()->selectedRows(col_cat_value)
+                                         : QModelIndexList();
+    if (selected.isEmpty()) {
+        log(QStringLiteral("collapse_all_sub_items"), QStringLiteral("nothing selected"));
+        return;
+    }
+    Batch batch(this);
+    QSet<QPersistentModelIndex> done;
+    for (const QModelIndex &row : selected) {
+        if (done.contains(row))
+            continue;
+        done.insert(row);
+        expand(row);
+        if (model()->rowCount(row) == 0)
+            continue;
+        QModelIndexList below = rows_of_kind(model(), row, material_code, recursive);
+        if (type_ele == folder_code)
+            below += rows_of_kind(model(), row, folder_code, recursive);
+        for (const QModelIndex &child : below) {
+            if (isExpanded(child))
+                collapse(child);
+        }
+    }
+}
+
+// --- Drag and drop
+
+std::optional<DragObject> Hierarchy::drag_get_datas() const
+{
+    const QList<QStandardItem *> items = tree_selection_get_list();
+    if (items.isEmpty()) {
+        log(QStringLiteral("drag_get_datas"), QStringLiteral("nothing selected"));
+        return std::nullopt;
+    }
+    QList<CatalogRow> rows;
+    QString kind;
+    for (QStandardItem *item : items) {
+        const CatalogItem *element = CatalogItem::from(item);
+        const bool draggable = element != nullptr && (element->kind() == ItemKind::folder ||
+                                                      element->kind() == ItemKind::material ||
+                                                      element->kind() == ItemKind::component);
+        if (!draggable) {
+            log(QStringLiteral("drag_get_datas"), QStringLiteral("kind not dragged"));
+            continue;
+        }
+        if (element->kind() == ItemKind::folder &&
+            element->get_children_type_list().contains(component_code)) {
+            log(QStringLiteral("drag_get_datas"), QStringLiteral("folder holding components"));
+            continue;
+        }
+        const QStandardItem *parent = catalog_parent(item);
+        const CatalogRow row = catalog_row_at(parent, item->row());
+        if (row.isEmpty() || !CatalogItem::is_kind(row.at(col_cat_desc), ItemKind::info) ||
+            !CatalogItem::is_kind(row.at(col_cat_number), ItemKind::info)) {
+            log(QStringLiteral("drag_get_datas"), QStringLiteral("row without Info cells"));
+            continue;
+        }
+        if (kind.isEmpty())
+            kind = element->kind_code();
+        rows.append(row);
+    }
+    if (rows.isEmpty()) {
+        log(QStringLiteral("drag_get_datas"), QStringLiteral("nothing to drag"));
+        return std::nullopt;
+    }
+    return DragObject(rows, kind);
+}
+
+void Hierarchy::startDrag(Qt::DropActions supportedActions)
+{
+    Q_UNUSED(supportedActions)
+    m_drag_obj = drag_get_datas();
+    auto *data = new QMimeData;
+    data->setData(drag_format, QByteArrayLiteral("1"));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    const QPixmap cursor(copy_icon);
+    if (!cursor.isNull())
+        drag->setDragCursor(cursor, Qt::CopyAction);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
+void Hierarchy::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->accept();
+    QTreeView::dragEnterEvent(event);
+}
+
+void Hierarchy::dragMoveEvent(QDragMoveEvent *event)
+{
+    QTreeView::dragMoveEvent(event);
+    drop_manager(event, false);
+}
+
+void Hierarchy::dropEvent(QDropEvent *event)
+{
+    // The standard handling ends the indicator and the auto-scroll; with this action it
+    // inserts nothing into the model.
+    event->setDropAction(Qt::IgnoreAction);
+    QTreeView::dropEvent(event);
+    drop_manager(event, true);
+}
+
+void Hierarchy::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    hover_stop();
+    QTreeView::dragLeaveEvent(event);
+}
+
+void Hierarchy::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_hover_timer.timerId()) {
+        QTreeView::timerEvent(event);
+        return;
+    }
+    m_hover_timer.stop();
+    if (m_hover_index.isValid() && !isExpanded(m_hover_index)) {
+        expand(m_hover_index);
+        m_hover_index = QPersistentModelIndex();
+    }
+}
+
+void Hierarchy::hover_stop()
+{
+    m_hover_timer.stop();
+    m_hover_index = QPersistentModelIndex();
+}
+
+void Hierarchy::hover_start(const QModelIndex &index)
+{
+    if (index == m_hover_index)
+        return;
+    m_hover_index = index;
+    m_hover_timer.start(hover_delay_ms, this);
+}
+
+DropPosition Hierarchy::drop_position(const QPoint &position, const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return DropPosition::on_viewport;
+    // The rule of the view's own drop indicator, read from the pointer rather than from the
+    // indicator, which the view stops updating while it is hidden.
+    const QRect rect = visualRect(index);
+    const int margin = qBound(2, qRound(qreal(rect.height()) / 5.5), 12);
+    if (position.y() - rect.top() < margin)
+        return DropPosition::above_item;
+    if (rect.bottom() - position.y() < margin)
+        return DropPosition::below_item;
+    if (rect.contains(position, true))
+        return DropPosition::on_item;
+    return DropPosition::on_viewport;
+}
+
+bool Hierarchy::drop_manager(QDropEvent *event, bool add)
+{
+    const QMimeData *data = event->mimeData();
+    if (data == nullptr || !data->hasFormat(drag_format)) {
+        event->ignore();
+        return false;
+    }
+    const QModelIndex index = indexAt(event->pos());
+    const DropPosition position = drop_position(event->pos(), index);
+    if (position == DropPosition::below_item) {
+        setDropIndicatorShown(false);
+        event->ignore();
+        return false;
+    }
+    auto *source = qobject_cast<Hierarchy *>(event->source());
+    if (source == nullptr) {
+        event->ignore();
+        return false;
+    }
+    setDropIndicatorShown(true);
+    if (!drop_manager(source, index, position, add)) {
+        event->ignore();
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
+bool Hierarchy::drop_manager(Hierarchy *source, const QModelIndex &index, DropPosition position,
+                             bool add)
+{
+    if (source == nullptr || position == DropPosition::below_item)
+        return false;
+    const std::optional<DragObject> &payload = source->drag_obj();
+    const QList<CatalogRow> entries = payload ? payload->row_list() : QList<CatalogRow>();
+    if (entries.isEmpty()) {
+        log(QStringLiteral("drop_manager"), QStringLiteral("no payload"));
+        return false;
+    }
+
+    // The empty part of the view takes folders, at the end of the top level.
+    if (!index.isValid()) {
+        hover_stop();
+        if (payload->ele_type() != folder_code)
+            return false;
+        if (add)
+            drop_add_hierarchy(*payload);
+        return true;
+    }
+
+    const QModelIndex row = map_to_filter(index).siblingAtColumn(col_cat_value);
+    if (!row.isValid()) {
+        hover_stop();
+        return false;
+    }
+    hover_start(row);
+    QStandardItem *target = get_qs_by_qm(row);
+    if (!CatalogItem::is_element(target)) {
+        log(QStringLiteral("drop_manager"), QStringLiteral("target is no element"));
+        return false;
+    }
+
+    QSet<QString> dragged;
+    {
+        const QSignalBlocker blocker(this);
+        for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+            if (entry->size() != col_cat_count) {
+                log(QStringLiteral("drop_manager"), QStringLiteral("incomplete entry"));
+                continue;
+            }
+            const QStandardItem *value = entry->at(col_cat_value);
+            dragged.insert(value->data(guid_role).toString());
+            if (source == this && (CatalogItem::is_kind(value, ItemKind::folder) ||
+                                   CatalogItem::is_kind(value, ItemKind::material)))
+                collapse(map_to_filter(value->index()));
+        }
+    }
+    if (dragged.contains(target->data(guid_role).toString()))
+        return false;
+
+    const DropPlace place = drop_placement(target, payload->ele_type(), position);
+    if (!place.accepted) {
+        if (position != DropPosition::on_item && position != DropPosition::on_viewport)
+            setDropIndicatorShown(false);
+        return false;
+    }
+    if (add)
+        drop_add_hierarchy(*payload, place.parent, place.row);
+    return true;
+}
+
+bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_target,
+                                   int add_index)
+{
+    hover_stop();
+    const QList<CatalogRow> entries = payload.row_list();
+    if (selectionModel() == nullptr || entries.isEmpty()) {
+        log(QStringLiteral("drop_add_hierarchy"), QStringLiteral("no selection model or payload"));
+        return false;
+    }
+    QStandardItem *target = qs_target != nullptr ? qs_target : m_cat_model->invisibleRootItem();
+    const CatalogItem *target_element = CatalogItem::from(target);
+    const bool checks_kind =
+        target_element != nullptr && (target_element->kind() == ItemKind::folder ||
+                                      target_element->kind() == ItemKind::material);
+
+    QList<QStandardItem *> copies;
+    {
+        const QSignalBlocker blocker(selectionModel());
+        for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+            const CatalogItem *value = entry->size() == col_cat_count
+                                           ? CatalogItem::from(entry->at(col_cat_value))
+                                           : nullptr;
+            if (value == nullptr) {
+                log(QStringLiteral("drop_add_hierarchy"), QStringLiteral("malformed entry"));
+                continue;
+            }
+            if (checks_kind && !target_element->is_possible_to_add(value->kind_code()))
+                continue;
+            const CatalogRow copy = CatalogModel::clone_line(*entry, true, true, -1);
+            if (copy.size() != col_cat_count ||
+                !insert_catalog_row(target, add_index, copy, QStringLiteral("Hierarchy"),
+                                    QStringLiteral("drop_add_hierarchy"))) {
+                log(QStringLiteral("drop_add_hierarchy"), QStringLiteral("row not copied"));
+                qDeleteAll(copy);
+                continue;
+            }
+            logger.print(QStringLiteral("Copy row ") + QString::number(value->row()) +
+                         QStringLiteral(" : ") + value->text() + QStringLiteral(" -- to line : ") +
+                         QString::number(add_index) + QStringLiteral(" --> ") + target->text());
+            copies.prepend(copy.first());
+        }
+    }
+    if (copies.isEmpty())
+        return false;
+
+    // Material names stay unique in the catalog, whatever their case, and the name registries
+    // follow the copies; names are given in payload order.
+    PastedNames names;
+    for (QStandardItem *copy : copies)
+        names.add_materials(copy);
+    for (QStandardItem *copy : copies)
+        names.add_links(copy);
+    names.update_link_looks(m_cat_model);
+
+    QStringList guids;
+    for (const QStandardItem *copy : copies)
+        guids.append(copy->data(guid_role).toString());
+    tree_select_list(guids, false, true);
+    header_manage();
+    return true;
+}
+
+bool Hierarchy::library_possible_to_add(QObject *library_treeview, QStandardItem *qs_target)
+{
+    const auto log_line = [](const QString &detail) {
+        logger.print({QStringLiteral("hierarchy"), QStringLiteral("Hierarchy"),
+                      QStringLiteral("library_possible_to_add"), detail});
+    };
+    auto *library = qobject_cast<Hierarchy *>(library_treeview);
+    if (library == nullptr) {
+        log_line(QStringLiteral("not a catalog tree"));
+        return false;
+    }
+    const QList<QStandardItem *> selected = library->get_qs_selection_list();
+    if (selected.isEmpty())
+        return false;
+    const CatalogItem *first = CatalogItem::from(selected.first());
+    if (first == nullptr) {
+        log_line(QStringLiteral("not a catalog item"));
+        return false;
+    }
+    if (const CatalogItem *target = CatalogItem::from(qs_target); CatalogItem::is_element(target)) {
+        if (target->is_possible_to_add(first->kind_code()))
+            return true;
+        log_line(QStringLiteral("refused under ") + target->kind_code());
+        return false;
+    }
+    if (first->kind() == ItemKind::folder)
+        return true;
+    log_line(QStringLiteral("only folders go to the top level"));
+    return false;
+}

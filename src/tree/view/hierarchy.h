@@ -1,0 +1,236 @@
+#pragma once
+
+#include "tree/dragobject.h"
+#include "tree/dropplacement.h"
+
+#include "foundation/elementkinds.h"
+
+#include <QBasicTimer>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTreeView>
+
+#include <memory>
+#include <optional>
+
+class CatalogModel;
+class MyContextMenu;
+class QSortFilterProxyModel;
+class QStandardItem;
+class SpecialFilterProxyModel;
+
+// The tree view of one catalog: the main window's tree and the tree of every library tab.
+//
+// The catalog model sits behind two proxies. The first (a SpecialFilterProxyModel) hides
+// attribute rows outside a search and carries the text condition during one; the second
+// carries the searched kinds during a search. The second proxy is the view's model for the
+// view's whole life: loading a catalog replaces only the first proxy's source, so the selection
+// model and every connection made to the view survive a change of catalog.
+//
+// Positions come in three sorts: model positions, first-proxy positions and view positions
+// (second proxy). Operations taking a position accept any of them. A row is found again by the
+// guid of its value cell.
+//
+// Batch expansion and collapse (the menus, a search, loading) run between expand_start and
+// expand_end with the view's signals blocked: no expanded or collapsed signal leaves the view,
+// so the document's modification handler that the main window connects to them does not run.
+// Single expansions by the user and selection changes do reach it.
+//
+// Library trees start drags, the main tree accepts drops: a drop copies the dragged library
+// rows with new guids. The drag data carry no rows; the target reads them from the source view.
+class Hierarchy : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    // The marker format of a drag between catalog trees; its content is the one byte "1".
+    static inline const QString drag_format =
+        QStringLiteral("application/x-qabstractitemmodeldatalist");
+    // How long the pointer rests on a row during a drag before the row opens.
+    static constexpr int hover_delay_ms = 600;
+    static constexpr int header_height = 24;
+
+    explicit Hierarchy(QWidget *parent = nullptr);
+    ~Hierarchy() override;
+
+    CatalogModel *cat_model() const { return m_cat_model; }
+    SpecialFilterProxyModel *cat_filter_1() const { return m_cat_filter_1; }
+    QSortFilterProxyModel *cat_filter_2() const { return m_cat_filter_2; }
+
+    // Whether the description column shows; the main window toggles and stores it.
+    bool description_show() const { return m_description_show; }
+    void set_description_show(bool show);
+    // Expansion saved before a search.
+    const QStringList &expanded_list() const { return m_expanded_list; }
+    // The last non-empty selection, written by the window that shows the view on every
+    // non-empty selection change outside a search; a search and its clearing select it again.
+    const QStringList &selected_guid_list() const { return m_selected_guid_list; }
+    void set_selected_guid_list(const QStringList &guids) { m_selected_guid_list = guids; }
+    // The payload of the last drag started from this view.
+    const std::optional<DragObject> &drag_obj() const { return m_drag_obj; }
+
+    // --- Loading, mapping and selection
+
+    // Installs a freshly read catalog (the view takes the model) with its expansion and
+    // selection. Anything but a CatalogModel changes nothing.
+    void loading_model(QAbstractItemModel *model, const QStringList &expanded_list,
+                       const QStringList &selected_list, const QString &catalog_name);
+    // Hides the number column (and the description column when asked) and widens the value
+    // column to its contents; it never narrows by itself.
+    void header_manage();
+
+    QModelIndex map_to_model(const QModelIndex &index) const;
+    QModelIndex map_to_filter(const QModelIndex &index) const;
+    // The item's parent; the model's root for a top-level item.
+    QStandardItem *get_parent(const QStandardItem *item) const;
+    QStandardItem *get_qs_by_qm(const QModelIndex &index) const;
+    // The row whose value cell carries the guid: a model position, or a view position with
+    // `with_filter` (rows the proxies hide are then not found).
+    QModelIndex get_qm_by_guid(const QString &guid, bool with_filter = false) const;
+    QModelIndex get_qm_filter_by_qs(const QStandardItem *item) const;
+    // The selected row that comes last in position order.
+    QModelIndex get_current_qm_filter() const;
+    QStandardItem *get_current_qs() const;
+    QStringList get_root_children_name(bool upper = true) const;
+    // View positions (column 0) of the fully selected rows, sorted by row number alone.
+    QModelIndexList get_qm_filter_selection_list() const;
+    QList<QStandardItem *> get_qs_selection_list() const;
+    QList<QStandardItem *> tree_selection_get_list() const;
+    QStringList get_guid_selection_list() const;
+    // Keeps only the selected rows of the kind of the most recently selected one.
+    void tree_selection_manage();
+    // Clears the selection when the collapsed row holds the first selected row.
+    void collapse_changed(const QModelIndex &index);
+    // Selects the rows of the guids (an attribute row stands for its element; an ancestor of
+    // a row already taken is left out), optionally scrolling to the last and expanding each.
+    bool tree_select_list(const QStringList &guid_selection_list, bool scroll_to = true,
+                          bool expand = false);
+    bool tree_scroll_to(const QModelIndex &index);
+    // Selects the first component shown, else the first material.
+    bool select_first_formula();
+    // Guids of the row's ancestors as the view shows them, nearest first.
+    QStringList get_guid_parent_list(const QString &guid) const;
+
+    // --- Search
+
+    // The expression of a typed text: the text taken literally, then per mode 1 whole text,
+    // 2 starts with, 3 ends with; 0 (and any other mode) contains.
+    static QRegularExpression search_get_regex(const QString &text, int mode,
+                                               QRegularExpression::PatternOptions case_option);
+    // Filters the tree on the text (mode 4: a regular expression), expands every row and
+    // selects a hit. False, after telling the user, when nothing is found.
+    bool search_text(
+        const QString &current_text, int search_column = 0,
+        const QString &search_number = QString(), const QString &search_type = QString(),
+        int search_mode = 0,
+        QRegularExpression::PatternOptions search_case = QRegularExpression::CaseInsensitiveOption);
+    // Restores the normal filters, the expansion saved before the search and the selection.
+    // False when no filter had to be removed.
+    bool search_clear();
+    // Whether any cell of the catalog carries a formula error message.
+    bool search_formula_with_error() const;
+
+    // --- Expansion and collapse
+
+    void expand_start();
+    void expand_end();
+    // The menus under the expand and collapse buttons, for one popup. The expand menu goes as
+    // far as the kind of the first selected row allows, the collapse menu as far as the kind
+    // of the current row.
+    std::unique_ptr<MyContextMenu> expand_menu_creation();
+    std::unique_ptr<MyContextMenu> collapse_menu_creation();
+    void expand_all();
+    void expand_all_folders(bool recursive);
+    bool expand_all_sub_items_selected(bool recursive, const QString &type_ele);
+    bool expand_all_sub_items(const QStringList &guid_list, bool recursive = true,
+                              const QString &type_ele = material_code);
+    // Opens the element, and below it the folders (with `recursive`) and, for the kind
+    // "Material", the materials (at every level with `recursive`, else its own). Answers the
+    // view positions handled.
+    QList<QPersistentModelIndex> expand_all_children(const QString &guid, bool recursive,
+                                                     const QString &type_ele);
+    bool expand_list(const QStringList &guid_list, bool with_children = false);
+    // Guids of the expanded folders, then of the expanded materials, depth first.
+    QStringList get_qm_model_expanded_list() const;
+    void save_qm_model_expanded_list();
+    void collapse_all();
+    void collapse_all_materials(bool recursive);
+    // Leaves each selected row open with the materials below it (and the folders, for the
+    // kind "Folder") closed.
+    void collapse_all_sub_items(bool recursive, const QString &type_ele);
+
+    // --- Drag and drop
+
+    // The selected folders, materials and components that can be dragged, or nothing.
+    std::optional<DragObject> drag_get_datas() const;
+    // Decides a drop (and carries it out with `add`): accepts or ignores the event.
+    bool drop_manager(QDropEvent *event, bool add);
+    // The same decision for a drag from `source` resting on `index` at `position`.
+    bool drop_manager(Hierarchy *source, const QModelIndex &index, DropPosition position, bool add);
+    // Copies the payload's rows, with new guids, under the target (the root when null) at the
+    // index (-1 appends), selects and expands the copies. True when a row was added.
+    bool drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_target = nullptr,
+                            int add_index = -1);
+    // Whether the library tree's selection may go under the target element (a folder may
+    // always go to the top level).
+    static bool library_possible_to_add(QObject *library_treeview, QStandardItem *qs_target);
+
+    // The row waiting to open under a drag (a view position), invalid when none.
+    QModelIndex hover_index() const { return m_hover_index; }
+    bool hover_timer_active() const { return m_hover_timer.isActive(); }
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    // Pairs expand_start and expand_end.
+    class Batch
+    {
+    public:
+        explicit Batch(Hierarchy *view) : m_view(view) { m_view->expand_start(); }
+        ~Batch() { m_view->expand_end(); }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        Hierarchy *m_view;
+    };
+
+    // expand_all_children for a view row; answers the rows handled.
+    QList<QPersistentModelIndex> expand_children(const QModelIndex &element, bool recursive,
+                                                 const QString &type_ele);
+    // The view positions of the rows of the guids, found in one walk of the model; invalid
+    // for a row not shown. With `element_rows`, an attribute row stands for its element.
+    QList<QModelIndex> view_rows_of(const QStringList &guids, bool element_rows = false) const;
+    DropPosition drop_position(const QPoint &position, const QModelIndex &index) const;
+    void hover_stop();
+    void hover_start(const QModelIndex &index);
+    // Sets a proxy setting only when it differs; true when it changed.
+    static bool set_filter_expression(QSortFilterProxyModel *proxy,
+                                      const QRegularExpression &expression);
+    static bool set_filter_key_column(QSortFilterProxyModel *proxy, int column);
+    static bool set_filter_role(QSortFilterProxyModel *proxy, int role);
+    // The expression that hides attribute rows (empty in a debug build).
+    static QRegularExpression kinds_expression();
+    void no_result_message() const;
+    void log(const QString &function, const QString &detail) const;
+
+    CatalogModel *m_cat_model = nullptr;
+    SpecialFilterProxyModel *m_cat_filter_1 = nullptr;
+    QSortFilterProxyModel *m_cat_filter_2 = nullptr;
+    bool m_description_show = true;
+    QStringList m_expanded_list;
+    QStringList m_selected_guid_list;
+    std::optional<DragObject> m_drag_obj;
+    QPersistentModelIndex m_hover_index;
+    QBasicTimer m_hover_timer;
+    int m_batch_depth = 0;
+    bool m_signals_were_blocked = false;
+};

@@ -1,0 +1,74 @@
+#include "viewrows.h"
+
+#include "tree/catalogitem.h"
+
+#include "foundation/itemroles.h"
+
+#include <QAbstractItemModel>
+#include <QStandardItem>
+
+QModelIndexList rows_of_kind(const QAbstractItemModel *model, const QModelIndex &parent,
+                             const QString &kind, bool recursive)
+{
+    QModelIndexList rows;
+    if (model == nullptr)
+        return rows;
+    if (!recursive) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.data(type_role).toString() == kind)
+                rows.append(index);
+        }
+        return rows;
+    }
+    walk_view_rows(model, parent, [&](const QModelIndex &index) {
+        if (index.data(type_role).toString() == kind)
+            rows.append(index);
+        return true;
+    });
+    return rows;
+}
+
+QModelIndex first_row_of_kind(const QAbstractItemModel *model, const QString &kind)
+{
+    QModelIndex found;
+    if (model == nullptr)
+        return found;
+    walk_view_rows(model, QModelIndex(), [&](const QModelIndex &index) {
+        if (index.data(type_role).toString() != kind)
+            return true;
+        found = index;
+        return false;
+    });
+    return found;
+}
+
+namespace {
+
+void collect_value_cells(const QStandardItem *parent, QSet<QUuid> &wanted,
+                         QHash<QUuid, QStandardItem *> &found)
+{
+    for (int row = 0; row < parent->rowCount() && !wanted.isEmpty(); ++row) {
+        QStandardItem *value = parent->child(row, col_cat_value);
+        const CatalogItem *cell = CatalogItem::from(value);
+        if (cell == nullptr)
+            continue;
+        if (wanted.remove(cell->uuid()))
+            found.insert(cell->uuid(), value);
+        if (value->hasChildren())
+            collect_value_cells(value, wanted, found);
+    }
+}
+
+} // namespace
+
+QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
+                                                  const QSet<QUuid> &wanted)
+{
+    QHash<QUuid, QStandardItem *> found;
+    if (root == nullptr)
+        return found;
+    QSet<QUuid> left = wanted;
+    collect_value_cells(root, left, found);
+    return found;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QModelIndex>
+#include <QSet>
+#include <QUuid>
+
+class QAbstractItemModel;
+class QStandardItem;
+class QString;
+
+// Depth-first walks over the rows (column 0) of a catalog tree's model or proxies.
+
+// Calls visit(index) for every row below `parent`, depth first; a false answer ends the walk,
+// and the walk then answers false.
+template <typename Visit>
+bool walk_view_rows(const QAbstractItemModel *model, const QModelIndex &parent, Visit &&visit)
+{
+    const int rows = model->rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (!visit(index))
+            return false;
+        if (model->hasChildren(index) && !walk_view_rows(model, index, visit))
+            return false;
+    }
+    return true;
+}
+
+// The rows below `parent` whose kind (type_role) is `kind`: at every level when `recursive`,
+// else among the direct children only.
+QModelIndexList rows_of_kind(const QAbstractItemModel *model, const QModelIndex &parent,
+                             const QString &kind, bool recursive);
+
+// The first row of the model, depth first, whose kind is `kind`; invalid when there is none.
+QModelIndex first_row_of_kind(const QAbstractItemModel *model, const QString &kind);
+
+// The value cells (column 0) below `root` carrying one of the guids, found in one walk.
+QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
+                                                  const QSet<QUuid> &wanted);

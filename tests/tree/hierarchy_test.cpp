@@ -1,0 +1,256 @@
+#include "viewcatalog.h"
+
+#include "tree/specialfilterproxymodel.h"
+
+#include "foundation/itemroles.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void select_rows(Hierarchy &view, const QStringList &names)
+{
+    for (const QString &name : names) {
+        const QModelIndex row = view_row(view, name);
+        view.selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+} // namespace
+
+TEST(Hierarchy, StartsEmptyWithTheSecondProxyAsItsModel)
+{
+    Hierarchy view;
+    EXPECT_EQ(view.model(), view.cat_filter_2());
+    EXPECT_EQ(view.cat_filter_2()->sourceModel(), view.cat_filter_1());
+    EXPECT_EQ(view.cat_filter_1()->sourceModel(), view.cat_model());
+    EXPECT_EQ(view.cat_model()->rowCount(), 0);
+    EXPECT_TRUE(view.description_show());
+}
+
+TEST(Hierarchy, LoadingShowsTheElementsCollapsedWithoutAttributeRows)
+{
+    TestHierarchy view(sample_catalog());
+    EXPECT_EQ(shown_rows(view), QStringList({"Murs", "Dalles", "Vide"}));
+    EXPECT_TRUE(expanded_names(view).isEmpty());
+    EXPECT_FALSE(view.selectionModel()->hasSelection());
+    EXPECT_TRUE(view.isColumnHidden(col_cat_number));
+    EXPECT_FALSE(view.isColumnHidden(col_cat_desc));
+    EXPECT_EQ(view.header()->height(), Hierarchy::header_height);
+    EXPECT_EQ(view.cat_model()->catalog_name(), QStringLiteral("Catalogue"));
+
+    // The material shows its component and link, not its three attribute rows.
+    const QModelIndex mur20 = view_row(view, "Mur 20");
+    ASSERT_TRUE(mur20.isValid());
+    ASSERT_EQ(view.model()->rowCount(mur20), 2);
+    EXPECT_EQ(view.model()->index(0, 0, mur20).data().toString(), QStringLiteral("Coffrage"));
+    EXPECT_EQ(view.model()->index(1, 0, mur20).data().toString(), QStringLiteral("Dalle"));
+}
+
+TEST(Hierarchy, LoadingRestoresExpansionAndSelectionAndKeepsTheSelectionModel)
+{
+    CatalogModel *first = sample_catalog();
+    TestHierarchy view(first);
+    QItemSelectionModel *selection = view.selectionModel();
+    QSignalSpy changes(selection, &QItemSelectionModel::selectionChanged);
+
+    CatalogModel *second = sample_catalog();
+    view.loading_model(second, {guid_named(second, "Murs"), guid_named(second, "Béton")},
+                       {guid_named(second, "Mur 15")}, QStringLiteral("Autre"));
+    EXPECT_EQ(view.cat_model(), second);
+    EXPECT_EQ(view.selectionModel(), selection);
+    EXPECT_EQ(view.model(), view.cat_filter_2());
+    EXPECT_EQ(expanded_names(view), QStringList({"Murs", "Béton"}));
+    EXPECT_EQ(selected_names(view), QStringList({"Mur 15"}));
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_EQ(second->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Autre"));
+}
+
+TEST(Hierarchy, LoadingSomethingElseThanACatalogChangesNothing)
+{
+    TestHierarchy view(sample_catalog());
+    CatalogModel *shown = view.cat_model();
+    QStandardItemModel other;
+    other.appendRow(new QStandardItem(QStringLiteral("x")));
+    view.loading_model(&other, {}, {}, QStringLiteral("x"));
+    view.loading_model(nullptr, {}, {}, QStringLiteral("x"));
+    EXPECT_EQ(view.cat_model(), shown);
+    EXPECT_EQ(view.cat_filter_1()->sourceModel(), shown);
+    EXPECT_EQ(shown_rows(view), QStringList({"Murs", "Dalles", "Vide"}));
+}
+
+TEST(Hierarchy, MapsPositionsOfTheThreeSortsBothWays)
+{
+    TestHierarchy view(sample_catalog());
+    QStandardItem *mur15 = cell_named(view.cat_model(), "Mur 15");
+    const QModelIndex model_position = mur15->index();
+    const QModelIndex first_proxy = view.cat_filter_1()->mapFromSource(model_position);
+    const QModelIndex view_position = view.get_qm_filter_by_qs(mur15);
+    ASSERT_TRUE(view_position.isValid());
+    EXPECT_EQ(view_position.model(), view.model());
+
+    for (const QModelIndex &position : {model_position, first_proxy, view_position}) {
+        EXPECT_EQ(view.map_to_model(position), model_position);
+        EXPECT_EQ(view.map_to_filter(position), view_position);
+        EXPECT_EQ(view.get_qs_by_qm(position), mur15);
+    }
+    EXPECT_FALSE(view.map_to_model(QModelIndex()).isValid());
+    EXPECT_EQ(view.get_qs_by_qm(QModelIndex()), nullptr);
+    // An attribute row is hidden by the proxies.
+    const QStandardItem *attribute = mur15->child(0, col_cat_value);
+    EXPECT_FALSE(view.map_to_filter(attribute->index()).isValid());
+    EXPECT_FALSE(view.get_qm_filter_by_qs(attribute).isValid());
+    EXPECT_EQ(view.get_parent(cell_named(view.cat_model(), "Murs")), view.cat_model()->root());
+    EXPECT_EQ(view.get_parent(mur15), cell_named(view.cat_model(), "Béton"));
+}
+
+TEST(Hierarchy, FindsRowsByTheGuidOfTheirValueCell)
+{
+    TestHierarchy view(sample_catalog());
+    CatalogModel *catalog = view.cat_model();
+    const QString guid = guid_named(catalog, "Brique 10");
+    EXPECT_EQ(view.get_qm_by_guid(guid), cell_named(catalog, "Brique 10")->index());
+    EXPECT_EQ(view.get_qm_by_guid(guid, true), view_row(view, "Brique 10"));
+    EXPECT_FALSE(view.get_qm_by_guid(catalog->root_guid()).isValid());
+    EXPECT_FALSE(view.get_qm_by_guid(QString()).isValid());
+    EXPECT_FALSE(view.get_qm_by_guid(QStringLiteral("not a guid")).isValid());
+
+    // An attribute row is a row of the model, not of the view.
+    const QString attribute =
+        cell_named(catalog, "Brique 10")->child(0, col_cat_value)->data(guid_role).toString();
+    EXPECT_TRUE(view.get_qm_by_guid(attribute).isValid());
+    EXPECT_FALSE(view.get_qm_by_guid(attribute, true).isValid());
+    // A description cell is no row.
+    const QString description = catalog->item(0, col_cat_desc)->data(guid_role).toString();
+    EXPECT_FALSE(view.get_qm_by_guid(description).isValid());
+
+    EXPECT_EQ(view.get_guid_parent_list(guid),
+              QStringList({guid_named(catalog, "Brique"), guid_named(catalog, "Murs")}));
+    EXPECT_TRUE(view.get_guid_parent_list(guid_named(catalog, "Murs")).isEmpty());
+    EXPECT_EQ(view.get_root_children_name(), QStringList({"MURS", "DALLES", "VIDE"}));
+    EXPECT_EQ(view.get_root_children_name(false), QStringList({"Murs", "Dalles", "Vide"}));
+}
+
+TEST(Hierarchy, SelectionKeepsTheKindOfTheRowSelectedLast)
+{
+    TestHierarchy view(sample_catalog());
+    view.expand_all();
+    select_rows(view, {"Mur 20", "Dalle", "Béton"});
+    view.tree_selection_manage();
+    EXPECT_EQ(selected_names(view), QStringList({"Béton"}));
+
+    view.selectionModel()->clearSelection();
+    select_rows(view, {"Béton", "Mur 20", "Dalle"});
+    view.tree_selection_manage();
+    EXPECT_EQ(selected_names(view), QStringList({"Mur 20", "Dalle"}));
+    // Whole rows are deselected, not only their value cells.
+    const QModelIndex beton = view_row(view, "Béton");
+    for (int column = 0; column < col_cat_count; ++column)
+        EXPECT_FALSE(view.selectionModel()->isSelected(beton.siblingAtColumn(column)));
+}
+
+TEST(Hierarchy, SelectionReadersSortByRowNumberAlone)
+{
+    TestHierarchy view(sample_catalog());
+    view.expand_all();
+    // Rows 1 and 2 of "Béton" and "Dalles" (after their 207 rows) and row 1 of "Murs".
+    select_rows(view, {"Mur 15", "DALLE BA", "Mur 20"});
+    EXPECT_EQ(selected_names(view), QStringList({"Mur 20", "Mur 15", "DALLE BA"}));
+    const QList<QStandardItem *> items = view.get_qs_selection_list();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items.first()->text(), QStringLiteral("Mur 20"));
+    EXPECT_EQ(view.tree_selection_get_list(), items);
+    EXPECT_EQ(view.get_guid_selection_list().first(), guid_named(view.cat_model(), "Mur 20"));
+    // The current element sorts last: the highest row number.
+    view.selectionModel()->clearSelection();
+    select_rows(view, {"DALLE BA", "Mur 20"});
+    EXPECT_EQ(view.get_current_qs()->text(), QStringLiteral("DALLE BA"));
+    EXPECT_EQ(view.get_current_qm_filter(), view_row(view, "DALLE BA"));
+}
+
+TEST(Hierarchy, SelectingByGuidTakesElementsNotTheirAncestorsOrAttributes)
+{
+    TestHierarchy view(sample_catalog());
+    CatalogModel *catalog = view.cat_model();
+    QSignalSpy changes(view.selectionModel(), &QItemSelectionModel::selectionChanged);
+    EXPECT_TRUE(
+        view.tree_select_list({guid_named(catalog, "Mur 15"), guid_named(catalog, "Béton")}));
+    EXPECT_EQ(selected_names(view), QStringList({"Mur 15"}));
+    EXPECT_TRUE(view.isExpanded(view_row(view, "Béton")));
+    EXPECT_EQ(changes.count(), 1);
+
+    const QString attribute =
+        cell_named(catalog, "Dalle")->child(1, col_cat_value)->data(guid_role).toString();
+    EXPECT_TRUE(view.tree_select_list({attribute}));
+    EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
+    for (int column = 0; column < col_cat_count; ++column)
+        EXPECT_TRUE(
+            view.selectionModel()->isSelected(view_row(view, "Dalle").siblingAtColumn(column)));
+
+    // Unknown guids are skipped; nothing found leaves the selection alone.
+    EXPECT_TRUE(view.tree_select_list({QStringLiteral("00000000-0000-4000-8000-000000000000")}));
+    EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
+    EXPECT_TRUE(view.tree_select_list({}));
+    EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
+
+    // With `expand`, each listed row opens.
+    EXPECT_TRUE(view.tree_select_list({guid_named(catalog, "Mur 20")}, false, true));
+    EXPECT_TRUE(view.isExpanded(view_row(view, "Mur 20")));
+}
+
+TEST(Hierarchy, CollapsingAnAncestorOfTheSelectionClearsIt)
+{
+    TestHierarchy view(sample_catalog());
+    CatalogModel *catalog = view.cat_model();
+    view.expand_all();
+    view.tree_select_list({guid_named(catalog, "Mur 15")});
+
+    view.collapse(view_row(view, "Dalles"));
+    EXPECT_EQ(selected_names(view), QStringList({"Mur 15"}));
+    view.collapse(view_row(view, "Murs"));
+    EXPECT_TRUE(selected_names(view).isEmpty());
+}
+
+TEST(Hierarchy, SelectsTheFirstComponentElseTheFirstMaterial)
+{
+    TestHierarchy view(sample_catalog());
+    EXPECT_TRUE(view.select_first_formula());
+    EXPECT_EQ(selected_names(view), QStringList({"Coffrage"}));
+
+    CatalogModel *materials = new CatalogModel;
+    materials->appendRow(
+        with_children(folder_row(QStringLiteral("F")), {material_row(QStringLiteral("M"))}));
+    view.loading_model(materials, {}, {}, QString());
+    EXPECT_TRUE(view.select_first_formula());
+    EXPECT_EQ(selected_names(view), QStringList({"M"}));
+
+    view.loading_model(new CatalogModel, {}, {}, QString());
+    EXPECT_FALSE(view.select_first_formula());
+}
+
+TEST(Hierarchy, HeaderHidesTheDescriptionOnRequestAndNeverNarrowsTheValueColumn)
+{
+    TestHierarchy view(sample_catalog());
+    view.show();
+    view.setColumnWidth(col_cat_value, 40);
+    view.expand_all();
+    const int fitted = view.columnWidth(col_cat_value);
+    EXPECT_GT(fitted, 40);
+
+    view.setColumnWidth(col_cat_value, fitted + 30);
+    view.header_manage();
+    EXPECT_EQ(view.columnWidth(col_cat_value), fitted + 30);
+
+    view.set_description_show(false);
+    EXPECT_TRUE(view.isColumnHidden(col_cat_desc));
+    const int alone = view.columnWidth(col_cat_value);
+    view.collapse_all();
+    view.header_manage();
+    EXPECT_EQ(view.columnWidth(col_cat_value), alone);
+}
