@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-bool write_file_atomic(const QString &path, const QByteArray &content, QString *error)
+bool write_file_atomic(const QString &path, const ContentProducer &produce, QString *error)
 {
     QSaveFile file(path);
     // Unbuffered: a buffered QSaveFile commits a short write (a full disk) as a success.
@@ -11,13 +11,14 @@ bool write_file_atomic(const QString &path, const QByteArray &content, QString *
             *error = file.errorString();
         return false;
     }
-    const qint64 written = file.write(content);
-    if (written != content.size()) {
-        if (error)
-            *error = QStringLiteral("%1 of %2 bytes written : %3")
-                         .arg(qMax<qint64>(written, 0))
-                         .arg(content.size())
-                         .arg(file.errorString());
+    QString reason;
+    if (!produce(file, &reason)) {
+        if (error) {
+            *error = reason;
+            if (reason.isEmpty() || file.error() != QFileDevice::NoError)
+                *error +=
+                    (reason.isEmpty() ? QString() : QStringLiteral(" : ")) + file.errorString();
+        }
         file.cancelWriting();
         return false;
     }
@@ -27,4 +28,20 @@ bool write_file_atomic(const QString &path, const QByteArray &content, QString *
         return false;
     }
     return true;
+}
+
+bool write_file_atomic(const QString &path, const QByteArray &content, QString *error)
+{
+    return write_file_atomic(
+        path,
+        [&content](QIODevice &device, QString *reason) {
+            const qint64 written = device.write(content);
+            if (written == content.size())
+                return true;
+            *reason = QStringLiteral("%1 of %2 bytes written")
+                          .arg(qMax<qint64>(written, 0))
+                          .arg(content.size());
+            return false;
+        },
+        error);
 }

@@ -6,6 +6,7 @@
 #include "logger.h"
 #include "pathtools.h"
 #include "usermessage.h"
+#include "xmlstreamwriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -35,6 +37,15 @@ void tell_unreadable(const QString &details)
 {
     show_user_message(QCoreApplication::translate("tools", "Le fichier est inaccessible"),
                       error_icon, details);
+}
+
+void tell_write_error(const QString &function, const QString &file_path, const QString &error,
+                      bool message)
+{
+    log_line(function, QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + error);
+    if (message)
+        show_user_message(QCoreApplication::translate("tools", "Une erreur est survenue."),
+                          error_icon, file_path + QStringLiteral(" : ") + error);
 }
 
 void tell_parse_error(const QString &details)
@@ -72,21 +83,67 @@ bool is_utf8(const QString &encoding)
     return name == QLatin1String("UTF-8") || name == QLatin1String("UTF8");
 }
 
-// The document's content without declaration, formatted, in `encoding` as libxml2 names it.
+// Receives the serialised document piece by piece; false stops the serialisation.
+using XmlSink = std::function<bool(const char *data, int length)>;
+
+int write_to_sink(void *context, const char *buffer, int length)
+{
+    return (*static_cast<const XmlSink *>(context))(buffer, length) ? length : -1;
+}
+
+// The document's content without declaration, formatted, in `encoding` as libxml2 names it,
+// handed to the sink in pieces (big documents are never held twice). False when libxml2 or
+// the sink fails.
+bool serialise(xmlDocPtr document, const char *encoding, const XmlSink &sink)
+{
+    xmlSaveCtxtPtr context = xmlSaveToIO(write_to_sink, nullptr, const_cast<XmlSink *>(&sink),
+                                         encoding, XML_SAVE_FORMAT | XML_SAVE_NO_DECL);
+    if (!context)
+        return false;
+    const long written = xmlSaveDoc(context, document);
+    return xmlSaveClose(context) >= 0 && written >= 0;
+}
+
 QByteArray serialise(xmlDocPtr document, const char *encoding)
 {
-    xmlBufferPtr buffer = xmlBufferCreate();
-    xmlSaveCtxtPtr context = xmlSaveToBuffer(buffer, encoding, XML_SAVE_FORMAT | XML_SAVE_NO_DECL);
     QByteArray content;
-    if (context) {
-        const long written = xmlSaveDoc(context, document);
-        xmlSaveClose(context);
-        if (written >= 0)
-            content = QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buffer)),
-                                 xmlBufferLength(buffer));
+    const bool done = serialise(document, encoding, [&content](const char *data, int length) {
+        content.append(data, length);
+        return true;
+    });
+    return done ? content : QByteArray();
+}
+
+QString declaration_line(const QString &encoding, bool standalone)
+{
+    return QStringLiteral("<?xml version='1.0' encoding='%1' standalone='%2'?>\n")
+        .arg(encoding, standalone ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+// A UTF-8 document written straight into the device, with the declaration and the final
+// line end xml_to_bytes gives it.
+bool write_utf8_document(xmlDocPtr document, const QString &encoding, bool standalone,
+                         QIODevice &device, QString *error)
+{
+    const QByteArray declaration = declaration_line(encoding, standalone).toUtf8();
+    if (device.write(declaration) != declaration.size()) {
+        *error = QStringLiteral("the declaration cannot be written");
+        return false;
     }
-    xmlBufferFree(buffer);
-    return content;
+    char last = 0;
+    const bool done = serialise(document, "UTF-8", [&device, &last](const char *data, int length) {
+        if (length > 0)
+            last = data[length - 1];
+        return device.write(data, length) == length;
+    });
+    if (done && last == 0) {
+        *error = QStringLiteral("the document cannot be serialised");
+        return false;
+    }
+    if (done && (last == '\n' || device.write("\n", 1) == 1))
+        return true;
+    *error = QStringLiteral("the document cannot be written");
+    return false;
 }
 
 } // namespace
@@ -178,9 +235,7 @@ QByteArray xml_to_bytes(xmlDocPtr document, const QString &encoding, bool standa
     }
     if (!body.endsWith('\n'))
         body.append('\n');
-    const QString declaration =
-        QStringLiteral("<?xml version='1.0' encoding='%1' standalone='%2'?>\n")
-            .arg(encoding, standalone ? QStringLiteral("yes") : QStringLiteral("no"));
+    const QString declaration = declaration_line(encoding, standalone);
     if (is_utf8(encoding))
         return declaration.toUtf8() + body;
 
@@ -206,14 +261,41 @@ bool xml_write_root(const QString &path, xmlDocPtr document, const QString &enco
         return false;
     }
     QString error;
-    const QByteArray content = xml_to_bytes(document, encoding, standalone, &error);
-    if (!content.isEmpty() && write_file_atomic(file_path, content, &error))
+    if (is_utf8(encoding) && document && xmlDocGetRootElement(document)) {
+        // Streamed: a big catalog is not held a second time as bytes.
+        const auto produce = [document, &encoding, standalone](QIODevice &device, QString *reason) {
+            return write_utf8_document(document, encoding, standalone, device, reason);
+        };
+        if (write_file_atomic(file_path, produce, &error))
+            return true;
+    } else {
+        const QByteArray content = xml_to_bytes(document, encoding, standalone, &error);
+        if (!content.isEmpty() && write_file_atomic(file_path, content, &error))
+            return true;
+    }
+    tell_write_error(QStringLiteral("xml_write_root"), file_path, error, message);
+    return false;
+}
+
+bool xml_write_stream(const QString &path, const XmlStreamProducer &produce, bool message)
+{
+    const QString file_path = path_to_str(path);
+    if (file_path.isEmpty()) {
+        log_line(QStringLiteral("xml_write_stream"), QStringLiteral("no path"));
+        return false;
+    }
+    const QByteArray declaration = declaration_line(QStringLiteral("UTF-8"), false).toUtf8();
+    const auto write = [&produce, &declaration](QIODevice &device, QString *reason) {
+        XmlStreamWriter writer(device, declaration);
+        if (produce(writer) && writer.finish())
+            return true;
+        *reason = QStringLiteral("the document cannot be written");
+        return false;
+    };
+    QString error;
+    if (write_file_atomic(file_path, write, &error))
         return true;
-    log_line(QStringLiteral("xml_write_root"),
-             QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + error);
-    if (message)
-        show_user_message(QCoreApplication::translate("tools", "Une erreur est survenue."),
-                          error_icon, file_path + QStringLiteral(" : ") + error);
+    tell_write_error(QStringLiteral("xml_write_stream"), file_path, error, message);
     return false;
 }
 
@@ -232,6 +314,51 @@ bool xml_write_root(const QString &path, const XmlDocument &document, const QStr
                     bool standalone, bool message)
 {
     return xml_write_root(path, document.get(), encoding, standalone, message);
+}
+
+QString xml_attribute(xmlNodePtr element, const char *name, bool *present)
+{
+    // Walks the attribute list itself: xmlGetProp would copy every value it returns.
+    if (element && element->type == XML_ELEMENT_NODE) {
+        for (xmlAttrPtr attribute = element->properties; attribute; attribute = attribute->next) {
+            if (attribute->ns || !xmlStrEqual(attribute->name, BAD_CAST name))
+                continue;
+            if (present)
+                *present = true;
+            const xmlNode *text = attribute->children;
+            if (text && !text->next && text->type == XML_TEXT_NODE)
+                return QString::fromUtf8(reinterpret_cast<const char *>(text->content));
+            xmlChar *value = xmlNodeListGetString(element->doc, attribute->children, 1);
+            const QString result = QString::fromUtf8(reinterpret_cast<const char *>(value));
+            xmlFree(value);
+            return result;
+        }
+    }
+    if (present)
+        *present = false;
+    return QString();
+}
+
+const char *xml_utf8(const QString &text)
+{
+    // Writers pass millions of short values: they are converted into one reused buffer
+    // instead of a new byte array each, ASCII without a call to the codec.
+    thread_local QByteArray buffer;
+    buffer.resize(0);
+    for (const QChar character : text) {
+        if (character.unicode() >= 0x80) {
+            buffer = text.toUtf8();
+            return buffer.constData();
+        }
+        buffer.append(char(character.unicode()));
+    }
+    return buffer.constData();
+}
+
+void xml_set_attribute(xmlNodePtr element, const char *name, const QString &value)
+{
+    if (element)
+        xmlNewProp(element, BAD_CAST name, BAD_CAST xml_utf8(value));
 }
 
 bool get_value_is_valid(xmlNodePtr element)

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Reading and writing the program's and the host's XML files with libxml2. Parsing never
 // loads external entities or DTDs, never substitutes entities and never goes to the network.
 
@@ -40,6 +42,25 @@ bool xml_write_root(const QString &path, xmlNodePtr root,
 bool xml_write_root(const QString &path, const XmlDocument &document,
                     const QString &encoding = QStringLiteral("UTF-8"), bool standalone = false,
                     bool message = true);
+
+class XmlStreamWriter;
+
+// What writes a document into an XmlStreamWriter; false when it cannot finish.
+using XmlStreamProducer = std::function<bool(XmlStreamWriter &writer)>;
+
+// Writes the document that `produce` streams, in the form of xml_write_root (UTF-8), to the
+// file through a temporary file renamed over it, without holding the document in memory. False
+// on failure, told to the user with `message`.
+bool xml_write_stream(const QString &path, const XmlStreamProducer &produce, bool message = true);
+
+// The text in UTF-8, in a buffer of the calling thread that the next call reuses.
+const char *xml_utf8(const QString &text);
+
+// The value of the element's attribute `name` (without namespace); empty when absent, and then
+// *present (when given) is false.
+QString xml_attribute(xmlNodePtr element, const char *name, bool *present = nullptr);
+// Appends the attribute to the element (in the order of the calls: the written order).
+void xml_set_attribute(xmlNodePtr element, const char *name, const QString &value);
 
 // True when the element exists and has text.
 bool get_value_is_valid(xmlNodePtr element);

@@ -1,7 +1,9 @@
+#include "foundation/xmlstreamwriter.h"
 #include "foundation/xmltools.h"
 #include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -150,4 +152,63 @@ TEST_F(XmlToolsTest, ElementTextAccessors)
     EXPECT_EQ(xml_get_value(d), "x<y");
     EXPECT_FALSE(get_value_is_valid(nullptr));
     EXPECT_EQ(xml_get_value(nullptr), QString());
+}
+
+TEST_F(XmlToolsTest, StreamedDocumentsHaveTheBytesOfWrittenTrees)
+{
+    // One document as a tree and as a stream: namespaces, escapes, characters beyond ASCII,
+    // empty and nested elements, attributes in the order given.
+    XmlDocument tree = XmlDocument::create("Root");
+    xmlNsPtr xsi =
+        xmlNewNs(tree.root(), BAD_CAST "http://www.w3.org/2001/XMLSchema-instance", BAD_CAST "xsi");
+    xml_set_attribute(tree.root(), "b", "2");
+    xml_set_attribute(tree.root(), "a", "1");
+    xmlNewNsProp(tree.root(), xsi, BAD_CAST "noNamespaceSchemaLocation", BAD_CAST "x.xsd");
+    xmlNodePtr first = xmlNewChild(tree.root(), nullptr, BAD_CAST "Node", nullptr);
+    const QString awkward = QString::fromUtf8("a & b <c> \"d\" 'e'\n\tBâti € \xF0\x9D\x84\x9E");
+    xml_set_attribute(first, "name", awkward);
+    xmlNodePtr second = xmlNewChild(tree.root(), nullptr, BAD_CAST "Node", nullptr);
+    xmlNewChild(xmlNewChild(second, nullptr, BAD_CAST "Group", nullptr), nullptr,
+                BAD_CAST "GroupDef", nullptr);
+    const QString tree_path = environment.root() + "/tree.xml";
+    ASSERT_TRUE(xml_write_root(tree_path, tree));
+
+    XmlDocument template_root = XmlDocument::create("Root");
+    xmlNsPtr template_xsi = xmlNewNs(
+        template_root.root(), BAD_CAST "http://www.w3.org/2001/XMLSchema-instance", BAD_CAST "xsi");
+    xml_set_attribute(template_root.root(), "b", "2");
+    xml_set_attribute(template_root.root(), "a", "1");
+    xmlNewNsProp(template_root.root(), template_xsi, BAD_CAST "noNamespaceSchemaLocation",
+                 BAD_CAST "x.xsd");
+    const QString stream_path = environment.root() + "/stream.xml";
+    ASSERT_TRUE(xml_write_stream(stream_path, [&](XmlStreamWriter &writer) {
+        writer.start_element_of(template_root.root());
+        writer.start_element("Node");
+        writer.attribute("name", awkward);
+        writer.end_element();
+        writer.write_element(second);
+        writer.end_element();
+        return true;
+    }));
+    EXPECT_EQ(read(stream_path), read(tree_path));
+    EXPECT_TRUE(read(stream_path).contains("Bâti € \xF0\x9D\x84\x9E"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(XmlToolsTest, FailedStreamIsReportedAndLeavesTheOldFile)
+{
+    const QString path = environment.write_file("stream/out.xml", "old");
+    EXPECT_FALSE(xml_write_stream(path, [](XmlStreamWriter &writer) {
+        writer.start_element("Root");
+        return false;
+    }));
+    EXPECT_EQ(read(path), "old");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).message, "Une erreur est survenue.");
+    EXPECT_EQ(QDir(environment.root() + "/stream").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"out.xml"});
+    EXPECT_FALSE(xml_write_stream(
+        environment.root() + "/missing/folder/out.xml", [](XmlStreamWriter &) { return true; },
+        false));
+    EXPECT_EQ(messages.size(), 1);
 }

@@ -1,0 +1,116 @@
+#include "attributewriter.h"
+
+#include "catalogtags.h"
+#include "layerstyle.h"
+
+#include "foundation/attributetables.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "foundation/xmlstreamwriter.h"
+
+#include "tree/catalogitem.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace {
+
+const QString layer_style_number = QStringLiteral("349");
+const QString formula_user_value = QStringLiteral("1");
+
+// User attributes keep their formula in their definition: the file holds only "1".
+bool is_user_attribute(const QString &number)
+{
+    bool ok = false;
+    const int value = number.toInt(&ok);
+    return ok && value > 1999 && value < 12000;
+}
+
+void write_attribute(XmlStreamWriter &definition, const QString &number, const QString &value)
+{
+    definition.start_element(catalog_tag::attribute);
+    definition.attribute(catalog_key::id, number);
+    definition.attribute(catalog_key::value, value);
+    definition.end_element();
+}
+
+} // namespace
+
+AttributeWriter::AttributeWriter(const HostAttributeLookup *host, const QString &code_number,
+                                 const QString &excluded_number)
+    : m_host(host), m_code_number(code_number), m_excluded_number(excluded_number)
+{
+}
+
+void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWriter &definition,
+                                     const QString &name) const
+{
+    if (!m_host || !element)
+        return;
+    if (!m_code_number.isEmpty())
+        write_attribute(definition, m_code_number, name);
+
+    LayerStyleFlags layer_style;
+    QVarLengthArray<QString, 32> written;
+    for (int row = 0; row < element->rowCount(); ++row) {
+        const QStandardItem *value_cell = element->child(row, col_cat_value);
+        const QStandardItem *number_cell = element->child(row, col_cat_number);
+        // Attribute rows lead; the element's components and links follow them.
+        if (!CatalogItem::is_kind(value_cell, ItemKind::attribute) || !number_cell)
+            break;
+        const QString number = number_cell->text();
+        if (number == m_code_number ||
+            (!m_excluded_number.isEmpty() && number == m_excluded_number))
+            continue;
+        const QString value = value_cell->text();
+        if (value.isEmpty() && attributes_with_no_val_no_save_list.contains(number))
+            continue;
+        if (std::find(written.cbegin(), written.cend(), number) != written.cend())
+            continue;
+        if (number == layer_style_number)
+            layer_style = LayerStyleFlags::from_value(value);
+        if (!layer_style.writes(number))
+            continue;
+        const std::optional<QString> option = m_host->option(number);
+        if (!option) {
+            logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogSaver"),
+                          QStringLiteral("save_attribute"),
+                          QStringLiteral("unknown attribute : ") + number});
+            continue;
+        }
+        const QStandardItem *index_cell = element->child(row, col_cat_index);
+        const QString index = index_cell ? index_cell->text() : QString();
+        const std::optional<QString> encoded =
+            encode(number, *option, value, index_cell ? &index : nullptr);
+        if (!encoded)
+            continue;
+        write_attribute(definition, number, *encoded);
+        written.append(number);
+    }
+}
+
+std::optional<QString> AttributeWriter::encode(const QString &number, const QString &option,
+                                               const QString &value, const QString *index) const
+{
+    if (option == code_attr_combo_int) {
+        // The index of the chosen entry: the entry's text is the host's, in its language.
+        if (!index)
+            return std::nullopt;
+        if (!index->startsWith(QLatin1Char('0')))
+            return *index;
+        bool ok = false;
+        const qlonglong plain = index->toLongLong(&ok, 10);
+        if (!ok)
+            return std::nullopt;
+        return QString::number(plain);
+    }
+    if (code_attr_formula_list.contains(option)) {
+        if (is_user_attribute(number))
+            return formula_user_value;
+        QString formula = value;
+        formula.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        return m_host->formula_convert ? m_host->formula_convert(formula) : formula;
+    }
+    return value;
+}

@@ -1,0 +1,354 @@
+#include "catalogsaver.h"
+
+#include "catalogtags.h"
+#include "displayicons.h"
+
+#include "foundation/attributedefault.h"
+#include "foundation/backup.h"
+#include "foundation/catalogxml.h"
+#include "foundation/formats.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "foundation/xmlstreamwriter.h"
+#include "foundation/xmltools.h"
+
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/folder.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+void log_line(const QString &function, const QString &detail)
+{
+    logger.print(
+        {QStringLiteral("catalog_manage"), QStringLiteral("CatalogSaver"), function, detail});
+}
+
+void start_named(XmlStreamWriter &writer, const char *tag, const QString &name)
+{
+    writer.start_element(tag);
+    writer.attribute(catalog_key::name, name);
+}
+
+// Plain code-point order (upper case before lower case, accented letters after z).
+bool code_point_less(const QString &a, const QString &b)
+{
+    return a.toUcs4() < b.toUcs4();
+}
+
+// The element cells under a parent, in row order.
+template <typename Visit> void for_each_element(const QStandardItem *parent, Visit visit)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        const CatalogItem *cell = CatalogItem::from(parent->child(row, col_cat_value));
+        if (cell && CatalogItem::is_element(cell))
+            visit(cell, row);
+    }
+}
+
+// The root of a new file, its start tag left open: `first` writes what comes before the
+// elements of the new root (the last-save marker).
+void start_root(XmlStreamWriter &writer, const XmlDocument &document,
+                const std::function<void(XmlStreamWriter &)> &first)
+{
+    writer.start_element_of(document.root());
+    first(writer);
+    for (xmlNodePtr child = document.root() ? document.root()->children : nullptr; child;
+         child = child->next) {
+        if (child->type == XML_ELEMENT_NODE)
+            writer.write_element(child);
+    }
+}
+
+} // namespace
+
+CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expanded,
+                           const QStringList &selected, const HostAttributeLookup *host,
+                           const QString &catalog_path, const QString &display_path,
+                           const QString &excluded)
+    : m_model(model), m_expanded(expanded.cbegin(), expanded.cend()),
+      m_selected(selected.cbegin(), selected.cend()),
+      m_attributes(host, attribut_default_obj.current, excluded), m_catalog_path(catalog_path),
+      m_display_path(display_path)
+{
+    // A failed copy is told to the user; the save goes on, the old files stay whole until
+    // their new content is complete.
+    if (QFile::exists(m_catalog_path))
+        make_backup(m_catalog_path, false);
+    if (!m_display_path.isEmpty() && QFile::exists(m_display_path))
+        make_backup(m_display_path, false);
+    m_result = save_catalog();
+}
+
+bool CatalogSaver::save_catalog()
+{
+    if (!m_model) {
+        log_line(QStringLiteral("save_catalog"), QStringLiteral("no tree"));
+        return false;
+    }
+    m_renamed.clear();
+    m_taken_upper.clear();
+    m_written_materials.clear();
+    m_link_targets.clear();
+    plan_names(m_model->invisibleRootItem());
+
+    const XmlDocument catalog_root = catalog_new_init();
+    const XmlDocument display_root = catalog_display_new_init();
+    const bool catalog_written =
+        xml_write_stream(m_catalog_path, [this, &catalog_root](XmlStreamWriter &catalog) {
+            // The link block goes before the marker.
+            start_root(catalog, catalog_root, [this](XmlStreamWriter &writer) {
+                if (!m_link_targets.isEmpty())
+                    save_links(writer);
+            });
+            save_hierarchy(m_model->invisibleRootItem(), catalog);
+            catalog.end_element();
+            return !catalog.failed();
+        });
+    if (!catalog_written)
+        return false;
+    return xml_write_stream(m_display_path, [this, &display_root](XmlStreamWriter &display) {
+        start_root(display, display_root, [](XmlStreamWriter &) {});
+        save_display(m_model->invisibleRootItem(), display);
+        display.end_element();
+        return !display.failed();
+    });
+}
+
+void CatalogSaver::plan_names(const QStandardItem *parent)
+{
+    for_each_element(parent, [this](const CatalogItem *cell, int) {
+        switch (cell->kind()) {
+        case ItemKind::folder:
+            plan_names(cell);
+            break;
+        case ItemKind::material: {
+            QString name = cell->text();
+            if (m_written_materials.contains(name)) {
+                // Only the file gets the new name; it must be free among every name of the
+                // tree and every name already given in this save.
+                if (m_taken_upper.isEmpty())
+                    m_taken_upper = material_names_upper();
+                const QString written = find_new_title(name, m_taken_upper);
+                log_line(QStringLiteral("save_material"),
+                         QStringLiteral("duplicate : ") + name + QStringLiteral(" -> ") + written);
+                name = written;
+                m_taken_upper.append(name.toUpper());
+                m_renamed.insert(cell, name);
+            }
+            m_written_materials.insert(name, cell);
+            plan_names(cell);
+            break;
+        }
+        case ItemKind::link:
+            m_link_targets.insert(cell->text());
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+QString CatalogSaver::written_name(const QStandardItem *material) const
+{
+    return m_renamed.value(material, material->text());
+}
+
+QStringList CatalogSaver::material_names_upper() const
+{
+    QStringList names;
+    std::function<void(const QStandardItem *)> walk = [&names, &walk](const QStandardItem *parent) {
+        for_each_element(parent, [&names, &walk](const CatalogItem *cell, int) {
+            if (cell->kind() == ItemKind::material)
+                names.append(cell->text().toUpper());
+            if (cell->kind() == ItemKind::folder)
+                walk(cell);
+        });
+    };
+    walk(m_model->invisibleRootItem());
+    return names;
+}
+
+void CatalogSaver::save_hierarchy(const QStandardItem *parent, XmlStreamWriter &catalog)
+{
+    for_each_element(parent, [this, parent, &catalog](const CatalogItem *cell, int row) {
+        const QStandardItem *description = parent->child(row, col_cat_desc);
+        if (!description) {
+            log_line(QStringLiteral("save_hierarchy"),
+                     QStringLiteral("no description cell : ") + cell->text());
+            return;
+        }
+        switch (cell->kind()) {
+        case ItemKind::folder:
+            save_folder(cell, catalog, description->text());
+            break;
+        case ItemKind::material:
+            save_material(cell, catalog);
+            break;
+        case ItemKind::component:
+            new_component(cell, catalog);
+            break;
+        case ItemKind::link:
+            new_link(cell, catalog);
+            break;
+        default:
+            log_line(QStringLiteral("save_hierarchy"),
+                     QStringLiteral("unknown kind : ") + cell->kind_code());
+            break;
+        }
+    });
+}
+
+void CatalogSaver::save_folder(const QStandardItem *folder, XmlStreamWriter &catalog,
+                               const QString &description)
+{
+    const QString name = folder->text();
+    if (description.isEmpty()) {
+        start_named(catalog, catalog_tag::node, name);
+    } else {
+        start_named(catalog, catalog_tag::node,
+                    name + QLatin1String(folder_description_separator) + description);
+        catalog.attribute(catalog_key::comment, description);
+    }
+    save_hierarchy(folder, catalog);
+    catalog.end_element();
+}
+
+void CatalogSaver::save_material(const QStandardItem *material, XmlStreamWriter &catalog)
+{
+    const QString name = written_name(material);
+    start_named(catalog, catalog_tag::group, name);
+    catalog.start_element(catalog_tag::group_def);
+    m_attributes.save_attribute(material, catalog, name);
+    catalog.end_element();
+    save_hierarchy(material, catalog);
+    catalog.end_element();
+}
+
+void CatalogSaver::new_component(const QStandardItem *component, XmlStreamWriter &catalog)
+{
+    const QString name = component->text();
+    start_named(catalog, catalog_tag::position, name);
+    catalog.start_element(catalog_tag::position_def);
+    m_attributes.save_attribute(component, catalog, name);
+    catalog.end_element();
+    catalog.end_element();
+}
+
+void CatalogSaver::new_link(const QStandardItem *link, XmlStreamWriter &catalog)
+{
+    start_named(catalog, catalog_tag::link, link->text());
+    catalog.end_element();
+}
+
+void CatalogSaver::save_links(XmlStreamWriter &catalog)
+{
+    QStringList targets(m_link_targets.cbegin(), m_link_targets.cend());
+    std::sort(targets.begin(), targets.end(), code_point_less);
+
+    // A definition that would copy no component is left out, and the block with it when
+    // none is left: each walk is tried first up to its first component.
+    QStringList filled;
+    for (const QString &target : qAsConst(targets)) {
+        bool copies = false;
+        QSet<QString> visited;
+        save_sub_links(target, visited, [&copies](const QStandardItem *) {
+            copies = true;
+            return false;
+        });
+        if (copies)
+            filled.append(target);
+    }
+    if (filled.isEmpty())
+        return;
+    catalog.start_element(catalog_tag::links);
+    for (const QString &target : qAsConst(filled)) {
+        start_named(catalog, catalog_tag::link_def, target);
+        QSet<QString> visited;
+        save_sub_links(target, visited, [this, &catalog](const QStandardItem *component) {
+            new_component(component, catalog);
+            return true;
+        });
+        catalog.end_element();
+    }
+    catalog.end_element();
+}
+
+bool CatalogSaver::save_sub_links(const QString &material_name, QSet<QString> &visited,
+                                  const ComponentVisit &visit)
+{
+    // A loop or a missing target ends the whole definition: what was copied so far stays.
+    if (visited.contains(material_name)) {
+        log_line(QStringLiteral("save_sub_links"), QStringLiteral("loop : ") + material_name);
+        return true;
+    }
+    const QStandardItem *material = m_written_materials.value(material_name);
+    if (!material) {
+        log_line(QStringLiteral("save_sub_links"),
+                 QStringLiteral("missing material : ") + material_name);
+        return true;
+    }
+    visited.insert(material_name);
+    for (int row = 0; row < material->rowCount(); ++row) {
+        const QStandardItem *cell = material->child(row, col_cat_value);
+        if (CatalogItem::is_kind(cell, ItemKind::component)) {
+            if (!visit(cell))
+                return true;
+        } else if (CatalogItem::is_kind(cell, ItemKind::link)) {
+            if (save_sub_links(cell->text(), visited, visit))
+                return true;
+        }
+    }
+    visited.remove(material_name);
+    return false;
+}
+
+void CatalogSaver::save_display(const QStandardItem *parent, XmlStreamWriter &display)
+{
+    for_each_element(parent, [this, &display](const CatalogItem *cell, int) {
+        switch (cell->kind()) {
+        case ItemKind::folder: {
+            start_named(display, catalog_tag::node, cell->text());
+            set_flags(cell, display, true);
+            const Folder *folder = static_cast<const Folder *>(cell);
+            display.attribute(catalog_key::icon, DisplayIcons::icon_text(folder->icon_path_str()));
+            save_display(cell, display);
+            break;
+        }
+        case ItemKind::material:
+            start_named(display, catalog_tag::group, written_name(cell));
+            set_flags(cell, display, true);
+            save_display(cell, display);
+            break;
+        case ItemKind::component:
+            start_named(display, catalog_tag::position, cell->text());
+            set_flags(cell, display, false);
+            break;
+        case ItemKind::link:
+            start_named(display, catalog_tag::link, cell->text());
+            set_flags(cell, display, false);
+            break;
+        default:
+            return;
+        }
+        display.end_element();
+    });
+}
+
+void CatalogSaver::set_flags(const QStandardItem *element, XmlStreamWriter &display,
+                             bool with_expanded) const
+{
+    if (m_expanded.isEmpty() && m_selected.isEmpty())
+        return;
+    const CatalogItem *item = CatalogItem::from(element);
+    const QString guid = item ? item->guid() : QString();
+    if (with_expanded && m_expanded.contains(guid))
+        display.attribute(catalog_key::expanded, QLatin1String(display_true));
+    if (m_selected.contains(guid))
+        display.attribute(catalog_key::selected, QLatin1String(display_true));
+}

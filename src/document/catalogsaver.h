@@ -1,0 +1,80 @@
+#pragma once
+
+#include "attributewriter.h"
+#include "hostattributelookup.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CatalogModel;
+class QStandardItem;
+class XmlStreamWriter;
+
+// Writes a catalog tree into its catalog file and its display file. Constructing it performs
+// the whole save: copies of both files into their backup folders, then the catalog file and
+// then the display file written anew, each through a temporary file renamed over the old one;
+// when the catalog cannot be written the display file is left as it was. The files are
+// streamed from the tree, element by element, so that a big catalog is never held twice.
+class CatalogSaver
+{
+public:
+    // `expanded` and `selected` are the guids of the rows the tree view shows expanded and
+    // selected; `host` the definitions of the catalog's host version (without them no
+    // attribute is written); rows of `excluded` (a former code attribute) are left out.
+    CatalogSaver(const CatalogModel *model, const QStringList &expanded,
+                 const QStringList &selected, const HostAttributeLookup *host,
+                 const QString &catalog_path, const QString &display_path,
+                 const QString &excluded = QString());
+
+    // True when both files were written.
+    bool result() const { return m_result; }
+
+    // Writes both files.
+    bool save_catalog();
+
+private:
+    // Called for each component a link definition copies; false stops the walk.
+    using ComponentVisit = std::function<bool(const QStandardItem *component)>;
+
+    // The names the materials take in the file, and the link targets.
+    void plan_names(const QStandardItem *parent);
+
+    void save_hierarchy(const QStandardItem *parent, XmlStreamWriter &catalog);
+    void save_folder(const QStandardItem *folder, XmlStreamWriter &catalog,
+                     const QString &description);
+    void save_material(const QStandardItem *material, XmlStreamWriter &catalog);
+    void new_component(const QStandardItem *component, XmlStreamWriter &catalog);
+    void new_link(const QStandardItem *link, XmlStreamWriter &catalog);
+    void save_links(XmlStreamWriter &catalog);
+    bool save_sub_links(const QString &material_name, QSet<QString> &visited,
+                        const ComponentVisit &visit);
+
+    void save_display(const QStandardItem *parent, XmlStreamWriter &display);
+    void set_flags(const QStandardItem *element, XmlStreamWriter &display,
+                   bool with_expanded) const;
+
+    // The name a material row takes in the file.
+    QString written_name(const QStandardItem *material) const;
+    // The upper-case names of every material of the tree.
+    QStringList material_names_upper() const;
+
+    const CatalogModel *m_model;
+    QSet<QString> m_expanded;
+    QSet<QString> m_selected;
+    AttributeWriter m_attributes;
+    QString m_catalog_path;
+    QString m_display_path;
+
+    // Materials that take another name in the file than in the tree.
+    QHash<const QStandardItem *, QString> m_renamed;
+    // Names given during the save are checked against every name of the tree and every name
+    // given so far.
+    QStringList m_taken_upper;
+    QHash<QString, const QStandardItem *> m_written_materials;
+    QSet<QString> m_link_targets;
+    bool m_result = false;
+};

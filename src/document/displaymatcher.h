@@ -1,0 +1,51 @@
+#pragma once
+
+#include "displayicons.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <libxml/tree.h>
+
+// Finds, while a catalog is read, the display-file entry of each row: among the children of
+// the parent's entry, the entries of the row's tag and exact name. A single such entry serves
+// every row of that name; several are handed out in document order, one per row, until none is
+// left. Entries are indexed once per parent, so a big folder is not searched row by row.
+class DisplayMatcher
+{
+public:
+    // The display root; null when there is no display file to use.
+    explicit DisplayMatcher(xmlNodePtr root = nullptr);
+
+    xmlNodePtr root() const { return m_root; }
+
+    // The entry of a row of that tag and name under `parent_entry`; null when there is none
+    // left (or no parent entry). Link rows fall back on the older lower-case tag.
+    xmlNodePtr find_entry(xmlNodePtr parent_entry, const char *tag, const QString &name);
+
+    // The entry's flags: "True" exactly. Expansion falls back on the older key when the
+    // entry lacks `expanded`.
+    static bool expanded(xmlNodePtr entry);
+    static bool selected(xmlNodePtr entry);
+    // The entry's icon text: `icon`, else the older key, else empty.
+    static QString icon_text(xmlNodePtr entry);
+
+    // The picture of an icon text, each text resolved once per reading.
+    QString resolve_icon(const QString &text) { return m_icons.resolve(text); }
+
+private:
+    struct Candidates
+    {
+        QVector<xmlNodePtr> entries;
+        int next_free = 0;
+    };
+    using ChildIndex = QHash<QString, Candidates>;
+
+    ChildIndex &index_of(xmlNodePtr parent_entry);
+    static QString key(const xmlChar *tag, const QString &name);
+
+    xmlNodePtr m_root;
+    QHash<xmlNodePtr, ChildIndex> m_index;
+    DisplayIcons m_icons;
+};

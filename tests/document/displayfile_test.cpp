@@ -1,0 +1,152 @@
+#include "catalogfiles.h"
+
+#include "document/catalogtags.h"
+#include "document/displayicons.h"
+#include "document/displaymatcher.h"
+
+#include "foundation/elementkinds.h"
+#include "foundation/maindatas.h"
+#include "foundation/xmltools.h"
+#include "support/testenvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+XmlDocument parse(const QByteArray &content)
+{
+    return xml_parse_bytes(content, "display");
+}
+
+QString name_of(xmlNodePtr entry)
+{
+    return entry ? xml_attribute(entry, catalog_key::name) + "/" +
+                       xml_attribute(entry, catalog_key::icon)
+                 : QString("none");
+}
+
+} // namespace
+
+TEST(DisplayMatcher, SameNamedSiblingsTakeEntriesInOrder)
+{
+    const XmlDocument document = parse(R"(<Quillorie>
+        <Node name="Two" icon="1"/><Node name="Two" icon="2"/>
+        <Node name="One" icon="a"/>
+        <Group name="Two"/>
+    </Quillorie>)");
+    DisplayMatcher matcher(document.root());
+    // Three rows, two entries: the third row has none.
+    EXPECT_EQ(name_of(matcher.find_entry(matcher.root(), catalog_tag::node, "Two")), "Two/1");
+    EXPECT_EQ(name_of(matcher.find_entry(matcher.root(), catalog_tag::node, "Two")), "Two/2");
+    EXPECT_EQ(name_of(matcher.find_entry(matcher.root(), catalog_tag::node, "Two")), "none");
+    // Three rows, one entry: all three share it.
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(name_of(matcher.find_entry(matcher.root(), catalog_tag::node, "One")), "One/a");
+    // Tag and exact name both count.
+    EXPECT_NE(matcher.find_entry(matcher.root(), catalog_tag::group, "Two"), nullptr);
+    EXPECT_EQ(matcher.find_entry(matcher.root(), catalog_tag::node, "one"), nullptr);
+    EXPECT_EQ(matcher.find_entry(nullptr, catalog_tag::node, "One"), nullptr);
+}
+
+TEST(DisplayMatcher, LinksFallBackOnTheOlderTagAndNamesMayHoldQuotes)
+{
+    const XmlDocument document = parse(R"(<Quillorie><Group name="M">
+        <link name="L 'x' &quot;y&quot;" selected="True"/>
+        <Link name="K"/><link name="K" selected="True"/>
+    </Group></Quillorie>)");
+    DisplayMatcher matcher(document.root());
+    xmlNodePtr group = matcher.find_entry(matcher.root(), catalog_tag::group, "M");
+    ASSERT_NE(group, nullptr);
+    xmlNodePtr legacy = matcher.find_entry(group, catalog_tag::link, "L 'x' \"y\"");
+    ASSERT_NE(legacy, nullptr);
+    EXPECT_TRUE(DisplayMatcher::selected(legacy));
+    // A Link entry of the name exists: the older tag is not looked at.
+    EXPECT_FALSE(DisplayMatcher::selected(matcher.find_entry(group, catalog_tag::link, "K")));
+}
+
+TEST(DisplayMatcher, FlagsAndIconTextsWithTheirOlderForms)
+{
+    const XmlDocument document = parse(R"(<Quillorie>
+        <Node name="a" expanded="True" selected="True" icon="x.png"/>
+        <Node name="b" expanded="False" deplier="True" icon="" icone_dossier="old.png"/>
+        <Node name="c" deplier="True" icone_dossier="old.png"/>
+        <Node name="d" expanded="true" selected="1"/>
+    </Quillorie>)");
+    const auto entry = [&document](const QString &name) {
+        for (xmlNodePtr child = document.root()->children; child; child = child->next)
+            if (child->type == XML_ELEMENT_NODE && xml_attribute(child, "name") == name)
+                return child;
+        return xmlNodePtr(nullptr);
+    };
+    const struct
+    {
+        const char *name;
+        bool expanded;
+        bool selected;
+        QString icon;
+    } cases[] = {{"a", true, true, "x.png"},
+                 {"b", false, false, ""},
+                 {"c", true, false, "old.png"},
+                 {"d", false, false, ""}};
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(DisplayMatcher::expanded(entry(test.name)), test.expanded);
+        EXPECT_EQ(DisplayMatcher::selected(entry(test.name)), test.selected);
+        EXPECT_EQ(DisplayMatcher::icon_text(entry(test.name)), test.icon);
+    }
+}
+
+class DisplayIconsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved_icon_path = app_icon_path;
+        app_icon_path = environment.make_folder("program/icons") + "/";
+        environment.write_file("program/icons/icon_97.png", "png");
+        environment.write_file("program/icons/icon_12.png", "png");
+    }
+    void TearDown() override { app_icon_path = saved_icon_path; }
+
+    TestEnvironment environment;
+    QString saved_icon_path;
+};
+
+TEST_F(DisplayIconsTest, IconsWrittenAndReadBack)
+{
+    const QString picture = environment.write_file("pictures/wall.png", "png");
+    const struct
+    {
+        QString icon_path;
+        QString text;
+        QString read_back;
+    } cases[] = {
+        {folder_icon, ":/Images/folder.png", folder_icon},
+        {QString(), QString(), folder_icon},
+        {":/Images/material.png", "material.png", ":/Images/material.png"},
+        {app_icon_path + "icon_12.png", "icon_12.png", app_icon_path + "icon_12.png"},
+        {picture, picture, picture},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.icon_path.toStdString());
+        EXPECT_EQ(DisplayIcons::icon_text(test.icon_path), test.text);
+        EXPECT_EQ(DisplayIcons::find_img(test.text), test.read_back);
+    }
+}
+
+TEST_F(DisplayIconsTest, LegacyNamesAndMissingPictures)
+{
+    EXPECT_EQ(DisplayIcons::find_img("folder.png"), folder_icon);
+    EXPECT_EQ(DisplayIcons::find_img("pièce"), app_icon_path + "icon_97.png");
+    EXPECT_EQ(DisplayIcons::find_img("pièce.png"), app_icon_path + "icon_97.png");
+    EXPECT_EQ(DisplayIcons::find_img("icon_12"), app_icon_path + "icon_12.png");
+    EXPECT_EQ(DisplayIcons::find_img("absent.png"), QString());
+    EXPECT_EQ(DisplayIcons::find_img("/no/such/picture.png"), QString());
+
+    // Each text is resolved once: a picture that appears later is not seen.
+    DisplayIcons icons;
+    EXPECT_EQ(icons.resolve("late.png"), QString());
+    environment.write_file("program/icons/late.png", "png");
+    EXPECT_EQ(icons.resolve("late.png"), QString());
+    EXPECT_EQ(DisplayIcons::find_img("late.png"), app_icon_path + "late.png");
+}
