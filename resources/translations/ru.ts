@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>Creation</name>
+    <message>
+        <source>Index non valide !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -79,6 +90,17 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Hierarchy</name>
     <message>
         <source>Catalogue</source>
@@ -118,6 +140,211 @@
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Afficher le menu principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer un nouveau Quillory (CTRL+N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue (CTRL+O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer le Quillory (CTRL+S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier le chemin de données</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler (Ctrl + Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rétablir (Ctrl + Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un lien déjà existant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper (CTRL + X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher et gérer les modèles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mainwindow</name>
+    <message>
+        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1 pour ouvrir l&apos;aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManageMenu</name>
+    <message>
+        <source>Vous devez être administrateur pour effectuer cette action !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La suppression du menu Plugin est terminée !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -366,6 +593,314 @@
     </message>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestionnaire objets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>élément supplémentaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>éléments supplémentaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LISTE DES CHOIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre dans BWL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LISTE DES CHOIX DANS BWL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inconnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom d&apos;attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type d&apos;attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indéfini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STANDARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revêtement de sol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Plafond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface mur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOMME</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

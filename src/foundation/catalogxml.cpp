@@ -110,14 +110,18 @@ XmlDocument catalog_display_new_init(bool marker)
     return document;
 }
 
+QString catalog_last_save_text(const QDateTime &date)
+{
+    return marker_hyphens + QLatin1Char(' ') +
+           QCoreApplication::translate("tools", "Dernier enregistrement") + QStringLiteral(" : ") +
+           catalog_xml_date(date) + QLatin1Char(' ') + marker_hyphens;
+}
+
 void catalog_last_save(xmlNodePtr root)
 {
     if (!root)
         return;
-    const QString name = marker_hyphens + QLatin1Char(' ') +
-                         QCoreApplication::translate("tools", "Dernier enregistrement") +
-                         QStringLiteral(" : ") + catalog_xml_date() + QLatin1Char(' ') +
-                         marker_hyphens;
+    const QString name = catalog_last_save_text();
     xmlNodePtr node = xmlNewChild(root, nullptr, BAD_CAST "Node", nullptr);
     xmlNewProp(node, BAD_CAST "name", BAD_CAST utf8(name).constData());
 }

@@ -33,5 +33,8 @@ XmlDocument catalog_new_init(const QString &version = catalog_format_version, bo
 // A new display document: root Quillorie, then (with `marker`) the last-save marker.
 XmlDocument catalog_display_new_init(bool marker = true);
 
+// The last-save text: 19 hyphens, "Dernier enregistrement : " and the date, 19 hyphens.
+QString catalog_last_save_text(const QDateTime &date = QDateTime::currentDateTime());
+
 // Appends to the root the element Node named with the last-save text.
 void catalog_last_save(xmlNodePtr root);

@@ -4,6 +4,7 @@
 #include "formulamessages.h"
 #include "formulasyntax.h"
 #include "formulatext.h"
+#include "hostlists.h"
 
 #include "foundation/apptext.h"
 #include "foundation/excelfunctions.h"
@@ -31,17 +32,6 @@ const QRegularExpression &uuid_reference()
     return expression;
 }
 
-bool is_digits(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar character : text) {
-        if (character < QLatin1Char('0') || character > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
 bool is_float_word(const QString &word)
 {
     static const QRegularExpression number(
@@ -51,7 +41,7 @@ bool is_float_word(const QString &word)
 
 QString syntax_fault(const QString &detail)
 {
-    return formula_text::tr(formula_text::invalid_syntax) + QStringLiteral(" : ") + detail;
+    return host_tr(formula_text::invalid_syntax) + QStringLiteral(" : ") + detail;
 }
 
 } // namespace
@@ -92,7 +82,7 @@ QString FormulaChecker::formula_checking(const QString &input) const
     QString quote_free = formula;
     if (formula.contains(QLatin1Char('"'))) {
         if (formula.count(QLatin1Char('"')) % 2 != 0) {
-            messages.append(formula_text::tr(formula_text::quote_count));
+            messages.append(host_tr(formula_text::quote_count));
             word_check = false;
         } else {
             static const QRegularExpression quoted_text(QStringLiteral("\"[^\"]*\""));
@@ -107,7 +97,7 @@ QString FormulaChecker::formula_checking(const QString &input) const
     if (formula.contains(QLatin1Char('@'))) {
         const QStringList glued = formula_is_valid(formula);
         if (formula.count(QLatin1Char('@')) % 2 != 0) {
-            messages.append(formula_text::tr(formula_text::at_count));
+            messages.append(host_tr(formula_text::at_count));
             word_check = false;
         } else if (!glued.isEmpty()) {
             messages.append(glued);
@@ -122,19 +112,19 @@ QString FormulaChecker::formula_checking(const QString &input) const
     }
 
     if (formula.count(QLatin1Char('(')) != formula.count(QLatin1Char(')')))
-        messages.append(formula_text::tr(formula_text::bracket_count));
+        messages.append(host_tr(formula_text::bracket_count));
 
     if (formula.contains(QLatin1String("_ELSE_IF_")))
-        messages.append(formula_text::tr(formula_text::else_if_spelling));
+        messages.append(host_tr(formula_text::else_if_spelling));
     if (formula.contains(QLatin1String("_ELSE(")))
-        messages.append(formula_text::tr(formula_text::else_spelling));
+        messages.append(host_tr(formula_text::else_spelling));
     if (formula.contains(QLatin1String("_IF(")))
-        messages.append(formula_text::tr(formula_text::if_spelling));
+        messages.append(host_tr(formula_text::if_spelling));
 
     if (!formula.isEmpty()) {
         const QChar last_character = formula.back();
         if (!valid_last.contains(last_character) && !last_character.isDigit())
-            messages.append(formula_text::tr(formula_text::bad_last_character));
+            messages.append(host_tr(formula_text::bad_last_character));
     }
 
     if (word_check)
@@ -168,7 +158,8 @@ void FormulaChecker::examine_references(const QString &compact_text, QStringList
         if (m_definitions.is_registered(content))
             known = !m_definitions.is_unknown(content);
         else
-            known = !is_digits(content) && !m_definitions.formula_match_name(content).isEmpty();
+            known =
+                !is_ascii_digits(content) && !m_definitions.formula_match_name(content).isEmpty();
         if (known)
             continue;
         reported.insert(content);
@@ -188,7 +179,7 @@ bool FormulaChecker::check_words(const QString &attribute_free_text, QStringList
         if (is_accepted_word(word, text))
             continue;
         messages.append(QLatin1Char('\'') + word + QStringLiteral("' ") +
-                        formula_text::tr(formula_text::not_correct));
+                        host_tr(formula_text::not_correct));
         if (messages.size() > message_limit) {
             messages.append(QStringLiteral("..."));
             return false;

@@ -2,9 +2,9 @@
 
 #include "formuladefinitions.h"
 #include "formulatext.h"
+#include "hostlists.h"
 
 #include "foundation/formulatables.h"
-#include "foundation/logger.h"
 
 #include <QSet>
 
@@ -15,19 +15,6 @@ namespace {
 const QStringList special_references = {QStringLiteral("OBJ"), QStringLiteral("VOB"),
                                         QStringLiteral("GW")};
 const QString block_marker = QStringLiteral("CAD.");
-
-void log_line(const QString &function, const QString &detail)
-{
-    logger.print(
-        {QStringLiteral("tarvelo_manage"), QStringLiteral("TarveloDatas"), function, detail});
-}
-
-bool is_digits(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar character) {
-        return character >= QLatin1Char('0') && character <= QLatin1Char('9');
-    });
-}
 
 bool has_letter(const QString &text)
 {
@@ -59,7 +46,7 @@ void FormulaConverter::autocompletion_pattern_creation()
     m_pattern = name_pattern(m_definitions.attribute_name_list());
     m_expression = QRegularExpression(m_pattern, QRegularExpression::UseUnicodePropertiesOption);
     if (!m_pattern.isEmpty() && !m_expression.isValid())
-        log_line(QStringLiteral("autocompletion_pattern_creation"),
+        host_log(QStringLiteral("autocompletion_pattern_creation"),
                  QStringLiteral("error : ") + m_expression.errorString());
 }
 
@@ -76,7 +63,7 @@ QString FormulaConverter::formula_replace_all_name(const QString &formula) const
     if (all_known)
         return formula;
     for (const QString &reference : references) {
-        if (reference.isEmpty() || is_digits(reference))
+        if (reference.isEmpty() || is_ascii_digits(reference))
             continue;
         const QString number = m_definitions.formula_match_name(reference);
         if (!number.isEmpty())
@@ -91,7 +78,7 @@ QString FormulaConverter::convert_names(const QString &formula) const
     if (m_pattern.isEmpty())
         return formula;
     if (!m_expression.isValid()) {
-        log_line(QStringLiteral("formula_convert"), QStringLiteral("error : unusable pattern"));
+        host_log(QStringLiteral("formula_convert"), QStringLiteral("error : unusable pattern"));
         return formula;
     }
     // A name that fills a whole reference makes that reference a number reference; a name
@@ -171,7 +158,7 @@ DatabaseFormulas FormulaConverter::formula_convert_from_db(const QString &formul
         const QString &piece = pieces.at(index);
         const int colon = piece.indexOf(QLatin1Char(':'));
         if (colon < 0) {
-            log_line(QStringLiteral("formula_convert_from_db"),
+            host_log(QStringLiteral("formula_convert_from_db"),
                      QStringLiteral("error : block without ':' : ") + piece);
             return DatabaseFormulas{QString(), QString(), QString(), QString(), false};
         }

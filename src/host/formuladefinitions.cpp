@@ -1,7 +1,8 @@
 #include "formuladefinitions.h"
 
+#include "hostlists.h"
+
 #include "foundation/itemroles.h"
-#include "foundation/logger.h"
 
 #include <QStandardItemModel>
 
@@ -9,12 +10,6 @@ namespace {
 
 constexpr int identifier_length = 36;
 constexpr int identifier_dashes = 4;
-
-void log_line(const QString &function, const QString &detail)
-{
-    logger.print(
-        {QStringLiteral("tarvelo_manage"), QStringLiteral("TarveloDatas"), function, detail});
-}
 
 } // namespace
 
@@ -36,13 +31,13 @@ QString FormulaDefinitions::formula_match_name(const QString &name) const
 QString FormulaDefinitions::formula_get_number_by_uid(const QString &uid) const
 {
     if (uid.size() != identifier_length || uid.count(QLatin1Char('-')) != identifier_dashes) {
-        log_line(QStringLiteral("formula_get_number_by_uid"),
+        host_log(QStringLiteral("formula_get_number_by_uid"),
                  QStringLiteral("error : not an identifier : ") + uid);
         return QString();
     }
     const QString number = number_by_uid(uid);
     if (number.isEmpty())
-        log_line(QStringLiteral("formula_get_number_by_uid"),
+        host_log(QStringLiteral("formula_get_number_by_uid"),
                  QStringLiteral("error : no attribute : ") + uid);
     return number;
 }

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QString>
+#include <QtGlobal>
 
-// French source texts of the formula services, translated in the context "TarveloDatas".
+// French source texts of the formula services, translated in the context "TarveloDatas"
+// through host_tr().
 namespace formula_text {
-
-inline QString tr(const char *source)
-{
-    return QCoreApplication::translate("TarveloDatas", source);
-}
 
 // Checker messages.
 inline constexpr const char *not_correct = QT_TRANSLATE_NOOP("TarveloDatas", "n'est pas correct");

@@ -1,6 +1,7 @@
 #include "formulasyntax.h"
 
 #include "formulamessages.h"
+#include "hostlists.h"
 
 #include <QRegularExpression>
 
@@ -83,7 +84,7 @@ QStringList formula_match_duplicates(const QString &formula_without_space)
     QStringList messages;
     for (const QString &fault : faults)
         messages.append(QLatin1Char('\'') + fault + QStringLiteral("' ") +
-                        formula_text::tr(formula_text::not_correct));
+                        host_tr(formula_text::not_correct));
     return messages;
 }
 
@@ -95,10 +96,10 @@ QStringList formula_is_valid(const QString &formula)
     QRegularExpressionMatchIterator it = glued.globalMatch(formula_remove_blanks(formula));
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        const QString message = formula_text::tr(formula_text::invalid_syntax) +
-                                QStringLiteral(" : ") + match.captured(1) + QStringLiteral(" -> ") +
-                                formula_text::tr(formula_text::problem_character) +
-                                QStringLiteral(" : ") + match.captured(2);
+        const QString message = host_tr(formula_text::invalid_syntax) + QStringLiteral(" : ") +
+                                match.captured(1) + QStringLiteral(" -> ") +
+                                host_tr(formula_text::problem_character) + QStringLiteral(" : ") +
+                                match.captured(2);
         if (!messages.contains(message))
             messages.append(message);
     }

@@ -3,6 +3,7 @@
 #include "formuladefinitions.h"
 #include "formulamessages.h"
 #include "formulatext.h"
+#include "hostlists.h"
 
 #include "foundation/apptext.h"
 #include "foundation/excelfunctions.h"
@@ -111,9 +112,9 @@ QString FormulaTranslator::formula_translating(const QString &formula, bool form
     text.replace(QLatin1String("  "), QLatin1String(" "));
     text = text.trimmed();
 
-    text.replace(QLatin1String("_IF_"), formula_text::tr(formula_text::condition_if));
+    text.replace(QLatin1String("_IF_"), host_tr(formula_text::condition_if));
     text.replace(QLatin1String("_ELSE_"), QStringLiteral("\n      ") +
-                                              formula_text::tr(formula_text::condition_else) +
+                                              host_tr(formula_text::condition_else) +
                                               QLatin1Char(' '));
 
     for (const TextReplacement &escape : dict_html)
@@ -129,11 +130,11 @@ QString FormulaTranslator::formula_translating(const QString &formula, bool form
 QString FormulaTranslator::name_outside_functions(const QString &text) const
 {
     QString result = name_prefixed(text, QStringLiteral("x:"), functions_excel_dict.names(),
-                                   formula_text::tr(formula_text::excel_function));
+                                   host_tr(formula_text::excel_function));
     result = name_prefixed(result, QStringLiteral("p:"), m_python_functions.names(),
-                           formula_text::tr(formula_text::python_function));
+                           host_tr(formula_text::python_function));
     return name_prefixed(result, QStringLiteral("v:"), m_vbs_functions.names(),
-                         formula_text::tr(formula_text::vbs_function));
+                         host_tr(formula_text::vbs_function));
 }
 
 QString FormulaTranslator::name_references(const QString &text, const QStringList &references) const

@@ -1,6 +1,7 @@
 #include "objectnames.h"
 
-#include "foundation/logger.h"
+#include "hostlists.h"
+
 #include "foundation/textfiles.h"
 
 #include <QFileInfo>
@@ -14,12 +15,6 @@ constexpr int header_lines = 2;
 constexpr int skipped_columns = 12;
 // Types the object tools always offer.
 constexpr int always_listed[] = {12, 1023};
-
-void log_line(const QString &function, const QString &detail)
-{
-    logger.print(
-        {QStringLiteral("tarvelo_manage"), QStringLiteral("TarveloDatas"), function, detail});
-}
 
 } // namespace
 
@@ -46,7 +41,7 @@ QList<ObjectNameLine> object_name_lines(const QStringList &lines)
 QList<QPair<QString, int>> read_object_datas(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
-        log_line(QStringLiteral("get_object_datas"),
+        host_log(QStringLiteral("get_object_datas"),
                  QStringLiteral("error : file not found : ") + path);
         return {};
     }
@@ -54,7 +49,7 @@ QList<QPair<QString, int>> read_object_datas(const QString &path)
     QSet<int> numbers;
     for (const ObjectNameLine &entry : object_name_lines(read_file_to_list(path))) {
         if (entry.name.isEmpty()) {
-            log_line(QStringLiteral("get_object_datas"),
+            host_log(QStringLiteral("get_object_datas"),
                      QStringLiteral("no name : ") + entry.number_text);
             continue;
         }
@@ -76,7 +71,7 @@ QList<QPair<QString, int>> read_object_datas(const QString &path)
 bool read_object_names(const QString &path, QHash<QString, QString> &table)
 {
     if (!QFileInfo(path).isFile()) {
-        log_line(QStringLiteral("tarvelo_obj_names_loading"),
+        host_log(QStringLiteral("tarvelo_obj_names_loading"),
                  QStringLiteral("error : file not found : ") + path);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "scriptfunctions.h"
 
-#include "foundation/logger.h"
+#include "hostlists.h"
+
 #include "foundation/textfiles.h"
 #include "platform/hostpath.h"
 
@@ -52,15 +53,14 @@ bool is_blank(const QString &line)
     return line.trimmed().isEmpty();
 }
 
-void log_line(const QString &function, const QString &detail)
+// Empties the table; false (logged under `function`) when the Std folder is missing.
+bool start_loading(const QString &std_path, FunctionTable &table, const QString &function)
 {
-    logger.print(
-        {QStringLiteral("tarvelo_manage"), QStringLiteral("TarveloDatas"), function, detail});
-}
-
-bool is_folder(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(path).isDir();
+    table.clear();
+    if (!std_path.isEmpty() && QFileInfo(std_path).isDir())
+        return true;
+    host_log(function, QStringLiteral("error : no Std folder : ") + std_path);
+    return false;
 }
 
 } // namespace
@@ -98,15 +98,11 @@ void read_vbs_functions(const QStringList &lines, FunctionTable &table)
 
 bool load_python_functions(const QString &std_path, FunctionTable &table)
 {
-    table.clear();
-    if (!is_folder(std_path)) {
-        log_line(QStringLiteral("tarvelo_python_functions_loading"),
-                 QStringLiteral("error : no Std folder : ") + std_path);
+    if (!start_loading(std_path, table, QStringLiteral("tarvelo_python_functions_loading")))
         return false;
-    }
     const QString path = HostPath::child(std_path, QStringLiteral("Scripts/functions.py"));
     if (!QFileInfo(path).isFile()) {
-        log_line(QStringLiteral("tarvelo_python_functions_loading"),
+        host_log(QStringLiteral("tarvelo_python_functions_loading"),
                  QStringLiteral("error : file not found : ") + path);
         return false;
     }
@@ -116,12 +112,8 @@ bool load_python_functions(const QString &std_path, FunctionTable &table)
 
 bool load_vbs_functions(const QString &std_path, FunctionTable &table)
 {
-    table.clear();
-    if (!is_folder(std_path)) {
-        log_line(QStringLiteral("tarvelo_vbs_functions_loading"),
-                 QStringLiteral("error : no Std folder : ") + std_path);
+    if (!start_loading(std_path, table, QStringLiteral("tarvelo_vbs_functions_loading")))
         return false;
-    }
     const QString folder = HostPath::child(std_path, QStringLiteral("vbs"));
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.vbs")}, QDir::Files,
                                                            QDir::Name | QDir::IgnoreCase);

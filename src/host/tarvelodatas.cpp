@@ -1,8 +1,24 @@
 #include "tarvelodatas.h"
 
+#include "attributedefinitionloader.h"
+#include "colorpalette.h"
+#include "creation.h"
+#include "fixedenumerations.h"
+#include "formulaservices.h"
+#include "hostformuladefinitions.h"
 #include "hosttables.h"
+#include "layerloader.h"
+#include "linetypeloader.h"
+#include "objectnames.h"
+#include "penloader.h"
+#include "roomenumerations.h"
+#include "surfacestyleloader.h"
+#include "unitlist.h"
+#include "valuelistreader.h"
+#include "ztloader.h"
 
 #include "foundation/apptext.h"
+#include "foundation/attributenumberlists.h"
 #include "foundation/folderdisplayname.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
@@ -51,14 +67,30 @@ const QString separator_line = QStringLiteral("-----------");
 // is loaded here: the first catalog opened brings them.
 TarveloDatas::TarveloDatas(bool silent, QObject *parent) : QObject(parent), m_silent(silent)
 {
-    attribute_model = new QStandardItemModel(this);
+    creation_line = new Creation(this, this);
+    m_formula_definitions = std::make_unique<HostFormulaDefinitions>(*this);
+    m_formulas = std::make_unique<FormulaServices>(*m_formula_definitions);
+    formulas = m_formulas.get();
+
     const auto brackets = settings_get(app_setting_file, QStringLiteral("brackets_color_on"));
     formula_color = !brackets || !brackets->is_boolean() || brackets->get<bool>();
     unit_file_path = settings_file_path(unit_list_file);
     model_none = new QStandardItemModel(this);
     model_none->appendRow({new QStandardItem(QStringLiteral("-1")), new QStandardItem(QString())});
+    for (QStandardItemModel **model :
+         {&model_units, &model_339, &model_ifc, &model_18358, &model_layers, &model_layers_view,
+          &model_line, &model_pen, &model_color, &model_haching, &model_pattern, &model_style,
+          &model_style_view, &model_231, &model_232, &model_233, &model_235})
+        *model = new QStandardItemModel(this);
+    attribute_registry.bwl_dict = &bwl_dict;
+    attribute_registry.formula_translating = [this](const QString &formula) {
+        return formulas->formula_translating(formula);
+    };
+    install_loaders();
 
-    chargement_versions();
+    bwl_get_attributes();
+    if (chargement_versions())
+        chargements_attributs_fixes();
 }
 
 TarveloDatas::~TarveloDatas() = default;
@@ -228,6 +260,320 @@ bool TarveloDatas::load_all_paths()
         paths->load_paths();
     tarvelo_paths = paths;
     return true;
+}
+
+void TarveloDatas::install_loaders()
+{
+    // Rows and checks computed against the previous definitions must not be served again.
+    set_loader(LoadStep::row_factory_caches, [this] {
+        creation_line->clear_caches();
+        formulas->clear_cache();
+    });
+    set_loader(LoadStep::user_value_lists, [this] { tarvelo_asw_all_loading(); });
+    set_loader(LoadStep::layers, [this] {
+        tarvelo_layer_loading();
+        tarvelo_pen_loading();
+        tarvelo_line_loading();
+    });
+    set_loader(LoadStep::fillings, [this] {
+        tarvelo_pattern_loading();
+        tarvelo_haching_loading();
+        tarvelo_style_loading();
+    });
+    set_loader(LoadStep::ifc_classes, [this] { tarvelo_ifc_loading(); });
+    set_loader(LoadStep::attribute_groups, [this] { tarvelo_group_loading(); });
+    set_loader(LoadStep::units, [this] { tarvelo_202_loading(); });
+    set_loader(LoadStep::rooms, [this] {
+        tarvelo_231_loading();
+        tarvelo_232_loading();
+        tarvelo_233_loading();
+        tarvelo_235_loading();
+    });
+    set_loader(LoadStep::enumerations, [this] {
+        tarvelo_339_loading();
+        tarvelo_18358_loading();
+    });
+    set_loader(LoadStep::attribute_definitions, [this] { tarvelo_attributes_loading(); });
+    set_loader(LoadStep::formula_functions, [this] {
+        formulas->tarvelo_python_functions_loading(tarvelo_paths);
+        formulas->tarvelo_vbs_functions_loading(tarvelo_paths);
+        tarvelo_obj_names_loading();
+        formulas->autocompletion_pattern_creation();
+        formulas->autocompletion_loading();
+    });
+}
+
+bool TarveloDatas::tarvelo_obj_names_loading()
+{
+    if (!tarvelo_paths) {
+        log_line(QStringLiteral("tarvelo_obj_names_loading"),
+                 QStringLiteral("error : no version folders"));
+        return false;
+    }
+    EnumerationTable names;
+    if (!read_object_names(tarvelo_paths->std_obj000, names))
+        return false;
+    // The same table serves the object attribute and the "@OBJ@" references.
+    enumeration_translations.insert(QStringLiteral("13"), names);
+    enumeration_translations.insert(QStringLiteral("OBJ"), names);
+    return true;
+}
+
+DefinitionFolders TarveloDatas::definition_folders() const
+{
+    DefinitionFolders folders;
+    folders.catalog = catalog_user_path;
+    folders.user_xml = user_attributes_xml_path;
+    if (!tarvelo_paths)
+        return folders;
+    folders.current = true;
+    folders.std_path = tarvelo_paths->std_path;
+    folders.std_xml = tarvelo_paths->std_xml_path;
+    folders.etc_path = tarvelo_paths->etc_path;
+    folders.etc_xml = tarvelo_paths->etc_xml_path;
+    folders.host_language = tarvelo_paths->tarvelo_language;
+    folders.version = tarvelo_paths->tarvelo_version;
+    return folders;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Value lists, groups and favourites
+
+bool TarveloDatas::tarvelo_asw_all_loading()
+{
+    if (!tarvelo_paths) {
+        log_line(QStringLiteral("tarvelo_asw_all_loading"), QStringLiteral("no host version"));
+        return false;
+    }
+    return ValueListReader::tarvelo_asw_all_loading(catalog_user_path, asw_dict);
+}
+
+ValueList TarveloDatas::tarvelo_asw_loading(const QString &asw_file_path)
+{
+    return ValueListReader::tarvelo_asw_loading(asw_file_path);
+}
+
+void TarveloDatas::tarvelo_group_loading()
+{
+    m_groups.tarvelo_group_loading();
+}
+
+QString TarveloDatas::group_by_number_get(const QString &group_str, const QString &number_str,
+                                          bool import_number)
+{
+    return m_groups.group_by_number_get(group_str, number_str, import_number, attribute_favorites);
+}
+
+void TarveloDatas::favorite_loading()
+{
+    for (const auto &[key, list] :
+         {std::pair{QStringLiteral("material"), &material_favorite_list},
+          std::pair{QStringLiteral("component"), &component_favorite_list},
+          std::pair{QStringLiteral("formula"), &formula_favorite_list}}) {
+        const auto value = settings_get(attribute_config_file, key);
+        *list = convert_list_attribute_number(value ? json_text_list(*value) : QStringList());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Units and fixed lists
+
+void TarveloDatas::tarvelo_202_loading()
+{
+    UnitList::tarvelo_202_loading(model_units, enumeration_translations, app_text.language(),
+                                  settings_list(unit_list_file));
+}
+
+QString TarveloDatas::convert_unit(const QString &unit)
+{
+    return UnitList::convert_unit(unit, app_text.language());
+}
+
+void TarveloDatas::tarvelo_339_loading()
+{
+    FixedEnumerations::tarvelo_339_loading(model_339, enumeration_translations);
+}
+
+void TarveloDatas::tarvelo_ifc_loading()
+{
+    FixedEnumerations::tarvelo_ifc_loading(model_ifc, enumeration_translations,
+                                           app_text.language());
+}
+
+bool TarveloDatas::tarvelo_18358_loading()
+{
+    return AttributeSetTemplates::tarvelo_18358_loading(definition_folders(), asw_dict, model_18358,
+                                                        tarvelo_18358_dict);
+}
+
+QStringList TarveloDatas::tarvelo_18358_get_xml_list(const QString &folder_path)
+{
+    return AttributeSetTemplates::tarvelo_18358_get_xml_list(folder_path);
+}
+
+bool TarveloDatas::tarvelo_18358_add_items(const QStringList &attributes_object_list)
+{
+    return AttributeSetTemplates::tarvelo_18358_add_items(model_18358, attributes_object_list);
+}
+
+bool TarveloDatas::tarvelo_18358_choise_end(const QString &name_attribut_set,
+                                            const QStringList &attributes_object_list)
+{
+    return AttributeSetTemplates::tarvelo_18358_choise_end(name_attribut_set,
+                                                           attributes_object_list, model_18358,
+                                                           tarvelo_18358_dict, attributes_dict);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layers, pens, line types and colours
+
+bool TarveloDatas::tarvelo_layer_loading()
+{
+    return LayerLoader::tarvelo_layer_loading(definition_folders(), model_layers, model_layers_view,
+                                              enumeration_translations);
+}
+
+void TarveloDatas::tarvelo_layer_add_item(const QString &layer_name, const QString &layer_number,
+                                          const QString &layer_id, QStandardItem *qs_parent)
+{
+    LayerLoader::tarvelo_layer_add_item(layer_name, layer_number, layer_id, qs_parent, model_layers,
+                                        model_layers_view);
+}
+
+bool TarveloDatas::tarvelo_pen_loading()
+{
+    return PenLoader::tarvelo_pen_loading(definition_folders(), model_pen);
+}
+
+bool TarveloDatas::tarvelo_line_loading()
+{
+    return LineTypeLoader::tarvelo_line_loading(definition_folders(), model_line);
+}
+
+void TarveloDatas::tarvelo_color_loading()
+{
+    ColorPalette::tarvelo_color_loading(model_color);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hatchings, patterns and surface styles
+
+bool TarveloDatas::tarvelo_haching_loading()
+{
+    return ZtLoader::tarvelo_zt_loading(definition_folders(), model_haching,
+                                        ZtLoader::hatching_stem);
+}
+
+bool TarveloDatas::tarvelo_pattern_loading()
+{
+    return ZtLoader::tarvelo_zt_loading(definition_folders(), model_pattern,
+                                        ZtLoader::pattern_stem);
+}
+
+bool TarveloDatas::tarvelo_style_loading()
+{
+    return SurfaceStyleLoader::tarvelo_style_loading(definition_folders(), app_text.language(),
+                                                     model_style, model_style_view);
+}
+
+void TarveloDatas::tarvelo_style_add_item(const QString &name, const QString &number,
+                                          QStandardItem *qs_parent)
+{
+    SurfaceStyleLoader::tarvelo_style_add_item(name, number, qs_parent, model_style,
+                                               model_style_view);
+}
+
+QString TarveloDatas::tarvelo_style_get_path() const
+{
+    return SurfaceStyleLoader::tarvelo_style_get_path(definition_folders(), app_text.language());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Room lists
+
+void TarveloDatas::tarvelo_231_loading()
+{
+    RoomEnumerations::tarvelo_231_loading(model_231, enumeration_translations, app_text.language());
+}
+
+void TarveloDatas::tarvelo_232_loading()
+{
+    RoomEnumerations::tarvelo_232_loading(model_232, enumeration_translations, app_text.language());
+}
+
+void TarveloDatas::tarvelo_233_loading()
+{
+    RoomEnumerations::tarvelo_233_loading(model_233, enumeration_translations, app_text.language());
+}
+
+void TarveloDatas::tarvelo_235_loading()
+{
+    RoomEnumerations::tarvelo_235_loading(model_235, enumeration_translations, app_text.language());
+}
+
+QString TarveloDatas::translate_val_232(const QString &value_current, const QString &region,
+                                        bool default_value)
+{
+    return RoomEnumerations::translate_val_232(value_current, region, default_value,
+                                               app_text.language());
+}
+
+QString TarveloDatas::translate_val_233(const QString &value_current, const QString &region,
+                                        bool default_value)
+{
+    return RoomEnumerations::translate_val_233(value_current, region, default_value,
+                                               app_text.language());
+}
+
+QString TarveloDatas::translate_val_235(const QString &value_current, const QString &region,
+                                        bool default_value)
+{
+    return RoomEnumerations::translate_val_235(value_current, region, default_value,
+                                               app_text.language());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sibling program's titles and attribute definitions
+
+bool TarveloDatas::bwl_get_attributes()
+{
+    return SiblingTitles::bwl_get_attributes(SiblingTitles::database_path(), bwl_dict);
+}
+
+bool TarveloDatas::tarvelo_attributes_loading()
+{
+    if (!tarvelo_paths) {
+        log_line(QStringLiteral("tarvelo_attributes_loading"), QStringLiteral("no host version"));
+        return false;
+    }
+    AttributeDefinitionSources sources;
+    sources.folders = definition_folders();
+    sources.language = app_text.language();
+    sources.asw_dict = &asw_dict;
+    sources.groups = &m_groups;
+    sources.favorites = &attribute_favorites;
+    sources.lists = {model_layers, model_units, model_231,  model_232, model_233,  model_235,
+                     model_color,  model_339,   model_line, model_pen, model_18358};
+    sources.enumeration_translations = &enumeration_translations;
+    return AttributeDefinitionLoader(sources, attribute_registry).tarvelo_attributes_loading();
+}
+
+bool TarveloDatas::tarvelo_attribute_add(
+    const QString &number_str, const QString &name, const QString &group, const QString &value,
+    const QString &datatype, const QString &option, const QString &unit, const QString &uid,
+    bool user, bool import_number, std::optional<bool> modify, std::optional<bool> visible,
+    const QVariant &min_val, const QVariant &max_val,
+    std::shared_ptr<QStandardItemModel> enumeration, bool unkown)
+{
+    return attribute_registry.tarvelo_attribute_add(
+        number_str, name, group, value, datatype, option, unit, uid, user, import_number, modify,
+        visible, min_val, max_val, std::move(enumeration), unkown);
+}
+
+void TarveloDatas::chargements_attributs_fixes()
+{
+    favorite_loading();
+    tarvelo_color_loading();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "attributegroups.h"
+#include "attributeregistry.h"
+#include "attributesettemplates.h"
+#include "definitionfolders.h"
+#include "hostlists.h"
+#include "siblingtitles.h"
 #include "tarvelopaths.h"
+#include "valuelist.h"
 #include "versiondatas.h"
 
 #include <QObject>
@@ -10,7 +17,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
+class Creation;
+class FormulaServices;
+class HostFormulaDefinitions;
+class QStandardItem;
 class QStandardItemModel;
 
 // The host data object: the installed host versions, and the definitions of the host version of
@@ -65,6 +78,76 @@ public:
     // Installs the loader of one step of tarvelo_loading(); an empty loader removes it.
     void set_loader(LoadStep step, Loader loader);
 
+    // The folders the definition loaders read: the current version's and the catalog's.
+    DefinitionFolders definition_folders() const;
+
+    // Value lists of the catalog's user folder, attribute groups and favourites.
+    bool tarvelo_asw_all_loading();
+    static ValueList tarvelo_asw_loading(const QString &asw_file_path);
+    void tarvelo_group_loading();
+    const TextPairs &group_list() const { return m_groups.group_list(); }
+    QString group_by_number_get(const QString &group_str, const QString &number_str,
+                                bool import_number = false);
+    void favorite_loading();
+
+    // Units and fixed lists.
+    void tarvelo_202_loading();
+    static QString convert_unit(const QString &unit);
+    void tarvelo_339_loading();
+    void tarvelo_ifc_loading();
+    bool tarvelo_18358_loading();
+    static QStringList tarvelo_18358_get_xml_list(const QString &folder_path);
+    bool tarvelo_18358_add_items(const QStringList &attributes_object_list);
+
+    // Layers, pens, line types and colours.
+    bool tarvelo_layer_loading();
+    void tarvelo_layer_add_item(const QString &layer_name, const QString &layer_number,
+                                const QString &layer_id, QStandardItem *qs_parent = nullptr);
+    bool tarvelo_pen_loading();
+    bool tarvelo_line_loading();
+    void tarvelo_color_loading();
+
+    // Hatchings, patterns and surface styles.
+    bool tarvelo_haching_loading();
+    bool tarvelo_pattern_loading();
+    bool tarvelo_style_loading();
+    void tarvelo_style_add_item(const QString &name, const QString &number,
+                                QStandardItem *qs_parent = nullptr);
+    QString tarvelo_style_get_path() const;
+
+    // Room lists, and a stored room code in the interface language's code.
+    void tarvelo_231_loading();
+    void tarvelo_232_loading();
+    void tarvelo_233_loading();
+    void tarvelo_235_loading();
+    static QString translate_val_232(const QString &value_current = QString(),
+                                     const QString &region = QString(), bool default_value = false);
+    static QString translate_val_233(const QString &value_current = QString(),
+                                     const QString &region = QString(), bool default_value = false);
+    static QString translate_val_235(const QString &value_current = QString(),
+                                     const QString &region = QString(), bool default_value = false);
+
+    // The sibling program's attribute titles, from the database its settings name.
+    bool bwl_get_attributes();
+
+    // Attribute definitions of the current version, and the registration of one attribute
+    // (also of the unknown numbers a catalog holds).
+    bool tarvelo_attributes_loading();
+    bool tarvelo_attribute_add(const QString &number_str, const QString &name, const QString &group,
+                               const QString &value, const QString &datatype, const QString &option,
+                               const QString &unit, const QString &uid, bool user,
+                               bool import_number, std::optional<bool> modify,
+                               std::optional<bool> visible, const QVariant &min_val,
+                               const QVariant &max_val,
+                               std::shared_ptr<QStandardItemModel> enumeration = nullptr,
+                               bool unkown = false);
+    // Object type names of the Std file "objekt.000" into the value-name tables "13" and "OBJ";
+    // false, keeping the previous tables, without version folders or file.
+    bool tarvelo_obj_names_loading();
+
+    // Loaded once, at construction: the favourites, then the colour list.
+    void chargements_attributs_fixes();
+
     // The name of the attribute with that number, and the number of the attribute with that
     // name (exact match first, then without regard to case); empty when none.
     QString find_number_by_number(const QString &number) const;
@@ -91,8 +174,48 @@ public:
     QString catalog_user_path;
     QString user_attributes_xml_path;
 
-    // Attribute table: column 0 the number, column 1 the name.
-    QStandardItemModel *attribute_model = nullptr;
+    // Attribute definitions: the registry owns the tables, the fields below name them.
+    AttributeRegistry attribute_registry;
+    AttributesDict &attributes_dict = attribute_registry.attributes_dict;
+    // Number, name (with its tooltip), data type letter, group text.
+    QStandardItemModel *const attribute_model = attribute_registry.attribute_model;
+    QStringList &attribute_name_list = attribute_registry.attribute_name_list;
+    QHash<QString, QString> &conversions_dict = attribute_registry.conversions_dict;
+    // Attribute number (or "GW", "OBJ") to its value-name table; overwritten entry by entry,
+    // never emptied.
+    EnumerationTranslations enumeration_translations;
+
+    // Value lists of the catalog's user folder, and the user's favourite attributes (read once,
+    // then edited in place by the attribute chooser).
+    AswDict asw_dict;
+    AttributeFavorites attribute_favorites;
+    QStringList &material_favorite_list = attribute_favorites.material;
+    QStringList &component_favorite_list = attribute_favorites.component;
+    QStringList &formula_favorite_list = attribute_favorites.formula;
+
+    // The sibling program's titles, read once.
+    BwlDict bwl_dict;
+
+    // Host choice lists (column 0 the key, column 1 the text shown).
+    QStandardItemModel *model_units = nullptr;
+    QStandardItemModel *model_339 = nullptr;
+    QStandardItemModel *model_ifc = nullptr;
+    QStandardItemModel *model_18358 = nullptr;
+    // Attribute sets waiting for the user's choice; empty when none is pending.
+    AttributeSetChoices tarvelo_18358_dict;
+    QStandardItemModel *model_layers = nullptr;      // number, name, identifier
+    QStandardItemModel *model_layers_view = nullptr; // tree: groups, subgroups, layers
+    QStandardItemModel *model_line = nullptr;
+    QStandardItemModel *model_pen = nullptr;
+    QStandardItemModel *model_color = nullptr;
+    QStandardItemModel *model_haching = nullptr;
+    QStandardItemModel *model_pattern = nullptr;
+    QStandardItemModel *model_style = nullptr;
+    QStandardItemModel *model_style_view = nullptr; // tree: "Aucun", styles, groups
+    QStandardItemModel *model_231 = nullptr;
+    QStandardItemModel *model_232 = nullptr;
+    QStandardItemModel *model_233 = nullptr;
+    QStandardItemModel *model_235 = nullptr;
     // The choice list of attributes that have none: the single row ("-1", "").
     QStandardItemModel *model_none = nullptr;
 
@@ -109,14 +232,32 @@ public:
     QStringList surface_list;
     QStringList recent_icons_list;
 
+    // The row factory through which every reader and command builds catalog rows; its caches
+    // are emptied at each load.
+    Creation *creation_line = nullptr;
+    // The formula language of the current version: script functions, name pattern, completion
+    // list, checker, readable form and name conversions.
+    FormulaServices *formulas = nullptr;
+
+public slots:
+    // The answer of the pick-one dialog offering tarvelo_18358_dict: the chosen set and its
+    // names, or an empty name and list when it was closed without a choice.
+    bool tarvelo_18358_choise_end(const QString &name_attribut_set,
+                                  const QStringList &attributes_object_list);
+
 signals:
     void autocompletion_refresh_signal();
 
 private:
+    void install_loaders();
+
     void default_catalog_find();
     static QString find_in_model(const QStandardItemModel *model, int search_column,
                                  int result_column, const QString &text);
 
     bool m_silent = false;
     std::array<Loader, std::size_t(LoadStep::count)> m_loaders;
+    AttributeGroups m_groups;
+    std::unique_ptr<HostFormulaDefinitions> m_formula_definitions;
+    std::unique_ptr<FormulaServices> m_formulas;
 };

@@ -1,4 +1,5 @@
 #include "foundation/backup.h"
+#include "support/filesizelimit.h"
 #include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
@@ -7,10 +8,6 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -188,15 +185,11 @@ TEST_F(BackupTest, SaveWithBackupLeavesTheFileWhenTheWriteFails)
 {
     // A file-size limit above the old content and below the new one fails the write only,
     // for every user.
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const auto previous_handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = 8;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    const bool saved = save_with_backup(file, "new content");
-    setrlimit(RLIMIT_FSIZE, &previous);
-    signal(SIGXFSZ, previous_handler);
+    bool saved = true;
+    {
+        FileSizeLimit limit(8);
+        saved = save_with_backup(file, "new content");
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(read(file), "current");

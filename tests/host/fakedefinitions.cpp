@@ -12,6 +12,15 @@ void FakeDefinitions::add(const QString &number, const QString &name, const QStr
     conversions.insert(name, QLatin1Char('@') + number + QLatin1Char('@'));
 }
 
+void FakeDefinitions::add_usual()
+{
+    add(QStringLiteral("83"), QStringLiteral("Code"));
+    add(QStringLiteral("209"), QStringLiteral("Groupe"));
+    add(QStringLiteral("220"), QStringLiteral("Longueur"), identifier_220);
+    add(QStringLiteral("229"), QStringLiteral("Surface"));
+    add(QStringLiteral("300"), QStringLiteral("Surface totale"));
+}
+
 bool FakeDefinitions::is_registered(const QString &number) const
 {
     return attributes.contains(number);

@@ -7,10 +7,16 @@
 #include <QString>
 #include <QStringList>
 
+// Identifier of attribute 220 in add_usual().
+inline const QString identifier_220 = QStringLiteral("0b4f3c2e-1a2b-4c3d-8e9f-0123456789ab");
+
 // Small definition tables for the formula services, filled by each test.
 class FakeDefinitions : public FormulaDefinitions
 {
 public:
+    // 83 "Code", 209 "Groupe", 220 "Longueur" (with identifier_220), 229 "Surface" and 300
+    // "Surface totale", in that order.
+    void add_usual();
     // Registers an attribute: a model row, its name for the pattern and the conversions.
     void add(const QString &number, const QString &name, const QString &uid = QString(),
              bool unknown = false);

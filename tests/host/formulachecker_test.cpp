@@ -11,17 +11,13 @@
 
 namespace {
 
-const QString identifier_220 = QStringLiteral("0b4f3c2e-1a2b-4c3d-8e9f-0123456789ab");
-
 class FormulaCheckerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         app_text.translate();
-        definitions.add(QStringLiteral("83"), QStringLiteral("Code"));
-        definitions.add(QStringLiteral("209"), QStringLiteral("Groupe"));
-        definitions.add(QStringLiteral("220"), QStringLiteral("Longueur"), identifier_220);
+        definitions.add_usual();
         definitions.add(QStringLiteral("9000"), QStringLiteral("Attribut inconnu (1)"), QString(),
                         true);
         python.insert(QStringLiteral("myfunc"), {});

@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString identifier_220 = QStringLiteral("0b4f3c2e-1a2b-4c3d-8e9f-0123456789ab");
 const QString paragraph = QStringLiteral("<p style='white-space:pre'>");
 
 class FormulaConversionTest : public ::testing::Test
@@ -20,11 +19,7 @@ protected:
     void SetUp() override
     {
         app_text.translate();
-        definitions.add(QStringLiteral("83"), QStringLiteral("Code"));
-        definitions.add(QStringLiteral("209"), QStringLiteral("Groupe"));
-        definitions.add(QStringLiteral("220"), QStringLiteral("Longueur"), identifier_220);
-        definitions.add(QStringLiteral("229"), QStringLiteral("Surface"));
-        definitions.add(QStringLiteral("300"), QStringLiteral("Surface totale"));
+        definitions.add_usual();
         definitions.add(QStringLiteral("301"), QStringLiteral("Surface totale nette"));
         converter.autocompletion_pattern_creation();
     }

@@ -1,0 +1,596 @@
+#include "catalogdatas.h"
+
+#include "catalogfilecheck.h"
+#include "cataloglock.h"
+#include "catalogsaver.h"
+#include "fileswap.h"
+#include "tarvelolookup.h"
+
+#include "foundation/atomicwrite.h"
+#include "foundation/attributedefault.h"
+#include "foundation/backup.h"
+#include "foundation/catalogcheck.h"
+#include "foundation/catalognames.h"
+#include "foundation/catalogxml.h"
+#include "foundation/icons.h"
+#include "foundation/logger.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "foundation/ui/messagedialog.h"
+#include "foundation/ui/splash.h"
+#include "foundation/xmltools.h"
+#include "host/tarvelodatas.h"
+#include "platform/hostpath.h"
+#include "tree/catalogmodel.h"
+#include "tree/view/hierarchy.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+namespace {
+
+// Text of the status line in a demonstration start.
+const QString demo_status = QStringLiteral("Tarvelo 202X -- C:\\Data\\Tarvelo\\202X\\STD\\");
+
+// Files of the last `backup_window_ms` before or after a catalog copy belong to the same save.
+constexpr qint64 backup_window_ms = 10000;
+
+const QByteArray utf8_bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+QString with_separator(const QString &folder)
+{
+    return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder
+                                                                 : folder + QLatin1Char('/');
+}
+
+// The document as the new-catalog operation writes it: the declaration names no standalone.
+QByteArray new_catalog_bytes(const XmlDocument &document, QString *error)
+{
+    QByteArray bytes = xml_to_bytes(document.get(), QStringLiteral("UTF-8"), false, error);
+    const QByteArray declaration = QByteArrayLiteral("<?xml version='1.0' encoding='UTF-8'");
+    const QByteArray standalone = QByteArrayLiteral(" standalone='no'");
+    if (bytes.startsWith(declaration + standalone))
+        bytes.remove(declaration.size(), standalone.size());
+    return bytes;
+}
+
+// A new document's content: the last-save marker (with the blank that only new catalogs carry)
+// and one empty folder.
+void new_catalog_nodes(xmlNodePtr root, const QString &marker, const QString &folder_name)
+{
+    for (const QString &name : {marker, folder_name}) {
+        xmlNodePtr node = xmlNewChild(root, nullptr, BAD_CAST "Node", nullptr);
+        xmlNewProp(node, BAD_CAST "name", BAD_CAST name.toUtf8().constData());
+    }
+}
+
+} // namespace
+
+CatalogDatas::CatalogDatas(TarveloDatas *tarvelo_datas, QObject *parent)
+    : QObject(parent), tarvelo_datas(tarvelo_datas), loading(std::make_unique<Splash>())
+{
+}
+
+CatalogDatas::~CatalogDatas() = default;
+
+void CatalogDatas::log_line(const QString &function, const QString &detail) const
+{
+    logger.print(
+        {QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function, detail});
+}
+
+// -------------------------------------------------------------------------------------------
+// Paths, side files and a new catalog
+
+bool CatalogDatas::catalog_define_paths(const QString &path)
+{
+    const std::optional<CatalogFilePaths> paths = CatalogFilePaths::derive(path);
+    if (!paths)
+        return false;
+    catalog_paths_store(*paths);
+    return true;
+}
+
+void CatalogDatas::catalog_paths_store(const CatalogFilePaths &paths)
+{
+    catalog_path = paths.catalog_path;
+    catalog_folder = paths.catalog_folder;
+    catalog_name = paths.catalog_name;
+    catalog_settings_folder = paths.catalog_settings_folder;
+    catalog_setting_path_file = paths.catalog_setting_path_file;
+    catalog_setting_display_file = paths.catalog_setting_display_file;
+}
+
+bool CatalogDatas::catalog_create_path_file(const QString &path, const QString &user_data_path,
+                                            const QString &tarvelo_version,
+                                            const QString &attribute_default)
+{
+    const QString path_file = get_catalog_setting_path_file(path);
+    if (path_file.isEmpty()) {
+        logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"),
+                      QStringLiteral("catalog_create_path_file"),
+                      QStringLiteral("not catalog_setting_path_file")});
+        return false;
+    }
+    return write_catalog_paths_file(path_file, user_data_path, tarvelo_version, attribute_default);
+}
+
+bool CatalogDatas::catalog_create_new(const QString &path, const QString &user_data_path,
+                                      const QString &tarvelo_version,
+                                      const QString &attribute_default)
+{
+    if (!catalog_create_path_file(path, user_data_path, tarvelo_version, attribute_default))
+        return false;
+    return catalog_create_new_action(catalog_format_version, path);
+}
+
+bool CatalogDatas::catalog_create_new_action(const QString &version, const QString &path)
+{
+    const QString function = QStringLiteral("catalog_create_new_action");
+    if (path.isEmpty()) {
+        log_line(function, QStringLiteral("not catalog_path"));
+        return false;
+    }
+    const QString display_path = get_catalog_setting_display_file(path);
+    const QString marker = catalog_last_save_text() + QLatin1Char(' ');
+    const QString folder_name = tr("Nouveau dossier");
+
+    XmlDocument catalog = catalog_new_init(version, false);
+    XmlDocument display = catalog_display_new_init(false);
+    new_catalog_nodes(catalog.root(), marker, folder_name);
+    new_catalog_nodes(display.root(), marker, folder_name);
+
+    const auto refuse = [&](const QString &error) {
+        log_line(function, path + QStringLiteral(" -- ") + error);
+        MessageDialog(tr("Une erreur est survenue.") + QStringLiteral(" : ") + path, QString(),
+                      QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                      QString(), error_icon, error);
+        return false;
+    };
+    QString error;
+    const QByteArray catalog_bytes = new_catalog_bytes(catalog, &error);
+    const QByteArray display_bytes =
+        catalog_bytes.isEmpty() ? QByteArray() : new_catalog_bytes(display, &error);
+    if (catalog_bytes.isEmpty() || display_bytes.isEmpty())
+        return refuse(error);
+    // A catalog already under that name keeps a backup copy.
+    if (!make_backup(path, false, catalog_backup_limit, false) ||
+        !write_file_atomic(path, utf8_bom + catalog_bytes, &error))
+        return refuse(error.isEmpty() ? QStringLiteral("backup error") : error);
+
+    if (display_path.isEmpty())
+        log_line(function, QStringLiteral("not catalog_setting_display_file"));
+    else if (!write_file_atomic(display_path, display_bytes, &error))
+        log_line(function, display_path + QStringLiteral(" -- ") + error);
+    return true;
+}
+
+QString CatalogDatas::catalog_default_version(const QString &path_file) const
+{
+    const QStringList &versions = tarvelo_datas->versions_list;
+    if (versions.isEmpty())
+        return QString();
+    QString version = versions.first();
+    if (version == QLatin1String("99") && versions.size() > 1)
+        version = versions.at(1);
+    // A catalog kept under a folder named after a version belongs to that version.
+    for (auto name = versions.crbegin(); name != versions.crend(); ++name) {
+        if (path_file.contains(*name))
+            return *name;
+    }
+    return version;
+}
+
+std::optional<CatalogPaths> CatalogDatas::catalog_path_file_read(const QString &path_file)
+{
+    const QString function = QStringLiteral("catalog_load_path_file");
+    const QString default_version = catalog_default_version(path_file);
+    TarveloPaths *folders = tarvelo_datas->version_datas.value(default_version);
+    if (!folders) {
+        log_line(function, QStringLiteral("no version : ") + default_version);
+        return std::nullopt;
+    }
+    if (!folders->loaded)
+        folders->load_paths();
+    if (folders->std_path.isEmpty() || folders->prj_path.isEmpty()) {
+        log_line(function, QStringLiteral("folder_std is empty or folder_prj is empty"));
+        return std::nullopt;
+    }
+
+    CatalogPaths paths = read_catalog_paths_file(path_file, folders->std_path, folders->prj_path,
+                                                 default_version, tarvelo_datas->versions_list);
+    TarveloPaths *current = tarvelo_datas->version_datas.value(paths.tarvelo_version);
+    if (!current) {
+        log_line(function, QStringLiteral("no version : ") + paths.tarvelo_version);
+        return std::nullopt;
+    }
+    if (!current->loaded)
+        current->load_paths();
+
+    // The Std folder of another version (read from a path file of an older install) becomes
+    // the Std folder of the catalog's own version.
+    if (paths.user_data_path.toUpper().contains(QStringLiteral("/STD/")) &&
+        paths.user_data_path != current->std_path && !current->std_path.isEmpty()) {
+        paths.user_data_path = current->std_path;
+        if (!path_file.isEmpty())
+            write_catalog_paths_file(path_file, paths.user_data_path, paths.tarvelo_version,
+                                     paths.attribute_default);
+    }
+    return paths;
+}
+
+void CatalogDatas::catalog_path_file_apply(const CatalogPaths &paths)
+{
+    const QString user_folder = with_separator(paths.user_data_path);
+    tarvelo_datas->catalog_user_path = user_folder;
+    tarvelo_datas->user_attributes_xml_path = HostPath::child(user_folder, QStringLiteral("Xml/"));
+    tarvelo_datas->version_tarvelo_current = paths.tarvelo_version;
+    attribut_default_obj.set_current(paths.attribute_default);
+    emit status_signal(demo ? demo_status
+                            : QStringLiteral("Tarvelo ") + paths.tarvelo_version +
+                                  QStringLiteral(" -- ") + user_folder);
+}
+
+bool CatalogDatas::catalog_load_path_file(const QString &path_file)
+{
+    const std::optional<CatalogPaths> paths = catalog_path_file_read(path_file);
+    if (!paths)
+        return false;
+    catalog_path_file_apply(*paths);
+    return true;
+}
+
+bool CatalogDatas::catalog_is_locked(const QString &path)
+{
+    return CatalogLock::is_locked(path);
+}
+
+bool CatalogDatas::catalog_lock_file(const QString &path, bool lock)
+{
+    if (lock && catalog_is_locked(path))
+        MessageDialog(tr("Attention, ce catalogue est déjà utilisé par un autre Quillory Editor"),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), lock_icon);
+    return CatalogLock::set_entry(path, lock);
+}
+
+// -------------------------------------------------------------------------------------------
+// Opening
+
+void CatalogDatas::catalog_open_refused(const QString &path, const QString &reason)
+{
+    log_line(QStringLiteral("catalog_load_start"), path + QStringLiteral(" -- ") + reason);
+    MessageDialog(tr("Le catalogue ne peut pas être ouvert."), QString(), QMessageBox::Ok,
+                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                  error_icon, path + QStringLiteral(" : ") + reason, true);
+}
+
+void CatalogDatas::catalog_name_warnings(const QString &name)
+{
+    const QString lower = name.toLower();
+    const QString hidden = tr("Tarvelo ne voudra pas l'afficher") + QLatin1Char('.');
+    QString message;
+    if (lower == QLatin1String("test")) {
+        message = tr("Il est déconseillé d'utiliser 'test' comme nom de catalogue") +
+                  QStringLiteral(".<br>") + hidden;
+    } else {
+        const int length = lower.toUcs4().size();
+        if (length <= catalog_name_max)
+            return;
+        message = tr("Le nom de catalogue ne doit pas dépassé 27 caractères") +
+                  QStringLiteral(" <br>(") + tr("actuellement") + QStringLiteral(" : ") +
+                  QString::number(length) + QStringLiteral(".<br>") + hidden;
+    }
+    MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                  QString(), QString(), QString(), information_icon);
+}
+
+void CatalogDatas::catalog_error_show(const QStringList &errors)
+{
+    if (errors.isEmpty())
+        return;
+    MessageDialog(tr("Des erreurs ont été détectées lors de la lecture du catalogue"), QString(),
+                  QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                  QString(), warning_icon, errors, true);
+}
+
+void CatalogDatas::catalog_number_error_show(const QStringList &numbers)
+{
+    if (numbers.isEmpty())
+        return;
+    QStringList sorted = numbers;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &left, const QString &right) {
+        return left.toLongLong() < right.toLongLong();
+    });
+    const MessageDialog question(
+        tr("Des attributs n'existent pas dans le chemin de données choisi,") +
+            QStringLiteral("<br><b>") + tr("Voulez-vous supprimer ces attributs du catalogue?") +
+            QStringLiteral("</b>"),
+        QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No,
+        tr("Tous supprimer"), tr("Modifier le chemin de données"), QString(), tr("Annuler"),
+        warning_icon, sorted, true);
+    if (question.response() == QMessageBox::Ok)
+        emit attribute_delete_unknown_signal();
+    else if (question.response() == QMessageBox::No)
+        emit catalog_modify_signal();
+}
+
+namespace {
+
+// The readers an open can run, by loader code: the catalog's own reader, or a database reader
+// that builds a new catalog, with the text of the busy window.
+struct LoaderKind
+{
+    const char *code;
+    bool conversion_text; // "Conversion de la base de données : <code> ..."
+};
+
+constexpr LoaderKind loader_kinds[] = {
+    {"xml", false}, {"ZORV", true}, {"VELKOR", true}, {"PENDRIX", false}};
+
+// Any unknown code reads the catalog itself.
+const LoaderKind &loader_kind(const QString &code)
+{
+    for (const LoaderKind &kind : loader_kinds) {
+        if (code == QLatin1String(kind.code))
+            return kind;
+    }
+    return loader_kinds[0];
+}
+
+} // namespace
+
+void CatalogDatas::catalog_load_start(const QString &path, const QString &loader,
+                                      const QString &chemin_bdd)
+{
+    const LoaderKind &kind = loader_kind(loader);
+    const QString code = QLatin1String(kind.code);
+    const bool catalog_reader = (&kind == &loader_kinds[0]);
+
+    // The new catalog is checked before anything of the open one is given up.
+    std::optional<CatalogFilePaths> paths;
+    if (!path.isEmpty()) {
+        QString reason;
+        if (catalog_reader)
+            reason = catalog_file_error(path);
+        else if (chemin_bdd.isEmpty() || !QFileInfo::exists(chemin_bdd))
+            reason = QStringLiteral("database not found : ") + chemin_bdd;
+        if (reason.isEmpty()) {
+            paths = CatalogFilePaths::derive(path);
+            if (!paths)
+                reason = QStringLiteral("no catalog folder or name");
+        }
+        if (!reason.isEmpty()) {
+            catalog_open_refused(path, reason);
+            return;
+        }
+    }
+    const std::optional<CatalogPaths> settings =
+        catalog_path_file_read(paths ? paths->catalog_setting_path_file : QString());
+    if (!settings) {
+        if (path.isEmpty())
+            log_line(QStringLiteral("catalog_load_start"), QStringLiteral("no host folders"));
+        else
+            catalog_open_refused(path, QStringLiteral("the host version's folders are missing"));
+        return;
+    }
+
+    // The switch to the new catalog.
+    if (!catalog_path.isEmpty())
+        catalog_lock_file(catalog_path, false);
+    if (QFileInfo(path).isFile())
+        catalog_lock_file(path, true);
+    emit close_library_signal();
+    catalog_paths_store(paths ? *paths : CatalogFilePaths());
+    emit attributes_clear_signal();
+    undo_list.action_clear();
+    redo_list.action_clear();
+    emit formula_error_search_end_signal();
+    emit search_clear_signal();
+    logger.print(QString(60, QLatin1Char('-')));
+    if (!path.isEmpty())
+        catalog_name_warnings(catalog_name);
+
+    busy_show(kind.conversion_text ? tr("Conversion de la base de données") +
+                                         QStringLiteral(" : ") + code + QStringLiteral(" ...")
+                                   : tr("Chargement en cours ..."));
+    catalog_path_file_apply(*settings);
+    tarvelo_datas->tarvelo_loading();
+    if (path.isEmpty()) {
+        busy_close();
+        change_made = false;
+        return;
+    }
+    catalog_reader_run(code, catalog_reader ? path : chemin_bdd);
+}
+
+void CatalogDatas::catalog_load_end(CatalogModel *model)
+{
+    busy_close();
+    m_model = model;
+    m_shown_path = catalog_path;
+    settings_save_value(app_setting_file, QStringLiteral("path_catalog"), catalog_path);
+    emit open_list_signal(settings_list(cat_list_file, catalog_path));
+    emit title_signal();
+    undo_list.action_clear();
+    redo_list.action_clear();
+    undo_button_manage();
+    redo_button_manage();
+    change_made = false;
+}
+
+// -------------------------------------------------------------------------------------------
+// Saving and the modified flag
+
+void CatalogDatas::catalog_modif_manage()
+{
+    change_made = true;
+}
+
+bool CatalogDatas::catalog_save_ask(const QString &excluded_attribute)
+{
+    if (!m_model || m_model->rowCount() == 0)
+        return true;
+    if (!change_made)
+        return true;
+    const MessageDialog question(tr("Voulez-vous sauvegarder votre travail?"), QString(),
+                                 QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Ok, QStringLiteral("Ok"), tr("Non"), QString(),
+                                 tr("Annuler"), save_icon);
+    switch (question.response()) {
+    case QMessageBox::Ok:
+        emit formula_error_search_end_signal();
+        // A declined or failed save keeps the edits: the caller stops.
+        return catalog_save_action(excluded_attribute);
+    case QMessageBox::No:
+        emit formula_error_search_end_signal();
+        change_made = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CatalogDatas::catalog_save()
+{
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier)
+        emit app_save_datas_signal();
+    else
+        emit app_save_all_signal();
+}
+
+bool CatalogDatas::catalog_save_action(const QString &excluded_attribute)
+{
+    const QString function = QStringLiteral("catalog_save_action");
+    // After an open that did not complete, the rows shown are not this catalog's.
+    if (catalog_path.isEmpty() || !m_model || m_shown_path != catalog_path) {
+        log_line(function, QStringLiteral("the tree does not show ") + catalog_path);
+        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon,
+                      tr("Le catalogue affiché n'est pas le catalogue ouvert.") +
+                          QStringLiteral("\n") + catalog_path);
+        return false;
+    }
+    if (catalog_is_locked(catalog_path)) {
+        const MessageDialog question(
+            tr("Attention, ce catalogue est déjà utilisé par un autre Quillory Editor"), QString(),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, tr("Enregistrer"),
+            QString(), QString(), tr("Annuler"), error_icon);
+        if (question.response() != QMessageBox::Ok)
+            return false;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    busy_show(tr("Enregistrement du catalogue ..."));
+    const bool saved = catalog_writer_run(excluded_attribute);
+    emit title_signal();
+    busy_close();
+    if (!saved) {
+        log_line(function, QStringLiteral("not saved : ") + catalog_path);
+        return false;
+    }
+    change_made = false;
+    logger.print(QStringLiteral("enregistrement terminé en ") +
+                 QString::number(timer.elapsed() / 1000.0, 'f', 2) + QStringLiteral("sec"));
+    return true;
+}
+
+void CatalogDatas::undo_button_manage()
+{
+    emit undo_enabled_signal(undo_list.size() > 0);
+}
+
+void CatalogDatas::redo_button_manage()
+{
+    emit redo_enabled_signal(redo_list.size() > 0);
+}
+
+// -------------------------------------------------------------------------------------------
+// Backup restore
+
+QString CatalogDatas::backup_restore_action(const QString &backup_path, const QString &backup_index)
+{
+    const QString function = QStringLiteral("backup_restore_action");
+    if (backup_path.isEmpty())
+        return QStringLiteral("bad backup path");
+    static const QRegularExpression index_pattern(QStringLiteral("^\\d\\d$"));
+    if (!index_pattern.match(backup_index).hasMatch())
+        return QStringLiteral("bad index");
+    const QFileInfo backup(backup_path);
+    if (!backup.isFile())
+        return backup_path + QStringLiteral(" don't exist");
+    if (catalog_path.isEmpty())
+        return QStringLiteral("no catalog open");
+
+    const QDateTime backup_time = backup.lastModified();
+    const QString error = swap_files(catalog_path, backup_path);
+    if (!error.isEmpty()) {
+        log_line(function, QStringLiteral("error swap catalog: ") + error);
+        return QStringLiteral("error swap catalog: ") + error;
+    }
+
+    // The display file follows when its copy belongs to the same save.
+    const QString display_backup =
+        catalog_settings_folder.isEmpty()
+            ? QString()
+            : catalog_settings_folder + QStringLiteral("Backup/") + catalog_name +
+                  (backup_index == QLatin1String("00")
+                       ? QStringLiteral("_display.ini")
+                       : QStringLiteral("_display - ") + backup_index + QStringLiteral(".ini"));
+    if (catalog_settings_folder.isEmpty() || !QFileInfo(catalog_settings_folder).isDir()) {
+        log_line(function, QStringLiteral("no side folder"));
+    } else if (!QFileInfo(catalog_setting_display_file).isFile()) {
+        log_line(function, QStringLiteral("no display file"));
+    } else if (!QFileInfo(display_backup).isFile()) {
+        log_line(function, QStringLiteral("no display backup : ") + display_backup);
+    } else {
+        const QDateTime display_time = QFileInfo(display_backup).lastModified();
+        if (!backup_time.isValid() || !display_time.isValid() ||
+            qAbs(backup_time.msecsTo(display_time)) > backup_window_ms) {
+            log_line(function,
+                     QStringLiteral("display backup of another save : ") + display_backup);
+        } else {
+            const QString display_error = swap_files(catalog_setting_display_file, display_backup);
+            if (!display_error.isEmpty())
+                log_line(function, QStringLiteral("error swap display: ") + display_error);
+        }
+    }
+
+    catalog_load_start(catalog_path, QStringLiteral("xml"));
+    return QString();
+}
+
+// -------------------------------------------------------------------------------------------
+// Pending: reader and writer
+
+void CatalogDatas::catalog_reader_run(const QString &loader, const QString &file_path)
+{
+    log_line(QStringLiteral("catalog_reader_run"), loader + QStringLiteral(" -- ") + file_path);
+    busy_close();
+}
+
+bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)
+{
+    const HostAttributeLookup host = tarvelo_attribute_lookup(tarvelo_datas);
+    const QStringList expanded =
+        hierarchy ? hierarchy->get_qm_model_expanded_list() : QStringList();
+    const QStringList selected = hierarchy ? hierarchy->get_guid_selection_list() : QStringList();
+    const CatalogSaver saver(m_model, expanded, selected, &host, catalog_path,
+                             catalog_setting_display_file, excluded_attribute);
+    return saver.result();
+}
+
+void CatalogDatas::busy_show(const QString &text)
+{
+    loading->splash_show(text);
+}
+
+void CatalogDatas::busy_close()
+{
+    loading->close();
+}

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "catalogfilepaths.h"
+
+#include "foundation/catalogsidefiles.h"
+#include "foundation/elementkinds.h"
+#include "tree/catalogmodel.h"
+#include "tree/clipboarddatas.h"
+#include "tree/history/actionsdata.h"
+#include "tree/history/librarydata.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class Hierarchy;
+class Splash;
+class TarveloDatas;
+
+// Numbered backup copies kept of a catalog file and of its display file.
+constexpr int catalog_backup_limit = 25;
+
+// The catalog document: the one catalog the main window has open. It owns the catalog's paths,
+// its lock entry, the modified flag, the undo history and the in-program clipboards; the rows
+// belong to the tree model, which every open replaces.
+//
+// The document never reaches into the main window: besides the tree view that shows the catalog,
+// what the window must do for it (empty the attribute panel, end a search, show the title, the
+// status line, the recent list, the undo buttons) goes out as signals, which the main window
+// connects once. Questions go through MessageDialog.
+class CatalogDatas : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CatalogDatas(TarveloDatas *tarvelo_datas, QObject *parent = nullptr);
+    ~CatalogDatas() override;
+
+    // --- Side files and a new catalog
+
+    // Writes the path file, then the new catalog and its display file. The document's fields
+    // are not touched: the caller opens the new catalog next.
+    bool catalog_create_new(const QString &catalog_path, const QString &user_data_path,
+                            const QString &tarvelo_version, const QString &attribute_default);
+    // A catalog holding the last-save marker and one folder "Nouveau dossier", written with a
+    // byte-order mark, and its display file.
+    bool catalog_create_new_action(const QString &version, const QString &catalog_path);
+    // Derives and stores the six path fields together; false (they keep their values) when the
+    // path has no folder or no name.
+    bool catalog_define_paths(const QString &catalog_path);
+    static bool catalog_create_path_file(const QString &catalog_path, const QString &user_data_path,
+                                         const QString &tarvelo_version,
+                                         const QString &attribute_default);
+    // Puts the catalog's host version, user data folder and code attribute in force; false when
+    // the version's Std or Prj folder is missing.
+    bool catalog_load_path_file(const QString &path_file);
+    static bool catalog_is_locked(const QString &catalog_path);
+    // Adds or removes this computer's and user's lock entry; taking a lock that another holds
+    // warns and goes on.
+    bool catalog_lock_file(const QString &catalog_path, bool lock);
+
+    // --- Opening
+
+    // Opens a catalog ("xml") or builds one from a database ("ZORV", "VELKOR", "PENDRIX" with
+    // `chemin_bdd`). The new catalog is checked first: when it cannot be opened, the user is
+    // told and the open catalog, its lock and its paths stay as they were. An empty path puts
+    // the default host version in force and opens nothing.
+    void catalog_load_start(const QString &catalog_path,
+                            const QString &loader = QStringLiteral("xml"),
+                            const QString &chemin_bdd = QString());
+    // The end of an open, on the reader's report: the model shown is the new catalog's.
+    void catalog_load_end(CatalogModel *model);
+    void catalog_error_show(const QStringList &errors);
+    void catalog_number_error_show(const QStringList &numbers);
+
+    // --- Saving and the modified flag
+
+    // Asked before anything replaces or leaves the catalog: true when the caller may go on.
+    // A save that is declined or fails answers false and keeps the flag set.
+    bool catalog_save_ask(const QString &excluded_attribute = QString());
+    // The save command: with exactly Ctrl or exactly Shift held, only the application settings.
+    void catalog_save();
+    // Saves the catalog and its display file after backups; false when the user declined to save
+    // over another's lock or the files could not be written (the flag then stays set).
+    bool catalog_save_action(const QString &excluded_attribute = QString());
+
+    // --- Backup restore
+
+    // Exchanges the catalog with a backup copy (index "00" for the copy under its own name,
+    // "01" to "25" for the numbered ones) and the display file with the copy of the same save,
+    // then reopens the catalog. The empty text on success, else the error.
+    QString backup_restore_action(const QString &backup_path, const QString &backup_index);
+
+    // --- Undo buttons
+
+    void undo_button_manage();
+    void redo_button_manage();
+
+    // The model shown for the open catalog; null before the first open.
+    CatalogModel *catalog_model() const { return m_model; }
+
+    // Paths of the open catalog, all empty before the first open and changed only together.
+    QString catalog_path;
+    QString catalog_folder; // ends with "/"
+    QString catalog_name;
+    QString catalog_settings_folder; // ends with "/"
+    QString catalog_setting_path_file;
+    QString catalog_setting_display_file;
+
+    TarveloDatas *tarvelo_datas = nullptr;
+    // The main tree view, which shows the open catalog; set by the main window before the first
+    // open.
+    Hierarchy *hierarchy = nullptr;
+    // The busy window shown while a catalog opens or saves.
+    std::unique_ptr<Splash> loading;
+    bool change_made = false;
+    // The status line shows a fixed version and folder (set by the main window's `demo` start).
+    bool demo = false;
+
+    ActionsData undo_list;
+    ActionsData redo_list;
+    QList<LibraryData> library_synchro_list;
+
+    ClipboardDatas clipboard_folder{folder_code};
+    ClipboardDatas clipboard_folder_cut{folder_code};
+    ClipboardDatas clipboard_material{material_code};
+    ClipboardDatas clipboard_material_cut{material_code};
+    ClipboardDatas clipboard_component{component_code};
+    ClipboardDatas clipboard_component_cut{component_code};
+    ClipboardDatas clipboard_link{link_code};
+    ClipboardDatas clipboard_link_cut{link_code};
+    ClipboardDatas clipboard_attribute{attribute_code};
+    ClipboardDatas clipboard_attribute_cut{attribute_code};
+    // Kind code of the last element copy or cut; empty for none.
+    QString clipboard_current;
+
+public slots:
+    // Sets the modified flag; connected to the tree's data changes, expansions and collapses.
+    void catalog_modif_manage();
+
+signals:
+    void formula_color_change_signal();
+    void formula_size_change_signal(int size);
+    // At every open: the library window drops its tabs.
+    void close_library_signal();
+
+    // To the main window.
+    void attributes_clear_signal();
+    // The formula-error search ends when it is on (its toggle released and clicked).
+    void formula_error_search_end_signal();
+    // The search line is emptied when it holds text.
+    void search_clear_signal();
+    void status_signal(const QString &text);
+    // The window title shows the catalog and its last save.
+    void title_signal();
+    void open_list_signal(const QStringList &catalogs);
+    void undo_enabled_signal(bool enabled);
+    void redo_enabled_signal(bool enabled);
+    void app_save_datas_signal();
+    void app_save_all_signal();
+    // The unknown-attribute question: "Modifier le chemin de données" opens the catalog dialog
+    // in its modify mode; "Tous supprimer" deletes every row of an unknown attribute.
+    void catalog_modify_signal();
+    void attribute_delete_unknown_signal();
+
+private:
+    // The host version, user data folder and code attribute of a path file, read and corrected,
+    // without putting them in force.
+    std::optional<CatalogPaths> catalog_path_file_read(const QString &path_file);
+    void catalog_path_file_apply(const CatalogPaths &paths);
+    QString catalog_default_version(const QString &path_file) const;
+    void catalog_paths_store(const CatalogFilePaths &paths);
+    // Runs the reader of the loader code on the file; its report ends the open.
+    void catalog_reader_run(const QString &loader, const QString &file_path);
+    // Writes the shown rows into the catalog and its display file; false when they were not
+    // both written.
+    bool catalog_writer_run(const QString &excluded_attribute);
+    void busy_show(const QString &text);
+    void busy_close();
+    void catalog_name_warnings(const QString &name);
+    void catalog_open_refused(const QString &catalog_path, const QString &reason);
+    void log_line(const QString &function, const QString &detail) const;
+
+    QPointer<CatalogModel> m_model;
+    // The catalog whose rows the tree shows: a save never writes them into another one.
+    QString m_shown_path;
+};

@@ -1,0 +1,114 @@
+#include "roomenumerations.h"
+
+#include "foundation/formats.h"
+#include "foundation/languages.h"
+#include "foundation/roomtables.h"
+
+#include <QStandardItemModel>
+
+void RoomEnumerations::load(const QString &number, Table codes, Table labels,
+                            QStandardItemModel *model, EnumerationTranslations &translations,
+                            const QString &language)
+{
+    const QStringList code_list = codes(language);
+    const QStringList label_list = labels ? labels(language) : QStringList();
+    if (!model || code_list.isEmpty() || (labels && label_list.size() != code_list.size()))
+        return;
+
+    enumeration_reset(model, false);
+    EnumerationTable table;
+    for (int position = 0; position < code_list.size(); ++position) {
+        const QString key = QString::number(position);
+        auto *code = set_style_qs(new QStandardItem(code_list.at(position)));
+        if (labels)
+            code->setToolTip(label_list.at(position));
+        model->appendRow({new QStandardItem(key), code});
+        table.insert(key, code_list.at(position));
+    }
+    translations.insert(number, table);
+}
+
+void RoomEnumerations::tarvelo_231_loading(QStandardItemModel *model,
+                                           EnumerationTranslations &translations,
+                                           const QString &language)
+{
+    load(QStringLiteral("231"), translation_231, nullptr, model, translations, language);
+}
+
+void RoomEnumerations::tarvelo_232_loading(QStandardItemModel *model,
+                                           EnumerationTranslations &translations,
+                                           const QString &language)
+{
+    load(QStringLiteral("232"), translation_232, translation_232_combo, model, translations,
+         language);
+}
+
+void RoomEnumerations::tarvelo_233_loading(QStandardItemModel *model,
+                                           EnumerationTranslations &translations,
+                                           const QString &language)
+{
+    load(QStringLiteral("233"), translation_233, nullptr, model, translations, language);
+}
+
+void RoomEnumerations::tarvelo_235_loading(QStandardItemModel *model,
+                                           EnumerationTranslations &translations,
+                                           const QString &language)
+{
+    load(QStringLiteral("235"), translation_235, nullptr, model, translations, language);
+}
+
+QString RoomEnumerations::translate(Table table, const QString &value_current,
+                                    const QString &region, bool default_value,
+                                    const QString &language)
+{
+    const QStringList target = table(language);
+    if (default_value)
+        return target.value(0);
+    if (target.isEmpty())
+        return value_current;
+
+    const QString value = value_current.trimmed();
+    const QString region_code = region.toUpper();
+
+    if (is_ascii_digits(value)) {
+        bool is_number = false;
+        const int position = value.toInt(&is_number);
+        return is_number && position < target.size() ? target.at(position) : value;
+    }
+
+    if (region_code == language.toUpper() && target.contains(value))
+        return value;
+
+    const QStringList region_list = region_code.isEmpty() ? QStringList() : table(region_code);
+    if (region_list.size() == target.size() && region_list.contains(value))
+        return target.at(region_list.indexOf(value));
+
+    for (const QString &code : language_codes()) {
+        const QStringList list = table(code);
+        const int position = list.indexOf(value);
+        if (position < 0)
+            continue;
+        if (code == language.toUpper())
+            return value;
+        return target.value(position, value);
+    }
+    return value;
+}
+
+QString RoomEnumerations::translate_val_232(const QString &value_current, const QString &region,
+                                            bool default_value, const QString &language)
+{
+    return translate(translation_232, value_current, region, default_value, language);
+}
+
+QString RoomEnumerations::translate_val_233(const QString &value_current, const QString &region,
+                                            bool default_value, const QString &language)
+{
+    return translate(translation_233, value_current, region, default_value, language);
+}
+
+QString RoomEnumerations::translate_val_235(const QString &value_current, const QString &region,
+                                            bool default_value, const QString &language)
+{
+    return translate(translation_235, value_current, region, default_value, language);
+}

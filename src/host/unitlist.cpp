@@ -1,0 +1,46 @@
+#include "unitlist.h"
+
+#include "foundation/languages.h"
+#include "foundation/unittables.h"
+
+#include <QStandardItemModel>
+
+void UnitList::tarvelo_202_loading(QStandardItemModel *model, EnumerationTranslations &translations,
+                                   const QString &language, const QStringList &user_units)
+{
+    if (!model)
+        return;
+    enumeration_reset(model, false);
+    EnumerationTable standard;
+    EnumerationTable all;
+    const QStringList units = unit_dict(language);
+    for (int position = 0; position < units.size(); ++position) {
+        const QString key = QString::number(position);
+        model->appendRow(enumeration_row(key, units.at(position)));
+        standard.insert(key, units.at(position));
+        all.insert(key, units.at(position));
+    }
+    // The user's units continue the numbering after the language's own.
+    for (const QString &unit : user_units) {
+        if (units.contains(unit))
+            continue;
+        const QString key = QString::number(model->rowCount());
+        model->appendRow(enumeration_row(key, unit));
+        all.insert(key, unit);
+    }
+    translations.insert(QStringLiteral("120"), standard);
+    translations.insert(QStringLiteral("202"), all);
+}
+
+QString UnitList::convert_unit(const QString &unit, const QString &language)
+{
+    const QStringList target = unit_dict(language);
+    if (target.isEmpty() || target.contains(unit))
+        return unit;
+    for (const QString &code : language_codes()) {
+        const int position = unit_dict(code).indexOf(unit);
+        if (position >= 0)
+            return target.value(position, unit);
+    }
+    return unit;
+}

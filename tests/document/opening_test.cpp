@@ -1,0 +1,195 @@
+#include "documenttest.h"
+
+#include "document/cataloglock.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "tree/catalogmodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+namespace {
+
+class OpeningTest : public DocumentTest
+{
+protected:
+    QString lock_of(const QString &relative_folder, const QString &name) const
+    {
+        return environment.root() + "/" + relative_folder + "/QLY_settings/" + name + ".lck";
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const Question &question : questions)
+            texts.append(question.message);
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(OpeningTest, FirstOpenMakesTheSideFolderAndTakesTheLock)
+{
+    const QString catalog = write_catalog("Cat/Walls.xml");
+    ASSERT_FALSE(QFileInfo::exists(environment.root() + "/Cat/QLY_settings"));
+    document->catalog_load_start(catalog);
+    EXPECT_EQ(document->catalog_path, catalog);
+    EXPECT_EQ(read(lock_of("Cat", "Walls")), "[\n  \"PC-07 -- marie\"\n]");
+    EXPECT_TRUE(QFileInfo(environment.root() + "/Cat/QLY_settings/Walls_path.ini").isFile());
+    EXPECT_EQ(datas->version_tarvelo_current, "2026");
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(OpeningTest, TheNextOpenReleasesThePreviousLock)
+{
+    const QString first = write_catalog("Cat/Walls.xml");
+    const QString second = write_catalog("Other/Roofs.xml");
+    document->catalog_load_start(first);
+    document->catalog_load_start(second);
+    EXPECT_FALSE(QFileInfo::exists(lock_of("Cat", "Walls")));
+    EXPECT_EQ(read(lock_of("Other", "Roofs")), "[\n  \"PC-07 -- marie\"\n]");
+
+    // Reopening the same catalog gives the entry back and takes it again.
+    document->catalog_load_start(second);
+    EXPECT_EQ(read(lock_of("Other", "Roofs")), "[\n  \"PC-07 -- marie\"\n]");
+
+    // Another's entry only warns.
+    environment.write_file("Cat/QLY_settings/Walls.lck", "[\"PC-12 -- paul\"]");
+    document->catalog_load_start(first);
+    EXPECT_EQ(messages(),
+              QStringList{"Attention, ce catalogue est déjà utilisé par un autre Quillory Editor"});
+    EXPECT_EQ(document->catalog_path, first);
+    EXPECT_EQ(read(lock_of("Cat", "Walls")), "[\n  \"PC-12 -- paul\",\n  \"PC-07 -- marie\"\n]");
+}
+
+TEST_F(OpeningTest, ACatalogThatCannotBeOpenedChangesNothing)
+{
+    const QString open = write_catalog("Cat/Walls.xml");
+    document->catalog_load_start(open);
+    document->undo_list.action_change_icon("icon", "guid", "folder.png");
+    ASSERT_EQ(document->undo_list.size(), 1);
+    const QString version = datas->version_tarvelo_current;
+
+    const QString broken = write_catalog("Bad/Broken.xml", "<TarveloCatalog><Node name='a'>");
+    const QString foreign = write_catalog("Bad/Foreign.xml", "<Other/>");
+    const QString empty = write_catalog("Bad/Empty.xml", " ");
+    const QString missing = environment.root() + "/Bad/Missing.xml";
+    QSignalSpy closing(document.get(), &CatalogDatas::close_library_signal);
+    for (const QString &path : {broken, foreign, empty, missing}) {
+        questions.clear();
+        document->catalog_load_start(path);
+        ASSERT_EQ(questions.size(), 1) << path.toStdString();
+        EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
+        EXPECT_TRUE(questions.at(0).details.startsWith(path + " : "));
+        EXPECT_EQ(document->catalog_path, open);
+        EXPECT_EQ(document->catalog_name, "Walls");
+        EXPECT_EQ(read(lock_of("Cat", "Walls")), "[\n  \"PC-07 -- marie\"\n]");
+    }
+    EXPECT_FALSE(QFileInfo::exists(environment.root() + "/Bad/QLY_settings"));
+    EXPECT_TRUE(closing.isEmpty());
+    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(datas->version_tarvelo_current, version);
+
+    // A database to convert must exist.
+    questions.clear();
+    document->catalog_load_start(environment.root() + "/Cat/New.xml", "ZORV",
+                                 environment.root() + "/missing.mdb");
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(document->catalog_path, open);
+}
+
+TEST_F(OpeningTest, HostWithoutStdFolderRefusesTheOpen)
+{
+    QDir(host.data_root("2026") + "Std").removeRecursively();
+    datas = std::make_unique<TarveloDatas>(true);
+    document = std::make_unique<CatalogDatas>(datas.get());
+    // Kept below a folder named 2025, the first catalog belongs to 2025, which is complete.
+    const QString open = write_catalog("Cat/2025/Walls.xml");
+    document->catalog_load_start(open);
+    ASSERT_EQ(document->catalog_path, open);
+    const QString other = write_catalog("Other/Roofs.xml");
+    questions.clear();
+    document->catalog_load_start(other);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
+    EXPECT_EQ(document->catalog_path, open);
+    EXPECT_EQ(datas->version_tarvelo_current, "2025");
+    EXPECT_TRUE(QFileInfo::exists(lock_of("Cat/2025", "Walls")));
+    EXPECT_FALSE(QFileInfo::exists(lock_of("Other", "Roofs")));
+}
+
+TEST_F(OpeningTest, NameWarnings)
+{
+    const struct
+    {
+        QString name;
+        QString warning;
+    } cases[] = {
+        {"Test", "Il est déconseillé d'utiliser 'test' comme nom de catalogue.\n"
+                 "Tarvelo ne voudra pas l'afficher."},
+        {QString(28, 'a'), "Le nom de catalogue ne doit pas dépassé 27 caractères \n"
+                           "(actuellement : 28.\nTarvelo ne voudra pas l'afficher."},
+        {QString(27, 'a'), QString()},
+        {"tests", QString()},
+    };
+    for (const auto &c : cases) {
+        questions.clear();
+        const QString catalog = write_catalog("Names/" + c.name + ".xml");
+        document->catalog_load_start(catalog);
+        EXPECT_EQ(document->catalog_path, catalog);
+        EXPECT_EQ(messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning})
+            << c.name.toStdString();
+    }
+}
+
+TEST_F(OpeningTest, EveryOpenResetsTheCatalogState)
+{
+    const QString catalog = write_catalog("Cat/Walls.xml");
+    QStringList order;
+    const auto record = [&order](const char *name) {
+        return [&order, name] { order.append(name); };
+    };
+    QObject::connect(document.get(), &CatalogDatas::close_library_signal, record("library"));
+    QObject::connect(document.get(), &CatalogDatas::attributes_clear_signal, record("attributes"));
+    QObject::connect(document.get(), &CatalogDatas::formula_error_search_end_signal,
+                     record("formula search"));
+    QObject::connect(document.get(), &CatalogDatas::search_clear_signal, record("search"));
+    QObject::connect(document.get(), &CatalogDatas::status_signal, record("status"));
+    document->undo_list.action_change_icon("icon", "guid", "folder.png");
+    document->redo_list.action_change_icon("icon", "guid", "folder.png");
+
+    document->catalog_load_start(catalog);
+    EXPECT_EQ(order.mid(0, 5),
+              (QStringList{"library", "attributes", "formula search", "search", "status"}));
+    EXPECT_EQ(document->undo_list.size(), 0);
+    EXPECT_EQ(document->redo_list.size(), 0);
+    EXPECT_FALSE(document->change_made);
+}
+
+TEST_F(OpeningTest, EndOfAnOpen)
+{
+    const QString first = write_catalog("Cat/Walls.xml");
+    const QString second = write_catalog("Cat/Roofs.xml");
+    QSignalSpy lists(document.get(), &CatalogDatas::open_list_signal);
+    QSignalSpy titles(document.get(), &CatalogDatas::title_signal);
+    QSignalSpy undo(document.get(), &CatalogDatas::undo_enabled_signal);
+    CatalogModel model;
+    for (const QString &path : {first, second, first}) {
+        ASSERT_TRUE(document->catalog_define_paths(path));
+        document->undo_list.action_change_icon("icon", "guid", "folder.png");
+        document->catalog_modif_manage();
+        document->catalog_load_end(&model);
+        EXPECT_EQ(json_text(*settings_get(app_setting_file, "path_catalog")), path);
+        EXPECT_FALSE(document->change_made);
+        EXPECT_EQ(document->undo_list.size(), 0);
+        EXPECT_EQ(document->catalog_model(), &model);
+    }
+    // A catalog already listed keeps its place.
+    EXPECT_EQ(settings_list(cat_list_file), (QStringList{first, second}));
+    ASSERT_EQ(lists.size(), 3);
+    EXPECT_EQ(lists.last().at(0).toStringList(), (QStringList{first, second}));
+    EXPECT_EQ(titles.size(), 3);
+    ASSERT_EQ(undo.size(), 3);
+    EXPECT_FALSE(undo.last().at(0).toBool());
+}

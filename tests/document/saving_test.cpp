@@ -1,0 +1,209 @@
+#include "documenttest.h"
+
+#include "../tree/treerows.h"
+#include "foundation/ui/splash.h"
+#include "support/filesizelimit.h"
+#include "tree/catalogmodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+class SavingTest : public DocumentTest
+{
+protected:
+    // The document shows a model of one folder for the catalog Cat/Walls.xml, as after an open.
+    void show_rows()
+    {
+        catalog = write_catalog("Cat/Walls.xml", catalog_content("Ancien"));
+        ASSERT_TRUE(document->catalog_define_paths(catalog));
+        model = std::make_unique<CatalogModel>();
+        model->appendRow(folder_row("Murs"));
+        document->catalog_load_end(model.get());
+    }
+    QStringList backups() const
+    {
+        return QDir(environment.root() + "/Cat/Backup").entryList(QDir::Files, QDir::Name);
+    }
+    std::unique_ptr<CatalogModel> model;
+    QString catalog;
+};
+
+} // namespace
+
+TEST_F(SavingTest, NothingToAskWithoutRowsOrChanges)
+{
+    document->catalog_modif_manage();
+    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->catalog_save_ask());
+    model = std::make_unique<CatalogModel>();
+    document->catalog_load_end(model.get());
+    document->catalog_modif_manage();
+    EXPECT_TRUE(document->catalog_save_ask());
+    EXPECT_TRUE(questions.isEmpty());
+
+    show_rows();
+    EXPECT_FALSE(document->change_made);
+    EXPECT_TRUE(document->catalog_save_ask());
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(SavingTest, SaveQuestionAnswers)
+{
+    show_rows();
+    QSignalSpy search_end(document.get(), &CatalogDatas::formula_error_search_end_signal);
+
+    document->catalog_modif_manage();
+    answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(document->catalog_save_ask());
+    EXPECT_TRUE(document->change_made);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.at(0).message, "Voulez-vous sauvegarder votre travail?");
+    EXPECT_EQ(questions.at(0).buttons, (QStringList{"Ok", "Non", "Annuler"}));
+    EXPECT_EQ(search_end.size(), 0);
+
+    answers = {QMessageBox::No};
+    EXPECT_TRUE(document->catalog_save_ask());
+    EXPECT_FALSE(document->change_made);
+    EXPECT_EQ(search_end.size(), 1);
+}
+
+TEST_F(SavingTest, SaveCommandWithModifiers)
+{
+    QSignalSpy settings_only(document.get(), &CatalogDatas::app_save_datas_signal);
+    QSignalSpy everything(document.get(), &CatalogDatas::app_save_all_signal);
+    QWindow window;
+    window.show();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool settings_only;
+    } cases[] = {{Qt::Key_unknown, Qt::NoModifier, false},
+                 {Qt::Key_Control, Qt::ControlModifier, true},
+                 {Qt::Key_Shift, Qt::ShiftModifier, true},
+                 {Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier, false},
+                 {Qt::Key_Alt, Qt::AltModifier, false}};
+    for (const auto &c : cases) {
+        settings_only.clear();
+        everything.clear();
+        if (c.key != Qt::Key_unknown)
+            QTest::keyPress(&window, c.key, c.modifiers);
+        ASSERT_EQ(QGuiApplication::keyboardModifiers(), c.modifiers);
+        document->catalog_save();
+        if (c.key != Qt::Key_unknown)
+            QTest::keyRelease(&window, c.key, Qt::NoModifier);
+        EXPECT_EQ(settings_only.size(), c.settings_only ? 1 : 0) << int(c.modifiers);
+        EXPECT_EQ(everything.size(), c.settings_only ? 0 : 1) << int(c.modifiers);
+    }
+}
+
+TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)
+{
+    show_rows();
+    QSignalSpy titles(document.get(), &CatalogDatas::title_signal);
+    document->catalog_modif_manage();
+    ASSERT_TRUE(document->catalog_save_action());
+    EXPECT_FALSE(document->change_made);
+    EXPECT_TRUE(read(catalog).contains("<Node name=\"Murs\""));
+    EXPECT_TRUE(read(document->catalog_setting_display_file).contains("Murs"));
+    EXPECT_EQ(backups(), QStringList{"Walls.xml"});
+    EXPECT_EQ(read(environment.root() + "/Cat/Backup/Walls.xml"), catalog_content("Ancien"));
+    EXPECT_EQ(titles.size(), 1);
+    EXPECT_FALSE(document->loading->isVisible());
+    EXPECT_EQ(document->loading->title(), "Enregistrement du catalogue ...");
+    EXPECT_TRUE(questions.isEmpty());
+
+    // The save question's Ok saves.
+    document->catalog_modif_manage();
+    model->appendRow(folder_row("Toits"));
+    answers = {QMessageBox::Ok};
+    EXPECT_TRUE(document->catalog_save_ask());
+    EXPECT_FALSE(document->change_made);
+    EXPECT_TRUE(read(catalog).contains("<Node name=\"Toits\""));
+}
+
+TEST_F(SavingTest, ManySavesKeepTwentySixCopies)
+{
+    show_rows();
+    for (int save = 0; save < 27; ++save)
+        ASSERT_TRUE(document->catalog_save_action());
+    QStringList expected{"Walls.xml"};
+    for (int number = 1; number <= 25; ++number)
+        expected.append(QStringLiteral("Walls - %1.xml").arg(number, 2, 10, QLatin1Char('0')));
+    QStringList found = backups();
+    found.sort();
+    expected.sort();
+    EXPECT_EQ(found, expected);
+    // The display file exists from the first save on.
+    EXPECT_EQ(QDir(environment.root() + "/Cat/QLY_settings/Backup")
+                  .entryList({"Walls_display*"}, QDir::Files)
+                  .size(),
+              26);
+}
+
+TEST_F(SavingTest, AnotherHolderIsAskedFirst)
+{
+    show_rows();
+    environment.write_file("Cat/QLY_settings/Walls.lck", "[\"PC-12 -- paul\"]");
+    document->catalog_modif_manage();
+    answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(document->catalog_save_action());
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.at(0).message,
+              "Attention, ce catalogue est déjà utilisé par un autre Quillory Editor");
+    EXPECT_EQ(questions.at(0).buttons, (QStringList{"Enregistrer", "Annuler"}));
+    EXPECT_TRUE(document->change_made);
+    EXPECT_EQ(read(catalog), catalog_content("Ancien"));
+    EXPECT_TRUE(backups().isEmpty());
+
+    // Declined inside the save question: the caller stops and the edits stay.
+    answers = {QMessageBox::Ok, QMessageBox::Cancel};
+    EXPECT_FALSE(document->catalog_save_ask());
+    EXPECT_TRUE(document->change_made);
+    EXPECT_EQ(read(catalog), catalog_content("Ancien"));
+
+    answers = {QMessageBox::Ok};
+    EXPECT_TRUE(document->catalog_save_action());
+    EXPECT_FALSE(document->change_made);
+    EXPECT_TRUE(read(catalog).contains("<Node name=\"Murs\""));
+}
+
+TEST_F(SavingTest, FailedWriteKeepsTheFlagAndTheFiles)
+{
+    show_rows();
+    document->catalog_modif_manage();
+    answers = {QMessageBox::Ok};
+    bool saved = true;
+    bool may_go_on = true;
+    {
+        // Room for the backup copy, not for the new catalog.
+        FileSizeLimit limit(catalog_content("Ancien").size() + 1);
+        saved = document->catalog_save_action();
+        may_go_on = document->catalog_save_ask();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(may_go_on);
+    EXPECT_TRUE(document->change_made);
+    EXPECT_EQ(read(catalog), catalog_content("Ancien"));
+    EXPECT_FALSE(QFileInfo::exists(document->catalog_setting_display_file));
+}
+
+TEST_F(SavingTest, RowsOfAnotherCatalogAreNeverWritten)
+{
+    show_rows();
+    // The paths moved on to another catalog while the tree still shows this one.
+    const QString other = write_catalog("Other/Roofs.xml", catalog_content("Toits"));
+    ASSERT_TRUE(document->catalog_define_paths(other));
+    document->catalog_modif_manage();
+    EXPECT_FALSE(document->catalog_save_action());
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.at(0).message, "Une erreur est survenue.");
+    EXPECT_EQ(read(other), catalog_content("Toits"));
+    EXPECT_TRUE(document->change_made);
+}
