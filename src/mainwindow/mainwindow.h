@@ -12,6 +12,7 @@
 
 class AttributesDetailLoader;
 class AttributesWidget;
+class CatalogDatas;
 class ErrorReport;
 class Formula;
 class FormulaFavorite;
@@ -20,6 +21,7 @@ class KtlgWidget;
 class Models;
 class QCloseEvent;
 class QShortcut;
+class QStandardItem;
 class MainMenu;
 class TarveloDatas;
 class TarveloPaths;
@@ -68,6 +70,8 @@ public:
     // Commands of the menus.
     bool catalog_open() const;
     void catalog_save();
+    // Ctrl+S: the catalog itself.
+    void catalog_save_key();
     void catalogue_update();
     void tarvelo_refresh();
     void backup_restore_show();
@@ -132,6 +136,7 @@ public:
 
     // The host data object and the tool windows, created once.
     TarveloDatas *tarvelo_datas = nullptr;
+    CatalogDatas *catalog = nullptr;
     HelpWidget *help_widget = nullptr;
     AttributesDetailLoader *attributes_detail_loader = nullptr;
     AttributesWidget *attributes_widget = nullptr;
@@ -156,6 +161,10 @@ private:
     void hover_styles_store();
     void hover_styles_restore();
     CatalogState catalog_state() const;
+    QStandardItem *first_selected_item() const;
+    QString first_catalog_path(const QString &command_line_path) const;
+    void document_connect();
+    void catalog_model_connect();
     bool search_active() const;
     QWidget *hover_frame(QObject *button, bool *add_button) const;
     // Opens a folder of the current host version; nothing while its folders are unknown.

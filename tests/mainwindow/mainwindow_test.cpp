@@ -79,7 +79,8 @@ TEST_F(MainwindowTest, FormTextsAndTitle)
 {
     const auto main = window();
     EXPECT_EQ(main->windowTitle(), "Tarvelo - Quillory Editor");
-    EXPECT_EQ(main->ui->save_bt->shortcut(), QKeySequence("Ctrl+S"));
+    // Ctrl+S belongs to the window, which saves the catalog itself.
+    EXPECT_TRUE(main->ui->save_bt->shortcut().isEmpty());
     EXPECT_EQ(main->ui->search_line->placeholderText(), "Rechercher");
     EXPECT_EQ(main->ui->open_list_bt->toolTip(), "");
     EXPECT_EQ(main->ui->undo_list_bt->toolTip(), main->ui->undo_bt->toolTip());
