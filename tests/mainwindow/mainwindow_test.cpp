@@ -222,7 +222,9 @@ TEST_F(MainwindowTest, IconSizeMenuAndLanguageSwitch)
     sizes->actions().at(2)->trigger();
     EXPECT_EQ(main->actionbar_size, "3");
 
-    EXPECT_TRUE(entries(*menus.status_menu()).isEmpty());
+    // No catalog, but the default version's data folder in force.
+    EXPECT_EQ(entries(*menus.status_menu()),
+              (QStringList{"", "Modifier le chemin de données", "Ouvrir le chemin de données"}));
 
     int retranslated = 0;
     QObject::connect(main.get(), &Mainwindow::langue_change, [&] { ++retranslated; });
