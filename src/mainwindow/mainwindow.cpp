@@ -909,6 +909,8 @@ void Mainwindow::document_connect()
     connect(catalog, &CatalogDatas::status_signal, ui->statusbar,
             [this](const QString &text) { ui->statusbar->showMessage(text); });
     connect(catalog, &CatalogDatas::title_signal, this, &Mainwindow::catalog_load_title);
+    // An open may leave the selection as it was (empty before and after): the rules run anyway.
+    connect(catalog, &CatalogDatas::title_signal, this, &Mainwindow::buttons_manage);
     connect(catalog, &CatalogDatas::open_list_signal, this, &Mainwindow::open_list_manage);
     connect(catalog, &CatalogDatas::undo_enabled_signal, this, [this](bool enabled) {
         ui->undo_bt->setEnabled(enabled);
