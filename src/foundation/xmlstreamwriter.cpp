@@ -58,6 +58,12 @@ void XmlStreamWriter::attribute(const char *name, const QString &value)
         check(xmlTextWriterWriteAttribute(m_writer, BAD_CAST name, BAD_CAST xml_utf8(value)));
 }
 
+void XmlStreamWriter::attribute_utf8(const char *name, const char *value)
+{
+    if (!m_failed)
+        check(xmlTextWriterWriteAttribute(m_writer, BAD_CAST name, BAD_CAST value));
+}
+
 void XmlStreamWriter::end_element()
 {
     if (!m_failed)

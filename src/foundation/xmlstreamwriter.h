@@ -23,6 +23,8 @@ public:
 
     void start_element(const char *tag);
     void attribute(const char *name, const QString &value);
+    // An attribute whose value is already UTF-8.
+    void attribute_utf8(const char *name, const char *value);
     void end_element();
 
     // The start tag of a tree element (its namespace declarations, then its attributes), left
