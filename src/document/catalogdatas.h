@@ -9,6 +9,7 @@
 #include "tree/history/actionsdata.h"
 #include "tree/history/librarydata.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -184,6 +185,14 @@ private:
     void busy_close();
     void catalog_name_warnings(const QString &name);
     void catalog_open_refused(const QString &catalog_path, const QString &reason);
+    // The open itself: false when the new catalog was refused and nothing changed.
+    bool catalog_open(const QString &catalog_path, const QString &loader,
+                      const QString &chemin_bdd);
+    // Exchanges the display file with the copy of the same save as the catalog copy; false
+    // (logged) when there is none or the exchange failed.
+    // The display copy made by the same save as the catalog copy of that index.
+    QString display_backup_path(const QString &backup_index) const;
+    bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time);
     void log_line(const QString &function, const QString &detail) const;
 
     QPointer<CatalogModel> m_model;
