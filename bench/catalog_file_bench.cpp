@@ -1,12 +1,15 @@
 // The catalog file's read and write against libxml2's own speed. A catalog of 10,000 materials,
 // each with 20 attribute rows and 3 components of 20 attribute rows, plus one link in every
-// tenth material, is generated once; then, in the same run: the bare parse of that file
-// (xmlReadFile) and its bare formatted save, our write of the tree into the catalog and its
-// display file, and our read of the file into a new tree. Each figure comes with the peak
-// resident memory of its own run.
+// tenth material, is generated once with the definitions of the sample host; then, in the same
+// run: the bare parse of that file (xmlReadFile) and its bare formatted save, our read of the
+// file into a new tree (through the row factory) and our write of that tree into the catalog
+// and its display file. Each figure comes with the peak resident memory of the process during
+// its own run and the heap its result held.
 
+#include "document/catalogload.h"
 #include "document/catalogsaver.h"
-#include "document/catalogtags.h"
+
+#include "host/tarvelodatas.h"
 
 #include "tree/attribute.h"
 #include "tree/catalogmodel.h"
@@ -16,13 +19,14 @@
 #include "tree/link.h"
 #include "tree/material.h"
 
+#include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
-#include "foundation/attributetables.h"
+#include "foundation/maindatas.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -33,7 +37,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -42,55 +48,37 @@ constexpr int materials_per_folder = 100;
 constexpr int component_count = 3;
 constexpr int link_every = 10;
 
-// The 20 attribute rows of every element: number, editor kind and a value pattern.
+// The 20 attribute rows of every element, as numbers of the sample host with values in the
+// form the tree holds them (the index cell of a choice list first).
 struct BenchAttribute
 {
     const char *number;
-    const QString &option;
     const char *value;
+    const char *index;
 };
 
 const BenchAttribute bench_attributes[] = {
-    {"110", code_attr_float, "100"},
-    {"120", code_attr_float, "1"},
-    {"202", code_attr_combo_str_edit, "m2"},
-    {"209", code_attr_str, "Gros oeuvre"},
-    {"118", code_attr_combo_int, "1"},
-    {"111", code_attr_combo_int, "12"},
-    {"252", code_attr_combo_int, "5"},
-    {"336", code_attr_str, "Brique"},
-    {"141", code_attr_str, "Murs"},
-    {"349", code_attr_int, "0"},
-    {"346", code_attr_int, "25"},
-    {"345", code_attr_int, "1"},
-    {"347", code_attr_int, "7"},
-    {"203", code_attr_float, "12.50"},
-    {"208", code_attr_str, "Maçonnerie en briques de terre cuite, joints au mortier bâtard"},
-    {"215", code_attr_str, "Unité"},
-    {"220", code_attr_chk, "1"},
-    {"267", code_attr_formula_float, "Longueur*Hauteur"},
-    {"335", code_attr_str, "Brique rouge"},
-    {"350", code_attr_str, "Note %1"},
+    {"110", "95", "-1"},
+    {"120", "m²", "1"},
+    {"202", "m²", "1"},
+    {"209", "Maçonnerie", "3"},
+    {"118", "3", "-1"},
+    {"111", "", "-1"},
+    {"252", "5", "5"},
+    {"336", "", "-1"},
+    {"141", "STANDARD", "0"},
+    {"349", "0", "-1"},
+    {"346", "0.35", "3"},
+    {"345", "01", "1"},
+    {"347", "7", "7"},
+    {"220", "2.50", "-1"},
+    {"221", "0.20", "-1"},
+    {"267", "@220@*@221@", "-1"},
+    {"335", "Brique rouge", "-1"},
+    {"300", "Enduit taloché", "-1"},
+    {"506", "12.50", "-1"},
+    {"310", "Maçonnerie en briques de terre cuite, joints au mortier bâtard, %1", "-1"},
 };
-
-const HostAttributeLookup &bench_host()
-{
-    static const QHash<QString, QString> options = [] {
-        QHash<QString, QString> made{{QStringLiteral("83"), code_attr_str},
-                                     {QStringLiteral("207"), code_attr_str}};
-        for (const BenchAttribute &attribute : bench_attributes)
-            made.insert(QLatin1String(attribute.number), attribute.option);
-        return made;
-    }();
-    static const HostAttributeLookup lookup{[](const QString &number) -> std::optional<QString> {
-                                                const auto found = options.constFind(number);
-                                                if (found == options.constEnd())
-                                                    return std::nullopt;
-                                                return *found;
-                                            },
-                                            [](const QString &formula) { return formula; }};
-    return lookup;
-}
 
 // A field of /proc/self/status in kB ("VmHWM": peak resident memory).
 double status_kb(const char *field)
@@ -123,10 +111,9 @@ void add_attributes(CatalogItem *element, int seed)
                         new Info(QStringLiteral("-1")), new Info(QStringLiteral("207"))});
     for (const BenchAttribute &attribute : bench_attributes) {
         const QString value = QString::fromUtf8(attribute.value);
-        const bool choice = attribute.option == code_attr_combo_int;
         element->appendRow(
             {new Attribute(value.contains(QLatin1String("%1")) ? value.arg(seed) : value),
-             new Info(choice ? value : QStringLiteral("-1")),
+             new Info(QString::fromLatin1(attribute.index)),
              new Info(QString::fromLatin1(attribute.number))});
     }
 }
@@ -166,46 +153,104 @@ std::unique_ptr<CatalogModel> build_catalog()
     return model;
 }
 
-struct BenchFiles
+// The sample host installed in a folder of its own, with the definitions of its version 2025.
+struct BenchHost
 {
     QTemporaryDir folder;
+    std::unique_ptr<TarveloDatas> datas;
     QString catalog;
-    QString display;
+    // The tree of one reading of the catalog, written by the write benchmark (read when that
+    // one starts, so that the read benchmark runs without it).
     std::unique_ptr<CatalogModel> model;
 };
 
-BenchFiles &files()
+BenchHost &host()
 {
-    static BenchFiles bench;
-    if (!bench.model) {
-        bench.catalog = bench.folder.filePath(QStringLiteral("Bench.xml"));
-        bench.display = bench.folder.filePath(QStringLiteral("Bench_display.ini"));
-        bench.model = build_catalog();
-        CatalogSaver(bench.model.get(), {}, {}, &bench_host(), bench.catalog, bench.display);
-    }
+    static BenchHost bench;
     return bench;
 }
 
-// The peak of the whole process (the catalog's tree included) and the heap that the run's
-// result held (a parsed document, the written documents, a read tree).
+void copy_folder(const QString &source, const QString &target)
+{
+    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString copy = target + path.mid(source.size());
+        if (it.fileInfo().isDir())
+            QDir().mkpath(copy);
+        else
+            QFile::copy(path, copy);
+    }
+}
+
+std::unique_ptr<CatalogModel> read_catalog(const QString &path)
+{
+    std::unique_ptr<CatalogModel> model;
+    CatalogLoad reader(host().datas.get(), path, QStringLiteral("Bench"));
+    QObject::connect(&reader, &ConvertTemplate::loading_completed,
+                     [&model](QStandardItemModel *read, const QStringList &, const QStringList &,
+                              const QString &) {
+                         read->setParent(nullptr);
+                         model.reset(static_cast<CatalogModel *>(read));
+                     });
+    reader.run();
+    return model;
+}
+
+void prepare()
+{
+    BenchHost &bench = host();
+    const QString root = bench.folder.path();
+    copy_folder(QStringLiteral(QUILLORY_SAMPLE), root + QStringLiteral("/sample"));
+    QDir().mkpath(root + QStringLiteral("/home"));
+    qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/home/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/home/.local/share")));
+    qputenv("QUILLORY_REGISTRY", QFile::encodeName(root + QStringLiteral("/sample/registry.json")));
+    qputenv("USERPROFILE", "C:\\Users\\demo");
+    load_main_datas();
+    app_text.set_language(QStringLiteral("FR"));
+    app_text.translate();
+
+    bench.datas = std::make_unique<TarveloDatas>(true);
+    bench.datas->version_tarvelo_current = QStringLiteral("2025");
+    if (bench.datas->load_all_paths()) {
+        bench.datas->catalog_user_path = bench.datas->tarvelo_paths->std_path;
+        bench.datas->user_attributes_xml_path = bench.datas->tarvelo_paths->std_xml_path;
+    }
+    bench.datas->tarvelo_loading();
+
+    QDir().mkpath(root + QStringLiteral("/catalogs/QLY_settings"));
+    bench.catalog = root + QStringLiteral("/catalogs/Bench.xml");
+    {
+        const std::unique_ptr<CatalogModel> built = build_catalog();
+        CatalogSaver(built.get(), {}, {}, bench.datas.get(), bench.catalog,
+                     root + QStringLiteral("/catalogs/QLY_settings/Bench_display.ini"));
+    }
+}
+
 void report(benchmark::State &state, double held_mib)
 {
     state.counters["peak_MiB"] = status_kb("VmHWM") / 1024.0;
     state.counters["held_MiB"] = held_mib;
-    state.counters["file_MiB"] = double(QFile(files().catalog).size()) / (1024.0 * 1024.0);
+    state.counters["file_MiB"] = double(QFile(host().catalog).size()) / (1024.0 * 1024.0);
 }
 
 void BM_BareParse(benchmark::State &state)
 {
-    const QByteArray path = QFile::encodeName(files().catalog);
+    const QByteArray path = QFile::encodeName(host().catalog);
     reset_peak();
     double held = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         const double before = heap_mib();
+        state.ResumeTiming();
         xmlDocPtr document =
             xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+        state.PauseTiming();
         held = heap_mib() - before;
-        benchmark::DoNotOptimize(document);
+        state.ResumeTiming();
         xmlFreeDoc(document);
     }
     report(state, held);
@@ -213,9 +258,8 @@ void BM_BareParse(benchmark::State &state)
 
 void BM_BareFormattedSave(benchmark::State &state)
 {
-    const QByteArray source = QFile::encodeName(files().catalog);
-    const QByteArray target =
-        QFile::encodeName(files().folder.filePath(QStringLiteral("bare.xml")));
+    const QByteArray source = QFile::encodeName(host().catalog);
+    const QByteArray target = QFile::encodeName(host().folder.filePath(QStringLiteral("bare.xml")));
     xmlDocPtr document =
         xmlReadFile(source.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
     reset_peak();
@@ -225,37 +269,77 @@ void BM_BareFormattedSave(benchmark::State &state)
     report(state, 0);
 }
 
-void BM_CatalogWrite(benchmark::State &state)
+void BM_CatalogRead(benchmark::State &state)
 {
-    const QString catalog = files().folder.filePath(QStringLiteral("written/Bench.xml"));
-    const QString display = files().folder.filePath(QStringLiteral("written/Bench_display.ini"));
-    QDir().mkpath(files().folder.filePath(QStringLiteral("written")));
     reset_peak();
     double held = 0;
     for (auto _ : state) {
-        // No earlier file: the backup copies are not part of the figure.
         state.PauseTiming();
-        QFile::remove(catalog);
-        QFile::remove(display);
-        state.ResumeTiming();
         const double before = heap_mib();
-        CatalogSaver saver(files().model.get(), {}, {}, &bench_host(), catalog, display);
+        state.ResumeTiming();
+        std::unique_ptr<CatalogModel> model = read_catalog(host().catalog);
+        // Measuring the heap and freeing the tree are no part of a reading: the tree view
+        // keeps the tree.
+        state.PauseTiming();
         held = heap_mib() - before;
-        benchmark::DoNotOptimize(saver.result());
+        model.reset();
+        state.ResumeTiming();
     }
     report(state, held);
 }
 
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BareFormattedSave)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CatalogWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_CatalogWrite(benchmark::State &state)
+{
+    const QString folder = host().folder.filePath(QStringLiteral("written"));
+    QDir().mkpath(folder + QStringLiteral("/QLY_settings"));
+    const QString catalog = folder + QStringLiteral("/Bench.xml");
+    const QString display = folder + QStringLiteral("/QLY_settings/Bench_display.ini");
+    if (!host().model)
+        host().model = read_catalog(host().catalog);
+    reset_peak();
+    double held = 0;
+    for (auto _ : state) {
+        // No earlier file: the backup copies are no part of the figure.
+        state.PauseTiming();
+        QFile::remove(catalog);
+        QFile::remove(display);
+        const double before = heap_mib();
+        state.ResumeTiming();
+        CatalogSaver saver(host().model.get(), {}, {}, host().datas.get(), catalog, display);
+        state.PauseTiming();
+        held = heap_mib() - before;
+        benchmark::DoNotOptimize(saver.result());
+        state.ResumeTiming();
+    }
+    report(state, held);
+}
+
+// The machines that run this are shared: each figure is run three times over, and the fastest
+// run is the one to compare.
+double fastest(const std::vector<double> &values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+void repeated(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(3)
+        ->ComputeStatistics("min", fastest);
+}
+
+BENCHMARK(BM_BareParse)->Apply(repeated);
+BENCHMARK(BM_BareFormattedSave)->Apply(repeated);
+BENCHMARK(BM_CatalogRead)->Apply(repeated);
+BENCHMARK(BM_CatalogWrite)->Apply(repeated);
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    files();
+    prepare();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>CatalogLoad</name>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation type="unfinished">Unknown attribute</translation>
+    </message>
+    <message>
+        <source>Détection Doublons dans le dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatalogModel</name>
     <message>
         <source>Description</source>
@@ -525,7 +576,7 @@
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>the number of '@' is not correct</translation>
+        <translation>the number of &apos;@&apos; is not correct</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -585,7 +636,7 @@
     </message>
     <message>
         <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
-        <translation>Select an attribute '@xxx@' and the tooltip will show its name!</translation>
+        <translation>Select an attribute &apos;@xxx@&apos; and the tooltip will show its name!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk" sourcelanguage="fr_FR">
 <context>
+    <name>CatalogLoad</name>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Détection Doublons dans le dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatalogModel</name>
     <message>
         <source>Description</source>

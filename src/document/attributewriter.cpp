@@ -27,10 +27,10 @@ bool is_user_attribute(const QString &number)
     return ok && value > 1999 && value < 12000;
 }
 
-void write_attribute(XmlStreamWriter &definition, const QString &number, const QString &value)
+void write_attribute(XmlStreamWriter &definition, const char *number, const QString &value)
 {
     definition.start_element(catalog_tag::attribute);
-    definition.attribute(catalog_key::id, number);
+    definition.attribute_utf8(catalog_key::id, number);
     definition.attribute(catalog_key::value, value);
     definition.end_element();
 }
@@ -39,8 +39,32 @@ void write_attribute(XmlStreamWriter &definition, const QString &number, const Q
 
 AttributeWriter::AttributeWriter(const HostAttributeLookup *host, const QString &code_number,
                                  const QString &excluded_number)
-    : m_host(host), m_code_number(code_number), m_excluded_number(excluded_number)
+    : m_host(host), m_code_number(code_number), m_excluded_number(excluded_number),
+      m_code_utf8(code_number.toUtf8())
 {
+}
+
+const AttributeWriter::NumberRule &AttributeWriter::rule(const QString &number) const
+{
+    const auto found = m_rules.constFind(number);
+    if (found != m_rules.constEnd())
+        return *found;
+    NumberRule rule;
+    rule.skipped =
+        number == m_code_number || (!m_excluded_number.isEmpty() && number == m_excluded_number);
+    const std::optional<QString> option = m_host->option(number);
+    rule.defined = option.has_value();
+    if (option)
+        rule.option = *option;
+    else if (!rule.skipped)
+        logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogSaver"),
+                      QStringLiteral("save_attribute"),
+                      QStringLiteral("unknown attribute : ") + number});
+    rule.empty_not_saved = attributes_with_no_val_no_save_list.contains(number);
+    rule.layer_style = number == layer_style_number;
+    rule.layer_bit = LayerStyleFlags::bit_of(number);
+    rule.utf8 = number.toUtf8();
+    return *m_rules.insert(number, rule);
 }
 
 void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWriter &definition,
@@ -49,10 +73,10 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
     if (!m_host || !element)
         return;
     if (!m_code_number.isEmpty())
-        write_attribute(definition, m_code_number, name);
+        write_attribute(definition, m_code_utf8.constData(), name);
 
     LayerStyleFlags layer_style;
-    QVarLengthArray<QString, 32> written;
+    QVarLengthArray<const NumberRule *, 32> written;
     for (int row = 0; row < element->rowCount(); ++row) {
         const QStandardItem *value_cell = element->child(row, col_cat_value);
         const QStandardItem *number_cell = element->child(row, col_cat_number);
@@ -60,33 +84,26 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
         if (!CatalogItem::is_kind(value_cell, ItemKind::attribute) || !number_cell)
             break;
         const QString number = number_cell->text();
-        if (number == m_code_number ||
-            (!m_excluded_number.isEmpty() && number == m_excluded_number))
+        const NumberRule &rule = this->rule(number);
+        if (rule.skipped)
             continue;
         const QString value = value_cell->text();
-        if (value.isEmpty() && attributes_with_no_val_no_save_list.contains(number))
+        if (value.isEmpty() && rule.empty_not_saved)
             continue;
-        if (std::find(written.cbegin(), written.cend(), number) != written.cend())
+        if (std::find(written.cbegin(), written.cend(), &rule) != written.cend())
             continue;
-        if (number == layer_style_number)
+        if (rule.layer_style)
             layer_style = LayerStyleFlags::from_value(value);
-        if (!layer_style.writes(number))
+        if (!layer_style.writes_bit(rule.layer_bit) || !rule.defined)
             continue;
-        const std::optional<QString> option = m_host->option(number);
-        if (!option) {
-            logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogSaver"),
-                          QStringLiteral("save_attribute"),
-                          QStringLiteral("unknown attribute : ") + number});
-            continue;
-        }
         const QStandardItem *index_cell = element->child(row, col_cat_index);
         const QString index = index_cell ? index_cell->text() : QString();
         const std::optional<QString> encoded =
-            encode(number, *option, value, index_cell ? &index : nullptr);
+            encode(number, rule.option, value, index_cell ? &index : nullptr);
         if (!encoded)
             continue;
-        write_attribute(definition, number, *encoded);
-        written.append(number);
+        write_attribute(definition, rule.utf8.constData(), *encoded);
+        written.append(&rule);
     }
 }
 

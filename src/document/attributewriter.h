@@ -2,6 +2,8 @@
 
 #include "hostattributelookup.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -31,7 +33,22 @@ public:
                                   const QString &value, const QString *index) const;
 
 private:
+    // What decides the writing of a number's rows, worked out once per number and save.
+    struct NumberRule
+    {
+        bool skipped = false; // the code attribute or the excluded number
+        bool defined = false;
+        QString option;
+        bool empty_not_saved = false;
+        bool layer_style = false; // 349
+        int layer_bit = 0;        // 1 pen, 2 line type, 4 colour
+        QByteArray utf8;
+    };
+    const NumberRule &rule(const QString &number) const;
+
     const HostAttributeLookup *m_host;
     QString m_code_number;
     QString m_excluded_number;
+    QByteArray m_code_utf8;
+    mutable QHash<QString, NumberRule> m_rules;
 };

@@ -2,6 +2,7 @@
 
 #include "catalogtags.h"
 #include "displayicons.h"
+#include "tarvelolookup.h"
 
 #include "foundation/attributedefault.h"
 #include "foundation/backup.h"
@@ -71,10 +72,31 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
                            const QStringList &selected, const HostAttributeLookup *host,
                            const QString &catalog_path, const QString &display_path,
                            const QString &excluded)
-    : m_model(model), m_expanded(expanded.cbegin(), expanded.cend()),
+    : CatalogSaver(model, expanded, selected, std::nullopt, host, catalog_path, display_path,
+                   excluded)
+{
+}
+
+CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expanded,
+                           const QStringList &selected, TarveloDatas *tarvelo,
+                           const QString &catalog_path, const QString &display_path,
+                           const QString &excluded)
+    : CatalogSaver(model, expanded, selected,
+                   tarvelo ? std::optional<HostAttributeLookup>(tarvelo_attribute_lookup(tarvelo))
+                           : std::nullopt,
+                   nullptr, catalog_path, display_path, excluded)
+{
+}
+
+CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expanded,
+                           const QStringList &selected, std::optional<HostAttributeLookup> own_host,
+                           const HostAttributeLookup *host, const QString &catalog_path,
+                           const QString &display_path, const QString &excluded)
+    : m_model(model), m_own_host(std::move(own_host)),
+      m_expanded(expanded.cbegin(), expanded.cend()),
       m_selected(selected.cbegin(), selected.cend()),
-      m_attributes(host, attribut_default_obj.current, excluded), m_catalog_path(catalog_path),
-      m_display_path(display_path)
+      m_attributes(m_own_host ? &*m_own_host : host, attribut_default_obj.current, excluded),
+      m_catalog_path(catalog_path), m_display_path(display_path)
 {
     // A failed copy is told to the user; the save goes on, the old files stay whole until
     // their new content is complete.

@@ -9,9 +9,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CatalogModel;
 class QStandardItem;
+class TarveloDatas;
 class XmlStreamWriter;
 
 // Writes a catalog tree into its catalog file and its display file. Constructing it performs
@@ -29,6 +31,10 @@ public:
                  const QStringList &selected, const HostAttributeLookup *host,
                  const QString &catalog_path, const QString &display_path,
                  const QString &excluded = QString());
+    // The same with the definitions and formula services of the host data object.
+    CatalogSaver(const CatalogModel *model, const QStringList &expanded,
+                 const QStringList &selected, TarveloDatas *tarvelo, const QString &catalog_path,
+                 const QString &display_path, const QString &excluded = QString());
 
     // True when both files were written.
     bool result() const { return m_result; }
@@ -37,6 +43,11 @@ public:
     bool save_catalog();
 
 private:
+    CatalogSaver(const CatalogModel *model, const QStringList &expanded,
+                 const QStringList &selected, std::optional<HostAttributeLookup> own_host,
+                 const HostAttributeLookup *host, const QString &catalog_path,
+                 const QString &display_path, const QString &excluded);
+
     // Called for each component a link definition copies; false stops the walk.
     using ComponentVisit = std::function<bool(const QStandardItem *component)>;
 
@@ -63,6 +74,8 @@ private:
     QStringList material_names_upper() const;
 
     const CatalogModel *m_model;
+    // The lookup made from the host data object, when the saver was given one.
+    std::optional<HostAttributeLookup> m_own_host;
     QSet<QString> m_expanded;
     QSet<QString> m_selected;
     AttributeWriter m_attributes;

@@ -27,12 +27,25 @@ LayerStyleFlags LayerStyleFlags::from_value(const QString &value)
     return flags;
 }
 
-bool LayerStyleFlags::writes(const QString &number) const
+int LayerStyleFlags::bit_of(const QString &number)
 {
-    const bool kept[] = {pen, line_type, colour};
-    for (std::size_t i = 0; i < layer_style_bits.size(); ++i) {
-        if (layer_style_bits[i].number == number)
-            return kept[i];
+    for (const LayerStyleBit &entry : layer_style_bits) {
+        if (entry.number == number)
+            return entry.bit;
     }
-    return true;
+    return 0;
+}
+
+bool LayerStyleFlags::writes_bit(int bit) const
+{
+    switch (bit) {
+    case 1:
+        return pen;
+    case 2:
+        return line_type;
+    case 4:
+        return colour;
+    default:
+        return true;
+    }
 }

@@ -14,5 +14,8 @@ struct LayerStyleFlags
     // The flags of a 349 value; any value other than 1 to 7 keeps all three.
     static LayerStyleFlags from_value(const QString &value);
     // Whether a row of that number is written under these flags (other numbers always are).
-    bool writes(const QString &number) const;
+    bool writes(const QString &number) const { return writes_bit(bit_of(number)); }
+    // The same by the number's bit: 1, 2 or 4, 0 for any other number.
+    static int bit_of(const QString &number);
+    bool writes_bit(int bit) const;
 };

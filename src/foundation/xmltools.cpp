@@ -149,7 +149,7 @@ bool write_utf8_document(xmlDocPtr document, const QString &encoding, bool stand
 } // namespace
 
 XmlDocument xml_parse_bytes(const QByteArray &content, const QString &name, bool remove_blank_text,
-                            QString *error)
+                            QString *error, bool read_only)
 {
     static const bool initialised = [] {
         xmlInitParser();
@@ -167,6 +167,8 @@ XmlDocument xml_parse_bytes(const QByteArray &content, const QString &name, bool
     int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     if (remove_blank_text)
         options |= XML_PARSE_NOBLANKS;
+    if (read_only)
+        options |= XML_PARSE_COMPACT;
     const QByteArray url = name.toUtf8();
     XmlDocument document(xmlCtxtReadMemory(context.get(), content.constData(), content.size(),
                                            url.constData(), nullptr, options));

@@ -21,9 +21,11 @@ XmlDocument xml_get_root(const QString &path, bool remove_blank_text = true, boo
 XmlDocument validation_fichier_xml(const QString &path, bool show_messages = true);
 
 // Parses XML held in memory (`name` only labels errors); null and the reason in *error on
-// failure.
+// failure. A `read_only` document keeps short texts inside their nodes, which saves memory and
+// time on big files but forbids any change to the tree.
 XmlDocument xml_parse_bytes(const QByteArray &content, const QString &name,
-                            bool remove_blank_text = true, QString *error = nullptr);
+                            bool remove_blank_text = true, QString *error = nullptr,
+                            bool read_only = false);
 
 // The document as the program writes it: the declaration line
 // "<?xml version='1.0' encoding='UTF-8' standalone='no'?>", then the root element, each element

@@ -2,30 +2,45 @@
 
 #include "actionbarsizes.h"
 #include "apptranslator.h"
+#include "mainmenu.h"
 #include "mainmenurules.h"
 #include "ui_mainwindow.h"
 #include "windowgeometry.h"
 
 #include "attributes/attributesdetailloader.h"
+#include "document/catalogdatas.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
 #include "foundation/apptext.h"
+#include "foundation/catalogcheck.h"
+#include "foundation/catalogxml.h"
+#include "foundation/icons.h"
+#include "foundation/itemroles.h"
 #include "foundation/jsontools.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/systemtools.h"
 #include "foundation/translationfiles.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
+#include "foundation/ui/messagedialog.h"
+#include "foundation/ui/mycontextmenu.h"
+#include "foundation/ui/popupplacement.h"
 #include "host/tarvelodatas.h"
 #include "hostfiles/ktlgwidget.h"
 #include "hostfiles/vobwidget.h"
 #include "models/attributeswidget.h"
 #include "models/models.h"
+#include "platform/hostpath.h"
 #include "support/errorreport.h"
 #include "support/helpwidget.h"
 #include "support/updatemanager.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/specialfilterproxymodel.h"
+#include "tree/view/hierarchy.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -84,6 +99,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 1. The form; dialogs are placed relative to this window.
     ui->setupUi(this);
     windows_mover.set_main_windows(this);
+    m_menus = new MainMenu(this, this);
 
     // 2. to 6. Settings files and the application state.
     ismaximized_on = false;
@@ -104,6 +120,12 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
         return;
     }
 
+    // 8. The catalog document, which shows its catalog in the main tree.
+    catalog = new CatalogDatas(tarvelo_datas, this);
+    catalog->hierarchy = ui->hierarchy;
+    catalog->demo = demo;
+    document_connect();
+
     // 9. to 11.
     if (ismaximized_on)
         showMaximized();
@@ -113,7 +135,8 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     help_widget = new HelpWidget(this, this);
     attributes_detail_loader = new AttributesDetailLoader(this, this);
 
-    Q_UNUSED(catalog_path)
+    // 12. The first catalog: the command line's, else the last one, else the host's default.
+    catalog->catalog_load_start(first_catalog_path(catalog_path));
 
     // 13. to 15. The tool windows.
     attributes_widget = new AttributesWidget(this, this);
@@ -125,7 +148,16 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     vob_widget = new VobWidget(this, this);
     ktlg_widget = new KtlgWidget(this, this);
 
-    // 16. Wiring.
+    // 16. Wiring: expansion and every model the tree shows mark the catalog modified.
+    connect(ui->hierarchy, &QTreeView::expanded, catalog, &CatalogDatas::catalog_modif_manage);
+    connect(ui->hierarchy, &QTreeView::collapsed, catalog, &CatalogDatas::catalog_modif_manage);
+    connect(ui->hierarchy->cat_filter_1(), &QAbstractProxyModel::sourceModelChanged, this,
+            &Mainwindow::catalog_model_connect);
+    catalog_model_connect();
+    connect(ui->hierarchy->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &Mainwindow::buttons_manage);
+    connect(ui->attributes_detail, &QListWidget::itemSelectionChanged, this,
+            &Mainwindow::attribut_clic);
     connect(ui->statusbar, &QWidget::customContextMenuRequested, this,
             &Mainwindow::status_menu_show);
     connect(ui->menu_bt, &QPushButton::clicked, this, &Mainwindow::main_menu_show);
@@ -135,6 +167,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
 
     // 18. Hover looks of the split buttons.
     hover_styles_store();
+
+    // 19.
+    catalog->change_made = false;
 
     // 20. The update check of the French edition.
     if (switches::french_version && !no_update) {
@@ -194,8 +229,10 @@ void Mainwindow::app_save_datas()
     settings["attributes_order_custom"] = attributes_order_custom;
     if (tarvelo_datas)
         settings["brackets_color_on"] = tarvelo_datas->formula_color;
+    settings["description_show"] = ui->hierarchy->description_show();
     settings["ismaximized_on"] = isMaximized();
     settings["language"] = app_text.language();
+    settings["path_catalog"] = catalog ? catalog->catalog_path : QString();
     nlohmann::ordered_json recent = nlohmann::ordered_json::array();
     for (const QString &text : qAsConst(search_recent))
         recent.push_back(text);
@@ -221,6 +258,8 @@ void Mainwindow::app_save_datas()
 void Mainwindow::app_save_all()
 {
     app_save_datas();
+    if (catalog)
+        catalog->catalog_save_action();
 }
 
 // -------------------------------------------------------------------------------------------
@@ -265,9 +304,14 @@ bool Mainwindow::language_save_and_changed(const QString &language)
 void Mainwindow::language_changed()
 {
     formula_widget_close();
+    // Cancel keeps the catalog and the present texts; the new language comes at the next start.
+    if (catalog && catalog->change_made && !catalog->catalog_save_ask())
+        return;
     translation_loading();
     app_text.translate();
     translation_changed_emit();
+    if (catalog)
+        catalog->catalog_load_start(catalog->catalog_path);
     if (tarvelo_datas)
         emit tarvelo_datas->autocompletion_refresh_signal();
 }
@@ -281,11 +325,16 @@ void Mainwindow::formula_widget_close()
 // -------------------------------------------------------------------------------------------
 // Menus
 
-void Mainwindow::main_menu_show() {}
+void Mainwindow::main_menu_show()
+{
+    const std::unique_ptr<MyContextMenu> menu = m_menus->main_menu();
+    menu->exec(find_global_point(ui->menu_bt));
+}
 
 void Mainwindow::actionbar_menu_show(const QPoint &point)
 {
-    Q_UNUSED(point)
+    const std::unique_ptr<MyContextMenu> menu = m_menus->actionbar_menu();
+    menu->exec(ui->actionbar->mapToGlobal(point));
 }
 
 void Mainwindow::actionbar_change_icon_size(const QString &size)
@@ -315,12 +364,242 @@ void Mainwindow::actionbar_change_icon_size(const QString &size)
 
 void Mainwindow::status_menu_show(const QPoint &point)
 {
-    Q_UNUSED(point)
+    const std::unique_ptr<MyContextMenu> menu = m_menus->status_menu();
+    menu->exec(ui->statusbar->mapToGlobal(point));
 }
 
 bool Mainwindow::backup_restore_menu() const
 {
-    return false;
+    return catalog_open() &&
+           backup_restore_available(catalog->catalog_folder, catalog->catalog_name);
+}
+
+// -------------------------------------------------------------------------------------------
+// Commands of the menus
+
+bool Mainwindow::catalog_open() const
+{
+    return catalog && !catalog->catalog_path.isEmpty();
+}
+
+void Mainwindow::catalog_save()
+{
+    catalog->catalog_save();
+}
+
+void Mainwindow::catalog_save_key()
+{
+    // The save button's own click keeps its Ctrl and Shift meaning; the key saves the catalog.
+    if (catalog_open())
+        catalog->catalog_save_action();
+}
+
+void Mainwindow::catalogue_update()
+{
+    formula_widget_close();
+}
+
+void Mainwindow::tarvelo_refresh()
+{
+    formula_widget_close();
+    if (!catalog->catalog_save_ask())
+        return;
+    catalog->catalog_load_start(catalog->catalog_path);
+}
+
+void Mainwindow::backup_restore_show()
+{
+    formula_widget_close();
+}
+
+void Mainwindow::report_error()
+{
+    formula_widget_close();
+    DialogMover::move_window(this, report_error_widget, true);
+    report_error_widget->show();
+}
+
+void Mainwindow::vob_editor_show()
+{
+    DialogMover::move_window(this, vob_widget, true);
+    vob_widget->show();
+}
+
+bool Mainwindow::ktlg_editor_show()
+{
+    TarveloPaths *paths = tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr;
+    if (!paths || !paths->loaded) {
+        log_line(QStringLiteral("ktlg_editor_show"), QStringLiteral("no host folders"));
+        return false;
+    }
+    if (tarvelo_datas->tarvelo_is_runnig()) {
+        MessageDialog(tr("Veuillez fermer Tarvelo avant de lancer cette fonction."), QString(),
+                      QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                      QString(), warning_icon);
+        return false;
+    }
+    const QString file = HostPath::child(paths->usr_path, QStringLiteral("Local/ktlg.xml"));
+    if (!QFileInfo(file).isFile()) {
+        MessageDialog(tr("Le fichier n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      error_icon, file);
+        return false;
+    }
+    if (!catalog_open()) {
+        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon);
+        return false;
+    }
+    DialogMover::move_window(this, ktlg_widget, true);
+    ktlg_widget->show();
+    return true;
+}
+
+void Mainwindow::export_excel()
+{
+    formula_widget_close();
+}
+
+void Mainwindow::dossier_qly()
+{
+    open_folder(qly_folder_path);
+}
+
+void Mainwindow::dossier_export_qly()
+{
+    open_folder(app_export_path);
+}
+
+void Mainwindow::dossier_settings_qly()
+{
+    open_folder(app_settings_path);
+}
+
+void Mainwindow::dossier_user()
+{
+    open_folder(tarvelo_datas ? tarvelo_datas->catalog_user_path : QString());
+}
+
+void Mainwindow::dossier_cat()
+{
+    open_folder(catalog->catalog_folder);
+}
+
+void Mainwindow::fichier_cat()
+{
+    open_file(catalog->catalog_path);
+}
+
+void Mainwindow::fichier_unite()
+{
+    open_file(tarvelo_datas ? tarvelo_datas->unit_file_path : QString());
+}
+
+void Mainwindow::host_folder_open(QString TarveloPaths::*folder)
+{
+    const TarveloPaths *paths = tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr;
+    if (paths && paths->loaded)
+        open_folder(paths->*folder);
+}
+
+void Mainwindow::ouvrir_std()
+{
+    host_folder_open(&TarveloPaths::std_path);
+}
+
+void Mainwindow::ouvrir_prj()
+{
+    host_folder_open(&TarveloPaths::prj_path);
+}
+
+void Mainwindow::ouvrir_prg()
+{
+    host_folder_open(&TarveloPaths::prg_path);
+}
+
+void Mainwindow::ouvrir_etc()
+{
+    host_folder_open(&TarveloPaths::etc_path);
+}
+
+void Mainwindow::ouvrir_usr()
+{
+    host_folder_open(&TarveloPaths::usr_path);
+}
+
+void Mainwindow::ouvrir_tmp()
+{
+    host_folder_open(&TarveloPaths::tmp_path);
+}
+
+bool Mainwindow::statistics_show()
+{
+    const CatalogModel *model = catalog->catalog_model();
+    if (!model)
+        return false;
+    const Statistics counts = model->get_statistic();
+    const auto line = [](const QString &label, int count) {
+        return label + QStringLiteral(" = ") + QString::number(count) + QStringLiteral("<br>");
+    };
+    MessageDialog(
+        line(tr("Dossier"), counts.folder_count) + line(tr("Ouvrage"), counts.material_count) +
+            line(tr("Composant"), counts.component_count) + line(tr("Lien"), counts.link_count) +
+            line(tr("Attribut"), counts.attribute_count) +
+            line(tr("Formule"), counts.formula_count),
+        QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+        QString(), information_icon);
+    return true;
+}
+
+void Mainwindow::settings_reset_param(const QString &key)
+{
+    settings_save_value(warning_setting_file, key, 0);
+    MessageDialog(tr("La remise à zéro du paramètre choisi est terminée"), QString(),
+                  QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                  QString(), valid_icon);
+}
+
+void Mainwindow::app_infos()
+{
+    formula_widget_close();
+    MessageDialog(QStringLiteral("<center><br>") + tr("Version actuelle") + QStringLiteral(" : ") +
+                      application_version + QStringLiteral("<br><br>") +
+                      tr("Application créée par") + QStringLiteral(" Veldramont<br></center>"),
+                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                  QString(), QString(), information_icon);
+}
+
+void Mainwindow::app_aide()
+{
+    const QString manual = qly_folder_path + QStringLiteral("help/Mode d'emploi.pdf");
+    if (!QFileInfo(manual).isFile()) {
+        MessageDialog(tr("Aide non disponible."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
+        return;
+    }
+    open_file(manual);
+}
+
+void Mainwindow::help_request(const QString &help_id)
+{
+    // With the help mode off the help ids are only carried.
+    if (!switches::help_mode)
+        return;
+    formula_widget_close();
+    log_line(QStringLiteral("help_request"), help_id);
+}
+
+void Mainwindow::app_update()
+{
+    formula_widget_close();
+    if (!update_manager)
+        update_manager = new UpdateManager(this);
+    update_manager->get_update_version(true);
+}
+
+void Mainwindow::app_quitter()
+{
+    close();
 }
 
 // -------------------------------------------------------------------------------------------
@@ -331,15 +610,43 @@ bool Mainwindow::search_active() const
     return ui->search_bt->isChecked() || ui->search_error_bt->isChecked();
 }
 
+QStandardItem *Mainwindow::first_selected_item() const
+{
+    const QList<QStandardItem *> items = ui->hierarchy->get_qs_selection_list();
+    return items.isEmpty() ? nullptr : items.first();
+}
+
 CatalogState Mainwindow::catalog_state() const
 {
-    return CatalogState::no_catalog;
+    if (!catalog_open())
+        return CatalogState::no_catalog;
+    const QAbstractItemModel *shown = ui->hierarchy->model();
+    if (!shown || shown->rowCount() == 0)
+        return CatalogState::no_rows;
+    if (search_active())
+        return CatalogState::search;
+    if (!CatalogItem::is_element(first_selected_item()))
+        return CatalogState::no_element;
+    return CatalogState::element;
 }
 
 void Mainwindow::buttons_manage()
 {
     CommandInputs inputs;
     inputs.state = catalog_state();
+    if (inputs.state == CatalogState::search) {
+        const CatalogItem *current = CatalogItem::from(ui->hierarchy->get_current_qs());
+        inputs.current_kind = current ? current->kind_code() : QString();
+    } else if (inputs.state == CatalogState::element) {
+        const CatalogItem *first = CatalogItem::from(first_selected_item());
+        inputs.selected_kind = first->kind_code();
+        inputs.addable_kinds = first->get_type_possibilities().keys();
+        const MovePossibilities move = boutons_monter_descendre();
+        inputs.move_up = move.up;
+        inputs.move_down = move.down;
+        inputs.selected_count = ui->hierarchy->get_qs_selection_list().size();
+        inputs.panel_rows = ui->attributes_detail->count();
+    }
     const CommandAvailability result = command_availability(inputs);
     if (!result.catalog_unchanged)
         boutons_catalogue(result.catalog_settings, result.save, result.update);
@@ -442,8 +749,8 @@ void Mainwindow::boutons_recherche(SearchControls mode)
 {
     bool on = mode != SearchControls::off;
     if (mode == SearchControls::automatic)
-        on = catalog_state() != CatalogState::no_catalog && ui->hierarchy->model() &&
-             ui->hierarchy->model()->rowCount() > 0;
+        on = catalog_open() && ui->hierarchy->cat_model() &&
+             ui->hierarchy->cat_model()->rowCount() > 0;
     if (!on) {
         for (QWidget *widget :
              {static_cast<QWidget *>(ui->search_line), static_cast<QWidget *>(ui->search_bt),
@@ -462,19 +769,82 @@ void Mainwindow::boutons_recherche(SearchControls mode)
 
 QString Mainwindow::hierarchie_coller_recherche_type() const
 {
-    return QString();
+    if (!catalog)
+        return QString();
+    PasteInputs inputs;
+    inputs.recorded_kind = catalog->clipboard_current;
+    const CatalogItem *first = CatalogItem::from(first_selected_item());
+    inputs.has_selection = first_selected_item() != nullptr;
+    if (first) {
+        inputs.selection_is_item = true;
+        inputs.selected_kind = first->kind_code();
+        inputs.addable_kinds = first->get_type_possibilities().keys();
+    }
+    // The attribute clipboard's test on the selection comes with the attribute paste.
+    inputs.attribute_paste_valid = false;
+    const struct
+    {
+        const ClipboardDatas &clipboard;
+        const QString &kind;
+    } copies[] = {
+        {catalog->clipboard_folder, folder_code},
+        {catalog->clipboard_material, material_code},
+        {catalog->clipboard_component, component_code},
+        {catalog->clipboard_link, link_code},
+    };
+    for (const auto &copy : copies)
+        if (copy.clipboard.len_datas() > 0)
+            inputs.filled_kinds.append(copy.kind);
+    return paste_type(inputs);
 }
 
 MovePossibilities Mainwindow::boutons_monter_descendre() const
 {
-    return {};
+    const CatalogModel *model = ui->hierarchy->cat_model();
+    if (!model)
+        return {};
+    QMap<QStandardItem *, MoveGroup> groups;
+    for (QStandardItem *item : ui->hierarchy->get_qs_selection_list()) {
+        if (!CatalogItem::is_element(item))
+            continue;
+        QStandardItem *parent = ui->hierarchy->get_parent(item);
+        if (!parent)
+            continue;
+        auto group = groups.find(parent);
+        if (group == groups.end()) {
+            const CatalogItem *element = CatalogItem::from(parent);
+            group = groups.insert(
+                parent,
+                MoveGroup{element ? element->get_insertion_index() : 0, parent->rowCount(), {}});
+        }
+        group->selected_rows.append(item->row());
+    }
+    return move_possibilities(groups.values());
 }
 
-void Mainwindow::attribut_clic() {}
+void Mainwindow::attribut_clic()
+{
+    const EditFlags flags = bouton_attribut();
+    boutons_hierarchie_edition(attribute_code, flags.delete_on, flags.cut_on, flags.copy_on);
+    if (!catalog || catalog->clipboard_attribute.len_datas() == 0)
+        boutons_hierarchie_coller();
+    else
+        boutons_hierarchie_coller(attribute_code);
+    if (formula_editor_widget && formula_editor_widget->isVisible()) {
+        if (formula_editor_widget->isMinimized())
+            formula_editor_widget->showNormal();
+        else if (!formula_editor_widget->isActiveWindow())
+            formula_editor_widget->raise();
+    }
+}
 
 EditFlags Mainwindow::bouton_attribut() const
 {
-    return {};
+    QList<PanelRow> rows;
+    for (QListWidgetItem *item : ui->attributes_detail->selectedItems())
+        rows.append({ui->attributes_detail->row(item),
+                     item->data(type_role).toString() == QStringLiteral("Unknown")});
+    return attribute_edit_flags(catalog_open() && first_selected_item() != nullptr, rows);
 }
 
 void Mainwindow::open_list_manage(const QStringList &recent_list)
@@ -484,9 +854,83 @@ void Mainwindow::open_list_manage(const QStringList &recent_list)
     ui->open_list_bt->setEnabled(sample || !recent_list.isEmpty());
 }
 
-void Mainwindow::catalog_load_title() {}
+void Mainwindow::catalog_load_title()
+{
+    if (!catalog_open()) {
+        setWindowTitle(application_title);
+        if (CatalogModel *model = ui->hierarchy->cat_model())
+            model->setHeaderData(0, Qt::Horizontal, QString());
+        return;
+    }
+    const QFileInfo file(catalog->catalog_path);
+    const QString secondary = file.exists() ? tr("Dernier enregistrement") + QStringLiteral(" : ") +
+                                                  catalog_xml_date(file.lastModified())
+                                            : tr("Pas encore enregistré");
+    if (!demo)
+        setWindowTitle(application_title + QStringLiteral(" -- ") + catalog->catalog_path +
+                       QStringLiteral(" -- ") + secondary);
+}
 
-void Mainwindow::bouton_expand_collapse() {}
+void Mainwindow::bouton_expand_collapse()
+{
+    ui->hierarchy->header_manage();
+}
+
+QString Mainwindow::first_catalog_path(const QString &command_line_path) const
+{
+    if (!command_line_path.isEmpty() && !catalog_is_correct(command_line_path, false).isEmpty())
+        return command_line_path;
+    const auto last = settings_get(app_setting_file, QStringLiteral("path_catalog"));
+    const QString last_path = last ? json_text(*last) : QString();
+    if (!last_path.isEmpty() && !catalog_is_correct(last_path, false).isEmpty())
+        return last_path;
+    return tarvelo_datas->catlog_default_file_path;
+}
+
+void Mainwindow::catalog_model_connect()
+{
+    if (CatalogModel *model = ui->hierarchy->cat_model())
+        connect(model, &QAbstractItemModel::dataChanged, catalog,
+                &CatalogDatas::catalog_modif_manage, Qt::UniqueConnection);
+}
+
+void Mainwindow::document_connect()
+{
+    connect(catalog, &CatalogDatas::attributes_clear_signal, ui->attributes_detail,
+            &QListWidget::clear);
+    connect(catalog, &CatalogDatas::formula_error_search_end_signal, this, [this] {
+        if (ui->search_error_bt->isChecked())
+            ui->search_error_bt->click();
+    });
+    connect(catalog, &CatalogDatas::search_clear_signal, this, [this] {
+        if (!ui->search_line->text().isEmpty())
+            ui->search_line->clear();
+    });
+    connect(catalog, &CatalogDatas::status_signal, ui->statusbar,
+            [this](const QString &text) { ui->statusbar->showMessage(text); });
+    connect(catalog, &CatalogDatas::title_signal, this, &Mainwindow::catalog_load_title);
+    // An open may leave the selection as it was (empty before and after): the rules run anyway.
+    connect(catalog, &CatalogDatas::title_signal, this, &Mainwindow::buttons_manage);
+    connect(catalog, &CatalogDatas::open_list_signal, this, &Mainwindow::open_list_manage);
+    connect(catalog, &CatalogDatas::undo_enabled_signal, this, [this](bool enabled) {
+        ui->undo_bt->setEnabled(enabled);
+        ui->undo_list_bt->setEnabled(enabled);
+    });
+    connect(catalog, &CatalogDatas::redo_enabled_signal, this, [this](bool enabled) {
+        ui->redo_bt->setEnabled(enabled);
+        ui->redo_list_bt->setEnabled(enabled);
+    });
+    connect(catalog, &CatalogDatas::app_save_datas_signal, this, &Mainwindow::app_save_datas);
+    connect(catalog, &CatalogDatas::app_save_all_signal, this, &Mainwindow::app_save_all);
+    connect(ui->save_bt, &QPushButton::clicked, this, &Mainwindow::catalog_save);
+    // Ctrl+S saves the catalog: the form's shortcut would reach the button, whose click with
+    // Ctrl held saves the settings only.
+    ui->save_bt->setShortcut(QKeySequence());
+    m_save_shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_S), this);
+    connect(m_save_shortcut, &QShortcut::activated, this, &Mainwindow::catalog_save_key);
+    catalog->undo_button_manage();
+    catalog->redo_button_manage();
+}
 
 // -------------------------------------------------------------------------------------------
 // Events
@@ -494,7 +938,15 @@ void Mainwindow::bouton_expand_collapse() {}
 void Mainwindow::closeEvent(QCloseEvent *event)
 {
     formula_widget_close();
+    // The application state is kept even when the close is cancelled.
     app_save_datas();
+    if (catalog) {
+        if (!catalog->catalog_save_ask()) {
+            event->ignore();
+            return;
+        }
+        catalog->catalog_lock_file(catalog->catalog_path, false);
+    }
     event->accept();
 }
 

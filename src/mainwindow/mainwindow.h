@@ -12,6 +12,7 @@
 
 class AttributesDetailLoader;
 class AttributesWidget;
+class CatalogDatas;
 class ErrorReport;
 class Formula;
 class FormulaFavorite;
@@ -20,7 +21,10 @@ class KtlgWidget;
 class Models;
 class QCloseEvent;
 class QShortcut;
+class QStandardItem;
+class MainMenu;
 class TarveloDatas;
+class TarveloPaths;
 class Ui_MainWindow;
 class UpdateManager;
 class VobWidget;
@@ -63,6 +67,39 @@ public:
     void status_menu_show(const QPoint &point);
     bool backup_restore_menu() const;
 
+    // Commands of the menus.
+    bool catalog_open() const;
+    void catalog_save();
+    // Ctrl+S: the catalog itself.
+    void catalog_save_key();
+    void catalogue_update();
+    void tarvelo_refresh();
+    void backup_restore_show();
+    void report_error();
+    void vob_editor_show();
+    bool ktlg_editor_show();
+    void export_excel();
+    void dossier_qly();
+    void dossier_export_qly();
+    void dossier_settings_qly();
+    void dossier_user();
+    void dossier_cat();
+    void fichier_cat();
+    void fichier_unite();
+    void ouvrir_std();
+    void ouvrir_prj();
+    void ouvrir_prg();
+    void ouvrir_etc();
+    void ouvrir_usr();
+    void ouvrir_tmp();
+    bool statistics_show();
+    void settings_reset_param(const QString &key);
+    void app_infos();
+    void app_aide();
+    void help_request(const QString &help_id);
+    void app_update();
+    void app_quitter();
+
     // Command availability.
     void buttons_manage();
     void boutons_catalogue(bool on = false);
@@ -99,6 +136,7 @@ public:
 
     // The host data object and the tool windows, created once.
     TarveloDatas *tarvelo_datas = nullptr;
+    CatalogDatas *catalog = nullptr;
     HelpWidget *help_widget = nullptr;
     AttributesDetailLoader *attributes_detail_loader = nullptr;
     AttributesWidget *attributes_widget = nullptr;
@@ -123,10 +161,17 @@ private:
     void hover_styles_store();
     void hover_styles_restore();
     CatalogState catalog_state() const;
+    QStandardItem *first_selected_item() const;
+    QString first_catalog_path(const QString &command_line_path) const;
+    void document_connect();
+    void catalog_model_connect();
     bool search_active() const;
     QWidget *hover_frame(QObject *button, bool *add_button) const;
+    // Opens a folder of the current host version; nothing while its folders are unknown.
+    void host_folder_open(QString TarveloPaths::*folder);
 
     bool m_start_failed = false;
     QShortcut *m_save_shortcut = nullptr;
     QMap<QWidget *, QString> m_hover_styles;
+    MainMenu *m_menus = nullptr;
 };

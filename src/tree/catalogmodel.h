@@ -30,6 +30,10 @@ public:
     bool appendRow(const CatalogRow &row);
     bool insertRow(int position, const CatalogRow &row);
 
+    // Around a reader's whole run: views attached meanwhile show nothing until the end.
+    void begin_reset() { beginResetModel(); }
+    void end_reset() { endResetModel(); }
+
     // Removes every row, then sets up the root again with a new guid and the stored name.
     void clear();
     void initialize_root();

@@ -193,7 +193,8 @@ TEST_F(CatalogSaverTest, NoHostDefinitionsWritesNoAttribute)
 {
     model.appendRow(
         with_children(folder_row("Murs"), {with_attributes(material_row("Mur"), {{"209", "x"}})}));
-    CatalogSaver saver(&model, {}, {}, nullptr, catalog_path, display_path);
+    CatalogSaver saver(&model, {}, {}, static_cast<TarveloDatas *>(nullptr), catalog_path,
+                       display_path);
     ASSERT_TRUE(saver.result());
     EXPECT_EQ(catalog_lines(), (QStringList{R"(  <Node name="MARKER"/>)", R"(  <Node name="Murs">)",
                                             R"(    <Group name="Mur">)", R"(      <GroupDef/>)",

@@ -1,0 +1,626 @@
+#include "catalogload.h"
+
+#include "attributereader.h"
+#include "cataloglinkindex.h"
+#include "catalogtags.h"
+#include "linkloops.h"
+
+#include "foundation/apptext.h"
+#include "foundation/attributedefault.h"
+#include "foundation/catalogsidefiles.h"
+#include "foundation/formats.h"
+#include "foundation/icons.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "foundation/pathtools.h"
+#include "foundation/usermessage.h"
+#include "foundation/xmltools.h"
+
+#include "host/creation.h"
+#include "host/tarvelodatas.h"
+
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/material.h"
+
+#include <QFile>
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+const QString marker_hyphens = QString(19, QLatin1Char('-'));
+const QString filling_number = QStringLiteral("111");
+const QString region_english = QStringLiteral("GB");
+const QString language_english = QStringLiteral("EN");
+const QString version_2022 = QStringLiteral("2022");
+
+bool is_element(xmlNodePtr node, const char *tag)
+{
+    return node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, BAD_CAST tag);
+}
+
+xmlNodePtr first_child(xmlNodePtr element, const char *tag)
+{
+    for (xmlNodePtr child = element->children; child; child = child->next) {
+        if (is_element(child, tag))
+            return child;
+    }
+    return nullptr;
+}
+
+// The last-save marker, and any folder named like it.
+bool is_marker(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    return trimmed.startsWith(marker_hyphens) && trimmed.endsWith(marker_hyphens);
+}
+
+QString guid_of(const QStandardItem *item)
+{
+    const CatalogItem *cell = CatalogItem::from(item);
+    return cell ? cell->guid() : QString();
+}
+
+} // namespace
+
+CatalogLoad::CatalogLoad(TarveloDatas *tarvelo, const QString &file_path, const QString &title,
+                         bool conversion, QObject *parent)
+    : ConvertTemplate(tarvelo, file_path, title, conversion, parent),
+      m_duplicate_text(tr("Détection Doublons dans le dossier"))
+{
+}
+
+CatalogLoad::~CatalogLoad()
+{
+    // The orphan folder when it did not reach the tree.
+    if (!m_orphans)
+        qDeleteAll(m_orphan_folder);
+}
+
+bool CatalogLoad::run()
+{
+    start_loading();
+    m_code_number = attribut_default_obj.current;
+    if (!tarvelo || !creation) {
+        report(QStringLiteral("run"), QStringLiteral("no host data"));
+        end_loading();
+        return false;
+    }
+
+    QFile file(file_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(file.errorString());
+        return false;
+    }
+    if (find_folder_path(file_path).isEmpty() || find_filename(file_path).isEmpty()) {
+        log(QStringLiteral("run"), QStringLiteral("no catalog name : ") + file_path);
+        end_loading();
+        return false;
+    }
+
+    m_display = display_load(file_path);
+    m_matcher = DisplayMatcher(m_display.root());
+    m_material_names_upper =
+        QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
+    m_link_index = std::make_unique<CatalogLinkIndex>(m_code_number);
+    m_registry_sizes = {material_list->size(), material_upper_list->size(), link_list->size(),
+                        material_with_link_list->size()};
+
+    QString error;
+    const bool read = stream_catalog(file, error);
+    file.close();
+    if (!read) {
+        fail(error);
+        return false;
+    }
+    links_resolve();
+    if (m_orphans && !append(cat_model->root(), m_orphan_folder, QStringLiteral("run")))
+        m_orphans = false;
+    link_verification();
+    release();
+    end_loading();
+    return true;
+}
+
+void CatalogLoad::fail(const QString &error)
+{
+    // Nothing of a file that does not parse reaches the tree or the registries.
+    log(QStringLiteral("run"), file_path + QStringLiteral(" : ") + error);
+    cat_model->clear();
+    material_list->erase(material_list->begin() + qMin(m_registry_sizes[0], material_list->size()),
+                         material_list->end());
+    material_upper_list->erase(material_upper_list->begin() +
+                                   qMin(m_registry_sizes[1], material_upper_list->size()),
+                               material_upper_list->end());
+    link_list->erase(link_list->begin() + qMin(m_registry_sizes[2], link_list->size()),
+                     link_list->end());
+    material_with_link_list->erase(material_with_link_list->begin() +
+                                       qMin(m_registry_sizes[3], material_with_link_list->size()),
+                                   material_with_link_list->end());
+    expanded_list.clear();
+    selected_list.clear();
+    number_error_list.clear();
+    errors_list = QStringList{QStringLiteral("run -- ") + error};
+    release();
+    end_loading();
+}
+
+void CatalogLoad::release()
+{
+    m_link_index.reset();
+    m_attributes.reset();
+    m_link_definitions = XmlDocument();
+    m_matcher = DisplayMatcher();
+    m_display = XmlDocument();
+}
+
+bool CatalogLoad::stream_catalog(QFile &file, QString &error)
+{
+    // The file is read element by element: each material, component or link is expanded on
+    // its own and read like a small document, so that a big catalog is never held whole.
+    const QByteArray url = QFile::encodeName(file_path);
+    xmlTextReaderPtr reader =
+        xmlReaderForFd(file.handle(), url.constData(), nullptr,
+                       XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR |
+                           XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT);
+    if (!reader) {
+        error = QStringLiteral("no parser");
+        return false;
+    }
+    xmlTextReaderSetStructuredErrorHandler(reader, &CatalogLoad::parse_error, &error);
+
+    struct Level
+    {
+        CatalogRow row; // empty for the tree's root
+        xmlNodePtr display_entry;
+        int depth;
+    };
+    QVector<Level> levels{{CatalogRow(), m_matcher.root(), 0}};
+    const auto parent_of = [this, &levels]() -> QStandardItem * {
+        return levels.last().row.isEmpty() ? cat_model->root() : levels.last().row.first();
+    };
+    const auto close_folder = [this, &levels, &parent_of]() {
+        const CatalogRow row = levels.takeLast().row;
+        append(parent_of(), row, QStringLiteral("catalog_load"));
+    };
+
+    bool root_seen = false;
+    int result = xmlTextReaderRead(reader);
+    while (result == 1) {
+        const int type = xmlTextReaderNodeType(reader);
+        const int depth = xmlTextReaderDepth(reader);
+        const xmlChar *tag = xmlTextReaderConstLocalName(reader);
+        if (type == XML_READER_TYPE_END_ELEMENT) {
+            if (levels.size() > 1 && levels.last().depth == depth)
+                close_folder();
+            result = xmlTextReaderRead(reader);
+            continue;
+        }
+        if (type != XML_READER_TYPE_ELEMENT) {
+            result = xmlTextReaderRead(reader);
+            continue;
+        }
+        if (!root_seen) {
+            root_seen = true;
+            read_region(reader);
+            result = xmlTextReaderRead(reader);
+            continue;
+        }
+        if (xmlStrEqual(tag, BAD_CAST catalog_tag::node)) {
+            bool named = false;
+            const QString name = reader_attribute(reader, catalog_key::name, &named);
+            const QString comment = reader_attribute(reader, catalog_key::comment);
+            const bool empty = xmlTextReaderIsEmptyElement(reader) == 1;
+            xmlNodePtr entry = nullptr;
+            const CatalogRow row =
+                folder_start(name, named, comment, parent_of(), levels.last().display_entry, entry);
+            if (row.isEmpty()) {
+                result = xmlTextReaderNext(reader);
+                continue;
+            }
+            levels.append({row, entry ? entry : levels.last().display_entry, depth});
+            if (empty)
+                close_folder();
+            result = xmlTextReaderRead(reader);
+            continue;
+        }
+        const bool read_whole = xmlStrEqual(tag, BAD_CAST catalog_tag::group) ||
+                                xmlStrEqual(tag, BAD_CAST catalog_tag::position) ||
+                                xmlStrEqual(tag, BAD_CAST catalog_tag::link) ||
+                                xmlStrEqual(tag, BAD_CAST catalog_tag::links);
+        if (read_whole) {
+            xmlNodePtr element = xmlTextReaderExpand(reader);
+            if (!element)
+                break;
+            m_link_index->add(element);
+            element_load(element, parent_of(), levels.last().display_entry);
+        }
+        // Anything else is passed over with what it holds.
+        result = xmlTextReaderNext(reader);
+    }
+    // Folders still open belong to a file cut short.
+    while (levels.size() > 1)
+        close_folder();
+    const bool read = result == 0 && root_seen && error.isEmpty();
+    if (!read && error.isEmpty())
+        error = root_seen ? QStringLiteral("the file cannot be read")
+                          : QStringLiteral("no root element");
+    xmlFreeTextReader(reader);
+    return read;
+}
+
+void CatalogLoad::parse_error(void *context, xmlErrorPtr error)
+{
+    auto *message = static_cast<QString *>(context);
+    if (!error || error->level < XML_ERR_ERROR || !message->isEmpty())
+        return;
+    *message = QString::fromUtf8(error->message).trimmed() +
+               QStringLiteral(", line %1, column %2").arg(error->line).arg(error->int2);
+}
+
+QString CatalogLoad::reader_attribute(xmlTextReaderPtr reader, const char *name, bool *present)
+{
+    xmlChar *value = xmlTextReaderGetAttribute(reader, BAD_CAST name);
+    if (present)
+        *present = value != nullptr;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(value));
+    xmlFree(value);
+    return text;
+}
+
+void CatalogLoad::read_region(xmlTextReaderPtr reader)
+{
+    bool has_region = false;
+    m_region = reader_attribute(reader, catalog_key::region, &has_region);
+    if (!has_region)
+        m_region = app_text.language();
+    if (m_region == region_english)
+        m_region = language_english;
+    tarvelo->formula_convert_name = m_region == app_text.language();
+    m_attributes =
+        std::make_unique<AttributeReader>(tarvelo, m_code_number, m_region, number_error_list);
+}
+
+XmlDocument CatalogLoad::display_load(const QString &catalog_path)
+{
+    const QString path = get_catalog_setting_display_file(catalog_path);
+    const auto log_line = [&catalog_path](const QString &detail) {
+        logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogLoad"),
+                      QStringLiteral("display_load"),
+                      detail + QStringLiteral(" : ") + catalog_path});
+    };
+    if (path.isEmpty()) {
+        log_line(QStringLiteral("no display file path"));
+        return XmlDocument();
+    }
+    if (!QFile::exists(path)) {
+        log_line(QStringLiteral("no display file"));
+        return XmlDocument();
+    }
+    XmlDocument document = xml_get_root(path, true, false);
+    if (!document)
+        log_line(QStringLiteral("display file unreadable"));
+    return document;
+}
+
+QString CatalogLoad::find_img(const QString &text)
+{
+    return DisplayIcons::find_img(text);
+}
+
+void CatalogLoad::catalog_load(xmlNodePtr element, QStandardItem *parent, xmlNodePtr display_entry)
+{
+    for (xmlNodePtr child = element->children; child; child = child->next)
+        element_load(child, parent, display_entry);
+}
+
+void CatalogLoad::element_load(xmlNodePtr element, QStandardItem *parent, xmlNodePtr display_entry)
+{
+    if (element->type != XML_ELEMENT_NODE)
+        return;
+    if (is_element(element, catalog_tag::links))
+        links_load(element);
+    else if (is_element(element, catalog_tag::node))
+        folder_load(element, parent, display_entry);
+    else if (is_element(element, catalog_tag::group) || is_element(element, catalog_tag::position))
+        children_load(element, parent, display_entry);
+    else if (is_element(element, catalog_tag::link))
+        link_load(element, parent, display_entry);
+}
+
+void CatalogLoad::folder_load(xmlNodePtr node, QStandardItem *parent, xmlNodePtr display_entry)
+{
+    bool named = false;
+    const QString name = xml_attribute(node, catalog_key::name, &named);
+    xmlNodePtr entry = nullptr;
+    const CatalogRow row = folder_start(name, named, xml_attribute(node, catalog_key::comment),
+                                        parent, display_entry, entry);
+    if (row.isEmpty())
+        return;
+    catalog_load(node, row.first(), entry ? entry : display_entry);
+    append(parent, row, QStringLiteral("catalog_load"));
+}
+
+CatalogRow CatalogLoad::folder_start(QString name, bool named, const QString &description,
+                                     QStandardItem *parent, xmlNodePtr display_entry,
+                                     xmlNodePtr &entry)
+{
+    if (!named) {
+        report(QStringLiteral("catalog_load"),
+               tr("Dossier sans nom ignoré dans '%1'").arg(parent->text()));
+        return CatalogRow();
+    }
+    if (is_marker(name))
+        return CatalogRow();
+    // The writer appends the description to the name only when there is one.
+    const QString suffix = QLatin1String(folder_description_separator) + description;
+    if (!description.isEmpty() && name.endsWith(suffix))
+        name.chop(suffix.size());
+
+    entry = m_matcher.find_entry(display_entry, catalog_tag::node, name);
+    QString icon_path;
+    if (entry) {
+        const QString icon_text = DisplayMatcher::icon_text(entry);
+        icon_path = m_matcher.resolve_icon(icon_text);
+        if (!icon_text.isEmpty())
+            tarvelo->icon_list.append(icon_path);
+    }
+    const CatalogRow row = creation->folder_line(name, description, icon_path);
+    if (row.size() != col_cat_count) {
+        log(QStringLiteral("folder_load"), QStringLiteral("no row : ") + name);
+        qDeleteAll(row);
+        return CatalogRow();
+    }
+    if (entry) {
+        const QString guid = guid_of(row.first());
+        if (DisplayMatcher::expanded(entry))
+            expanded_list.append(guid);
+        if (DisplayMatcher::selected(entry))
+            selected_list.append(guid);
+    }
+    return row;
+}
+
+void CatalogLoad::link_load(xmlNodePtr link, QStandardItem *parent, xmlNodePtr display_entry)
+{
+    bool named = false;
+    const QString name = xml_attribute(link, catalog_key::name, &named);
+    if (!named) {
+        report(QStringLiteral("catalog_load"),
+               tr("Lien sans nom ignoré dans '%1'").arg(parent->text()));
+        return;
+    }
+    link_list->append(name);
+    material_with_link_list->append(parent->text().toUpper());
+    // The description comes from a material that may stand further on in the file: it is
+    // given when the whole file has been read (links_resolve).
+    const CatalogRow row = creation->link_line(name);
+    if (row.size() != col_cat_count || !append(parent, row, QStringLiteral("catalog_load")))
+        return;
+    display_parameters_check(row.first(), catalog_tag::link, display_entry, false);
+}
+
+void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNodePtr display_entry,
+                                bool with_display)
+{
+    const bool material = is_element(element, catalog_tag::group);
+    xmlNodePtr definition =
+        first_child(element, material ? catalog_tag::group_def : catalog_tag::position_def);
+    const QString parent_name = parent->text();
+    QString name;
+    QString description;
+    // One set of attribute values serves every element: this one is done with before the
+    // element's children are read.
+    ElementAttributes &attributes = m_element_attributes;
+    attributes.clear();
+    QList<AttributeReader::Problem> problems;
+    const bool readable = m_attributes->read(element, definition, parent_name, name, description,
+                                             attributes, problems);
+    for (const AttributeReader::Problem &problem : qAsConst(problems))
+        report(problem.function, problem.detail);
+    if (!readable)
+        return;
+    if (name.isEmpty()) {
+        report(QStringLiteral("children_load"),
+               tr("Élément sans nom ignoré dans '%1'").arg(parent_name));
+        return;
+    }
+
+    CatalogRow row;
+    bool renamed = false;
+    if (material) {
+        QString upper = name.toUpper();
+        if (m_material_names_upper.contains(upper)) {
+            const QString new_name = find_new_title(name, *material_upper_list);
+            errors_list.append(m_duplicate_text + QStringLiteral(" '") + parent_name +
+                               QStringLiteral("' : '") + name + QStringLiteral("' -->  ") +
+                               new_name);
+            name = new_name;
+            upper = name.toUpper();
+            renamed = true;
+        }
+        // The links that name the material are counted once the whole file has been read.
+        row = creation->material_line(name, description);
+        material_list->append(name);
+        material_upper_list->append(upper);
+        m_material_names_upper.insert(upper);
+    } else {
+        row = creation->component_line(name, description);
+    }
+    if (row.size() != col_cat_count) {
+        log(QStringLiteral("children_load"), QStringLiteral("no row : ") + name);
+        return;
+    }
+    if (renamed) {
+        expanded_list.append(guid_of(row.first()));
+        selected_list.append(guid_of(row.first()));
+    }
+    xmlNodePtr entry = nullptr;
+    if (with_display && display_entry)
+        entry = display_parameters_check(row.first(),
+                                         material ? catalog_tag::group : catalog_tag::position,
+                                         display_entry, material);
+    attribute_rows_append(row.first(), attributes);
+    if (material)
+        catalog_load(element, row.first(), entry ? entry : display_entry);
+    append(parent, row, QStringLiteral("children_load"));
+}
+
+xmlNodePtr CatalogLoad::display_parameters_check(const QStandardItem *element, const char *tag,
+                                                 xmlNodePtr display_entry, bool with_expanded)
+{
+    xmlNodePtr entry = m_matcher.find_entry(display_entry, tag, element->text());
+    if (!entry)
+        return nullptr;
+    if (with_expanded && DisplayMatcher::expanded(entry))
+        expanded_list.append(guid_of(element));
+    if (DisplayMatcher::selected(entry))
+        selected_list.append(guid_of(element));
+    return entry;
+}
+
+void CatalogLoad::attribute_rows_append(QStandardItem *element, const ElementAttributes &attributes)
+{
+    QStandardItemModel *filling_list = tarvelo->model_none;
+    const QString type = attributes.filling_type();
+    if (type == QLatin1String("1"))
+        filling_list = tarvelo->model_haching;
+    else if (type == QLatin1String("2"))
+        filling_list = tarvelo->model_pattern;
+    else if (type == QLatin1String("3"))
+        filling_list = tarvelo->model_color;
+    else if (type == QLatin1String("5"))
+        filling_list = tarvelo->model_style;
+
+    attributes.rows(m_rows);
+    for (const ElementAttributes::Row &attribute : qAsConst(m_rows)) {
+        const CatalogRow row =
+            creation->attribute_line(attribute.value, attribute.number,
+                                     attribute.number == filling_number ? filling_list : nullptr);
+        if (row.size() != col_cat_count) {
+            log(QStringLiteral("attribute_rows_append"),
+                QStringLiteral("no row : ") + attribute.number);
+            continue;
+        }
+        append(element, row, QStringLiteral("children_load"));
+    }
+}
+
+void CatalogLoad::links_load(xmlNodePtr links)
+{
+    if (tarvelo->version_tarvelo_current.contains(version_2022))
+        show_user_message(tr("Ce catalogue utilise des liens et ne sont pas compatible avec "
+                             "Tarvelo 2022") +
+                              QLatin1Char('\n') +
+                              tr("Tarvelo 2022 refusera d'ouvrir ce catalogue."),
+                          error_icon);
+    if (!m_link_definitions)
+        m_link_definitions = XmlDocument::create(QLatin1String(catalog_tag::links));
+    for (xmlNodePtr definition = links->children; definition; definition = definition->next) {
+        if (!is_element(definition, catalog_tag::link_def))
+            continue;
+        bool named = false;
+        const QString name = xml_attribute(definition, catalog_key::name, &named);
+        // The materials holding links met so far decide: later ones do not.
+        if (!named || material_with_link_list->contains(name.toUpper()))
+            continue;
+        xmlAddChild(m_link_definitions.root(),
+                    xmlDocCopyNode(definition, m_link_definitions.get(), 1));
+    }
+}
+
+void CatalogLoad::links_resolve()
+{
+    // Counts and descriptions of links are known once the whole file has been read.
+    QHash<QString, int> counts;
+    if (m_link_definitions) {
+        for (xmlNodePtr definition = m_link_definitions.root()->children; definition;
+             definition = definition->next) {
+            const QString name = xml_attribute(definition, catalog_key::name);
+            counts.insert(name, m_link_index->link_count(name));
+        }
+    }
+    if (!counts.isEmpty() || !link_list->isEmpty())
+        links_complete(cat_model->root(), counts);
+    if (!m_link_definitions)
+        return;
+
+    for (xmlNodePtr definition = m_link_definitions.root()->children; definition;
+         definition = definition->next) {
+        const QString name = xml_attribute(definition, catalog_key::name);
+        if (m_link_index->has_material(name))
+            continue;
+        if (m_orphan_folder.isEmpty())
+            m_orphan_folder = creation->folder_line(tr("Lien"));
+        if (m_orphan_folder.size() != col_cat_count)
+            return;
+        // A material the file lacks is made again from the copies of its components.
+        const CatalogRow material = creation->material_line(name, QString(), counts.value(name));
+        if (material.size() != col_cat_count) {
+            qDeleteAll(material);
+            continue;
+        }
+        for (xmlNodePtr child = definition->children; child; child = child->next) {
+            if (is_element(child, catalog_tag::position))
+                children_load(child, material.first(), nullptr, false);
+        }
+        if (append(m_orphan_folder.first(), material, QStringLiteral("links_load")))
+            m_orphans = true;
+    }
+}
+
+void CatalogLoad::links_complete(QStandardItem *parent, const QHash<QString, int> &counts)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        CatalogItem *cell = CatalogItem::from(parent->child(row, col_cat_value));
+        if (!cell || !CatalogItem::is_element(cell))
+            continue;
+        switch (cell->kind()) {
+        case ItemKind::link:
+            if (QStandardItem *description = parent->child(row, col_cat_desc))
+                description->setText(m_link_index->link_description(cell->text()));
+            break;
+        case ItemKind::material: {
+            const int count = counts.value(cell->text());
+            if (count > 0)
+                static_cast<Material *>(cell)->set_material_look(count);
+            links_complete(cell, counts);
+            break;
+        }
+        case ItemKind::folder:
+            links_complete(cell, counts);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CatalogLoad::link_verification()
+{
+    LinkLoops loops(cat_model->root(), *link_list, *material_with_link_list);
+    for (const QString &loop : loops.link_verification())
+        errors_list.append(tr("Liens : Boucle détéctée") + QStringLiteral(" : ") + loop);
+}
+
+bool CatalogLoad::append(QStandardItem *parent, const CatalogRow &row, const QString &function)
+{
+    if (insert_catalog_row(parent, -1, row, QStringLiteral("CatalogLoad"), function))
+        return true;
+    qDeleteAll(row);
+    return false;
+}
+
+void CatalogLoad::report(const QString &function, const QString &detail)
+{
+    errors_list.append(function + QStringLiteral(" -- ") + detail);
+    log(function, detail);
+}
+
+void CatalogLoad::log(const QString &function, const QString &detail) const
+{
+    logger.print(
+        {QStringLiteral("catalog_manage"), QStringLiteral("CatalogLoad"), function, detail});
+}

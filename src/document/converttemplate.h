@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CatalogModel;
+class Creation;
+class QStandardItemModel;
+class TarveloDatas;
+
+// The base of every reader that turns a file into a new catalog tree: the catalog file's own
+// reader and the readers of external databases. It owns the tree a run builds until a receiver
+// of loading_completed takes it (the tree view re-parents it), and closes every run with the
+// same signals, in this order: loading_completed, then errors_signal when there are errors,
+// then number_error_signal when unknown attribute numbers were met.
+class ConvertTemplate : public QObject
+{
+    Q_OBJECT
+
+public:
+    // With `conversion` (a database read into a new catalog) the row factory forgets the
+    // attribute rows it built for earlier catalogs.
+    ConvertTemplate(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
+                    bool conversion = false, QObject *parent = nullptr);
+    ~ConvertTemplate() override;
+
+    // Reads synchronously and ends with the end signals, whatever happened; true when the
+    // tree was built.
+    virtual bool run() = 0;
+
+    // Puts the caller's name registries in place of the reader's own before run(): the
+    // catalog document hands its program-wide registries, so that they describe the catalog
+    // read. Null pointers keep the reader's own.
+    void set_registries(QStringList *material_list, QStringList *material_upper_list,
+                        QStringList *link_list, QStringList *material_with_link_list);
+
+    CatalogModel *model() const { return cat_model; }
+    const QString &title() const { return bdd_title; }
+    const QStringList &errors() const { return errors_list; }
+    const QStringList &unknown_numbers() const { return number_error_list; }
+    const QStringList &expanded() const { return expanded_list; }
+    const QStringList &selected() const { return selected_list; }
+    const QStringList &materials() const { return *material_list; }
+    const QStringList &materials_upper() const { return *material_upper_list; }
+    const QStringList &links() const { return *link_list; }
+    const QStringList &materials_with_links() const { return *material_with_link_list; }
+
+signals:
+    void loading_completed(QStandardItemModel *model, const QStringList &expanded_list,
+                           const QStringList &selected_list, const QString &title);
+    void number_error_signal(const QStringList &numbers);
+    void errors_signal(const QStringList &errors);
+
+protected:
+    // Opens the model's reset (no view follows the rows added) and logs the file read.
+    void start_loading();
+    // Closes the reset and sends the end signals.
+    void end_loading();
+
+    TarveloDatas *tarvelo;
+    Creation *creation;
+    CatalogModel *cat_model;
+    QStringList *material_list;
+    QStringList *material_upper_list;
+    QStringList *link_list;
+    QStringList *material_with_link_list;
+    QString file_path;
+    QString bdd_title;
+    bool conversion;
+    QStringList expanded_list;
+    QStringList selected_list;
+    QStringList errors_list;
+    QStringList number_error_list;
+    QElapsedTimer counter;
+
+private:
+    QStringList m_own_material_list;
+    QStringList m_own_material_upper_list;
+    QStringList m_own_link_list;
+    QStringList m_own_material_with_link_list;
+    bool m_loading = false;
+};

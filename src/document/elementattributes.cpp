@@ -1,0 +1,132 @@
+#include "elementattributes.h"
+
+#include "foundation/attributetables.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+const QString filling_type_number = QStringLiteral("118");
+const QString no_filling_type = QStringLiteral("0");
+const QString filling_none_number = QStringLiteral("600");
+
+using Part = ElementAttributes::Part;
+
+template <std::size_t N>
+void add_numbers(QHash<QString, Part> &parts, const std::array<AttributeValue, N> &table, Part part)
+{
+    for (const AttributeValue &entry : table)
+        parts.insert(entry.number.toString(), part);
+}
+
+const QHash<QString, Part> parts = [] {
+    QHash<QString, Part> made;
+    for (const char *number : {"110", "120", "202", "209"})
+        made.insert(QLatin1String(number), Part::base);
+    add_numbers(made, attribute_val_fill, Part::filling);
+    add_numbers(made, attribute_val_layer, Part::layer);
+    add_numbers(made, attribute_val_room, Part::room);
+    return made;
+}();
+
+// The group's members in member order, each with its value or its default.
+template <std::size_t N>
+void append_group(QVector<ElementAttributes::Row> &rows,
+                  const QVector<ElementAttributes::Row> &read,
+                  const std::array<AttributeValue, N> &table)
+{
+    for (const AttributeValue &member : table) {
+        const QString number = member.number.toString();
+        const auto found = std::find_if(read.cbegin(), read.cend(), [&number](const auto &row) {
+            return row.number == number;
+        });
+        rows.append({number, found != read.cend() ? found->value : member.value.toString()});
+    }
+}
+
+bool number_less(const ElementAttributes::Row &a, const ElementAttributes::Row &b)
+{
+    return a.number.toLongLong() < b.number.toLongLong();
+}
+
+} // namespace
+
+ElementAttributes::Part ElementAttributes::part_of(const QString &number)
+{
+    return parts.value(number, Part::other);
+}
+
+void ElementAttributes::add(const QString &number, const QString &value)
+{
+    m_parts[int(part_of(number))].append({number, value});
+}
+
+QString ElementAttributes::filling_type() const
+{
+    for (const Row &row : m_parts[int(Part::filling)]) {
+        if (row.number == filling_type_number)
+            return row.value;
+    }
+    return no_filling_type;
+}
+
+bool ElementAttributes::filling_type_has_list(const QString &type)
+{
+    static const QStringList with_list = {QStringLiteral("1"), QStringLiteral("2"),
+                                          QStringLiteral("3"), QStringLiteral("5"),
+                                          QStringLiteral("6")};
+    return with_list.contains(type);
+}
+
+void ElementAttributes::clear()
+{
+    for (QVector<Row> &part : m_parts)
+        part.resize(0);
+}
+
+QVector<ElementAttributes::Row> ElementAttributes::rows() const
+{
+    QVector<Row> rows;
+    this->rows(rows);
+    return rows;
+}
+
+void ElementAttributes::rows(QVector<Row> &rows) const
+{
+    rows.resize(0);
+    rows += m_parts[int(Part::base)];
+    std::stable_sort(rows.begin(), rows.end(), number_less);
+
+    bool forced_600 = false;
+    const QVector<Row> &filling = m_parts[int(Part::filling)];
+    if (!filling.isEmpty()) {
+        const int first = rows.size();
+        append_group(rows, filling, attribute_val_fill);
+        if (!filling_type_has_list(filling_type())) {
+            // No filling: the members that depend on the type are reset.
+            for (int index = first; index < rows.size(); ++index) {
+                Row &row = rows[index];
+                if (row.number == QLatin1String("111") || row.number == QLatin1String("252"))
+                    row.value = QStringLiteral("-1");
+                else if (row.number == attribute_val_fill_last)
+                    row.value.clear();
+            }
+            rows.append({filling_none_number, no_filling_type});
+            forced_600 = true;
+        }
+    }
+    if (!m_parts[int(Part::layer)].isEmpty())
+        append_group(rows, m_parts[int(Part::layer)], attribute_val_layer);
+    if (!m_parts[int(Part::room)].isEmpty())
+        append_group(rows, m_parts[int(Part::room)], attribute_val_room);
+
+    const int other_start = rows.size();
+    for (const Row &row : m_parts[int(Part::other)]) {
+        // The row 600 that an earlier save wrote is the forced row itself: it is not repeated.
+        if (!forced_600 || row.number != filling_none_number)
+            rows.append(row);
+    }
+    std::stable_sort(rows.begin() + other_start, rows.end(), number_less);
+}

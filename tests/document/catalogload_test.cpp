@@ -1,0 +1,445 @@
+#include "catalogfiles.h"
+#include "samplehost.h"
+
+#include "document/catalogload.h"
+#include "document/catalogsaver.h"
+
+#include "foundation/attributedefault.h"
+#include "foundation/catalognames.h"
+#include "foundation/maindatas.h"
+#include "support/recordedmessages.h"
+
+#include "host/attributedatas.h"
+#include "host/creation.h"
+
+#include "tree/catalogmodel.h"
+#include "tree/folder.h"
+#include "tree/material.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray head = "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n"
+                        "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
+                        "<Node name=\"------------------- marker -------------------\"/>\n";
+const QByteArray tail = "</TarveloCatalog>\n";
+
+// A material with its code attribute and further attributes ("id=value" pairs).
+QByteArray group(const QString &name, const QStringList &attributes = {},
+                 const QByteArray &children = QByteArray())
+{
+    QByteArray text = "<Group name=\"" + name.toUtf8() +
+                      "\"><GroupDef><Attribute id=\"83\" value=\"" + name.toUtf8() + "\"/>";
+    for (const QString &attribute : attributes) {
+        const int equal = attribute.indexOf('=');
+        text += "<Attribute id=\"" + attribute.left(equal).toUtf8() + "\" value=\"" +
+                attribute.mid(equal + 1).toUtf8() + "\"/>";
+    }
+    return text + "</GroupDef>" + children + "</Group>\n";
+}
+
+QByteArray position(const QString &name, const QStringList &attributes = {})
+{
+    QByteArray text = group(name, attributes);
+    text.replace("Group", "Position");
+    return text;
+}
+
+QByteArray folder(const QString &name, const QByteArray &children)
+{
+    return "<Node name=\"" + name.toUtf8() + "\">" + children + "</Node>\n";
+}
+
+} // namespace
+
+class CatalogLoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved_icon_path = app_icon_path;
+        app_icon_path = host.environment.make_folder("program/icons") + "/";
+        host.environment.write_file("program/icons/icon_97.png", "png");
+        host.environment.write_file("program/icons/icon_12.png", "png");
+    }
+    void TearDown() override { app_icon_path = saved_icon_path; }
+
+    // A catalog "catalogs/<name>.xml" of that content; returns its path.
+    QString catalog(const QByteArray &content, const QString &name = "Maison")
+    {
+        return host.environment.write_file("catalogs/" + name + ".xml", content);
+    }
+    QString display(const QByteArray &content, const QString &name = "Maison")
+    {
+        return host.environment.write_file("catalogs/QLY_settings/" + name + "_display.ini",
+                                           content);
+    }
+    ReadResult read(const QString &path) { return read_catalog(host.datas.get(), path); }
+    // Writes a read tree into "<folder>/Maison.xml" and its display file.
+    void write(const ReadResult &result, const QString &folder)
+    {
+        const QString root = host.environment.make_folder(folder);
+        host.environment.make_folder(folder + "/QLY_settings");
+        CatalogSaver(result.model.get(), result.expanded, result.selected, host.datas.get(),
+                     root + "/Maison.xml", root + "/QLY_settings/Maison_display.ini");
+    }
+    QByteArray written(const QString &relative) const
+    {
+        return without_marker_date(read_file(host.environment.root() + "/" + relative));
+    }
+
+    SampleHost host;
+    RecordedMessages messages;
+    QString saved_icon_path;
+};
+
+TEST_F(CatalogLoadTest, RichCatalogReadsAndWritesBackAsExpected)
+{
+    const QString path = catalog(fixture("rich/Maison.xml"));
+    display(fixture("rich/QLY_settings/Maison_display.ini"));
+    const ReadResult result = read(path);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(result.title, "Maison");
+    EXPECT_EQ(result.emitted,
+              (QStringList{"loading_completed", "errors_signal", "number_error_signal"}));
+    EXPECT_EQ(
+        result.errors,
+        (QStringList{
+            "children_load -- Attribut '12a' ignoré dans 'Mur \"béton\" 'banché'' : "
+            "numéro non valide",
+            "Détection Doublons dans le dossier 'Finitions' : 'ENDUIT' -->  ENDUIT - 1",
+            "children_load -- Attribut sans numéro : 'Sans numéro' ignoré dans 'Finitions'",
+            "children_load -- Élément sans nom ignoré dans 'Finitions'",
+            "children_load -- Élément sans attributs ignoré : 'Sans attributs' dans "
+            "'Finitions'",
+            "catalog_load -- Dossier sans nom ignoré dans ''",
+            "Liens : Boucle détéctée : B -> A -> B", "Liens : Boucle détéctée : A -> B -> A"}));
+    EXPECT_EQ(result.numbers, (QStringList{"9999", "55002"}));
+    EXPECT_EQ(host.datas->attributes_dict.value("9999")->name, "Attribut inconnu (1)");
+    EXPECT_TRUE(host.datas->attributes_dict.value("55002")->import_number);
+
+    // Expansion and selection from the display file (older forms included), and the renamed
+    // duplicate.
+    EXPECT_EQ(names_of(*result.model, result.expanded),
+              (QStringList{"Folder Gros œuvre", "Folder Murs", "Material Mur \"béton\" 'banché'",
+                           "Folder Murs", "Material ENDUIT - 1"}));
+    EXPECT_EQ(
+        names_of(*result.model, result.selected),
+        (QStringList{"Component Béton", "Link Enduit", "Material Enduit", "Material ENDUIT - 1"}));
+    EXPECT_EQ(host.datas->icon_list,
+              (QStringList{app_icon_path + "icon_97.png", ":/Images/folder.png",
+                           app_icon_path + "icon_12.png", ":/Images/folder.png"}));
+    EXPECT_EQ(host.datas->surface_list, QStringList{"\\\\Brique rouge"});
+
+    // Registries; the orphan material rebuilt from the link block is in none.
+    EXPECT_EQ(result.materials, (QStringList{"Mur \"béton\" 'banché'", "Cloison", "Enduit",
+                                             "Peinture", "ENDUIT - 1", "A", "B"}));
+    EXPECT_EQ(result.links, (QStringList{"Enduit", "Peinture", "B", "A"}));
+    EXPECT_EQ(result.materials_with_links,
+              (QStringList{"MUR \"BÉTON\" 'BANCHÉ'", "ENDUIT", "A", "B"}));
+    const QStringList elements = tree_lines(result.model->invisibleRootItem(), false);
+    EXPECT_EQ(elements.last(), "    Component Eau");
+    EXPECT_TRUE(elements.contains("Folder Lien"));
+    EXPECT_TRUE(elements.contains("      Link Enduit [Enduit de façade]"));
+
+    write(result, "out");
+    EXPECT_EQ(written("out/Maison.xml"), without_marker_date(fixture("rich/expected/Maison.xml")));
+    EXPECT_EQ(written("out/QLY_settings/Maison_display.ini"),
+              without_marker_date(fixture("rich/expected/QLY_settings/Maison_display.ini")));
+
+    // What this program wrote reads back and writes again unchanged.
+    QDir().rename(host.environment.root() + "/out", host.environment.root() + "/again");
+    const ReadResult again = read(host.environment.root() + "/again/Maison.xml");
+    EXPECT_EQ(again.errors, (QStringList{"Liens : Boucle détéctée : B -> A -> B",
+                                         "Liens : Boucle détéctée : A -> B -> A"}));
+    write(again, "out");
+    EXPECT_EQ(written("out/Maison.xml"), without_marker_date(fixture("rich/expected/Maison.xml")));
+    EXPECT_EQ(written("out/QLY_settings/Maison_display.ini"),
+              without_marker_date(fixture("rich/expected/QLY_settings/Maison_display.ini")));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Small catalogs for the rules of reading, each with the tree it gives (elements only) and its
+// error texts.
+struct ReadCase
+{
+    const char *title;
+    QByteArray body;
+    QStringList tree;
+    QStringList errors;
+};
+
+TEST_F(CatalogLoadTest, ReadingRules)
+{
+    const ReadCase cases[] = {
+        {"only the marker", "", {}, {}},
+        {"names differing in case",
+         folder("F", group("Wall") + group("WALL")),
+         {"Folder F", "  Material Wall", "  Material WALL - 1"},
+         {"Détection Doublons dans le dossier 'F' : 'WALL' -->  WALL - 1"}},
+        {"trailing numbers go up, keeping their width",
+         folder("F", group("Mur09") + group("Mur09") + group("Mur99") + group("mur99")),
+         {"Folder F", "  Material Mur09", "  Material Mur10", "  Material Mur99",
+          "  Material mur100"},
+         {"Détection Doublons dans le dossier 'F' : 'Mur09' -->  Mur10",
+          "Détection Doublons dans le dossier 'F' : 'mur99' -->  mur100"}},
+        {"an empty code attribute hides the name",
+         folder("F", "<Group name=\"Named\"><GroupDef><Attribute id=\"83\" value=\"\"/>"
+                     "</GroupDef></Group>"),
+         {"Folder F"},
+         {"children_load -- Élément sans nom ignoré dans 'F'"}},
+        {"an attribute without id takes the element and its children",
+         folder("F", "<Group name=\"G\"><GroupDef><Attribute value=\"1\"/></GroupDef>" +
+                         position("C") + "<Link name=\"X\"/></Group>" + group("H")),
+         {"Folder F", "  Material H"},
+         {"children_load -- Attribut sans numéro : 'G' ignoré dans 'F'"}},
+        {"a folder ending with its description once more",
+         "<Node name=\"Sols -- Dalles -- Dalles\" comment=\"Dalles\"/>"
+         "<Node name=\"Murs -- \"/><Node name=\"Toits -- Tuiles\" comment=\"Ardoises\"/>",
+         {"Folder Sols -- Dalles [Dalles]", "Folder Murs -- ", "Folder Toits -- Tuiles [Ardoises]"},
+         {}},
+        {"a component directly in a folder, unknown tags, comments and a nameless link",
+         folder("F", "<!-- note -->" + position("C") + "<Other/><Link/>"),
+         {"Folder F", "  Component C"},
+         {"catalog_load -- Lien sans nom ignoré dans 'F'"}},
+        {"links accepted under any element",
+         folder("F", "<Links><LinkDef name=\"Absent\">" + position("P") + "</LinkDef></Links>"),
+         {"Folder F", "Folder Lien", "  Material Absent", "    Component P"},
+         {}},
+    };
+    for (const ReadCase &test : cases) {
+        SCOPED_TRACE(test.title);
+        const ReadResult result = read(catalog(head + test.body + tail));
+        ASSERT_TRUE(result.model);
+        EXPECT_EQ(tree_lines(result.model->invisibleRootItem(), false), test.tree);
+        EXPECT_EQ(result.errors, test.errors);
+        EXPECT_EQ(result.emitted.contains("errors_signal"), !test.errors.isEmpty());
+        EXPECT_FALSE(result.emitted.contains("number_error_signal"));
+    }
+}
+
+TEST_F(CatalogLoadTest, RenamedDuplicatesAreExpandedAndSelected)
+{
+    const ReadResult result =
+        read(catalog(head + folder("F", group("Wall") + group("WALL")) + tail));
+    EXPECT_EQ(names_of(*result.model, result.expanded), QStringList{"Material WALL - 1"});
+    EXPECT_EQ(names_of(*result.model, result.selected), QStringList{"Material WALL - 1"});
+}
+
+TEST_F(CatalogLoadTest, UnknownNumbersAreRegisteredOnceAndKept)
+{
+    QByteArray materials;
+    for (int index = 0; index < 50; ++index)
+        materials += group(QString("M%1").arg(index), {"8888=v", "7777=w"});
+    const ReadResult result = read(catalog(head + folder("F", materials) + tail));
+    EXPECT_EQ(result.numbers, (QStringList{"8888", "7777"}));
+    EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "number_error_signal"}));
+    EXPECT_EQ(host.datas->attributes_dict.value("8888")->name, "Attribut inconnu (1)");
+    EXPECT_EQ(host.datas->attributes_dict.value("7777")->name, "Attribut inconnu (2)");
+    EXPECT_EQ(host.datas->attributes_dict.value("8888")->option, "Unknown");
+    const QStringList lines = tree_lines(result.model->invisibleRootItem());
+    EXPECT_EQ(lines.filter("@8888 v").size(), 50);
+    // 7777 sorts before 8888 among the other attributes.
+    EXPECT_LT(lines.indexOf("    @7777 w"), lines.indexOf("    @8888 v"));
+}
+
+TEST_F(CatalogLoadTest, CodeAttributeUnknownToTheHostNamesNothing)
+{
+    attribut_default_obj.set_current("575");
+    const ReadResult result = read(
+        catalog(head +
+                folder("F", "<Group name=\"Mur\"><GroupDef><Attribute id=\"575\" value=\"code\"/>"
+                            "</GroupDef></Group>") +
+                tail));
+    EXPECT_EQ(result.numbers, QStringList{"575"});
+    EXPECT_EQ(tree_lines(result.model->invisibleRootItem()),
+              (QStringList{"Folder F", "  @207 ", "  Material Mur", "    @207 ", "    @575 code"}));
+}
+
+TEST_F(CatalogLoadTest, FormulasFollowTheHostVersionAndTheRegion)
+{
+    const QByteArray body =
+        folder("F", group("M", {"267=MT_Wand(1)+mt_wand(2)+@Longueur@", "2001=1"}));
+    const struct
+    {
+        QString version;
+        QByteArray region;
+        QString formula;
+        QString user_formula;
+    } cases[] = {
+        {"2025", "FR", "Obj_Wall(1)+mt_wand(2)+@220@", "@220@*@221@"},
+        {"2022", "FR", "MT_Wand(1)+mt_wand(2)+@220@", "@220@*@221@"},
+        // Names of another language are left to the formula check.
+        {"2025", "DE", "Obj_Wall(1)+mt_wand(2)+@Longueur@", "@220@*@221@"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE((test.version + " " + test.region).toStdString());
+        host.datas->version_tarvelo_current = test.version;
+        QByteArray content = head + body + tail;
+        content.replace("Region=\"FR\"", "Region=\"" + test.region + "\"");
+        const ReadResult result = read(catalog(content));
+        const QStringList lines = tree_lines(result.model->invisibleRootItem());
+        EXPECT_TRUE(lines.contains("    @267 " + test.formula)) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains("    @2001 " + test.user_formula));
+        EXPECT_EQ(host.datas->formula_convert_name, test.region == "FR");
+    }
+}
+
+TEST_F(CatalogLoadTest, RegionGbStandsForEnglish)
+{
+    LanguageGuard english("EN");
+    QByteArray content = head + tail;
+    content.replace("Region=\"FR\"", "Region=\"GB\"");
+    read(catalog(content));
+    EXPECT_TRUE(host.datas->formula_convert_name);
+    content.replace("Region=\"GB\" ", "");
+    read(catalog(content));
+    EXPECT_TRUE(host.datas->formula_convert_name);
+}
+
+TEST_F(CatalogLoadTest, LinkBlockUnderVersion2022WarnsOncePerBlock)
+{
+    host.datas->version_tarvelo_current = "2022";
+    const QByteArray links = "<Links><LinkDef name=\"M\"/></Links>";
+    read(catalog(head + links + folder("F", group("M") + links) + tail));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.at(0).message.startsWith(
+        "Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022\n"));
+}
+
+TEST_F(CatalogLoadTest, OrphanMaterialShowsTheLinksThatNameIt)
+{
+    const ReadResult result = read(
+        catalog(head + "<Links><LinkDef name=\"Absent\">" + position("P") + "</LinkDef></Links>" +
+                folder("F", group("A", {}, "<Link name=\"Absent\"/>") +
+                                group("B", {}, "<Link name=\"Absent\"/>")) +
+                tail));
+    const QStandardItem *orphan_folder = result.model->item(1);
+    ASSERT_NE(orphan_folder, nullptr);
+    EXPECT_EQ(orphan_folder->text(), "Lien");
+    const auto *orphan = dynamic_cast<const Material *>(orphan_folder->child(1));
+    ASSERT_NE(orphan, nullptr);
+    EXPECT_EQ(orphan->text(), "Absent");
+    EXPECT_EQ(orphan->used_by_links_count(), 2);
+    EXPECT_FALSE(result.materials.contains("Absent"));
+}
+
+// Three sibling folders of one name against the display entries of that name.
+TEST_F(CatalogLoadTest, DisplayEntriesOfSameNamedSiblings)
+{
+    const QByteArray body = folder("Murs", group("A")) + folder("Murs", group("B")) +
+                            folder("Murs", group("C")) + folder("Sols", group("D"));
+    const QString path = catalog(head + body + tail);
+    const struct
+    {
+        const char *title;
+        QByteArray entries;
+        QStringList expanded;
+        QStringList selected;
+        QStringList icons;
+    } cases[] = {
+        {"two entries: the third folder has none and its rows match the parent's entries",
+         "<Node name=\"Murs\" expanded=\"True\" icon=\"pièce\"><Group name=\"A\" "
+         "selected=\"True\"/>"
+         "</Node><Node name=\"Murs\" selected=\"True\" icon=\"icon_12.png\"/>"
+         "<Group name=\"C\" selected=\"True\"/><Node name=\"Sols\" expanded=\"True\"/>",
+         {"Folder Murs", "Folder Sols"},
+         {"Material A", "Folder Murs", "Material C"},
+         {"icon_97.png", "icon_12.png"}},
+        {"one entry serves all three",
+         "<Node name=\"Murs\" expanded=\"True\" icon=\"pièce\"><Group name=\"A\" "
+         "selected=\"True\"/>"
+         "</Node>",
+         {"Folder Murs", "Folder Murs", "Folder Murs"},
+         {"Material A"},
+         {"icon_97.png", "icon_97.png", "icon_97.png"}},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.title);
+        host.datas->icon_list.clear();
+        display("<Quillorie>" + test.entries + "</Quillorie>");
+        const ReadResult result = read(path);
+        EXPECT_EQ(names_of(*result.model, result.expanded), test.expanded);
+        EXPECT_EQ(names_of(*result.model, result.selected), test.selected);
+        QStringList icons;
+        for (const QString &icon : host.datas->icon_list)
+            icons.append(icon.mid(icon.lastIndexOf('/') + 1));
+        EXPECT_EQ(icons, test.icons);
+        // The folders without an entry keep the default icon.
+        const auto *third = dynamic_cast<const Folder *>(result.model->item(2));
+        ASSERT_NE(third, nullptr);
+        EXPECT_EQ(third->icon_path_str(), test.icons.size() == 3 ? app_icon_path + "icon_97.png"
+                                                                 : QString(":/Images/folder.png"));
+    }
+}
+
+TEST_F(CatalogLoadTest, UnreadableFilesGiveAnEmptyTreeAndOneError)
+{
+    const struct
+    {
+        const char *title;
+        QString path;
+    } cases[] = {
+        {"not XML", catalog("<TarveloCatalog><Node name=\"a\"></TarveloCatalog>")},
+        // Read as far as the fault, yet nothing of it is kept.
+        {"broken after good elements",
+         catalog(head + folder("F", group("A", {}, "<Link name=\"B\"/>")) + "<Node name=\"G\">" +
+                 group("B") + "</Group>" + tail)},
+        {"missing", host.environment.root() + "/catalogs/Absent.xml"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.title);
+        const ReadResult result = read(test.path);
+        ASSERT_TRUE(result.model);
+        EXPECT_EQ(result.model->rowCount(), 0);
+        EXPECT_TRUE(result.materials.isEmpty());
+        EXPECT_TRUE(result.links.isEmpty());
+        EXPECT_TRUE(result.expanded.isEmpty());
+        ASSERT_EQ(result.errors.size(), 1);
+        EXPECT_TRUE(result.errors.first().startsWith("run -- "))
+            << result.errors.first().toStdString();
+        EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
+    }
+    // A broken display file only loses the display state.
+    display("<Quillorie><Node");
+    const ReadResult result = read(catalog(head + folder("F", group("A")) + tail));
+    EXPECT_EQ(tree_lines(result.model->invisibleRootItem(), false),
+              (QStringList{"Folder F", "  Material A"}));
+    EXPECT_TRUE(result.errors.isEmpty());
+}
+
+TEST_F(CatalogLoadTest, RegistriesHandedByTheCallerAreFilled)
+{
+    clear_catalog_names();
+    CatalogLoad reader(
+        host.datas.get(),
+        catalog(head + folder("F", group("A", {}, "<Link name=\"B\"/>") + group("B")) + tail),
+        "Maison");
+    reader.set_registries(&material_list, &material_upper_list, &link_list,
+                          &material_with_link_list);
+    reader.run();
+    EXPECT_EQ(material_list, (QStringList{"A", "B"}));
+    EXPECT_EQ(material_upper_list, (QStringList{"A", "B"}));
+    EXPECT_EQ(link_list, QStringList{"B"});
+    EXPECT_EQ(material_with_link_list, QStringList{"A"});
+    EXPECT_TRUE(reader.materials().isEmpty() == false);
+    clear_catalog_names();
+}
+
+TEST_F(CatalogLoadTest, ConversionFlagEmptiesTheRowFactoryCache)
+{
+    const QString path = catalog(head + folder("F", group("A", {"209=1"})) + tail);
+    read(path);
+    Creation *factory = host.datas->creation_line;
+    ASSERT_GT(factory->value_cache_size(), 0);
+    {
+        CatalogLoad reader(host.datas.get(), path, "Maison");
+        EXPECT_GT(factory->value_cache_size(), 0);
+    }
+    CatalogLoad converting(host.datas.get(), path, "Maison", true);
+    EXPECT_EQ(factory->value_cache_size(), 0);
+}
