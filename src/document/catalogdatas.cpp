@@ -1,8 +1,10 @@
 #include "catalogdatas.h"
 
 #include "catalogfilecheck.h"
+#include "catalogload.h"
 #include "cataloglock.h"
 #include "catalogsaver.h"
+#include "converttemplate.h"
 #include "fileswap.h"
 #include "tarvelolookup.h"
 
@@ -362,6 +364,8 @@ bool CatalogDatas::catalog_open(const QString &path, const QString &loader,
         QString reason;
         if (catalog_reader)
             reason = catalog_file_error(path);
+        else if (!m_database_readers.value(code))
+            reason = QStringLiteral("no reader for ") + code;
         else if (chemin_bdd.isEmpty() || !QFileInfo::exists(chemin_bdd))
             reason = QStringLiteral("database not found : ") + chemin_bdd;
         if (reason.isEmpty()) {
@@ -598,12 +602,60 @@ bool CatalogDatas::display_backup_swap(const QString &backup_index, const QDateT
 }
 
 // -------------------------------------------------------------------------------------------
-// Pending: reader and writer
+// Reader and writer
+
+void CatalogDatas::database_reader_set(const QString &loader, DatabaseReaderMaker maker)
+{
+    m_database_readers.insert(loader, std::move(maker));
+}
 
 void CatalogDatas::catalog_reader_run(const QString &loader, const QString &file_path)
 {
-    log_line(QStringLiteral("catalog_reader_run"), loader + QStringLiteral(" -- ") + file_path);
+    std::unique_ptr<ConvertTemplate> reader;
+    if (loader == QLatin1String("xml"))
+        reader = std::make_unique<CatalogLoad>(tarvelo_datas, file_path, catalog_name);
+    else if (const DatabaseReaderMaker maker = m_database_readers.value(loader))
+        reader = maker(tarvelo_datas, file_path, catalog_name);
+    if (!reader) {
+        log_line(QStringLiteral("catalog_reader_run"), QStringLiteral("no reader : ") + loader);
+        busy_close();
+        return;
+    }
+    log_line(QStringLiteral("catalog_load_start"),
+             QStringLiteral("starting load catalog : ") + catalog_name);
+    clear_catalog_names();
+    reader->set_registries(&material_list, &material_upper_list, &link_list,
+                           &material_with_link_list);
+
+    // The view installs the tree first, then the end steps run, then the two reports.
+    if (hierarchy)
+        connect(reader.get(), &ConvertTemplate::loading_completed, hierarchy,
+                &Hierarchy::loading_model);
+    const ConvertTemplate *source = reader.get();
+    connect(reader.get(), &ConvertTemplate::loading_completed, this,
+            [this, source](QStandardItemModel *model) {
+                catalog_model_keep(model, source);
+                catalog_load_end(qobject_cast<CatalogModel *>(model));
+            });
+    connect(reader.get(), &ConvertTemplate::number_error_signal, this,
+            &CatalogDatas::catalog_number_error_show);
+    connect(reader.get(), &ConvertTemplate::errors_signal, this, &CatalogDatas::catalog_error_show);
+    if (!reader->run()) {
+        // The empty tree of a file that could not be read is never saved over it.
+        m_shown_path.clear();
+        log_line(QStringLiteral("catalog_reader_run"), QStringLiteral("not read : ") + file_path);
+    }
+    // A reader that ended without its report leaves no busy window behind.
     busy_close();
+}
+
+void CatalogDatas::catalog_model_keep(QStandardItemModel *model, const ConvertTemplate *reader)
+{
+    auto *catalog = qobject_cast<CatalogModel *>(model);
+    if (!catalog || catalog->parent() != reader)
+        return;
+    catalog->setParent(nullptr);
+    m_own_model.reset(catalog);
 }
 
 bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)
