@@ -3,6 +3,7 @@
 #include "attributereader.h"
 #include "cataloglinkindex.h"
 #include "catalogtags.h"
+#include "elementrows.h"
 #include "linkloops.h"
 
 #include "foundation/apptext.h"
@@ -573,7 +574,7 @@ void CatalogLoad::links_resolve()
 
 void CatalogLoad::links_complete(QStandardItem *parent, const QHash<QString, int> &counts)
 {
-    for (int row = 0; row < parent->rowCount(); ++row) {
+    for (int row = first_element_row(parent); row < parent->rowCount(); ++row) {
         CatalogItem *cell = CatalogItem::from(parent->child(row, col_cat_value));
         if (!cell || !CatalogItem::is_element(cell))
             continue;

@@ -24,6 +24,12 @@ DisplayMatcher::ChildIndex &DisplayMatcher::index_of(xmlNodePtr parent_entry)
     if (found != m_index.end())
         return *found;
     ChildIndex &index = m_index[parent_entry];
+    int count = 0;
+    for (xmlNodePtr child = parent_entry->children; child; child = child->next)
+        count += child->type == XML_ELEMENT_NODE ? 1 : 0;
+    if (count == 0)
+        return index;
+    index.list.reserve(count);
     for (xmlNodePtr child = parent_entry->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;

@@ -1,5 +1,7 @@
 #include "linkloops.h"
 
+#include "elementrows.h"
+
 #include "foundation/itemroles.h"
 
 #include "tree/catalogitem.h"
@@ -15,7 +17,7 @@ LinkLoops::LinkLoops(const QStandardItem *root, const QStringList &link_list,
 
 void LinkLoops::index_links(const QStandardItem *parent)
 {
-    for (int row = 0; row < parent->rowCount(); ++row) {
+    for (int row = first_element_row(parent); row < parent->rowCount(); ++row) {
         const QStandardItem *cell = parent->child(row, col_cat_value);
         if (!CatalogItem::is_element(cell))
             continue;

@@ -1,0 +1,13 @@
+#include "elementrows.h"
+
+#include "foundation/itemroles.h"
+
+#include "tree/catalogitem.h"
+
+int first_element_row(const QStandardItem *parent)
+{
+    int row = parent->rowCount();
+    while (row > 0 && CatalogItem::is_element(parent->child(row - 1, col_cat_value)))
+        --row;
+    return row;
+}
