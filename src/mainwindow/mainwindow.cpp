@@ -416,13 +416,13 @@ void Mainwindow::report_error()
 {
     formula_widget_close();
     DialogMover::move_window(this, report_error_widget, true);
-    report_error_widget->show();
+    report_error_widget->report_show();
 }
 
 void Mainwindow::vob_editor_show()
 {
     DialogMover::move_window(this, vob_widget, true);
-    vob_widget->show();
+    vob_widget->vob_show();
 }
 
 bool Mainwindow::ktlg_editor_show()
@@ -450,9 +450,8 @@ bool Mainwindow::ktlg_editor_show()
                       QStringLiteral("Ok"), QString(), QString(), QString(), error_icon);
         return false;
     }
-    DialogMover::move_window(this, ktlg_widget, true);
-    ktlg_widget->show();
-    return true;
+    DialogMover::move_window(this, ktlg_widget->light_widget, true);
+    return ktlg_widget->ktlg_light_show(file, catalog->catalog_name);
 }
 
 void Mainwindow::export_excel()
@@ -586,7 +585,7 @@ void Mainwindow::help_request(const QString &help_id)
     if (!switches::help_mode)
         return;
     formula_widget_close();
-    log_line(QStringLiteral("help_request"), help_id);
+    help_widget->help_show(help_id);
 }
 
 void Mainwindow::app_update()
