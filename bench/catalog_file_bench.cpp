@@ -321,26 +321,18 @@ double fastest(const std::vector<double> &values)
     return *std::min_element(values.begin(), values.end());
 }
 
-BENCHMARK(BM_BareParse)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3)
-    ->ComputeStatistics("min", fastest);
-BENCHMARK(BM_BareFormattedSave)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3)
-    ->ComputeStatistics("min", fastest);
-BENCHMARK(BM_CatalogRead)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3)
-    ->ComputeStatistics("min", fastest);
-BENCHMARK(BM_CatalogWrite)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3)
-    ->ComputeStatistics("min", fastest);
+void repeated(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(3)
+        ->ComputeStatistics("min", fastest);
+}
+
+BENCHMARK(BM_BareParse)->Apply(repeated);
+BENCHMARK(BM_BareFormattedSave)->Apply(repeated);
+BENCHMARK(BM_CatalogRead)->Apply(repeated);
+BENCHMARK(BM_CatalogWrite)->Apply(repeated);
 
 } // namespace
 

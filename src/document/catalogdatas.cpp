@@ -1,8 +1,10 @@
 #include "catalogdatas.h"
 
 #include "catalogfilecheck.h"
+#include "catalogload.h"
 #include "cataloglock.h"
 #include "catalogsaver.h"
+#include "converttemplate.h"
 #include "fileswap.h"
 #include "tarvelolookup.h"
 
@@ -346,6 +348,12 @@ const LoaderKind &loader_kind(const QString &code)
 void CatalogDatas::catalog_load_start(const QString &path, const QString &loader,
                                       const QString &chemin_bdd)
 {
+    catalog_open(path, loader, chemin_bdd);
+}
+
+bool CatalogDatas::catalog_open(const QString &path, const QString &loader,
+                                const QString &chemin_bdd)
+{
     const LoaderKind &kind = loader_kind(loader);
     const QString code = QLatin1String(kind.code);
     const bool catalog_reader = (&kind == &loader_kinds[0]);
@@ -356,6 +364,8 @@ void CatalogDatas::catalog_load_start(const QString &path, const QString &loader
         QString reason;
         if (catalog_reader)
             reason = catalog_file_error(path);
+        else if (!m_database_readers.value(code))
+            reason = QStringLiteral("no reader for ") + code;
         else if (chemin_bdd.isEmpty() || !QFileInfo::exists(chemin_bdd))
             reason = QStringLiteral("database not found : ") + chemin_bdd;
         if (reason.isEmpty()) {
@@ -365,7 +375,7 @@ void CatalogDatas::catalog_load_start(const QString &path, const QString &loader
         }
         if (!reason.isEmpty()) {
             catalog_open_refused(path, reason);
-            return;
+            return false;
         }
     }
     const std::optional<CatalogPaths> settings =
@@ -375,7 +385,7 @@ void CatalogDatas::catalog_load_start(const QString &path, const QString &loader
             log_line(QStringLiteral("catalog_load_start"), QStringLiteral("no host folders"));
         else
             catalog_open_refused(path, QStringLiteral("the host version's folders are missing"));
-        return;
+        return false;
     }
 
     // The switch to the new catalog.
@@ -402,9 +412,10 @@ void CatalogDatas::catalog_load_start(const QString &path, const QString &loader
     if (path.isEmpty()) {
         busy_close();
         change_made = false;
-        return;
+        return true;
     }
     catalog_reader_run(code, catalog_reader ? path : chemin_bdd);
+    return true;
 }
 
 void CatalogDatas::catalog_load_end(CatalogModel *model)
@@ -526,6 +537,10 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
         return backup_path + QStringLiteral(" don't exist");
     if (catalog_path.isEmpty())
         return QStringLiteral("no catalog open");
+    // A damaged copy would replace a catalog that opens with one that does not.
+    const QString unreadable = catalog_file_error(backup_path);
+    if (!unreadable.isEmpty())
+        return backup_path + QStringLiteral(" : ") + unreadable;
 
     const QDateTime backup_time = backup.lastModified();
     const QString error = swap_files(catalog_path, backup_path);
@@ -533,45 +548,114 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
         log_line(function, QStringLiteral("error swap catalog: ") + error);
         return QStringLiteral("error swap catalog: ") + error;
     }
+    const bool display_swapped = display_backup_swap(backup_index, backup_time);
 
-    // The display file follows when its copy belongs to the same save.
-    const QString display_backup =
-        catalog_settings_folder.isEmpty()
-            ? QString()
-            : catalog_settings_folder + QStringLiteral("Backup/") + catalog_name +
-                  (backup_index == QLatin1String("00")
-                       ? QStringLiteral("_display.ini")
-                       : QStringLiteral("_display - ") + backup_index + QStringLiteral(".ini"));
+    if (catalog_open(catalog_path, QStringLiteral("xml"), QString()))
+        return QString();
+    // The restored catalog could not be opened: the files go back to where they were, so that
+    // the catalog shown is the catalog on disk.
+    if (display_swapped)
+        swap_files(catalog_setting_display_file, display_backup_path(backup_index));
+    const QString back = swap_files(catalog_path, backup_path);
+    if (!back.isEmpty())
+        log_line(function, QStringLiteral("error swap back: ") + back);
+    return QStringLiteral("error reopen catalog: ") + catalog_path;
+}
+
+QString CatalogDatas::display_backup_path(const QString &backup_index) const
+{
+    if (catalog_settings_folder.isEmpty())
+        return QString();
+    return catalog_settings_folder + QStringLiteral("Backup/") + catalog_name +
+           (backup_index == QLatin1String("00")
+                ? QStringLiteral("_display.ini")
+                : QStringLiteral("_display - ") + backup_index + QStringLiteral(".ini"));
+}
+
+bool CatalogDatas::display_backup_swap(const QString &backup_index, const QDateTime &backup_time)
+{
+    const QString function = QStringLiteral("backup_restore_action");
+    const QString display_backup = display_backup_path(backup_index);
     if (catalog_settings_folder.isEmpty() || !QFileInfo(catalog_settings_folder).isDir()) {
         log_line(function, QStringLiteral("no side folder"));
-    } else if (!QFileInfo(catalog_setting_display_file).isFile()) {
-        log_line(function, QStringLiteral("no display file"));
-    } else if (!QFileInfo(display_backup).isFile()) {
-        log_line(function, QStringLiteral("no display backup : ") + display_backup);
-    } else {
-        const QDateTime display_time = QFileInfo(display_backup).lastModified();
-        if (!backup_time.isValid() || !display_time.isValid() ||
-            qAbs(backup_time.msecsTo(display_time)) > backup_window_ms) {
-            log_line(function,
-                     QStringLiteral("display backup of another save : ") + display_backup);
-        } else {
-            const QString display_error = swap_files(catalog_setting_display_file, display_backup);
-            if (!display_error.isEmpty())
-                log_line(function, QStringLiteral("error swap display: ") + display_error);
-        }
+        return false;
     }
-
-    catalog_load_start(catalog_path, QStringLiteral("xml"));
-    return QString();
+    if (!QFileInfo(catalog_setting_display_file).isFile()) {
+        log_line(function, QStringLiteral("no display file"));
+        return false;
+    }
+    if (!QFileInfo(display_backup).isFile()) {
+        log_line(function, QStringLiteral("no display backup : ") + display_backup);
+        return false;
+    }
+    const QDateTime display_time = QFileInfo(display_backup).lastModified();
+    if (!backup_time.isValid() || !display_time.isValid() ||
+        qAbs(backup_time.msecsTo(display_time)) > backup_window_ms) {
+        log_line(function, QStringLiteral("display backup of another save : ") + display_backup);
+        return false;
+    }
+    const QString error = swap_files(catalog_setting_display_file, display_backup);
+    if (error.isEmpty())
+        return true;
+    log_line(function, QStringLiteral("error swap display: ") + error);
+    return false;
 }
 
 // -------------------------------------------------------------------------------------------
-// Pending: reader and writer
+// Reader and writer
+
+void CatalogDatas::database_reader_set(const QString &loader, DatabaseReaderMaker maker)
+{
+    m_database_readers.insert(loader, std::move(maker));
+}
 
 void CatalogDatas::catalog_reader_run(const QString &loader, const QString &file_path)
 {
-    log_line(QStringLiteral("catalog_reader_run"), loader + QStringLiteral(" -- ") + file_path);
+    std::unique_ptr<ConvertTemplate> reader;
+    if (loader == QLatin1String("xml"))
+        reader = std::make_unique<CatalogLoad>(tarvelo_datas, file_path, catalog_name);
+    else if (const DatabaseReaderMaker maker = m_database_readers.value(loader))
+        reader = maker(tarvelo_datas, file_path, catalog_name);
+    if (!reader) {
+        log_line(QStringLiteral("catalog_reader_run"), QStringLiteral("no reader : ") + loader);
+        busy_close();
+        return;
+    }
+    log_line(QStringLiteral("catalog_load_start"),
+             QStringLiteral("starting load catalog : ") + catalog_name);
+    clear_catalog_names();
+    reader->set_registries(&material_list, &material_upper_list, &link_list,
+                           &material_with_link_list);
+
+    // The view installs the tree first, then the end steps run, then the two reports.
+    if (hierarchy)
+        connect(reader.get(), &ConvertTemplate::loading_completed, hierarchy,
+                &Hierarchy::loading_model);
+    const ConvertTemplate *source = reader.get();
+    connect(reader.get(), &ConvertTemplate::loading_completed, this,
+            [this, source](QStandardItemModel *model) {
+                catalog_model_keep(model, source);
+                catalog_load_end(qobject_cast<CatalogModel *>(model));
+            });
+    connect(reader.get(), &ConvertTemplate::number_error_signal, this,
+            &CatalogDatas::catalog_number_error_show);
+    connect(reader.get(), &ConvertTemplate::errors_signal, this, &CatalogDatas::catalog_error_show);
+    if (!reader->run()) {
+        // The empty tree of a file that could not be read is never saved over it.
+        m_shown_path.clear();
+        log_line(QStringLiteral("catalog_reader_run"), QStringLiteral("not read : ") + file_path);
+    }
+    // A reader that ended without its report leaves no busy window behind.
     busy_close();
+}
+
+void CatalogDatas::catalog_model_keep(QStandardItemModel *model, const ConvertTemplate *reader)
+{
+    auto *catalog = qobject_cast<CatalogModel *>(model);
+    if (!catalog || catalog->parent() != reader)
+        return;
+    catalog->setParent(nullptr);
+    m_own_model.reset(catalog);
 }
 
 bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)

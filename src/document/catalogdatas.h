@@ -9,21 +9,31 @@
 #include "tree/history/actionsdata.h"
 #include "tree/history/librarydata.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class ConvertTemplate;
 class Hierarchy;
+class QStandardItemModel;
 class Splash;
 class TarveloDatas;
 
 // Numbered backup copies kept of a catalog file and of its display file.
 constexpr int catalog_backup_limit = 25;
+
+// Builds the reader of one kind of external database for a new catalog named `title`. The
+// database readers sit above the document, so the window that owns both hands them in.
+using DatabaseReaderMaker = std::function<std::unique_ptr<ConvertTemplate>(
+    TarveloDatas *tarvelo_datas, const QString &database_path, const QString &title)>;
 
 // The catalog document: the one catalog the main window has open. It owns the catalog's paths,
 // its lock entry, the modified flag, the undo history and the in-program clipboards; the rows
@@ -73,6 +83,9 @@ public:
     void catalog_load_start(const QString &catalog_path,
                             const QString &loader = QStringLiteral("xml"),
                             const QString &chemin_bdd = QString());
+    // The reader of a database loader code ("ZORV", "VELKOR", "PENDRIX"); an open with a code
+    // that has none is refused.
+    void database_reader_set(const QString &loader, DatabaseReaderMaker maker);
     // The end of an open, on the reader's report: the model shown is the new catalog's.
     void catalog_load_end(CatalogModel *model);
     void catalog_error_show(const QStringList &errors);
@@ -177,6 +190,8 @@ private:
     void catalog_paths_store(const CatalogFilePaths &paths);
     // Runs the reader of the loader code on the file; its report ends the open.
     void catalog_reader_run(const QString &loader, const QString &file_path);
+    // Takes the model a reader built when no tree view took it.
+    void catalog_model_keep(QStandardItemModel *model, const ConvertTemplate *reader);
     // Writes the shown rows into the catalog and its display file; false when they were not
     // both written.
     bool catalog_writer_run(const QString &excluded_attribute);
@@ -184,9 +199,20 @@ private:
     void busy_close();
     void catalog_name_warnings(const QString &name);
     void catalog_open_refused(const QString &catalog_path, const QString &reason);
+    // The open itself: false when the new catalog was refused and nothing changed.
+    bool catalog_open(const QString &catalog_path, const QString &loader,
+                      const QString &chemin_bdd);
+    // Exchanges the display file with the copy of the same save as the catalog copy; false
+    // (logged) when there is none or the exchange failed.
+    // The display copy made by the same save as the catalog copy of that index.
+    QString display_backup_path(const QString &backup_index) const;
+    bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time);
     void log_line(const QString &function, const QString &detail) const;
 
+    QHash<QString, DatabaseReaderMaker> m_database_readers;
     QPointer<CatalogModel> m_model;
+    // The model of the last open when the document owns it (no tree view to take it).
+    std::unique_ptr<CatalogModel> m_own_model;
     // The catalog whose rows the tree shows: a save never writes them into another one.
     QString m_shown_path;
 };

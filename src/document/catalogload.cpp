@@ -1,16 +1,14 @@
 #include "catalogload.h"
 
+#include "attributereader.h"
 #include "cataloglinkindex.h"
 #include "catalogtags.h"
-#include "elementattributes.h"
 #include "linkloops.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
-#include "foundation/attributetables.h"
 #include "foundation/catalogsidefiles.h"
 #include "foundation/formats.h"
-#include "foundation/formulatables.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
@@ -18,10 +16,7 @@
 #include "foundation/usermessage.h"
 #include "foundation/xmltools.h"
 
-#include "host/attributedatas.h"
 #include "host/creation.h"
-#include "host/formulaservices.h"
-#include "host/hostlists.h"
 #include "host/tarvelodatas.h"
 
 #include "tree/catalogitem.h"
@@ -29,19 +24,13 @@
 #include "tree/material.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QVarLengthArray>
 #include <QVector>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 const QString marker_hyphens = QString(19, QLatin1Char('-'));
-const QString description_number = QStringLiteral("207");
-const QString unit_number = QStringLiteral("202");
-const QString texture_number = QStringLiteral("335");
 const QString filling_number = QStringLiteral("111");
 const QString region_english = QStringLiteral("GB");
 const QString language_english = QStringLiteral("EN");
@@ -74,33 +63,11 @@ QString guid_of(const QStandardItem *item)
     return cell ? cell->guid() : QString();
 }
 
-// The raw text of an attribute of an element, without copy; null when absent.
-const xmlChar *raw_attribute(xmlNodePtr element, const char *name)
-{
-    for (xmlAttrPtr attribute = element->properties; attribute; attribute = attribute->next) {
-        if (!attribute->ns && xmlStrEqual(attribute->name, BAD_CAST name)) {
-            const xmlNode *text = attribute->children;
-            return text && !text->next && text->type == XML_TEXT_NODE && text->content
-                       ? text->content
-                       : BAD_CAST "";
-        }
-    }
-    return nullptr;
-}
-
-bool in_range(const QString &number, int above, int below)
-{
-    bool ok = false;
-    const int value = number.toInt(&ok);
-    return ok && value > above && value < below;
-}
-
 } // namespace
 
 CatalogLoad::CatalogLoad(TarveloDatas *tarvelo, const QString &file_path, const QString &title,
                          bool conversion, QObject *parent)
     : ConvertTemplate(tarvelo, file_path, title, conversion, parent),
-      m_unknown_title(tr("Attribut inconnu")),
       m_duplicate_text(tr("Détection Doublons dans le dossier"))
 {
 }
@@ -121,7 +88,6 @@ bool CatalogLoad::run()
         end_loading();
         return false;
     }
-    m_version_2022 = tarvelo->version_tarvelo_current == version_2022;
 
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -138,7 +104,6 @@ bool CatalogLoad::run()
     m_matcher = DisplayMatcher(m_display.root());
     m_material_names_upper =
         QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
-    m_surfaces = QSet<QString>(tarvelo->surface_list.cbegin(), tarvelo->surface_list.cend());
     m_link_index = std::make_unique<CatalogLinkIndex>(m_code_number);
     m_registry_sizes = {material_list->size(), material_upper_list->size(), link_list->size(),
                         material_with_link_list->size()};
@@ -185,6 +150,7 @@ void CatalogLoad::fail(const QString &error)
 void CatalogLoad::release()
 {
     m_link_index.reset();
+    m_attributes.reset();
     m_link_definitions = XmlDocument();
     m_matcher = DisplayMatcher();
     m_display = XmlDocument();
@@ -313,6 +279,8 @@ void CatalogLoad::read_region(xmlTextReaderPtr reader)
     if (m_region == region_english)
         m_region = language_english;
     tarvelo->formula_convert_name = m_region == app_text.language();
+    m_attributes =
+        std::make_unique<AttributeReader>(tarvelo, m_code_number, m_region, number_error_list);
 }
 
 XmlDocument CatalogLoad::display_load(const QString &catalog_path)
@@ -443,8 +411,16 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNo
     const QString parent_name = parent->text();
     QString name;
     QString description;
-    ElementAttributes attributes;
-    if (!attributes_load(element, definition, parent_name, name, description, attributes))
+    // One set of attribute values serves every element: this one is done with before the
+    // element's children are read.
+    ElementAttributes &attributes = m_element_attributes;
+    attributes.clear();
+    QList<AttributeReader::Problem> problems;
+    const bool readable = m_attributes->read(element, definition, parent_name, name, description,
+                                             attributes, problems);
+    for (const AttributeReader::Problem &problem : qAsConst(problems))
+        report(problem.function, problem.detail);
+    if (!readable)
         return;
     if (name.isEmpty()) {
         report(QStringLiteral("children_load"),
@@ -492,152 +468,6 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNo
     append(parent, row, QStringLiteral("children_load"));
 }
 
-bool CatalogLoad::attributes_load(xmlNodePtr element, xmlNodePtr definition,
-                                  const QString &parent_name, QString &name, QString &description,
-                                  ElementAttributes &attributes)
-{
-    name = xml_attribute(element, catalog_key::name);
-    QVarLengthArray<const NumberInfo *, 32> seen;
-    for (xmlNodePtr child = definition ? definition->children : nullptr; child;
-         child = child->next) {
-        if (!is_element(child, catalog_tag::attribute))
-            continue;
-        const NumberInfo *number = number_info(child);
-        if (!number) {
-            report(QStringLiteral("children_load"),
-                   tr("Attribut sans numéro : '%1' ignoré dans '%2'").arg(name, parent_name));
-            return false;
-        }
-        if (std::find(seen.cbegin(), seen.cend(), number) != seen.cend()) {
-            log(QStringLiteral("children_load"), QStringLiteral("repeated attribute : ") +
-                                                     number->text + QStringLiteral(" : ") + name);
-            continue;
-        }
-        seen.append(number);
-        const QString value = xml_attribute(child, catalog_key::value);
-        switch (number->role) {
-        case NumberRole::invalid:
-            report(
-                QStringLiteral("children_load"),
-                tr("Attribut '%1' ignoré dans '%2' : numéro non valide").arg(number->text, name));
-            break;
-        case NumberRole::code:
-            name = value;
-            break;
-        case NumberRole::description:
-            description = value;
-            break;
-        case NumberRole::unit: {
-            auto unit = m_units.constFind(value);
-            if (unit == m_units.constEnd())
-                unit = m_units.insert(value, TarveloDatas::convert_unit(value));
-            attributes.add(number->text, *unit);
-            break;
-        }
-        case NumberRole::texture:
-            tarvelo->surface_all_list.append(value);
-            if (!m_surfaces.contains(value)) {
-                m_surfaces.insert(value);
-                tarvelo->surface_list.append(value);
-            }
-            attributes.add(number->text, value);
-            break;
-        case NumberRole::room_232:
-            attributes.add(number->text, TarveloDatas::translate_val_232(value, m_region));
-            break;
-        case NumberRole::room_233:
-            attributes.add(number->text, TarveloDatas::translate_val_233(value, m_region));
-            break;
-        case NumberRole::room_235:
-            attributes.add(number->text, TarveloDatas::translate_val_235(value, m_region));
-            break;
-        case NumberRole::formula: {
-            QString formula = m_version_2022 ? value : formula_update(value);
-            if (m_region == app_text.language() && tarvelo->formulas)
-                formula = tarvelo->formulas->formula_replace_all_name(formula);
-            attributes.add(number->text, formula);
-            break;
-        }
-        case NumberRole::user_formula:
-            // The file holds "1": the formula is the attribute's own.
-            attributes.add(number->text, number->user_formula);
-            break;
-        case NumberRole::plain:
-            attributes.add(number->text, value);
-            break;
-        }
-    }
-    if (seen.isEmpty()) {
-        report(QStringLiteral("children_load"),
-               tr("Élément sans attributs ignoré : '%1' dans '%2'").arg(name, parent_name));
-        return false;
-    }
-    return true;
-}
-
-const CatalogLoad::NumberInfo *CatalogLoad::number_info(xmlNodePtr attribute)
-{
-    const xmlChar *raw = raw_attribute(attribute, catalog_key::id);
-    if (!raw)
-        return nullptr;
-    // A catalog repeats a few dozen numbers a million times: each is looked at once.
-    const int length = xmlStrlen(raw);
-    quint64 key = 0;
-    if (length <= 8) {
-        memcpy(&key, raw, std::size_t(length));
-        const auto found = m_numbers.constFind(key);
-        if (found != m_numbers.constEnd())
-            return &*found;
-    }
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(raw), length);
-    if (length > 8) {
-        const auto found = m_long_numbers.constFind(text);
-        if (found != m_long_numbers.constEnd())
-            return &*found;
-    }
-    NumberInfo info;
-    info.text = text;
-    info.role = number_role(info.text, info.user_formula);
-    if (length > 8)
-        return &*m_long_numbers.insert(text, info);
-    return &*m_numbers.insert(key, info);
-}
-
-CatalogLoad::NumberRole CatalogLoad::number_role(const QString &number, QString &user_formula)
-{
-    const AttributeDatasPtr datas = tarvelo->attributes_dict.value(number);
-    if (!datas || datas->unknown) {
-        // Numbers the host does not define are kept (and written back) as they are.
-        if (datas)
-            return NumberRole::plain;
-        if (!is_ascii_digits(number))
-            return NumberRole::invalid;
-        unknown_attribute_add(number);
-        return NumberRole::plain;
-    }
-    if (!m_code_number.isEmpty() && number == m_code_number)
-        return NumberRole::code;
-    if (number == description_number)
-        return NumberRole::description;
-    if (number == unit_number)
-        return NumberRole::unit;
-    if (number == texture_number)
-        return NumberRole::texture;
-    if (number == QLatin1String("232"))
-        return NumberRole::room_232;
-    if (number == QLatin1String("233"))
-        return NumberRole::room_233;
-    if (number == QLatin1String("235"))
-        return NumberRole::room_235;
-    if (formula_attributes_set.contains(number))
-        return NumberRole::formula;
-    if (in_range(number, 1999, 12000) && code_attr_formula_list.contains(datas->option)) {
-        user_formula = m_version_2022 ? datas->value : formula_update(datas->value);
-        return NumberRole::user_formula;
-    }
-    return NumberRole::plain;
-}
-
 xmlNodePtr CatalogLoad::display_parameters_check(const QStandardItem *element, const char *tag,
                                                  xmlNodePtr display_entry, bool with_expanded)
 {
@@ -664,7 +494,8 @@ void CatalogLoad::attribute_rows_append(QStandardItem *element, const ElementAtt
     else if (type == QLatin1String("5"))
         filling_list = tarvelo->model_style;
 
-    for (const ElementAttributes::Row &attribute : attributes.rows()) {
+    attributes.rows(m_rows);
+    for (const ElementAttributes::Row &attribute : qAsConst(m_rows)) {
         const CatalogRow row =
             creation->attribute_line(attribute.value, attribute.number,
                                      attribute.number == filling_number ? filling_list : nullptr);
@@ -772,34 +603,6 @@ void CatalogLoad::link_verification()
     LinkLoops loops(cat_model->root(), *link_list, *material_with_link_list);
     for (const QString &loop : loops.link_verification())
         errors_list.append(tr("Liens : Boucle détéctée") + QStringLiteral(" : ") + loop);
-}
-
-QString CatalogLoad::formula_update(const QString &formula) const
-{
-    static const QRegularExpression old_names(formula_piece_pattern);
-    if (!formula.contains(QLatin1String("MT_")) && !formula.contains(QLatin1String("VOB_")))
-        return formula;
-    QString updated;
-    int last = 0;
-    QRegularExpressionMatchIterator matches = old_names.globalMatch(formula);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        updated += formula.midRef(last, match.capturedStart() - last);
-        updated += formula_piece_replacement(match.captured());
-        last = match.capturedEnd();
-    }
-    updated += formula.midRef(last);
-    return updated;
-}
-
-void CatalogLoad::unknown_attribute_add(const QString &number)
-{
-    number_error_list.append(number);
-    const QString name = m_unknown_title + QStringLiteral(" (%1)").arg(number_error_list.size());
-    tarvelo->tarvelo_attribute_add(number, name, QString(), QString(), type_unknown, type_unknown,
-                                   QString(), QStringLiteral("???"), in_range(number, 1999, 12000),
-                                   in_range(number, 54999, 99000), std::nullopt, std::nullopt,
-                                   QVariant(), QVariant(), nullptr, true);
 }
 
 bool CatalogLoad::append(QStandardItem *parent, const CatalogRow &row, const QString &function)

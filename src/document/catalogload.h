@@ -2,6 +2,7 @@
 
 #include "converttemplate.h"
 #include "displaymatcher.h"
+#include "elementattributes.h"
 
 #include "foundation/xmldocument.h"
 
@@ -17,8 +18,8 @@
 #include <array>
 #include <memory>
 
+class AttributeReader;
 class CatalogLinkIndex;
-class ElementAttributes;
 class QFile;
 class QStandardItem;
 
@@ -70,9 +71,6 @@ private:
     // row gets no display entry.
     void children_load(xmlNodePtr element, QStandardItem *parent, xmlNodePtr display_entry,
                        bool with_display = true);
-    // Reads an element's attributes; false when the element cannot be read.
-    bool attributes_load(xmlNodePtr element, xmlNodePtr definition, const QString &parent_name,
-                         QString &name, QString &description, ElementAttributes &attributes);
     // The row's display entry below `display_entry` (or null) and its flags.
     xmlNodePtr display_parameters_check(const QStandardItem *element, const char *tag,
                                         xmlNodePtr display_entry, bool with_expanded);
@@ -85,35 +83,6 @@ private:
     void links_complete(QStandardItem *parent, const QHash<QString, int> &counts);
     void link_verification();
 
-    // Formulas of host versions after 2022 name the room functions anew.
-    QString formula_update(const QString &formula) const;
-    // How the value of an attribute number is read.
-    enum class NumberRole
-    {
-        plain,
-        invalid, // no whole number: the attribute is dropped
-        code,
-        description,
-        unit,
-        texture,
-        room_232,
-        room_233,
-        room_235,
-        formula,
-        user_formula
-    };
-    struct NumberInfo
-    {
-        QString text;
-        NumberRole role = NumberRole::plain;
-        // The formula of a user formula attribute, which the file does not hold.
-        QString user_formula;
-    };
-    // The number of an Attribute element, null when it has no `id`. A number the host does not
-    // define is registered when first met.
-    const NumberInfo *number_info(xmlNodePtr attribute);
-    NumberRole number_role(const QString &number, QString &user_formula);
-    void unknown_attribute_add(const QString &number);
     bool append(QStandardItem *parent, const CatalogRow &row, const QString &function);
     // An element that could not be read: in the error list and the log.
     void report(const QString &function, const QString &detail);
@@ -124,21 +93,16 @@ private:
     XmlDocument m_link_definitions;
     DisplayMatcher m_matcher;
     std::unique_ptr<CatalogLinkIndex> m_link_index;
+    std::unique_ptr<AttributeReader> m_attributes;
+    ElementAttributes m_element_attributes;
+    QVector<ElementAttributes::Row> m_rows;
     QString m_region;
     QString m_code_number;
-    bool m_version_2022 = false;
-    // The attribute numbers met: the short ones by their bytes, the others by their text.
-    QHash<quint64, NumberInfo> m_numbers;
-    QHash<QString, NumberInfo> m_long_numbers;
-    // Units of the file and their text in the interface language.
-    QHash<QString, QString> m_units;
-    QSet<QString> m_surfaces;
     // The upper-case material names read so far, for the uniqueness test.
     QSet<QString> m_material_names_upper;
     // The registries' sizes before the reading, to take back what a failed reading added.
     std::array<int, 4> m_registry_sizes{};
     CatalogRow m_orphan_folder;
     bool m_orphans = false;
-    const QString m_unknown_title;
     const QString m_duplicate_text;
 };

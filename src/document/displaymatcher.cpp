@@ -15,11 +15,6 @@ bool is_true(xmlNodePtr entry, const char *key, bool *present = nullptr)
 
 DisplayMatcher::DisplayMatcher(xmlNodePtr root) : m_root(root) {}
 
-QString DisplayMatcher::key(const xmlChar *tag, const QString &name)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(tag)) + QChar(0) + name;
-}
-
 DisplayMatcher::ChildIndex &DisplayMatcher::index_of(xmlNodePtr parent_entry)
 {
     auto found = m_index.find(parent_entry);
@@ -32,7 +27,8 @@ DisplayMatcher::ChildIndex &DisplayMatcher::index_of(xmlNodePtr parent_entry)
         bool named = false;
         const QString name = xml_attribute(child, catalog_key::name, &named);
         if (named)
-            index[key(child->name, name)].entries.append(child);
+            index.by_tag[QByteArray(reinterpret_cast<const char *>(child->name))][name]
+                .entries.append(child);
     }
     return *m_index.insert(parent_entry, index);
 }
@@ -42,10 +38,10 @@ xmlNodePtr DisplayMatcher::find_entry(xmlNodePtr parent_entry, const char *tag, 
     if (!parent_entry)
         return nullptr;
     ChildIndex &index = index_of(parent_entry);
-    auto found = index.find(key(BAD_CAST tag, name));
-    if (found == index.end() && qstrcmp(tag, catalog_tag::link) == 0)
-        found = index.find(key(BAD_CAST catalog_tag::legacy_link, name));
-    if (found == index.end())
+    Candidates *found = DisplayMatcher::candidates(index, tag, name);
+    if (!found && qstrcmp(tag, catalog_tag::link) == 0)
+        found = DisplayMatcher::candidates(index, catalog_tag::legacy_link, name);
+    if (!found)
         return nullptr;
     Candidates &candidates = *found;
     // One entry stands for every row of its name; several are taken in turn.
@@ -54,6 +50,16 @@ xmlNodePtr DisplayMatcher::find_entry(xmlNodePtr parent_entry, const char *tag, 
     if (candidates.next_free >= candidates.entries.size())
         return nullptr;
     return candidates.entries.at(candidates.next_free++);
+}
+
+DisplayMatcher::Candidates *DisplayMatcher::candidates(ChildIndex &index, const char *tag,
+                                                       const QString &name)
+{
+    const auto tag_found = index.by_tag.find(QByteArray::fromRawData(tag, int(qstrlen(tag))));
+    if (tag_found == index.by_tag.end())
+        return nullptr;
+    const auto found = tag_found->find(name);
+    return found == tag_found->end() ? nullptr : &*found;
 }
 
 bool DisplayMatcher::expanded(xmlNodePtr entry)

@@ -2,6 +2,7 @@
 
 #include "displayicons.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -40,10 +41,14 @@ private:
         QVector<xmlNodePtr> entries;
         int next_free = 0;
     };
-    using ChildIndex = QHash<QString, Candidates>;
+    // The entries of one parent: per tag, by name.
+    struct ChildIndex
+    {
+        QHash<QByteArray, QHash<QString, Candidates>> by_tag;
+    };
 
     ChildIndex &index_of(xmlNodePtr parent_entry);
-    static QString key(const xmlChar *tag, const QString &name);
+    static Candidates *candidates(ChildIndex &index, const char *tag, const QString &name);
 
     xmlNodePtr m_root;
     QHash<xmlNodePtr, ChildIndex> m_index;

@@ -46,11 +46,9 @@ void append_group(QVector<ElementAttributes::Row> &rows,
     }
 }
 
-void sort_by_number(QVector<ElementAttributes::Row> &rows)
+bool number_less(const ElementAttributes::Row &a, const ElementAttributes::Row &b)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
-        return a.number.toLongLong() < b.number.toLongLong();
-    });
+    return a.number.toLongLong() < b.number.toLongLong();
 }
 
 } // namespace
@@ -82,14 +80,26 @@ bool ElementAttributes::filling_type_has_list(const QString &type)
     return with_list.contains(type);
 }
 
+void ElementAttributes::clear()
+{
+    for (QVector<Row> &part : m_parts)
+        part.resize(0);
+}
+
 QVector<ElementAttributes::Row> ElementAttributes::rows() const
 {
     QVector<Row> rows;
-    QVector<Row> base = m_parts[int(Part::base)];
-    sort_by_number(base);
-    rows += base;
+    this->rows(rows);
+    return rows;
+}
 
-    QVector<Row> other = m_parts[int(Part::other)];
+void ElementAttributes::rows(QVector<Row> &rows) const
+{
+    rows.resize(0);
+    rows += m_parts[int(Part::base)];
+    std::stable_sort(rows.begin(), rows.end(), number_less);
+
+    bool forced_600 = false;
     const QVector<Row> &filling = m_parts[int(Part::filling)];
     if (!filling.isEmpty()) {
         const int first = rows.size();
@@ -104,11 +114,7 @@ QVector<ElementAttributes::Row> ElementAttributes::rows() const
                     row.value.clear();
             }
             rows.append({filling_none_number, no_filling_type});
-            // The row 600 that an earlier save wrote is this very row: it is not repeated.
-            other.erase(
-                std::remove_if(other.begin(), other.end(),
-                               [](const Row &row) { return row.number == filling_none_number; }),
-                other.end());
+            forced_600 = true;
         }
     }
     if (!m_parts[int(Part::layer)].isEmpty())
@@ -116,7 +122,11 @@ QVector<ElementAttributes::Row> ElementAttributes::rows() const
     if (!m_parts[int(Part::room)].isEmpty())
         append_group(rows, m_parts[int(Part::room)], attribute_val_room);
 
-    sort_by_number(other);
-    rows += other;
-    return rows;
+    const int other_start = rows.size();
+    for (const Row &row : m_parts[int(Part::other)]) {
+        // The row 600 that an earlier save wrote is the forced row itself: it is not repeated.
+        if (!forced_600 || row.number != filling_none_number)
+            rows.append(row);
+    }
+    std::stable_sort(rows.begin() + other_start, rows.end(), number_less);
 }

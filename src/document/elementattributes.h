@@ -27,6 +27,8 @@ public:
     };
     static Part part_of(const QString &number);
 
+    // Forgets every value, keeping the room made so far (one object serves a whole reading).
+    void clear();
     // Adds a value; the reader adds each number once.
     void add(const QString &number, const QString &value);
 
@@ -39,6 +41,8 @@ public:
 
     // The rows in tree order.
     QVector<Row> rows() const;
+    // The same into `rows`, whose room is kept.
+    void rows(QVector<Row> &rows) const;
 
 private:
     QVector<Row> m_parts[5];

@@ -4,70 +4,140 @@
 
 #include <QIODevice>
 
+#include <cstring>
+
+namespace {
+
+// The buffer goes to the device when it holds this much.
+constexpr int flush_size = 1 << 16;
+
+// The replacement of a byte in an attribute value, null when the byte stands as it is.
+const char *escape_of(char byte)
+{
+    switch (byte) {
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '&':
+        return "&amp;";
+    case '"':
+        return "&quot;";
+    case '\n':
+        return "&#10;";
+    case '\r':
+        return "&#13;";
+    case '\t':
+        return "&#9;";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 XmlStreamWriter::XmlStreamWriter(QIODevice &device, const QByteArray &declaration)
     : m_device(device)
 {
-    xmlOutputBufferPtr output = xmlOutputBufferCreateIO(write_to_device, nullptr, this, nullptr);
-    m_writer = output ? xmlNewTextWriter(output) : nullptr;
-    if (!m_writer) {
-        if (output)
-            xmlOutputBufferClose(output);
-        m_failed = true;
+    m_buffer.reserve(flush_size + 4096);
+    m_buffer.append(declaration);
+}
+
+XmlStreamWriter::~XmlStreamWriter() = default;
+
+void XmlStreamWriter::flush()
+{
+    if (m_failed || m_buffer.isEmpty())
         return;
+    if (m_device.write(m_buffer) != m_buffer.size())
+        m_failed = true;
+    m_buffer.resize(0);
+}
+
+void XmlStreamWriter::close_start_tag()
+{
+    if (!m_start_open)
+        return;
+    m_buffer.append(">\n", 2);
+    m_start_open = false;
+}
+
+void XmlStreamWriter::indent(std::size_t depth)
+{
+    for (std::size_t level = 0; level < depth; ++level)
+        m_buffer.append("  ", 2);
+}
+
+void XmlStreamWriter::append_escaped(const char *value)
+{
+    const char *run = value;
+    for (const char *cursor = value; *cursor; ++cursor) {
+        const char *replacement = escape_of(*cursor);
+        if (!replacement)
+            continue;
+        m_buffer.append(run, int(cursor - run));
+        m_buffer.append(replacement);
+        run = cursor + 1;
     }
-    // Declaring UTF-8 makes libxml2 write other characters as they are instead of character
-    // references; its declaration itself (double quotes, no standalone part) is dropped.
-    check(xmlTextWriterStartDocument(m_writer, nullptr, "UTF-8", nullptr));
-    check(xmlTextWriterFlush(m_writer));
-    m_discard = false;
-    if (m_device.write(declaration) != declaration.size())
-        m_failed = true;
-    check(xmlTextWriterSetIndent(m_writer, 1));
-    check(xmlTextWriterSetIndentString(m_writer, BAD_CAST "  "));
-}
-
-XmlStreamWriter::~XmlStreamWriter()
-{
-    if (m_writer)
-        xmlFreeTextWriter(m_writer);
-}
-
-int XmlStreamWriter::write_to_device(void *context, const char *buffer, int length)
-{
-    auto *writer = static_cast<XmlStreamWriter *>(context);
-    if (writer->m_discard)
-        return length;
-    return writer->m_device.write(buffer, length) == length ? length : -1;
-}
-
-void XmlStreamWriter::check(int result)
-{
-    if (result < 0)
-        m_failed = true;
+    m_buffer.append(run);
 }
 
 void XmlStreamWriter::start_element(const char *tag)
 {
-    if (!m_failed)
-        check(xmlTextWriterStartElement(m_writer, BAD_CAST tag));
+    if (m_failed)
+        return;
+    close_start_tag();
+    indent(m_depth);
+    m_buffer.append('<');
+    m_buffer.append(tag);
+    if (m_tags.size() <= m_depth)
+        m_tags.emplace_back();
+    m_tags[m_depth].assign(tag);
+    ++m_depth;
+    m_start_open = true;
 }
 
 void XmlStreamWriter::attribute(const char *name, const QString &value)
 {
-    if (!m_failed)
-        check(xmlTextWriterWriteAttribute(m_writer, BAD_CAST name, BAD_CAST xml_utf8(value)));
+    attribute_utf8(name, xml_utf8(value));
 }
 
 void XmlStreamWriter::attribute_utf8(const char *name, const char *value)
 {
-    if (!m_failed)
-        check(xmlTextWriterWriteAttribute(m_writer, BAD_CAST name, BAD_CAST value));
+    if (m_failed)
+        return;
+    // Attributes belong to a start tag that is still open.
+    if (!m_start_open) {
+        m_failed = true;
+        return;
+    }
+    m_buffer.append(' ');
+    m_buffer.append(name);
+    m_buffer.append("=\"", 2);
+    append_escaped(value);
+    m_buffer.append('"');
 }
 
 void XmlStreamWriter::end_element()
 {
-    if (!m_failed)
-        check(xmlTextWriterEndElement(m_writer));
+    if (m_failed)
+        return;
+    if (m_depth == 0) {
+        m_failed = true;
+        return;
+    }
+    --m_depth;
+    if (m_start_open) {
+        m_buffer.append("/>\n", 3);
+        m_start_open = false;
+    } else {
+        indent(m_depth);
+        m_buffer.append("</", 2);
+        m_buffer.append(m_tags[m_depth].data(), int(m_tags[m_depth].size()));
+        m_buffer.append(">\n", 2);
+    }
+    if (m_buffer.size() >= flush_size)
+        flush();
 }
 
 void XmlStreamWriter::start_element_of(xmlNodePtr element)
@@ -87,13 +157,13 @@ void XmlStreamWriter::start_element_of(xmlNodePtr element)
     for (xmlNsPtr ns = element->nsDef; ns; ns = ns->next) {
         const QByteArray name =
             ns->prefix ? qualified(BAD_CAST "xmlns", ns->prefix) : QByteArray("xmlns");
-        attribute(name.constData(), QString::fromUtf8(reinterpret_cast<const char *>(ns->href)));
+        attribute_utf8(name.constData(), reinterpret_cast<const char *>(ns->href));
     }
     for (xmlAttrPtr property = element->properties; property; property = property->next) {
         xmlChar *value = xmlNodeListGetString(element->doc, property->children, 1);
         const QByteArray name =
             qualified(property->ns ? property->ns->prefix : nullptr, property->name);
-        attribute(name.constData(), QString::fromUtf8(reinterpret_cast<const char *>(value)));
+        attribute_utf8(name.constData(), value ? reinterpret_cast<const char *>(value) : "");
         xmlFree(value);
     }
 }
@@ -110,9 +180,8 @@ void XmlStreamWriter::write_element(xmlNodePtr element)
 
 bool XmlStreamWriter::finish()
 {
-    if (!m_failed) {
-        check(xmlTextWriterEndDocument(m_writer));
-        check(xmlTextWriterFlush(m_writer));
-    }
+    while (!m_failed && m_depth > 0)
+        end_element();
+    flush();
     return !m_failed;
 }

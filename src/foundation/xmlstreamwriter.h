@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <libxml/tree.h>
-#include <libxml/xmlwriter.h>
+
+#include <string>
+#include <vector>
 
 class QIODevice;
 
@@ -12,6 +14,9 @@ class QIODevice;
 // (the given declaration line, then the elements in UTF-8, two blanks of indentation per level,
 // elements without children closed in place), without building the document in memory: the
 // writer of big files such as catalogs. Attributes are written in the order of the calls.
+// The bytes are those of libxml2's formatted save (attribute values escaped alike), so that a
+// file reads and compares the same whichever way it was written; libxml2's own text writer
+// costs an allocation or more per element and made most of a catalog's save time.
 class XmlStreamWriter
 {
 public:
@@ -39,12 +44,18 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    static int write_to_device(void *context, const char *buffer, int length);
-    void check(int result);
+    // Ends the open start tag of the innermost element before a child.
+    void close_start_tag();
+    void indent(std::size_t depth);
+    void append_escaped(const char *value);
+    void flush();
 
     QIODevice &m_device;
-    xmlTextWriterPtr m_writer = nullptr;
+    QByteArray m_buffer;
+    // The tags of the open elements, outermost first; the strings are kept for reuse.
+    std::vector<std::string> m_tags;
+    std::size_t m_depth = 0;
+    // The innermost element's start tag still takes attributes.
+    bool m_start_open = false;
     bool m_failed = false;
-    // Set while libxml2 writes its own declaration, which is replaced by the program's.
-    bool m_discard = true;
 };

@@ -17,7 +17,11 @@ void DocumentTest::SetUp()
     settings_verifications();
     datas = std::make_unique<TarveloDatas>(true);
     document = std::make_unique<CatalogDatas>(datas.get());
+    answer_questions();
+}
 
+void DocumentTest::answer_questions()
+{
     MessageDialog::set_responder([this](MessageDialog &dialog) {
         Question question{dialog.message_text(), dialog.details_text(), {}};
         for (const char *name : {"yes_bt", "no_bt", "save_bt", "cancel_bt"}) {

@@ -35,6 +35,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Answers every MessageDialog from `answers` and records it in `questions`.
+    void answer_questions();
     // A catalog file below the environment's root, with `content` (a small valid catalog by
     // default).
     QString write_catalog(const QString &relative, const QByteArray &content = QByteArray());

@@ -106,3 +106,30 @@ TEST_F(RestoreTest, LeftoverOfAFailedExchangeGoesToTheTrash)
     EXPECT_EQ(QDir(environment.home() + "/.local/share/Trash/files").entryList(QDir::Files).size(),
               1);
 }
+
+TEST_F(RestoreTest, DamagedCopyIsNotRestored)
+{
+    const QString copy = make_copies("06");
+    environment.write_file("Cat/Backup/Walls - 06.xml", "<TarveloCatalog><Node name='a'>");
+    const QString answer = document->backup_restore_action(copy, "06");
+    EXPECT_TRUE(answer.startsWith(copy + " : ")) << answer.toStdString();
+    EXPECT_EQ(read(catalog), catalog_content("current"));
+    EXPECT_EQ(read(display), "display current");
+    EXPECT_EQ(read(display_copy("06")), "display 06");
+}
+
+TEST_F(RestoreTest, CatalogThatCannotBeReopenedIsPutBack)
+{
+    const QString copy = make_copies("07");
+    // The host's Std folder went away since the catalog was opened.
+    datas->version_datas.value("2026")->std_path.clear();
+    questions.clear();
+    EXPECT_EQ(document->backup_restore_action(copy, "07"), "error reopen catalog: " + catalog);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
+    EXPECT_EQ(read(catalog), catalog_content("current"));
+    EXPECT_EQ(read(copy), catalog_content("copy 07"));
+    EXPECT_EQ(read(display), "display current");
+    EXPECT_EQ(read(display_copy("07")), "display 07");
+    EXPECT_EQ(document->catalog_path, catalog);
+}
