@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>CatalogDatas</name>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Warning, this catalog is already in use by another Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Le catalogue ne peut pas être ouvert.</source>
+        <translation>The catalog cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
+        <translation>Tarvelo will not display it</translation>
+    </message>
+    <message>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Using &apos;test&apos; as a catalog name is not recommended</translation>
+    </message>
+    <message>
+        <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
+        <translation>The catalog name must not exceed 27 characters</translation>
+    </message>
+    <message>
+        <source>actuellement</source>
+        <translation>currently</translation>
+    </message>
+    <message>
+        <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
+        <translation>Errors were found while reading the catalog</translation>
+    </message>
+    <message>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
+        <translation>Some attributes do not exist in the chosen data path,</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <translation>Do you want to remove these attributes from the catalog?</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Modifier le chemin de données</source>
+        <translation>Change the data path</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données</source>
+        <translation>Converting the database</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Loading ...</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail?</source>
+        <translation>Do you want to save your work?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>The catalog shown is not the open catalog.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Saving the catalog ...</translation>
+    </message>
+</context>
+<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="fr_FR">
 <context>
+    <name>CatalogDatas</name>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue ne peut pas être ouvert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actuellement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier le chemin de données</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>

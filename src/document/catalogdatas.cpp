@@ -654,8 +654,12 @@ void CatalogDatas::catalog_model_keep(QStandardItemModel *model, const ConvertTe
     auto *catalog = qobject_cast<CatalogModel *>(model);
     if (!catalog || catalog->parent() != reader)
         return;
-    catalog->setParent(nullptr);
-    m_own_model.reset(catalog);
+    // Later, as the view does: an open started from the reports of this one still runs inside
+    // the former reader.
+    if (m_own_model)
+        m_own_model->deleteLater();
+    catalog->setParent(this);
+    m_own_model = catalog;
 }
 
 bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)

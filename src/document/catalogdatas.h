@@ -30,8 +30,9 @@ class TarveloDatas;
 // Numbered backup copies kept of a catalog file and of its display file.
 constexpr int catalog_backup_limit = 25;
 
-// Builds the reader of one kind of external database for a new catalog named `title`. The
-// database readers sit above the document, so the window that owns both hands them in.
+// Builds the reader of one kind of external database for a new catalog named `title`, with its
+// conversion flag on. The database readers sit above the document, so the window that owns
+// both hands them in.
 using DatabaseReaderMaker = std::function<std::unique_ptr<ConvertTemplate>(
     TarveloDatas *tarvelo_datas, const QString &database_path, const QString &title)>;
 
@@ -212,7 +213,7 @@ private:
     QHash<QString, DatabaseReaderMaker> m_database_readers;
     QPointer<CatalogModel> m_model;
     // The model of the last open when the document owns it (no tree view to take it).
-    std::unique_ptr<CatalogModel> m_own_model;
+    QPointer<CatalogModel> m_own_model;
     // The catalog whose rows the tree shows: a save never writes them into another one.
     QString m_shown_path;
 };

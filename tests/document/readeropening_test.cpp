@@ -268,3 +268,32 @@ TEST_F(DocumentTest, ATreeThatCouldNotBeReadIsNeverSaved)
     EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
     EXPECT_EQ(document->catalog_path, path);
 }
+
+TEST_F(ReaderOpeningTest, ReopenedFromTheUnknownNumberQuestion)
+{
+    // "Modifier le chemin de données" leads to a reopen while the first reading still reports.
+    const QString path = write_catalog(
+        "Cat/Murs.xml",
+        catalog_of("<Node name=\"Murs\">" +
+                   material("Mur", "<Attribute id=\"9999\" value=\"y\"/>") + "</Node>\n"));
+    int reopened = 0;
+    QObject::connect(document.get(), &CatalogDatas::catalog_modify_signal,
+                     [this, &reopened, &path] {
+                         if (reopened++ == 0)
+                             document->catalog_load_start(path);
+                     });
+    for (Hierarchy *shown : {&view, static_cast<Hierarchy *>(nullptr)}) {
+        document->hierarchy = shown;
+        reopened = 0;
+        questions.clear();
+        answers = {QMessageBox::No, QMessageBox::Cancel};
+        document->catalog_load_start(path);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(reopened, 1);
+        EXPECT_EQ(questions.size(), 2);
+        ASSERT_NE(document->catalog_model(), nullptr);
+        EXPECT_EQ(document->catalog_model()->rowCount(), 1);
+        EXPECT_EQ(material_list, QStringList{"Mur"});
+        EXPECT_FALSE(document->loading->isVisible());
+    }
+}
