@@ -125,7 +125,7 @@ TEST(QuilloryStart, CreateMenuSilentWritesTheEntryAndEndsWithCode0)
 }
 
 // On the sample host the editor opens the host's default catalog and shows its folders.
-TEST(QuilloryStart, DISABLED_TheDefaultCatalogIsShownAtStart)
+TEST(QuilloryStart, TheDefaultCatalogIsShownAtStart)
 {
     TestEnvironment environment;
     const QString sample = environment.install_sample();
