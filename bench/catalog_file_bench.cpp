@@ -21,21 +21,19 @@
 
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
-#include "foundation/maindatas.h"
+
+#include "support/testenvironment.h"
+
+#include "benchmemory.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <memory>
@@ -79,31 +77,6 @@ const BenchAttribute bench_attributes[] = {
     {"506", "12.50", "-1"},
     {"310", "Maçonnerie en briques de terre cuite, joints au mortier bâtard, %1", "-1"},
 };
-
-// A field of /proc/self/status in kB ("VmHWM": peak resident memory).
-double status_kb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QString text = QString::fromLatin1(status.readAll());
-    const QRegularExpression line(QLatin1String(field) + QStringLiteral(":\\s+(\\d+) kB"));
-    return line.match(text).captured(1).toDouble();
-}
-
-// Starts a new peak of resident memory, so that each benchmark reports its own.
-void reset_peak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-// Heap in use, in MiB.
-double heap_mib()
-{
-    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
-}
 
 void add_attributes(CatalogItem *element, int seed)
 {
@@ -156,7 +129,7 @@ std::unique_ptr<CatalogModel> build_catalog()
 // The sample host installed in a folder of its own, with the definitions of its version 2025.
 struct BenchHost
 {
-    QTemporaryDir folder;
+    TestEnvironment environment;
     std::unique_ptr<TarveloDatas> datas;
     QString catalog;
     // The tree of one reading of the catalog, written by the write benchmark (read when that
@@ -168,20 +141,6 @@ BenchHost &host()
 {
     static BenchHost bench;
     return bench;
-}
-
-void copy_folder(const QString &source, const QString &target)
-{
-    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString copy = target + path.mid(source.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(copy);
-        else
-            QFile::copy(path, copy);
-    }
 }
 
 std::unique_ptr<CatalogModel> read_catalog(const QString &path)
@@ -201,15 +160,9 @@ std::unique_ptr<CatalogModel> read_catalog(const QString &path)
 void prepare()
 {
     BenchHost &bench = host();
-    const QString root = bench.folder.path();
-    copy_folder(QStringLiteral(QUILLORY_SAMPLE), root + QStringLiteral("/sample"));
-    QDir().mkpath(root + QStringLiteral("/home"));
-    qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/home/.config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/home/.local/share")));
-    qputenv("QUILLORY_REGISTRY", QFile::encodeName(root + QStringLiteral("/sample/registry.json")));
-    qputenv("USERPROFILE", "C:\\Users\\demo");
-    load_main_datas();
+    const QString root = bench.environment.root();
+    bench.environment.install_sample();
+    bench.environment.load_main_datas();
     app_text.set_language(QStringLiteral("FR"));
     app_text.translate();
 
@@ -232,34 +185,46 @@ void prepare()
 
 void report(benchmark::State &state, double held_mib)
 {
-    state.counters["peak_MiB"] = status_kb("VmHWM") / 1024.0;
+    state.counters["peak_MiB"] = peak_resident_mib();
     state.counters["held_MiB"] = held_mib;
     state.counters["file_MiB"] = double(QFile(host().catalog).size()) / (1024.0 * 1024.0);
+}
+
+// Times `make` on each iteration and reports the heap its result held. Freeing the result is
+// no part of the figure: the tree view keeps the tree it is given, and a bare parse is
+// measured alike.
+template <typename Make> void measure_holding(benchmark::State &state, const Make &make)
+{
+    reset_peak();
+    double held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = heap_in_use_mib();
+        state.ResumeTiming();
+        auto result = make();
+        state.PauseTiming();
+        held = heap_in_use_mib() - before;
+        result.reset();
+        state.ResumeTiming();
+    }
+    report(state, held);
 }
 
 void BM_BareParse(benchmark::State &state)
 {
     const QByteArray path = QFile::encodeName(host().catalog);
-    reset_peak();
-    double held = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const double before = heap_mib();
-        state.ResumeTiming();
-        xmlDocPtr document =
-            xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
-        state.PauseTiming();
-        held = heap_mib() - before;
-        state.ResumeTiming();
-        xmlFreeDoc(document);
-    }
-    report(state, held);
+    measure_holding(state, [&path] {
+        return std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)>(
+            xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS),
+            xmlFreeDoc);
+    });
 }
 
 void BM_BareFormattedSave(benchmark::State &state)
 {
     const QByteArray source = QFile::encodeName(host().catalog);
-    const QByteArray target = QFile::encodeName(host().folder.filePath(QStringLiteral("bare.xml")));
+    const QByteArray target =
+        QFile::encodeName(host().environment.root() + QStringLiteral("/bare.xml"));
     xmlDocPtr document =
         xmlReadFile(source.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
     reset_peak();
@@ -271,26 +236,12 @@ void BM_BareFormattedSave(benchmark::State &state)
 
 void BM_CatalogRead(benchmark::State &state)
 {
-    reset_peak();
-    double held = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const double before = heap_mib();
-        state.ResumeTiming();
-        std::unique_ptr<CatalogModel> model = read_catalog(host().catalog);
-        // Measuring the heap and freeing the tree are no part of a reading: the tree view
-        // keeps the tree.
-        state.PauseTiming();
-        held = heap_mib() - before;
-        model.reset();
-        state.ResumeTiming();
-    }
-    report(state, held);
+    measure_holding(state, [] { return read_catalog(host().catalog); });
 }
 
 void BM_CatalogWrite(benchmark::State &state)
 {
-    const QString folder = host().folder.filePath(QStringLiteral("written"));
+    const QString folder = host().environment.root() + QStringLiteral("/written");
     QDir().mkpath(folder + QStringLiteral("/QLY_settings"));
     const QString catalog = folder + QStringLiteral("/Bench.xml");
     const QString display = folder + QStringLiteral("/QLY_settings/Bench_display.ini");
@@ -303,11 +254,11 @@ void BM_CatalogWrite(benchmark::State &state)
         state.PauseTiming();
         QFile::remove(catalog);
         QFile::remove(display);
-        const double before = heap_mib();
+        const double before = heap_in_use_mib();
         state.ResumeTiming();
         CatalogSaver saver(host().model.get(), {}, {}, host().datas.get(), catalog, display);
         state.PauseTiming();
-        held = heap_mib() - before;
+        held = heap_in_use_mib() - before;
         benchmark::DoNotOptimize(saver.result());
         state.ResumeTiming();
     }

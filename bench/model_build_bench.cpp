@@ -2,6 +2,8 @@
 // rows and 3 components of 20 attribute rows) and reports the build time, the heap the model
 // takes per row (a row is three cells) and the process's peak memory.
 
+#include "benchmemory.h"
+
 #include "tree/attribute.h"
 #include "tree/catalogmodel.h"
 #include "tree/component.h"
@@ -13,13 +15,9 @@
 #include "foundation/elementkinds.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <memory>
 
@@ -29,23 +27,6 @@ constexpr int material_count = 10000;
 constexpr int materials_per_folder = 100;
 constexpr int attribute_count = 20;
 constexpr int component_count = 3;
-
-// Bytes of heap in use.
-double heap_in_use()
-{
-    return double(mallinfo2().uordblks);
-}
-
-// A field of /proc/self/status in kB ("VmHWM": peak resident memory).
-double status_kb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QString text = QString::fromLatin1(status.readAll());
-    const QRegularExpression line(QLatin1String(field) + QStringLiteral(":\\s+(\\d+) kB"));
-    return line.match(text).captured(1).toDouble();
-}
 
 // The attribute numbers of a row, shared by every row as the reader's number texts would be.
 const QStringList &numbers()
@@ -120,7 +101,7 @@ void BM_CatalogModelBuild(benchmark::State &state)
     }
     state.counters["rows"] = rows;
     state.counters["bytes_per_row"] = bytes_per_row;
-    state.counters["peak_MiB"] = status_kb("VmHWM") / 1024.0;
+    state.counters["peak_MiB"] = peak_resident_mib();
 }
 
 BENCHMARK(BM_CatalogModelBuild)->Unit(benchmark::kMillisecond)->Iterations(3);

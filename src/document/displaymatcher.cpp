@@ -11,6 +11,9 @@ bool is_true(xmlNodePtr entry, const char *key, bool *present = nullptr)
     return xml_attribute(entry, key, present) == QLatin1String(display_true);
 }
 
+// Up to this many names, a parent's entries are searched in turn.
+constexpr int small_index = 8;
+
 } // namespace
 
 DisplayMatcher::DisplayMatcher(xmlNodePtr root) : m_root(root) {}
@@ -20,17 +23,27 @@ DisplayMatcher::ChildIndex &DisplayMatcher::index_of(xmlNodePtr parent_entry)
     auto found = m_index.find(parent_entry);
     if (found != m_index.end())
         return *found;
-    ChildIndex index;
+    ChildIndex &index = m_index[parent_entry];
     for (xmlNodePtr child = parent_entry->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
         bool named = false;
         const QString name = xml_attribute(child, catalog_key::name, &named);
-        if (named)
-            index.by_tag[QByteArray(reinterpret_cast<const char *>(child->name))][name]
-                .entries.append(child);
+        if (!named)
+            continue;
+        Candidates *same = candidates(index, reinterpret_cast<const char *>(child->name), name);
+        if (!same) {
+            index.list.append({child->name, name, {}, 0});
+            same = &index.list.last();
+            if (!index.by_name.isEmpty())
+                index.by_name.insert(name, index.list.size() - 1);
+            else if (index.list.size() > small_index)
+                for (int position = 0; position < index.list.size(); ++position)
+                    index.by_name.insert(index.list.at(position).name, position);
+        }
+        same->entries.append(child);
     }
-    return *m_index.insert(parent_entry, index);
+    return index;
 }
 
 xmlNodePtr DisplayMatcher::find_entry(xmlNodePtr parent_entry, const char *tag, const QString &name)
@@ -55,11 +68,23 @@ xmlNodePtr DisplayMatcher::find_entry(xmlNodePtr parent_entry, const char *tag, 
 DisplayMatcher::Candidates *DisplayMatcher::candidates(ChildIndex &index, const char *tag,
                                                        const QString &name)
 {
-    const auto tag_found = index.by_tag.find(QByteArray::fromRawData(tag, int(qstrlen(tag))));
-    if (tag_found == index.by_tag.end())
+    const auto matches = [tag, &name](const Candidates &candidates) {
+        return xmlStrEqual(candidates.tag, BAD_CAST tag) && candidates.name == name;
+    };
+    if (index.by_name.isEmpty()) {
+        for (Candidates &candidates : index.list) {
+            if (matches(candidates))
+                return &candidates;
+        }
         return nullptr;
-    const auto found = tag_found->find(name);
-    return found == tag_found->end() ? nullptr : &*found;
+    }
+    for (auto found = index.by_name.find(name); found != index.by_name.end() && found.key() == name;
+         ++found) {
+        Candidates &candidates = index.list[found.value()];
+        if (matches(candidates))
+            return &candidates;
+    }
+    return nullptr;
 }
 
 bool DisplayMatcher::expanded(xmlNodePtr entry)

@@ -2,9 +2,9 @@
 
 #include "displayicons.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <libxml/tree.h>
@@ -36,15 +36,19 @@ public:
     QString resolve_icon(const QString &text) { return m_icons.resolve(text); }
 
 private:
+    // The entries of one tag and name under a parent.
     struct Candidates
     {
-        QVector<xmlNodePtr> entries;
+        const xmlChar *tag = nullptr;
+        QString name;
+        QVarLengthArray<xmlNodePtr, 2> entries;
         int next_free = 0;
     };
-    // The entries of one parent: per tag, by name.
+    // The entries of one parent, searched in turn; a parent with many gets a name index.
     struct ChildIndex
     {
-        QHash<QByteArray, QHash<QString, Candidates>> by_tag;
+        QVector<Candidates> list;
+        QMultiHash<QString, int> by_name;
     };
 
     ChildIndex &index_of(xmlNodePtr parent_entry);

@@ -48,7 +48,7 @@ void append_group(QVector<ElementAttributes::Row> &rows,
 
 bool number_less(const ElementAttributes::Row &a, const ElementAttributes::Row &b)
 {
-    return a.number.toLongLong() < b.number.toLongLong();
+    return a.order < b.order;
 }
 
 } // namespace
@@ -60,7 +60,7 @@ ElementAttributes::Part ElementAttributes::part_of(const QString &number)
 
 void ElementAttributes::add(const QString &number, const QString &value)
 {
-    m_parts[int(part_of(number))].append({number, value});
+    m_parts[int(part_of(number))].append({number, value, number.toLongLong()});
 }
 
 QString ElementAttributes::filling_type() const

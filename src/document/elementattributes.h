@@ -14,6 +14,8 @@ public:
     {
         QString number;
         QString value;
+        // The number as a number, for sorting (set by `add`).
+        qint64 order = 0;
     };
 
     // Where an attribute goes (the description and the code attribute are no rows here).

@@ -1,0 +1,12 @@
+#pragma once
+
+// Memory figures of the running process for the benchmarks (Linux).
+
+// Bytes of heap in use.
+double heap_in_use();
+// Heap in use, in MiB.
+double heap_in_use_mib();
+// The peak resident memory since the start or the last reset_peak(), in MiB.
+double peak_resident_mib();
+// Starts a new peak of resident memory, so that each benchmark reports its own.
+void reset_peak();
