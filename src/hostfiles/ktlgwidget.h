@@ -12,6 +12,13 @@ class KtlgWidget : public QWidget
 public:
     explicit KtlgWidget(Mainwindow *qly, QWidget *parent = nullptr);
 
+    // Loads the assigned-library file for the catalog and shows the small window; false when
+    // the file cannot be read.
+    bool ktlg_light_show(const QString &file_path, const QString &catalog_name);
+
+    // The small window of one catalog's entry.
+    QWidget *light_widget = nullptr;
+
 private:
     Mainwindow *qly;
 };

@@ -12,6 +12,9 @@ class VobWidget : public QWidget
 public:
     explicit VobWidget(Mainwindow *qly, QWidget *parent = nullptr);
 
+    // Reads the current version's VOB file and shows the editor.
+    void vob_show();
+
 private:
     Mainwindow *qly;
 };

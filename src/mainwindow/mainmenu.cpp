@@ -16,6 +16,31 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// One entry of a submenu that runs a command of the main window.
+struct CommandEntry
+{
+    const QString &icon;
+    const char *title;
+    void (Mainwindow::*command)();
+    bool separator_after;
+};
+
+template <size_t N>
+void add_command_entries(MyContextMenu &menu, Mainwindow *window, const CommandEntry (&entries)[N])
+{
+    for (const CommandEntry &entry : entries) {
+        const auto command = entry.command;
+        menu.add_action(get_icon(entry.icon), MainMenu::tr(entry.title),
+                        [window, command] { (window->*command)(); });
+        if (entry.separator_after)
+            menu.addSeparator();
+    }
+}
+
+} // namespace
+
 MainMenu::MainMenu(Mainwindow *qly, QObject *parent) : QObject(parent), qly(qly) {}
 
 MyContextMenu *MainMenu::submenu(MyContextMenu &parent, const QString &title, const QString &icon,
@@ -102,27 +127,23 @@ void MainMenu::add_language_menu(MyContextMenu &menu)
 void MainMenu::add_tools_menu(MyContextMenu &menu)
 {
     MyContextMenu *tools = submenu(menu, tr("Outils"), tool_icon);
-    Mainwindow *window = qly;
-    tools->add_action(get_icon(excel_icon), tr("Exporter vers Excel"),
-                      [window] { window->export_excel(); });
-    tools->addSeparator();
-    tools->add_action(get_icon(app_icon), tr("Ouvrir le dossier de l'application"),
-                      [window] { window->dossier_qly(); });
-    tools->add_action(get_icon(app_icon), tr("Ouvrir le dossier des exports"),
-                      [window] { window->dossier_export_qly(); });
-    tools->add_action(get_icon(app_icon), tr("Ouvrir le dossier des paramètres"),
-                      [window] { window->dossier_settings_qly(); });
-    tools->addSeparator();
-    tools->add_action(get_icon(open_icon), tr("Ouvrir le dossier du catalogue"),
-                      [window] { window->dossier_cat(); });
-    tools->add_action(get_icon(folder_icon), tr("Ouvrir le dossier de données choisi"),
-                      [window] { window->dossier_user(); });
-    tools->addSeparator();
-    tools->add_action(get_icon(open_text_editor_icon),
-                      tr("Ouvrir le catalogue dans un éditeur de texte"),
-                      [window] { window->fichier_cat(); });
-    tools->add_action(get_icon(open_text_editor_icon), tr("Ouvrir le fichier des unités"),
-                      [window] { window->fichier_unite(); });
+    const CommandEntry entries[] = {
+        {excel_icon, QT_TR_NOOP("Exporter vers Excel"), &Mainwindow::export_excel, true},
+        {app_icon, QT_TR_NOOP("Ouvrir le dossier de l'application"), &Mainwindow::dossier_qly,
+         false},
+        {app_icon, QT_TR_NOOP("Ouvrir le dossier des exports"), &Mainwindow::dossier_export_qly,
+         false},
+        {app_icon, QT_TR_NOOP("Ouvrir le dossier des paramètres"),
+         &Mainwindow::dossier_settings_qly, true},
+        {open_icon, QT_TR_NOOP("Ouvrir le dossier du catalogue"), &Mainwindow::dossier_cat, false},
+        {folder_icon, QT_TR_NOOP("Ouvrir le dossier de données choisi"), &Mainwindow::dossier_user,
+         true},
+        {open_text_editor_icon, QT_TR_NOOP("Ouvrir le catalogue dans un éditeur de texte"),
+         &Mainwindow::fichier_cat, false},
+        {open_text_editor_icon, QT_TR_NOOP("Ouvrir le fichier des unités"),
+         &Mainwindow::fichier_unite, false},
+    };
+    add_command_entries(*tools, qly, entries);
 }
 
 void MainMenu::add_tarvelo_menu(MyContextMenu &menu)
@@ -147,27 +168,16 @@ void MainMenu::add_tarvelo_menu(MyContextMenu &menu)
                         [datas] { datas->tarvelo_customize_folder_name_apply(); });
     tarvelo->add_action(get_icon(reset_icon), tr("Réinitialiser dossiers Quillory"),
                         [datas] { datas->tarvelo_customize_folder_name_remove(true); });
-    const struct
-    {
-        const char *title;
-        void (Mainwindow::*command)();
-        bool separator_after;
-    } folders[] = {
-        {QT_TR_NOOP("Ouvrir le dossier STD"), &Mainwindow::ouvrir_std, false},
-        {QT_TR_NOOP("Ouvrir le dossier PRJ"), &Mainwindow::ouvrir_prj, true},
-        {QT_TR_NOOP("Ouvrir le dossier PRG"), &Mainwindow::ouvrir_prg, false},
-        {QT_TR_NOOP("Ouvrir le dossier ETC"), &Mainwindow::ouvrir_etc, true},
-        {QT_TR_NOOP("Ouvrir le dossier USR"), &Mainwindow::ouvrir_usr, false},
-        {QT_TR_NOOP("Ouvrir le dossier TMP"), &Mainwindow::ouvrir_tmp, false},
+    const CommandEntry folders[] = {
+        {open_icon, QT_TR_NOOP("Ouvrir le dossier STD"), &Mainwindow::ouvrir_std, false},
+        {open_icon, QT_TR_NOOP("Ouvrir le dossier PRJ"), &Mainwindow::ouvrir_prj, true},
+        {open_icon, QT_TR_NOOP("Ouvrir le dossier PRG"), &Mainwindow::ouvrir_prg, false},
+        {open_icon, QT_TR_NOOP("Ouvrir le dossier ETC"), &Mainwindow::ouvrir_etc, true},
+        {open_icon, QT_TR_NOOP("Ouvrir le dossier USR"), &Mainwindow::ouvrir_usr, false},
+        {open_icon, QT_TR_NOOP("Ouvrir le dossier TMP"), &Mainwindow::ouvrir_tmp, false},
     };
     tarvelo->addSeparator();
-    for (const auto &entry : folders) {
-        const auto command = entry.command;
-        tarvelo->add_action(get_icon(open_icon), tr(entry.title),
-                            [window, command] { (window->*command)(); });
-        if (entry.separator_after)
-            tarvelo->addSeparator();
-    }
+    add_command_entries(*tarvelo, window, folders);
 }
 
 void MainMenu::add_reset_menu(MyContextMenu &menu)

@@ -137,6 +137,10 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
 
     // 12. The first catalog: the command line's, else the last one, else the host's default.
     catalog->catalog_load_start(first_catalog_path(catalog_path));
+    const CatalogModel *shown = catalog->catalog_model();
+    log_line(QStringLiteral("first catalog"),
+             catalog->catalog_path + QStringLiteral(" -- ") +
+                 QString::number(shown ? shown->rowCount() : 0) + QStringLiteral(" rows"));
 
     // 13. to 15. The tool windows.
     attributes_widget = new AttributesWidget(this, this);
@@ -416,13 +420,13 @@ void Mainwindow::report_error()
 {
     formula_widget_close();
     DialogMover::move_window(this, report_error_widget, true);
-    report_error_widget->show();
+    report_error_widget->report_show();
 }
 
 void Mainwindow::vob_editor_show()
 {
     DialogMover::move_window(this, vob_widget, true);
-    vob_widget->show();
+    vob_widget->vob_show();
 }
 
 bool Mainwindow::ktlg_editor_show()
@@ -450,9 +454,8 @@ bool Mainwindow::ktlg_editor_show()
                       QStringLiteral("Ok"), QString(), QString(), QString(), error_icon);
         return false;
     }
-    DialogMover::move_window(this, ktlg_widget, true);
-    ktlg_widget->show();
-    return true;
+    DialogMover::move_window(this, ktlg_widget->light_widget, true);
+    return ktlg_widget->ktlg_light_show(file, catalog->catalog_name);
 }
 
 void Mainwindow::export_excel()
@@ -586,7 +589,7 @@ void Mainwindow::help_request(const QString &help_id)
     if (!switches::help_mode)
         return;
     formula_widget_close();
-    log_line(QStringLiteral("help_request"), help_id);
+    help_widget->help_show(help_id);
 }
 
 void Mainwindow::app_update()

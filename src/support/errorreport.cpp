@@ -3,3 +3,9 @@
 ErrorReport::ErrorReport(Mainwindow *qly, QWidget *parent) : QWidget(parent, Qt::Window), qly(qly)
 {
 }
+
+void ErrorReport::report_show()
+{
+    show();
+    raise();
+}

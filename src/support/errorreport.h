@@ -12,6 +12,9 @@ class ErrorReport : public QWidget
 public:
     explicit ErrorReport(Mainwindow *qly, QWidget *parent = nullptr);
 
+    // Fills the list of host versions and shows the viewer.
+    void report_show();
+
 private:
     Mainwindow *qly;
 };

@@ -13,6 +13,11 @@ class HelpWidget : public QWidget
 public:
     explicit HelpWidget(Mainwindow *qly, QWidget *parent = nullptr);
 
+    // Shows the article of the help id, or the current one when the id is empty.
+    void help_show(const QString &help_id = QString());
+    const QString &current_help_id() const { return m_help_id; }
+
 private:
     Mainwindow *qly;
+    QString m_help_id;
 };

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -121,4 +122,20 @@ TEST(QuilloryStart, CreateMenuSilentWritesTheEntryAndEndsWithCode0)
     EXPECT_TRUE(QFile::exists(menu + "Tarvelo - Quillory.xml")) << editor.output().toStdString();
     EXPECT_TRUE(QFile::exists(menu + "Tarvelo - Quillory.bat"));
     EXPECT_FALSE(editor.output().contains("scripted answer")) << "a silent run shows nothing";
+}
+
+// On the sample host the editor opens the host's default catalog and shows its folders.
+TEST(QuilloryStart, TheDefaultCatalogIsShownAtStart)
+{
+    TestEnvironment environment;
+    const QString sample = environment.install_sample();
+    Editor editor(environment);
+    ASSERT_TRUE(editor.wait_for_output(window_built)) << editor.output().toStdString();
+    const QString catalog =
+        sample + "/C/ProgramData/Veldramont/Tarvelo/2025/Etc/Xml/Quillory/Tarvelo.xml";
+    const QRegularExpression opened("Mainwindow -- first catalog -- " +
+                                    QRegularExpression::escape(catalog) + " -- (\\d+) rows");
+    const QRegularExpressionMatch match = opened.match(editor.output());
+    ASSERT_TRUE(match.hasMatch()) << editor.output().toStdString();
+    EXPECT_GT(match.captured(1).toInt(), 0);
 }

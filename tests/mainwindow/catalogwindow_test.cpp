@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST_F(CatalogWindowTest, DISABLED_OpensTheDefaultCatalogInTheTree)
+TEST_F(CatalogWindowTest, OpensTheDefaultCatalogInTheTree)
 {
     const auto main = window();
     EXPECT_EQ(main->catalog->catalog_path, default_catalog);
@@ -91,7 +91,7 @@ TEST_F(CatalogWindowTest, DISABLED_OpensTheDefaultCatalogInTheTree)
     EXPECT_TRUE(read_text(lock_file(default_catalog)).contains(Shell::user_name()));
 }
 
-TEST_F(CatalogWindowTest, DISABLED_SelectingAMaterialEnablesItsCommands)
+TEST_F(CatalogWindowTest, SelectingAMaterialEnablesItsCommands)
 {
     const auto main = window();
     CatalogModel *model = main->ui->hierarchy->cat_model();
@@ -108,7 +108,7 @@ TEST_F(CatalogWindowTest, DISABLED_SelectingAMaterialEnablesItsCommands)
     EXPECT_FALSE(main->ui->paste_bt->isEnabled()) << "nothing copied";
 }
 
-TEST_F(CatalogWindowTest, DISABLED_CtrlSSavesTheCatalog)
+TEST_F(CatalogWindowTest, CtrlSSavesTheCatalog)
 {
     const auto main = window();
     QApplication::setActiveWindow(main.get());
@@ -123,7 +123,7 @@ TEST_F(CatalogWindowTest, DISABLED_CtrlSSavesTheCatalog)
         QFileInfo::exists(QFileInfo(default_catalog).absolutePath() + "/Backup/Tarvelo.xml"));
 }
 
-TEST_F(CatalogWindowTest, DISABLED_TheSaveButtonWithCtrlKeepsTheSettingsOnly)
+TEST_F(CatalogWindowTest, TheSaveButtonWithCtrlKeepsTheSettingsOnly)
 {
     const auto main = window();
     edit(*main);
@@ -135,7 +135,7 @@ TEST_F(CatalogWindowTest, DISABLED_TheSaveButtonWithCtrlKeepsTheSettingsOnly)
     EXPECT_FALSE(main->catalog->change_made);
 }
 
-TEST_F(CatalogWindowTest, DISABLED_ClosingAsksToSaveAndReleasesTheLock)
+TEST_F(CatalogWindowTest, ClosingAsksToSaveAndReleasesTheLock)
 {
     const auto main = window();
     edit(*main);
