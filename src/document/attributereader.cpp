@@ -33,6 +33,13 @@ QString reader_tr(const char *text)
     return QCoreApplication::translate("CatalogLoad", text);
 }
 
+// A problem of the reading step that reads elements, its text filled with two names.
+AttributeReader::Problem element_problem(const char *text, const QString &first,
+                                         const QString &second)
+{
+    return {QStringLiteral("children_load"), reader_tr(text).arg(first, second)};
+}
+
 bool is_attribute(xmlNodePtr node)
 {
     return node->type == XML_ELEMENT_NODE &&
@@ -84,11 +91,9 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
             continue;
         const Number *number = number_of(child);
         if (!number) {
-            problems.append(
-                {QStringLiteral("children_load"),
-                 reader_tr(QT_TRANSLATE_NOOP("CatalogLoad", "Attribut sans numéro : '%1' ignoré "
-                                                            "dans '%2'"))
-                     .arg(name, parent_name)});
+            problems.append(element_problem(
+                QT_TRANSLATE_NOOP("CatalogLoad", "Attribut sans numéro : '%1' ignoré dans '%2'"),
+                name, parent_name));
             return false;
         }
         if (std::find(seen.cbegin(), seen.cend(), number) != seen.cend()) {
@@ -102,11 +107,10 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
         const QString value = xml_attribute(child, catalog_key::value);
         switch (number->role) {
         case Role::invalid:
-            problems.append(
-                {QStringLiteral("children_load"),
-                 reader_tr(QT_TRANSLATE_NOOP("CatalogLoad",
-                                             "Attribut '%1' ignoré dans '%2' : numéro non valide"))
-                     .arg(number->text, name)});
+            problems.append(element_problem(
+                QT_TRANSLATE_NOOP("CatalogLoad",
+                                  "Attribut '%1' ignoré dans '%2' : numéro non valide"),
+                number->text, name));
             break;
         case Role::code:
             name = value;
@@ -155,11 +159,9 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
         }
     }
     if (seen.isEmpty()) {
-        problems.append(
-            {QStringLiteral("children_load"),
-             reader_tr(QT_TRANSLATE_NOOP("CatalogLoad", "Élément sans attributs ignoré : '%1' dans "
-                                                        "'%2'"))
-                 .arg(name, parent_name)});
+        problems.append(element_problem(
+            QT_TRANSLATE_NOOP("CatalogLoad", "Élément sans attributs ignoré : '%1' dans '%2'"),
+            name, parent_name));
         return false;
     }
     return true;
