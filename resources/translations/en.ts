@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>AttributesWidget</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -231,11 +238,11 @@
     <name>Formula</name>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -282,208 +289,454 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>KtlgWidget</name>
     <message>
-        <source>Afficher le menu principal</source>
-        <translation type="unfinished"></translation>
+        <source>Bibliothèque assignée</source>
+        <translation>Assigned library</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>New catalog</translation>
     </message>
     <message>
-        <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation type="unfinished"></translation>
+        <source>Importer une base de données</source>
+        <translation>Import a database</translation>
     </message>
     <message>
-        <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation type="unfinished"></translation>
+        <source>Ouvrir un catalogue</source>
+        <translation>Open a catalog</translation>
     </message>
     <message>
-        <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation type="unfinished"></translation>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
     </message>
     <message>
-        <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation type="unfinished"></translation>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the data path</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Update the catalogs</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restore a backup</translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Recent catalogs</translation>
+    </message>
+    <message>
+        <source>Changer de langue</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier de l&apos;application</source>
+        <translation>Open the application folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier des exports</source>
+        <translation>Open the exports folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier des paramètres</source>
+        <translation>Open the settings folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier du catalogue</source>
+        <translation>Open the catalog folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier de données choisi</source>
+        <translation>Open the chosen data folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le catalogue dans un éditeur de texte</source>
+        <translation>Open the catalog in a text editor</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier des unités</source>
+        <translation>Open the units file</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Refresh the Tarvelo data</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Tarvelo error report</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Edit the calculation rules file</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Assigned library</translation>
+    </message>
+    <message>
+        <source>Personnaliser dossiers Quillory</source>
+        <translation>Customise Quillory folders</translation>
+    </message>
+    <message>
+        <source>Réinitialiser dossiers Quillory</source>
+        <translation>Reset Quillory folders</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier STD</source>
+        <translation>Open the STD folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier PRJ</source>
+        <translation>Open the PRJ folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier PRG</source>
+        <translation>Open the PRG folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier ETC</source>
+        <translation>Open the ETC folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier USR</source>
+        <translation>Open the USR folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier TMP</source>
+        <translation>Open the TMP folder</translation>
+    </message>
+    <message>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Reset &apos;Do not show again&apos; settings</translation>
+    </message>
+    <message>
+        <source>Petit icône</source>
+        <translation>Small icons</translation>
+    </message>
+    <message>
+        <source>Moyenne icône</source>
+        <translation>Medium icons</translation>
+    </message>
+    <message>
+        <source>Grande icône</source>
+        <translation>Large icons</translation>
+    </message>
+    <message>
+        <source>Très grande icône</source>
+        <translation>Very large icons</translation>
+    </message>
+    <message>
+        <source>Chemin de données</source>
+        <translation>Data path</translation>
+    </message>
+    <message>
+        <source>Ouvrir le chemin de données</source>
+        <translation>Open the data path</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalog</translation>
+    </message>
+    <message>
+        <source>Ouvrir le catalogue</source>
+        <translation>Open the catalog</translation>
+    </message>
+    <message>
+        <source>Stastiques</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Afficher le menu principal</source>
+        <translation>Show the main menu</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau Quillory (CTRL+N)</source>
+        <translation>Create a new Quillory (CTRL+N)</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue (CTRL+O)</source>
+        <translation>Open a catalog (CTRL+O)</translation>
+    </message>
+    <message>
+        <source>Enregistrer le Quillory (CTRL+S)</source>
+        <translation>Save the Quillory (CTRL+S)</translation>
+    </message>
+    <message>
+        <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
+        <translation>Save the Quillory in a new folder (CTRL + SHIFT + S)</translation>
+    </message>
+    <message>
+        <source>Modifier le chemin de données</source>
+        <translation>Change the data path</translation>
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Update the projects using this catalog (CTRL+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo (Ctrl + Z)</translation>
     </message>
     <message>
         <source>Rétablir (Ctrl + Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo (Ctrl + Y)</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the search</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Search for formulas containing errors</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Search and replace</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand all folders and materials</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Collapse all folders and materials</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Move element(s) up in the hierarchy (Ctrl + click = place first)</translation>
     </message>
     <message>
         <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Move element(s) down in the hierarchy (Ctrl + click = place last)</translation>
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a folder (CTRL + click = add several folders)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a new material (CTRL + click = add several materials)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add one or more materials from an attribute model (CTRL + click = add several materials)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a new component (CTRL + click = add several components)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add one or more components from an attribute model (CTRL + click = add several components)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a new link</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an existing link</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a new attribute</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Add one or more attributes from an attribute model</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete (Del)</translation>
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut (CTRL + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste (CTRL+ V)</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Afficher et gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Show and manage the models</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the current attributes as a new model</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>External library</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Move</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Models</translation>
     </message>
 </context>
 <context>
     <name>Mainwindow</name>
     <message>
         <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>Show message: existing attribute -&gt; update?</translation>
     </message>
     <message>
         <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Show message: save all -&gt; OK</translation>
     </message>
     <message>
         <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Show message: hierarchy = ask before deleting</translation>
     </message>
     <message>
         <source>F1 pour ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 to open the help</translation>
+    </message>
+    <message>
+        <source>Veuillez fermer Tarvelo avant de lancer cette fonction.</source>
+        <translation>Please close Tarvelo before running this function.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
+        <translation>The file was not found.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>La remise à zéro du paramètre choisi est terminée</source>
+        <translation>The chosen setting has been reset</translation>
+    </message>
+    <message>
+        <source>Version actuelle</source>
+        <translation>Current version</translation>
+    </message>
+    <message>
+        <source>Application créée par</source>
+        <translation>Application created by</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Help not available.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Last saved</translation>
+    </message>
+    <message>
+        <source>Pas encore enregistré</source>
+        <translation>Not saved yet</translation>
     </message>
 </context>
 <context>
     <name>ManageMenu</name>
     <message>
         <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation type="unfinished"></translation>
+        <translation>You must be an administrator to perform this action!</translation>
     </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application path cannot be written into the plug-in menu.</translation>
     </message>
     <message>
         <source>La suppression du menu Plugin est terminée !</source>
-        <translation type="unfinished"></translation>
+        <translation>The plug-in menu has been removed!</translation>
     </message>
     <message>
         <source>L&apos;ajout du menu Plugin est terminé !</source>
-        <translation type="unfinished"></translation>
+        <translation>The plug-in menu has been added!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while removing the plug-in menu!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while adding the plug-in menu!</translation>
     </message>
 </context>
 <context>
@@ -494,7 +747,7 @@
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Save</translation>
     </message>
     <message>
         <source> Ne plus afficher cette information</source>
@@ -506,7 +759,7 @@
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">No</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
@@ -979,7 +1232,7 @@
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">No</translation>
     </message>
     <message>
         <source>Unité</source>
@@ -1352,7 +1605,7 @@
     <name>tools</name>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">An error has occurred.</translation>
     </message>
     <message>
         <source>La création du dossier de sauvegarde a échoué.</source>
@@ -1384,7 +1637,7 @@
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">The catalog name must not exceed 27 characters</translation>
     </message>
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>

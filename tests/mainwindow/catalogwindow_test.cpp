@@ -176,3 +176,32 @@ TEST_F(CatalogWindowTest, FirstCatalogFromTheCommandLineThenTheLastOne)
     const auto main = window(text);
     EXPECT_EQ(main->catalog->catalog_path, other);
 }
+
+TEST_F(CatalogWindowTest, EditsOfASecondCatalogSetTheModifiedFlag)
+{
+    const QString other = environment.root() + "/Catalogues/Maison.xml";
+    QDir().mkpath(QFileInfo(other).absolutePath());
+    ASSERT_TRUE(QFile::copy(default_catalog, other));
+    const auto main = window();
+    main->catalog->catalog_load_start(other);
+    ASSERT_EQ(main->catalog->catalog_path, other);
+    EXPECT_FALSE(main->catalog->change_made);
+    EXPECT_TRUE(main->windowTitle().contains(other));
+    edit(*main);
+    EXPECT_TRUE(main->catalog->change_made);
+}
+
+// Cancel at the save question keeps the catalog and the texts; the stored language is the new one.
+TEST_F(CatalogWindowTest, LanguageSwitchCancelledKeepsTheModifiedCatalog)
+{
+    const auto main = window();
+    edit(*main);
+    DialogAnswers cancel(QMessageBox::Cancel);
+    EXPECT_TRUE(main->language_save_and_changed("DE"));
+    EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+    EXPECT_TRUE(main->catalog->change_made);
+    EXPECT_EQ(main->catalog->catalog_path, default_catalog);
+    EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(),
+              "Description changée");
+    EXPECT_EQ(json_text(settings_read(app_setting_file)["language"]), "DE");
+}
