@@ -8,7 +8,7 @@
 #include "windowgeometry.h"
 
 #include "attributes/attributesdetailloader.h"
-#include "document/catalogdatas.h"
+#include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
 #include "foundation/apptext.h"

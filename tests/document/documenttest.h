@@ -2,7 +2,7 @@
 
 #include "../host/hostbuilder.h"
 
-#include "document/catalogdatas.h"
+#include "document/ui/catalogdatas.h"
 #include "foundation/ui/messagedialog.h"
 #include "host/tarvelodatas.h"
 #include "support/testenvironment.h"

@@ -6,7 +6,7 @@
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
-#include "document/catalogdatas.h"
+#include "document/ui/catalogdatas.h"
 #include "foundation/catalogxml.h"
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogfilepaths.h"
+#include "document/catalogfilepaths.h"
 
 #include "foundation/catalogsidefiles.h"
 #include "foundation/elementkinds.h"
