@@ -280,6 +280,10 @@ bool Mainwindow::translation_loading()
         return false;
     }
     log_line(QStringLiteral("translation_loading"), QStringLiteral("loaded : ") + file);
+    // The source language's file holds no entries, and Qt refuses to install an empty
+    // translator: the texts are shown as written, which is what that language needs.
+    if (translator.isEmpty())
+        return true;
     if (!QCoreApplication::installTranslator(&translator)) {
         log_line(QStringLiteral("translation_loading"), QStringLiteral("install failed : ") + file);
         return false;
