@@ -563,11 +563,11 @@ bool TarveloDatas::tarvelo_attribute_add(
     const QString &datatype, const QString &option, const QString &unit, const QString &uid,
     bool user, bool import_number, std::optional<bool> modify, std::optional<bool> visible,
     const QVariant &min_val, const QVariant &max_val,
-    std::shared_ptr<QStandardItemModel> enumeration, bool unkown)
+    std::shared_ptr<QStandardItemModel> enumeration, bool unknown)
 {
     return attribute_registry.tarvelo_attribute_add(
         number_str, name, group, value, datatype, option, unit, uid, user, import_number, modify,
-        visible, min_val, max_val, std::move(enumeration), unkown);
+        visible, min_val, max_val, std::move(enumeration), unknown);
 }
 
 void TarveloDatas::chargements_attributs_fixes()

@@ -140,7 +140,7 @@ public:
                                std::optional<bool> visible, const QVariant &min_val,
                                const QVariant &max_val,
                                std::shared_ptr<QStandardItemModel> enumeration = nullptr,
-                               bool unkown = false);
+                               bool unknown = false);
     // Object type names of the Std file "objekt.000" into the value-name tables "13" and "OBJ";
     // false, keeping the previous tables, without version folders or file.
     bool tarvelo_obj_names_loading();
