@@ -1,4 +1,4 @@
-#include "mainwindow/menuentryfiles.h"
+#include "foundation/menuentryfiles.h"
 
 #include <QTextCodec>
 
