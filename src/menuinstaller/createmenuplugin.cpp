@@ -163,7 +163,9 @@ QList<int> CreateMenuPlugin::registre_creation_liste_versions_tarvelo(int minimu
     for (const QString &text : registre_lister_valeur_registre_hlm(host_key)) {
         bool number = false;
         const int version = text.toInt(&number);
-        if (number && version > minimum && version != 99)
+        // A version listed twice is written once: a second pass would turn the entry just
+        // written into the copy and lose the earlier one.
+        if (number && version > minimum && version != 99 && !versions.contains(version))
             versions.append(version);
     }
     return versions;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextCodec>
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ QStringList files_in(const QString &folder)
 }
 
 // The sample host with versions 2021 and 2022 added beside its 2025 (whose program folder is
-// named "Program"; the added ones use "Prg"), and the installer copied into a folder whose name
-// holds blanks and "&".
+// named "Program"; the added ones use "Prg", 2022 below a folder named with "&"), and the
+// installer copied into a folder whose name holds blanks and "&".
 class BrantwellStart : public ::testing::Test
 {
 protected:
@@ -51,9 +52,9 @@ protected:
                 std::string("SOFTWARE\\VELDRAMONT\\Tarvelo\\") + version + ".0\\InstallRoot";
             registry["HKEY_LOCAL_MACHINE"][key]["ProgramDrive"] = "C:";
             registry["HKEY_LOCAL_MACHINE"][key]["ProgramPath"] =
-                std::string("\\Program Files\\Tarvelo\\") + version + "\\Prg";
+                "\\" + host_folder(version).replace('/', '\\').toStdString() + "\\Prg";
             QDir().mkpath(menu(version));
-            QDir().mkpath(sample + QStringLiteral("/C/Program Files/Tarvelo/%1/Prg").arg(version));
+            QDir().mkpath(sample + "/C/" + host_folder(version) + "/Prg");
         }
         ASSERT_TRUE(registry_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         registry_file.write(QByteArray::fromStdString(registry.dump(2)));
@@ -64,9 +65,14 @@ protected:
         ASSERT_TRUE(QFile::copy(BRANTWELL_EXECUTABLE, program_folder + "/brantwell"));
     }
 
+    static QString host_folder(const QString &version)
+    {
+        return QStringLiteral("Program Files/Tarvelo%1/%2")
+            .arg(version == "2022" ? " R&D" : "", version);
+    }
     QString menu(const char *version) const
     {
-        return sample + QStringLiteral("/C/Program Files/Tarvelo/%1/Menu/").arg(version);
+        return sample + "/C/" + host_folder(version) + "/Menu/";
     }
 
     // Runs the installer to its end. `scripted` answers its messages in the output;
@@ -120,8 +126,7 @@ TEST_F(BrantwellStart, WritesTheEntryIntoEveryVersionFrom2022)
     for (const char *version : {"2022", "2025"}) {
         EXPECT_EQ(files_in(menu(version)), (QStringList{entry_bat, entry_xml})) << version;
         const QString batch =
-            QStringLiteral("C:\\Program Files\\Tarvelo\\%1\\Menu\\Tarvelo - Brantwell.bat")
-                .arg(version);
+            "C:\\" + host_folder(version).replace('/', '\\') + "\\Menu\\Tarvelo - Brantwell.bat";
         EXPECT_EQ(read_bytes(menu(version) + entry_xml),
                   menu_xml_content("Tarvelo - Brantwell", batch));
         // The whole path within quotes: neither the blanks nor the "&" break the line.
@@ -129,6 +134,11 @@ TEST_F(BrantwellStart, WritesTheEntryIntoEveryVersionFrom2022)
                   "start \"\" \"C:\\Programmes R&D\\Tarvelo - Brantwell\\"
                   "Tarvelo - Brantwell.exe\" & exit");
     }
+    // The "&" of a menu value is escaped in the XML.
+    const QString xml =
+        QTextCodec::codecForName("UTF-16")->toUnicode(read_bytes(menu("2022") + entry_xml));
+    EXPECT_TRUE(xml.contains("Param   =\"C:\\Program Files\\Tarvelo R&amp;D\\2022\\Menu\\"))
+        << xml.toStdString();
     EXPECT_TRUE(files_in(menu("2021")).isEmpty()) << "2021 is too old";
     EXPECT_TRUE(
         files_in(sample + "/C/Program Files/Tarvelo/2025/Program").filter("Brantwell").isEmpty());

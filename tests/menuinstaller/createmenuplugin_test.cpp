@@ -73,13 +73,14 @@ protected:
 
 TEST_F(CreateMenuPluginTest, VersionsNewerThan2021AreSelectedInRegistryOrder)
 {
-    for (const char *name : {"2019.0", "2021.0", "2022.0", "2026.0", "2024.0", "99.0", "Options"})
+    for (const char *name :
+         {"2019.0", "2021.0", "2022.0", "2026.0", "2024.0", "2024.1", "99.0", "Options"})
         host.set_value("HKEY_LOCAL_MACHINE",
                        QStringLiteral("SOFTWARE\\VELDRAMONT\\Tarvelo\\%1\\Settings").arg(name),
                        "Country", "FRA");
     host.write_registry();
     EXPECT_EQ(CreateMenuPlugin::registre_lister_valeur_registre_hlm(CreateMenuPlugin::host_key),
-              (QStringList{"2019", "2021", "2022", "2024", "2026"}));
+              (QStringList{"2019", "2021", "2022", "2024", "2024", "2026"}));
     EXPECT_EQ(CreateMenuPlugin::registre_creation_liste_versions_tarvelo(),
               (QList<int>{2022, 2024, 2026}));
     EXPECT_EQ(CreateMenuPlugin::registre_creation_liste_versions_tarvelo(2023),
