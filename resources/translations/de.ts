@@ -165,6 +165,29 @@
     </message>
 </context>
 <context>
+    <name>CreateMenuPlugin</name>
+    <message>
+        <source>Erreur ! </source>
+        <translation>Fehler! </translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
+        <translation>Beim Hinzufügen zum Plugin-Menü ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Veuillez lancer ce programme en mode Administrateur.</source>
+        <translation>Bitte starten Sie dieses Programm als Administrator.</translation>
+    </message>
+    <message>
+        <source>Ajout terminé !</source>
+        <translation>Eintrag hinzugefügt!</translation>
+    </message>
+    <message>
+        <source>Ajout dans le menu Plugin est terminé !</source>
+        <translation>Der Eintrag wurde dem Plugin-Menü hinzugefügt!</translation>
+    </message>
+</context>
+<context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>

@@ -165,6 +165,29 @@
     </message>
 </context>
 <context>
+    <name>CreateMenuPlugin</name>
+    <message>
+        <source>Erreur ! </source>
+        <translation>Error! </translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
+        <translation>An error occurred while adding the entry to the plug-in menu.</translation>
+    </message>
+    <message>
+        <source>Veuillez lancer ce programme en mode Administrateur.</source>
+        <translation>Please run this program as administrator.</translation>
+    </message>
+    <message>
+        <source>Ajout terminé !</source>
+        <translation>Entry added!</translation>
+    </message>
+    <message>
+        <source>Ajout dans le menu Plugin est terminé !</source>
+        <translation>The entry has been added to the plug-in menu!</translation>
+    </message>
+</context>
+<context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>

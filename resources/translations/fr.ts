@@ -165,6 +165,29 @@
     </message>
 </context>
 <context>
+    <name>CreateMenuPlugin</name>
+    <message>
+        <source>Erreur ! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veuillez lancer ce programme en mode Administrateur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout terminé !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout dans le menu Plugin est terminé !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>

@@ -165,6 +165,29 @@
     </message>
 </context>
 <context>
+    <name>CreateMenuPlugin</name>
+    <message>
+        <source>Erreur ! </source>
+        <translation>Greška! </translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
+        <translation>Došlo je do pogreške prilikom dodavanja u izbornik Plugin.</translation>
+    </message>
+    <message>
+        <source>Veuillez lancer ce programme en mode Administrateur.</source>
+        <translation>Pokrenite ovaj program kao administrator.</translation>
+    </message>
+    <message>
+        <source>Ajout terminé !</source>
+        <translation>Dodavanje završeno!</translation>
+    </message>
+    <message>
+        <source>Ajout dans le menu Plugin est terminé !</source>
+        <translation>Dodavanje u izbornik Plugin je završeno!</translation>
+    </message>
+</context>
+<context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>

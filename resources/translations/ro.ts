@@ -165,6 +165,29 @@
     </message>
 </context>
 <context>
+    <name>CreateMenuPlugin</name>
+    <message>
+        <source>Erreur ! </source>
+        <translation>Eroare! </translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
+        <translation>A apărut o eroare la adăugarea în meniul Plugin.</translation>
+    </message>
+    <message>
+        <source>Veuillez lancer ce programme en mode Administrateur.</source>
+        <translation>Rulați acest program ca administrator.</translation>
+    </message>
+    <message>
+        <source>Ajout terminé !</source>
+        <translation>Adăugare finalizată!</translation>
+    </message>
+    <message>
+        <source>Ajout dans le menu Plugin est terminé !</source>
+        <translation>Adăugarea în meniul Plugin s-a încheiat!</translation>
+    </message>
+</context>
+<context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>

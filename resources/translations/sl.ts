@@ -165,6 +165,29 @@
     </message>
 </context>
 <context>
+    <name>CreateMenuPlugin</name>
+    <message>
+        <source>Erreur ! </source>
+        <translation>Napaka! </translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
+        <translation>Pri dodajanju v meni Plugin je prišlo do napake.</translation>
+    </message>
+    <message>
+        <source>Veuillez lancer ce programme en mode Administrateur.</source>
+        <translation>Zaženite ta program kot skrbnik.</translation>
+    </message>
+    <message>
+        <source>Ajout terminé !</source>
+        <translation>Dodajanje končano!</translation>
+    </message>
+    <message>
+        <source>Ajout dans le menu Plugin est terminé !</source>
+        <translation>Dodajanje v meni Plugin je končano!</translation>
+    </message>
+</context>
+<context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>

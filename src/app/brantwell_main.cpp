@@ -1,8 +1,62 @@
+#include "foundation/logger.h"
+#include "menuinstaller/createmenuplugin.h"
+#include "platform/hostpath.h"
+
 #include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Run from a console or a service there is no display: the messages go to standard error.
+bool display_available()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
+}
+
+} // namespace
 
 // The plug-in menu installer of the sibling program.
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    return 0;
+    // Only their number counts; taken before Qt removes the options it knows.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    const bool display = display_available();
+    std::unique_ptr<QCoreApplication> application;
+    if (display)
+        application = std::make_unique<QApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+
+    // Scripted runs (the tests that start the program) answer every message in the output.
+    const bool scripted = qEnvironmentVariableIsSet("QUILLORY_SCRIPTED_ANSWERS");
+    const auto show_message = [display, scripted](const QString &title, const QString &text) {
+        if (scripted) {
+            logger.print(
+                {QStringLiteral("brantwell"), QStringLiteral("scripted answer"), title, text});
+            return;
+        }
+        if (!display) {
+            std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(title), qUtf8Printable(text));
+            return;
+        }
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+        box.exec();
+    };
+
+    const QString folder =
+        HostPath::to_host(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    CreateMenuPlugin run(folder, arguments, show_message);
+    return run.creation_menu();
 }

@@ -1,6 +1,6 @@
 #include "managemenu.h"
 
-#include "menuentryfiles.h"
+#include "foundation/menuentryfiles.h"
 
 #include "foundation/atomicwrite.h"
 #include "foundation/backup.h"
@@ -167,18 +167,11 @@ bool ManageMenu::menu_folder(const QString &version_name, bool removal, QString 
         *result = error_bad_configuration;
         return false;
     }
-    // The Menu folder stands beside the program folder.
-    QString program = paths->prg_path;
-    while (program.endsWith(QLatin1Char('/')))
-        program.chop(1);
-    const QString parent = QFileInfo(program).path() + QLatin1Char('/');
-    QString menu = HostPath::child(parent, QStringLiteral("Menu"));
+    const QString menu = menu_folder_beside(paths->prg_path);
     if (!QFileInfo(menu).isDir()) {
         *result = removal ? error_menu_missing : error_menu_not_found;
         return false;
     }
-    if (!menu.endsWith(QLatin1Char('/')))
-        menu += QLatin1Char('/');
     *folder = menu;
     return true;
 }

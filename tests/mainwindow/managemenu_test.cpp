@@ -1,5 +1,5 @@
 #include "mainwindow/managemenu.h"
-#include "mainwindow/menuentryfiles.h"
+#include "foundation/menuentryfiles.h"
 
 #include "dialoganswers.h"
 #include "host/hostbuilder.h"

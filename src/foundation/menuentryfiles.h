@@ -14,6 +14,11 @@ inline const QString menu_event = QStringLiteral("34000");
 QString menu_xml_file_name(const QString &entry_name);
 QString menu_bat_file_name(const QString &entry_name);
 
+// The Menu folder of a host version stands beside its program folder: `program_folder`
+// (native) with its last component replaced by "Menu", matched without regard to case. Ends
+// with "/"; whether it exists is for the caller to check. Empty for an empty folder.
+QString menu_folder_beside(const QString &program_folder);
+
 // The XML file; `batch_path` is the batch file's full path as the host reads it. Attribute
 // values are escaped, so any text makes a well-formed file.
 QByteArray menu_xml_content(const QString &entry_name, const QString &batch_path);

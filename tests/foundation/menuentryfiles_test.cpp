@@ -1,4 +1,5 @@
-#include "mainwindow/menuentryfiles.h"
+#include "foundation/menuentryfiles.h"
+#include "support/testenvironment.h"
 
 #include <QTextCodec>
 
@@ -81,4 +82,18 @@ TEST(MenuEntryFiles, PathsTheBatchLineCannotHoldAreRefused)
         EXPECT_EQ(content, "untouched");
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
     }
+}
+
+// The Menu folder stands beside the program folder, found without regard to case.
+TEST(MenuEntryFiles, MenuFolderBesideTheProgramFolder)
+{
+    TestEnvironment environment;
+    const QString root = environment.root();
+    environment.make_folder("Tarvelo/2026/Prg");
+    environment.make_folder("Tarvelo/2026/MENU");
+    EXPECT_EQ(menu_folder_beside(root + "/Tarvelo/2026/Prg/"), root + "/Tarvelo/2026/MENU/");
+    EXPECT_EQ(menu_folder_beside(root + "/Tarvelo/2026/Prg"), root + "/Tarvelo/2026/MENU/");
+    // A folder still to be made keeps the plain name.
+    EXPECT_EQ(menu_folder_beside(root + "/Tarvelo/2027/Program"), root + "/Tarvelo/2027/Menu/");
+    EXPECT_EQ(menu_folder_beside(""), "");
 }

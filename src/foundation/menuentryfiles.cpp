@@ -1,5 +1,8 @@
 #include "menuentryfiles.h"
 
+#include "platform/hostpath.h"
+
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextCodec>
 
@@ -51,6 +54,20 @@ QString menu_xml_file_name(const QString &entry_name)
 QString menu_bat_file_name(const QString &entry_name)
 {
     return entry_name + QStringLiteral(".bat");
+}
+
+QString menu_folder_beside(const QString &program_folder)
+{
+    QString program = program_folder;
+    while (program.endsWith(QLatin1Char('/')) || program.endsWith(QLatin1Char('\\')))
+        program.chop(1);
+    if (program.isEmpty())
+        return QString();
+    const QString parent = QFileInfo(program).path() + QLatin1Char('/');
+    QString menu = HostPath::child(parent, QStringLiteral("Menu"));
+    if (!menu.endsWith(QLatin1Char('/')))
+        menu += QLatin1Char('/');
+    return menu;
 }
 
 QByteArray menu_xml_content(const QString &entry_name, const QString &batch_path)
