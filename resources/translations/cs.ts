@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
-        <translation>Některé atributy v zvolené datové cestě neexistují,</translation>
+        <translation>Některé atributy ve zvolené datové cestě neexistují,</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ces attributs du catalogue?</source>
