@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation>Všetko</translation>
+        <translation>Všetky</translation>
     </message>
 </context>
 </TS>
