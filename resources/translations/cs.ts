@@ -5,163 +5,163 @@
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat atribut</translation>
     </message>
 </context>
 <context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová složka</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, tento katalog již používá jiný Quillory Editor</translation>
     </message>
     <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog nelze otevřít.</translation>
     </message>
     <message>
         <source>Tarvelo ne voudra pas l&apos;afficher</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo jej nezobrazí</translation>
     </message>
     <message>
         <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedoporučuje se používat &apos;test&apos; jako název katalogu</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Název katalogu nesmí přesáhnout 27 znaků</translation>
     </message>
     <message>
         <source>actuellement</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuálně</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Při čtení katalogu byly zjištěny chyby</translation>
     </message>
     <message>
         <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé atributy ve zvolené datové cestě neexistují,</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ces attributs du catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete tyto atributy z katalogu odstranit?</translation>
     </message>
     <message>
         <source>Tous supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vše</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit datovou cestu</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Převod databáze</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání ...</translation>
     </message>
     <message>
         <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit svou práci?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazený katalog není otevřený katalog.</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání katalogu ...</translation>
     </message>
 </context>
 <context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý atribut</translation>
     </message>
     <message>
         <source>Détection Doublons dans le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve složce byly zjištěny duplicity</translation>
     </message>
     <message>
         <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka bez názvu v &apos;%1&apos; přeskočena</translation>
     </message>
     <message>
         <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz bez názvu v &apos;%1&apos; přeskočen</translation>
     </message>
     <message>
         <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvek bez názvu v &apos;%1&apos; přeskočen</translation>
     </message>
     <message>
         <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut bez čísla: &apos;%1&apos; v &apos;%2&apos; přeskočen</translation>
     </message>
     <message>
         <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut &apos;%1&apos; v &apos;%2&apos; přeskočen: neplatné číslo</translation>
     </message>
     <message>
         <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvek bez atributů přeskočen: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalog používá odkazy, které nejsou kompatibilní s Tarvelo 2022</translation>
     </message>
     <message>
         <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo 2022 odmítne tento katalog otevřít.</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkazy: zjištěna smyčka</translation>
     </message>
 </context>
 <context>
     <name>CatalogModel</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
 </context>
 <context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -191,1580 +191,1580 @@
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný index!</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidaná hodnota -&gt; nenalezena v rozevíracím seznamu!</translation>
     </message>
 </context>
 <context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát</translation>
     </message>
     <message>
         <source>Mettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Velká písmena</translation>
     </message>
     <message>
         <source>Mettre en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Malá písmena</translation>
     </message>
     <message>
         <source>Inverser Majuscule et Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaměnit velká a malá písmena</translation>
     </message>
     <message>
         <source>Mettre la 1ère lettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>První písmeno velké</translation>
     </message>
     <message>
         <source>Mettre les 1ères lettres en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční písmena velká</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít text atributu &apos;Code&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít text atributu &apos;Code&apos; velkými písmeny</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít text atributu &apos;Code&apos; malými písmeny</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít hledanou hodnotu</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít hledanou hodnotu velkými písmeny</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít hledanou hodnotu malými písmeny</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
     <name>Hierarchy</name>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Tous le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalog</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalog (složky)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers du 1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalog (složky 1. úrovně)</translation>
     </message>
     <message>
         <source>Sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr</translation>
     </message>
     <message>
         <source>Sélection (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr (složky)</translation>
     </message>
     <message>
         <source>Sélection (1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr (1. úroveň)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalog (stavební prvky)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr (stavební prvky)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný prvek</translation>
     </message>
 </context>
 <context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřazená knihovna</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový katalog</translation>
     </message>
     <message>
         <source>Importer une base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat databázi</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít katalog</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit datovou cestu</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat katalogy</translation>
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit zálohu</translation>
     </message>
     <message>
         <source>A propos</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Catalogues récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedávné katalogy</translation>
     </message>
     <message>
         <source>Changer de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit jazyk</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Exporter vers Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat do Excelu</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku aplikace</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku exportů</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku nastavení</translation>
     </message>
     <message>
         <source>Ouvrir le dossier du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku katalogu</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de données choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít zvolenou datovou složku</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue dans un éditeur de texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít katalog v textovém editoru</translation>
     </message>
     <message>
         <source>Ouvrir le fichier des unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor jednotek</translation>
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit data Tarvelo</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol chyb Tarvelo</translation>
     </message>
     <message>
         <source>Editer fichier de règles de calcul</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit soubor pravidel výpočtu</translation>
     </message>
     <message>
         <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřazená knihovna</translation>
     </message>
     <message>
         <source>Personnaliser dossiers Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Přizpůsobit složky Quillory</translation>
     </message>
     <message>
         <source>Réinitialiser dossiers Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí složky Quillory</translation>
     </message>
     <message>
         <source>Ouvrir le dossier STD</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku STD</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku PRJ</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRG</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku PRG</translation>
     </message>
     <message>
         <source>Ouvrir le dossier ETC</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku ETC</translation>
     </message>
     <message>
         <source>Ouvrir le dossier USR</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku USR</translation>
     </message>
     <message>
         <source>Ouvrir le dossier TMP</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku TMP</translation>
     </message>
     <message>
         <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit nastavení &apos;Již nezobrazovat&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé ikony</translation>
     </message>
     <message>
         <source>Moyenne icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední ikony</translation>
     </message>
     <message>
         <source>Grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Velké ikony</translation>
     </message>
     <message>
         <source>Très grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi velké ikony</translation>
     </message>
     <message>
         <source>Chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Datová cesta</translation>
     </message>
     <message>
         <source>Ouvrir le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít datovou cestu</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít katalog</translation>
     </message>
     <message>
         <source>Stastiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Afficher le menu principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit hlavní nabídku</translation>
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nový Quillory (CTRL+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít katalog (CTRL+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit Quillory (CTRL+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit Quillory do nové složky (CTRL + SHIFT + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit datovou cestu</translation>
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat projekty používající tento katalog (CTRL+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět (Ctrl + Z)</translation>
     </message>
     <message>
         <source>Rétablir (Ctrl + Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu (Ctrl + Y)</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit hledání</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat vzorce obsahující chyby</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat a nahradit</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalit všechny složky a stavební prvky</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalit všechny složky a stavební prvky</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout prvek(y) v hierarchii nahoru (Ctrl + klik = umístit na začátek)</translation>
     </message>
     <message>
         <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout prvek(y) v hierarchii dolů (Ctrl + klik = umístit na konec)</translation>
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat složku (CTRL + klik = přidat více složek)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nový stavební prvek (CTRL + klik = přidat více stavebních prvků)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat jeden nebo více stavebních prvků podle šablony atributů (CTRL + klik = přidat více stavebních prvků)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat novou komponentu (CTRL + klik = přidat více komponent)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat jednu nebo více komponent podle šablony atributů (CTRL + klik = přidat více komponent)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nový odkaz</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat existující odkaz</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nový atribut</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat jeden nebo více atributů podle šablony atributů</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit (Del)</translation>
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout (CTRL + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit (CTRL+ V)</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Afficher et gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit a spravovat šablony</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit aktuální atributy jako novou šablonu</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí knihovna</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablony</translation>
     </message>
 </context>
 <context>
     <name>Mainwindow</name>
     <message>
         <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zprávu: existující atribut -&gt; aktualizovat?</translation>
     </message>
     <message>
         <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zprávu: uložit vše -&gt; OK</translation>
     </message>
     <message>
         <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zprávu: hierarchie = dotaz před odstraněním</translation>
     </message>
     <message>
         <source>F1 pour ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 otevře nápovědu</translation>
     </message>
     <message>
         <source>Veuillez fermer Tarvelo avant de lancer cette fonction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před spuštěním této funkce zavřete Tarvelo.</translation>
     </message>
     <message>
         <source>Le fichier n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nebyl nalezen.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavební prvek</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>La remise à zéro du paramètre choisi est terminée</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení zvoleného nastavení je dokončeno</translation>
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální verze</translation>
     </message>
     <message>
         <source>Application créée par</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor aplikace</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda není k dispozici.</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední uložení</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosud neuloženo</translation>
     </message>
 </context>
 <context>
     <name>ManageMenu</name>
     <message>
         <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation type="unfinished"></translation>
+        <translation>K provedení této akce musíte být správce!</translation>
     </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cestu k aplikaci nelze zapsat do nabídky Plugin.</translation>
     </message>
     <message>
         <source>La suppression du menu Plugin est terminée !</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrání nabídky Plugin je dokončeno!</translation>
     </message>
     <message>
         <source>L&apos;ajout du menu Plugin est terminé !</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání nabídky Plugin je dokončeno!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>Při odebírání nabídky Plugin došlo k chybě!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>Při přidávání nabídky Plugin došlo k chybě!</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source> Ne plus afficher cette information</source>
-        <translation type="unfinished"></translation>
+        <translation> Tuto informaci již nezobrazovat</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Afficher les détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit podrobnosti</translation>
     </message>
 </context>
 <context>
     <name>MessageChildren</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít na následující prvky</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít na následující prvky</translation>
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>prvek a jeho potomci</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Potomci a atributy, které nejsou ve schránce,</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>ne sont pas supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>nejsou odstraněny</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit</translation>
     </message>
     <message>
         <source>sont supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>jsou odstraněny</translation>
     </message>
 </context>
 <context>
     <name>MessageLocation</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Ajouter dans</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Sourozenec</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation type="unfinished"></translation>
+        <translation>Bude sourozencem</translation>
     </message>
     <message>
         <source>Ajouter après</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat za</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Potomek</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation type="unfinished"></translation>
+        <translation>Bude potomkem</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat jako 1. potomka</translation>
     </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Třídění vašich složek nebo stavebních prvků</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka může obsahovat složky NEBO stavební prvky</translation>
     </message>
 </context>
 <context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít na následující prvky</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
 </context>
 <context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyla nalezena žádná verze Tarvelo.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná složka Quillory nebyla přizpůsobena.</translation>
     </message>
     <message>
         <source>Les dossiers Quillory ont bien été personnalisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složky Quillory byly přizpůsobeny.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná složka Quillory nebyla obnovena.</translation>
     </message>
     <message>
         <source>Les dossiers Quillory ont bien été réinitialisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složky Quillory byly obnoveny.</translation>
     </message>
     <message>
         <source>n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>není správné</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet uvozovek není správný</translation>
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet znaků &apos;@&apos; není správný</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxe je neplatná</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematický znak</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet závorek není správný</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE__IF_</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínka se musí psát _ELSE__IF_</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínka se musí psát _ELSE_(</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _IF_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínka se musí psát _IF_(</translation>
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec končí neplatným znakem</translation>
     </message>
     <message>
         <source>Fonction Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce Excel</translation>
     </message>
     <message>
         <source>Fonction Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce Python</translation>
     </message>
     <message>
         <source>Fonction VBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce VBS</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti funkce</translation>
     </message>
     <message>
         <source>Si</source>
-        <translation type="unfinished"></translation>
+        <translation>Když</translation>
     </message>
     <message>
         <source>Sinon</source>
-        <translation type="unfinished"></translation>
+        <translation>Jinak</translation>
     </message>
     <message>
         <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte atribut &apos;@xxx@&apos; a bublinová nápověda zobrazí jeho název!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>V textu nebylo nalezeno žádné číslo.</translation>
     </message>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, neznámé číslo atributu!</translation>
     </message>
     <message>
         <source>Tous les attributs Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny atributy Tarvelo</translation>
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené stavební prvky</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené komponenty</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené vzorce</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelský atribut</translation>
     </message>
     <message>
         <source>Architecture - quantités</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektura - množství</translation>
     </message>
     <message>
         <source>Généralité</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Architecture générale</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektura obecně</translation>
     </message>
     <message>
         <source>Index de plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Index výkresu</translation>
     </message>
     <message>
         <source>DIN 277, surface habitable, BauNVO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 277, obytná plocha, BauNVO</translation>
     </message>
     <message>
         <source>Calque</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkres</translation>
     </message>
     <message>
         <source>Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>Inženýrské stavby</translation>
     </message>
     <message>
         <source>Aménagement du paysage</source>
-        <translation type="unfinished"></translation>
+        <translation>Krajinářské úpravy</translation>
     </message>
     <message>
         <source>Urbanisme</source>
-        <translation type="unfinished"></translation>
+        <translation>Urbanismus</translation>
     </message>
     <message>
         <source>Isolation thermique</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepelná izolace</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán</translation>
     </message>
     <message>
         <source>Architecture - spéciale</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektura - speciální</translation>
     </message>
     <message>
         <source>Projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Modeleur de terrain 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D modelář terénu</translation>
     </message>
     <message>
         <source>Architecture - couverture toit</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektura - krytina střechy</translation>
     </message>
     <message>
         <source>Répartitions intelligentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentní rozmístění</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabudované díly</translation>
     </message>
     <message>
         <source>Éléments de structure préfa divers</source>
-        <translation type="unfinished"></translation>
+        <translation>Různé prefabrikované konstrukční prvky</translation>
     </message>
     <message>
         <source>Fluides-Chauffage</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - vytápění</translation>
     </message>
     <message>
         <source>Fluides-Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - větrání</translation>
     </message>
     <message>
         <source>Fluides-Electricité</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - elektro</translation>
     </message>
     <message>
         <source>Fluides-Sanitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - zdravotechnika</translation>
     </message>
     <message>
         <source>Fluides-Supplément</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - doplňky</translation>
     </message>
     <message>
         <source>Gestionnaire objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce objektů</translation>
     </message>
     <message>
         <source>Cadastre des conduites</source>
-        <translation type="unfinished"></translation>
+        <translation>Katastr vedení</translation>
     </message>
     <message>
         <source>Module d&apos;extensions internes</source>
-        <translation type="unfinished"></translation>
+        <translation>Interní rozšiřující moduly</translation>
     </message>
     <message>
         <source>Attributs matériau</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributy materiálu</translation>
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAR Stavební prvky</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo Švýcarsko</translation>
     </message>
     <message>
         <source>Tarvelo International</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo International</translation>
     </message>
     <message>
         <source>Attributs de construction AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavební atributy AT</translation>
     </message>
     <message>
         <source>Projets modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorové projekty</translation>
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dveře, okna</translation>
     </message>
     <message>
         <source>Construction métallique</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocelové konstrukce</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasifikace</translation>
     </message>
     <message>
         <source>Profils</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciální prefabrikované konstrukční prvky 1</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciální prefabrikované konstrukční prvky 2</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAR Inženýrské stavby</translation>
     </message>
     <message>
         <source>Génie civil</source>
-        <translation type="unfinished"></translation>
+        <translation>Inženýrské stavitelství</translation>
     </message>
     <message>
         <source>Contrôle du chevauchement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola překrytí</translation>
     </message>
     <message>
         <source>Attribut import</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut importu</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>élément supplémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>další prvek</translation>
     </message>
     <message>
         <source>éléments supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>další prvky</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX</source>
-        <translation type="unfinished"></translation>
+        <translation>SEZNAM VOLEB</translation>
     </message>
     <message>
         <source>Titre dans BWL</source>
-        <translation type="unfinished"></translation>
+        <translation>Titulek v BWL</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX DANS BWL</source>
-        <translation type="unfinished"></translation>
+        <translation>SEZNAM VOLEB V BWL</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo atributu</translation>
     </message>
     <message>
         <source>Nom d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Název atributu</translation>
     </message>
     <message>
         <source>Type d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ atributu</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná</translation>
     </message>
     <message>
         <source>Dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamická</translation>
     </message>
     <message>
         <source>Fixe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevná</translation>
     </message>
     <message>
         <source>Indéfini</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinováno</translation>
     </message>
     <message>
         <source>STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>STANDARD</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidaná hodnota -&gt; nenalezena v rozevíracím seznamu!</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný</translation>
     </message>
     <message>
         <source>Revêtement de sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Podlahová krytina</translation>
     </message>
     <message>
         <source>Surface Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha stropu</translation>
     </message>
     <message>
         <source>Surface mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha stěny</translation>
     </message>
     <message>
         <source>Plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Soklová lišta</translation>
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňkové materiály</translation>
     </message>
     <message>
         <source>SOMME</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMA</translation>
     </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavební prvek</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpovídá označení/materiálům v Tarvelo</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavební prvek může obsahovat komponenty nebo odkazy</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpovídá vypočteným prvkům zobrazovaným ve výkazech Tarvelo</translation>
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenta nemůže obsahovat potomky</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zástupce komponent jiného stavebního prvku</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz nemůže obsahovat potomky</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavební prvek může obsahovat POUZE komponenty</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento stavební prvek je použit</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
-        <translation type="unfinished"></translation>
+        <translation>krát jako odkaz</translation>
     </message>
 </context>
 <context>
     <name>main_datas</name>
     <message>
         <source>Fonction_Surface_sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce_Plocha_podlahy</translation>
     </message>
     <message>
         <source>Fonction_Surface_Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce_Plocha_stropu</translation>
     </message>
     <message>
         <source>Fonction_Surface_mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce_Plocha_stěny</translation>
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce_Plocha_soklu</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce_Doplňkové_materiály</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutní hodnota</translation>
     </message>
     <message>
         <source>Racine carrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá odmocnina</translation>
     </message>
     <message>
         <source>Arrondi entier plus proche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlení na nejbližší celé číslo</translation>
     </message>
     <message>
         <source>Arrondi entier inférieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlení dolů na celé číslo</translation>
     </message>
     <message>
         <source>Arrondi entier supérieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlení nahoru na celé číslo</translation>
     </message>
     <message>
         <source>Valeur du texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota textu</translation>
     </message>
     <message>
         <source>Arrondi décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinné zaokrouhlení</translation>
     </message>
     <message>
         <source>et</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>ou</source>
-        <translation type="unfinished"></translation>
+        <translation>nebo</translation>
     </message>
     <message>
         <source>non</source>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Sourozenec</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Potomek</translation>
     </message>
     <message>
         <source>*variable</source>
-        <translation type="unfinished"></translation>
+        <translation>*variable</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý atribut</translation>
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Layer</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Výplň</translation>
     </message>
     <message>
         <source>Groupe Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Místnost</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinné číslo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaškrtávací políčko</translation>
     </message>
     <message>
         <source>ComboBox éditable - Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravitelný rozbalovací seznam - Text</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravitelný rozbalovací seznam - Desetinné číslo</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravitelný rozbalovací seznam - Celé číslo</translation>
     </message>
     <message>
         <source>ComboBox non modifiable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Neupravitelný rozbalovací seznam - Celé číslo</translation>
     </message>
     <message>
         <source>Texte - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Text - Vzorec</translation>
     </message>
     <message>
         <source>Nombre entier - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo - Vzorec</translation>
     </message>
     <message>
         <source>Nombre décimal - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinné číslo - Vzorec</translation>
     </message>
     <message>
         <source>arêtier</source>
-        <translation type="unfinished"></translation>
+        <translation>nárožní krokev</translation>
     </message>
     <message>
         <source>caisson de store</source>
-        <translation type="unfinished"></translation>
+        <translation>roletový box</translation>
     </message>
     <message>
         <source>cheminée</source>
-        <translation type="unfinished"></translation>
+        <translation>komín</translation>
     </message>
     <message>
         <source>chevêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>výměna</translation>
     </message>
     <message>
         <source>chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>krokev</translation>
     </message>
     <message>
         <source>couverture</source>
-        <translation type="unfinished"></translation>
+        <translation>střešní krytina</translation>
     </message>
     <message>
         <source>dalle</source>
-        <translation type="unfinished"></translation>
+        <translation>deska</translation>
     </message>
     <message>
         <source>élément d&apos;installation</source>
-        <translation type="unfinished"></translation>
+        <translation>instalační prvek</translation>
     </message>
     <message>
         <source>élément quelconque</source>
-        <translation type="unfinished"></translation>
+        <translation>libovolný prvek</translation>
     </message>
     <message>
         <source>entrait moisé</source>
-        <translation type="unfinished"></translation>
+        <translation>dvojité kleštiny</translation>
     </message>
     <message>
         <source>entrait simple</source>
-        <translation type="unfinished"></translation>
+        <translation>jednoduché kleštiny</translation>
     </message>
     <message>
         <source>étage</source>
-        <translation type="unfinished"></translation>
+        <translation>podlaží</translation>
     </message>
     <message>
         <source>linteau</source>
-        <translation type="unfinished"></translation>
+        <translation>překlad</translation>
     </message>
     <message>
         <source>mur</source>
-        <translation type="unfinished"></translation>
+        <translation>stěna</translation>
     </message>
     <message>
         <source>panne</source>
-        <translation type="unfinished"></translation>
+        <translation>vaznice</translation>
     </message>
     <message>
         <source>panne-chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>vaznice-krokev</translation>
     </message>
     <message>
         <source>pièces</source>
-        <translation type="unfinished"></translation>
+        <translation>místnosti</translation>
     </message>
     <message>
         <source>pièces - sol</source>
-        <translation type="unfinished"></translation>
+        <translation>místnosti - podlaha</translation>
     </message>
     <message>
         <source>pièces - mur</source>
-        <translation type="unfinished"></translation>
+        <translation>místnosti - stěna</translation>
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>místnosti - sokl</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>místnosti - strop</translation>
     </message>
     <message>
         <source>poinçon</source>
-        <translation type="unfinished"></translation>
+        <translation>sloupek</translation>
     </message>
     <message>
         <source>poteau</source>
-        <translation type="unfinished"></translation>
+        <translation>sloup</translation>
     </message>
     <message>
         <source>poutre</source>
-        <translation type="unfinished"></translation>
+        <translation>nosník</translation>
     </message>
     <message>
         <source>radier général</source>
-        <translation type="unfinished"></translation>
+        <translation>základová deska</translation>
     </message>
     <message>
         <source>second-œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>dokončovací práce</translation>
     </message>
     <message>
         <source>semelle isolée</source>
-        <translation type="unfinished"></translation>
+        <translation>patka</translation>
     </message>
     <message>
         <source>solive</source>
-        <translation type="unfinished"></translation>
+        <translation>trám</translation>
     </message>
     <message>
         <source>talon</source>
-        <translation type="unfinished"></translation>
+        <translation>pata</translation>
     </message>
 </context>
 <context>
     <name>tools</name>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření složky záloh se nezdařilo.</translation>
     </message>
     <message>
         <source>Le fichier semble être vide, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je bohužel zřejmě prázdný</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Titulek nemůže zůstat prázdný.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento titulek je chráněn.</translation>
     </message>
     <message>
         <source>fait parti des noms de fichiers interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>patří mezi názvy souborů zakázané ve Windows</translation>
     </message>
     <message>
         <source>le caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>znak</translation>
     </message>
     <message>
         <source>fait parti des caractères interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>patří mezi znaky zakázané ve Windows</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Název katalogu nesmí přesáhnout 27 znaků</translation>
     </message>
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru nesmí přesáhnout 27 znaků, název souboru byl zkrácen.</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední uložení</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dne je neplatné (větší než %1), bohužel!</translation>
     </message>
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor &apos;.prj&apos; ve složce PRJ neexistuje</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Musíte v Tarvelo vytvořit propojení projektu</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Gestion de ressources avancés</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířená správa zdrojů</translation>
     </message>
     <message>
         <source>Mes projets</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje projekty</translation>
     </message>
     <message>
         <source>clic droit</source>
-        <translation type="unfinished"></translation>
+        <translation>pravé tlačítko</translation>
     </message>
     <message>
         <source>lier un projet existant</source>
-        <translation type="unfinished"></translation>
+        <translation>propojit existující projekt</translation>
     </message>
     <message>
         <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
-        <translation type="unfinished"></translation>
+        <translation>K tomuto projektu není aktuálně přiřazen žádný katalog.</translation>
     </message>
     <message>
         <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>katalog přiřazený k tomuto projektu nebyl nalezen</translation>
     </message>
     <message>
         <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt v dočasné složce Tarvelo neexistuje.</translation>
     </message>
     <message>
         <source>Le délai d&apos;accès au serveur a été dépassé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit přístupu k serveru.</translation>
     </message>
     <message>
         <source>Impossible d&apos;accéder au serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>K serveru nelze přistoupit.</translation>
     </message>
     <message>
         <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištění velikosti obrázku se bohužel nezdařilo.</translation>
     </message>
     <message>
         <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost zvolené ikony přesahuje 10 kB</translation>
     </message>
     <message>
         <source>Veuillez choisir une icône plus petite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte prosím menší ikonu</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelský atribut</translation>
     </message>
     <message>
         <source>Attribut Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribut importu</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý atribut</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinné číslo</translation>
     </message>
     <message>
         <source>Le fichier est inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor není přístupný</translation>
     </message>
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>V souboru byla zjištěna chyba</translation>
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
 </context>
 </TS>

@@ -5,163 +5,163 @@
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung, dieser Katalog wird bereits von einem anderen Quillory Editor verwendet</translation>
     </message>
     <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Tarvelo ne voudra pas l&apos;afficher</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo wird ihn nicht anzeigen</translation>
     </message>
     <message>
         <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird davon abgeraten, &apos;test&apos; als Katalognamen zu verwenden</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalogname darf 27 Zeichen nicht überschreiten</translation>
     </message>
     <message>
         <source>actuellement</source>
-        <translation type="unfinished"></translation>
+        <translation>derzeit</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Lesen des Katalogs wurden Fehler festgestellt</translation>
     </message>
     <message>
         <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Attribute sind im gewählten Datenpfad nicht vorhanden,</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ces attributs du catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Attribute aus dem Katalog löschen?</translation>
     </message>
     <message>
         <source>Tous supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenpfad ändern</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung der Datenbank</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen ...</translation>
     </message>
     <message>
         <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Arbeit speichern?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angezeigte Katalog ist nicht der geöffnete Katalog.</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog wird gespeichert ...</translation>
     </message>
 </context>
 <context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut</translation>
     </message>
     <message>
         <source>Détection Doublons dans le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikate im Ordner erkannt</translation>
     </message>
     <message>
         <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
     </message>
     <message>
         <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung ohne Namen in &apos;%1&apos; übersprungen</translation>
     </message>
     <message>
         <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Element ohne Namen in &apos;%1&apos; übersprungen</translation>
     </message>
     <message>
         <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut ohne Nummer: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
     </message>
     <message>
         <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut &apos;%1&apos; in &apos;%2&apos; übersprungen: ungültige Nummer</translation>
     </message>
     <message>
         <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Element ohne Attribute übersprungen: &apos;%1&apos; in &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Katalog verwendet Verknüpfungen, die mit Tarvelo 2022 nicht kompatibel sind</translation>
     </message>
     <message>
         <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo 2022 wird das Öffnen dieses Katalogs verweigern.</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfungen: Schleife erkannt</translation>
     </message>
 </context>
 <context>
     <name>CatalogModel</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -191,720 +191,720 @@
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Index!</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügter Wert -&gt; nicht in der Auswahlliste gefunden!</translation>
     </message>
 </context>
 <context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Mettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>In Großbuchstaben</translation>
     </message>
     <message>
         <source>Mettre en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>In Kleinbuchstaben</translation>
     </message>
     <message>
         <source>Inverser Majuscule et Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß- und Kleinschreibung umkehren</translation>
     </message>
     <message>
         <source>Mettre la 1ère lettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Buchstaben groß schreiben</translation>
     </message>
     <message>
         <source>Mettre les 1ères lettres en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbuchstaben groß schreiben</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Text des Attributs &apos;Code&apos; übernehmen</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Text des Attributs &apos;Code&apos; in Großbuchstaben übernehmen</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Text des Attributs &apos;Code&apos; in Kleinbuchstaben übernehmen</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchten Wert übernehmen</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchten Wert in Großbuchstaben übernehmen</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchten Wert in Kleinbuchstaben übernehmen</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>Hierarchy</name>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Tous le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter Katalog</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter Katalog (Ordner)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers du 1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter Katalog (Ordner der 1. Ebene)</translation>
     </message>
     <message>
         <source>Sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Sélection (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl (Ordner)</translation>
     </message>
     <message>
         <source>Sélection (1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl (1. Ebene)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter Katalog (Bauteile)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl (Bauteile)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Element gefunden</translation>
     </message>
 </context>
 <context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesene Bibliothek</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Katalog</translation>
     </message>
     <message>
         <source>Importer une base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank importieren</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog öffnen</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenpfad ändern</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataloge aktualisieren</translation>
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>A propos</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Catalogues récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Kataloge</translation>
     </message>
     <message>
         <source>Changer de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wechseln</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Exporter vers Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Excel exportieren</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmordner öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportordner öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsordner öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le dossier du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogordner öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de données choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählten Datenordner öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue dans un éditeur de texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog in einem Texteditor öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le fichier des unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitendatei öffnen</translation>
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo-Daten aktualisieren</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo-Fehlerbericht</translation>
     </message>
     <message>
         <source>Editer fichier de règles de calcul</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei der Berechnungsregeln bearbeiten</translation>
     </message>
     <message>
         <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesene Bibliothek</translation>
     </message>
     <message>
         <source>Personnaliser dossiers Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory-Ordner anpassen</translation>
     </message>
     <message>
         <source>Réinitialiser dossiers Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory-Ordner zurücksetzen</translation>
     </message>
     <message>
         <source>Ouvrir le dossier STD</source>
-        <translation type="unfinished"></translation>
+        <translation>STD-Ordner öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>PRJ-Ordner öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRG</source>
-        <translation type="unfinished"></translation>
+        <translation>PRG-Ordner öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le dossier ETC</source>
-        <translation type="unfinished"></translation>
+        <translation>ETC-Ordner öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le dossier USR</source>
-        <translation type="unfinished"></translation>
+        <translation>USR-Ordner öffnen</translation>
     </message>
     <message>
         <source>Ouvrir le dossier TMP</source>
-        <translation type="unfinished"></translation>
+        <translation>TMP-Ordner öffnen</translation>
     </message>
     <message>
         <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &apos;Nicht mehr anzeigen&apos; zurücksetzen</translation>
     </message>
     <message>
         <source>Petit icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Symbole</translation>
     </message>
     <message>
         <source>Moyenne icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Symbole</translation>
     </message>
     <message>
         <source>Grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Symbole</translation>
     </message>
     <message>
         <source>Très grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr große Symbole</translation>
     </message>
     <message>
         <source>Chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenpfad</translation>
     </message>
     <message>
         <source>Ouvrir le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenpfad öffnen</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog öffnen</translation>
     </message>
     <message>
         <source>Stastiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Afficher le menu principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptmenü anzeigen</translation>
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Quillory erstellen (CTRL+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog öffnen (CTRL+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory speichern (CTRL+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory in einem neuen Ordner speichern (CTRL + UMSCHALT + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenpfad ändern</translation>
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte aktualisieren, die diesen Katalog verwenden (CTRL+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig (Ctrl + Z)</translation>
     </message>
     <message>
         <source>Rétablir (Ctrl + Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen (Ctrl + Y)</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche starten</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach fehlerhaften Formeln suchen</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen und ersetzen</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ordner und Bauteile aufklappen</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ordner und Bauteile zuklappen</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Element(e) in der Hierarchie nach oben verschieben (Ctrl + Klick = an erste Stelle)</translation>
     </message>
     <message>
         <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Element(e) in der Hierarchie nach unten verschieben (Ctrl + Klick = an letzte Stelle)</translation>
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen (CTRL + Klick = mehrere Ordner hinzufügen)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Bauteil hinzufügen (CTRL + Klick = mehrere Bauteile hinzufügen)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein oder mehrere Bauteile nach einer Attributvorlage hinzufügen (CTRL + Klick = mehrere Bauteile hinzufügen)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Komponente hinzufügen (CTRL + Klick = mehrere Komponenten hinzufügen)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere Komponenten nach einer Attributvorlage hinzufügen (CTRL + Klick = mehrere Komponenten hinzufügen)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Verknüpfung hinzufügen</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Verknüpfung hinzufügen</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Attribut hinzufügen</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein oder mehrere Attribute nach einer Attributvorlage hinzufügen</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen (Entf)</translation>
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden (CTRL + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen (CTRL+ V)</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Afficher et gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen anzeigen und verwalten</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Attribute als neue Vorlage speichern</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Bibliothek</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen</translation>
     </message>
 </context>
 <context>
     <name>Mainwindow</name>
     <message>
         <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung anzeigen: Attribut vorhanden -&gt; Aktualisieren?</translation>
     </message>
     <message>
         <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung anzeigen: Alle sichern -&gt; OK</translation>
     </message>
     <message>
         <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung anzeigen: Hierarchie = Vor dem Löschen nachfragen</translation>
     </message>
     <message>
         <source>F1 pour ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 öffnet die Hilfe</translation>
     </message>
     <message>
         <source>Veuillez fermer Tarvelo avant de lancer cette fonction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie Tarvelo, bevor Sie diese Funktion starten.</translation>
     </message>
     <message>
         <source>Le fichier n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteil</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponente</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>La remise à zéro du paramètre choisi est terminée</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Einstellung wurde zurückgesetzt</translation>
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version</translation>
     </message>
     <message>
         <source>Application créée par</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung erstellt von</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe nicht verfügbar.</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gespeichert</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht gespeichert</translation>
     </message>
 </context>
 <context>
     <name>ManageMenu</name>
     <message>
         <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Aktion benötigen Sie Administratorrechte!</translation>
     </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Programmpfad kann nicht in das Plugin-Menü geschrieben werden.</translation>
     </message>
     <message>
         <source>La suppression du menu Plugin est terminée !</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin-Menü wurde entfernt!</translation>
     </message>
     <message>
         <source>L&apos;ajout du menu Plugin est terminé !</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin-Menü wurde hinzugefügt!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Entfernen des Plugin-Menüs ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Hinzufügen des Plugin-Menüs ist ein Fehler aufgetreten!</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source> Ne plus afficher cette information</source>
-        <translation type="unfinished"></translation>
+        <translation> Diese Information nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Afficher les détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen</translation>
     </message>
 </context>
 <context>
     <name>MessageChildren</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf folgende Elemente anwenden</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf folgende Elemente anwenden</translation>
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>das Element und seine Kinder</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinder und Attribute, die nicht in der Zwischenablage sind,</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>ne sont pas supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>werden nicht gelöscht</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>sont supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>werden gelöscht</translation>
     </message>
 </context>
 <context>
     <name>MessageLocation</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ajouter dans</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen in</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwister</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird Geschwister von</translation>
     </message>
     <message>
         <source>Ajouter après</source>
-        <translation type="unfinished"></translation>
+        <translation>Danach hinzufügen</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird Kind von</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Als 1. Kind hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gliederung Ihrer Ordner oder Ihrer Bauteile</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner kann Ordner ODER Bauteile enthalten</translation>
     </message>
 </context>
 <context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf folgende Elemente anwenden</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
 </context>
 <context>
@@ -931,840 +931,840 @@
     </message>
     <message>
         <source>n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>ist nicht korrekt</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Anführungszeichen ist nicht korrekt</translation>
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der &apos;@&apos; ist nicht korrekt</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Syntax ist ungültig</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematisches Zeichen</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Klammern ist nicht korrekt</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE__IF_</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedingung muss _ELSE__IF_ geschrieben werden</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedingung muss _ELSE_( geschrieben werden</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _IF_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedingung muss _IF_( geschrieben werden</translation>
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formel endet mit einem ungültigen Zeichen</translation>
     </message>
     <message>
         <source>Fonction Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Funktion</translation>
     </message>
     <message>
         <source>Fonction Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Python-Funktion</translation>
     </message>
     <message>
         <source>Fonction VBS</source>
-        <translation type="unfinished"></translation>
+        <translation>VBS-Funktion</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsdetails</translation>
     </message>
     <message>
         <source>Si</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn</translation>
     </message>
     <message>
         <source>Sinon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonst</translation>
     </message>
     <message>
         <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Attribut &apos;@xxx@&apos; aus, und der Tooltip zeigt seinen Namen an!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Text wurde keine Nummer gefunden.</translation>
     </message>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung, unbekannte Attributnummer!</translation>
     </message>
     <message>
         <source>Tous les attributs Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tarvelo-Attribute</translation>
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten Bauteil</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten Komponente</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten Formel</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerattribut</translation>
     </message>
     <message>
         <source>Architecture - quantités</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur - Mengen</translation>
     </message>
     <message>
         <source>Généralité</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Architecture générale</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur allgemein</translation>
     </message>
     <message>
         <source>Index de plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planindex</translation>
     </message>
     <message>
         <source>DIN 277, surface habitable, BauNVO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 277, Wohnfläche, BauNVO</translation>
     </message>
     <message>
         <source>Calque</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilbild</translation>
     </message>
     <message>
         <source>Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenieurbau</translation>
     </message>
     <message>
         <source>Aménagement du paysage</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaftsbau</translation>
     </message>
     <message>
         <source>Urbanisme</source>
-        <translation type="unfinished"></translation>
+        <translation>Städtebau</translation>
     </message>
     <message>
         <source>Isolation thermique</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmeschutz</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Architecture - spéciale</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur - speziell</translation>
     </message>
     <message>
         <source>Projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Modeleur de terrain 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Geländemodellierer 3D</translation>
     </message>
     <message>
         <source>Architecture - couverture toit</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur - Dachhaut</translation>
     </message>
     <message>
         <source>Répartitions intelligentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligente Verlegungen</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Einbauteile</translation>
     </message>
     <message>
         <source>Éléments de structure préfa divers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigteile diverse</translation>
     </message>
     <message>
         <source>Fluides-Chauffage</source>
-        <translation type="unfinished"></translation>
+        <translation>TGA-Heizung</translation>
     </message>
     <message>
         <source>Fluides-Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>TGA-Lüftung</translation>
     </message>
     <message>
         <source>Fluides-Electricité</source>
-        <translation type="unfinished"></translation>
+        <translation>TGA-Elektro</translation>
     </message>
     <message>
         <source>Fluides-Sanitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>TGA-Sanitär</translation>
     </message>
     <message>
         <source>Fluides-Supplément</source>
-        <translation type="unfinished"></translation>
+        <translation>TGA-Extras</translation>
     </message>
     <message>
         <source>Gestionnaire objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektmanager</translation>
     </message>
     <message>
         <source>Cadastre des conduites</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitungskataster</translation>
     </message>
     <message>
         <source>Module d&apos;extensions internes</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Erweiterungsmodule</translation>
     </message>
     <message>
         <source>Attributs matériau</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialattribute</translation>
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAR Bauteile</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo Schweiz</translation>
     </message>
     <message>
         <source>Tarvelo International</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo International</translation>
     </message>
     <message>
         <source>Attributs de construction AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauattribute AT</translation>
     </message>
     <message>
         <source>Projets modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Musterprojekte</translation>
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Türen, Fenster</translation>
     </message>
     <message>
         <source>Construction métallique</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahlbau</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung</translation>
     </message>
     <message>
         <source>Profils</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigteile speziell 1</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigteile speziell 2</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAR Ingenieurbau</translation>
     </message>
     <message>
         <source>Génie civil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefbau</translation>
     </message>
     <message>
         <source>Contrôle du chevauchement</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschneidungsprüfung</translation>
     </message>
     <message>
         <source>Attribut import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importattribut</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>élément supplémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>zusätzliches Element</translation>
     </message>
     <message>
         <source>éléments supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>zusätzliche Elemente</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSWAHLLISTE</translation>
     </message>
     <message>
         <source>Titre dans BWL</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel in BWL</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX DANS BWL</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSWAHLLISTE IN BWL</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributnummer</translation>
     </message>
     <message>
         <source>Nom d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributname</translation>
     </message>
     <message>
         <source>Type d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributtyp</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisch</translation>
     </message>
     <message>
         <source>Fixe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
     </message>
     <message>
         <source>Indéfini</source>
-        <translation type="unfinished"></translation>
+        <translation>Undefiniert</translation>
     </message>
     <message>
         <source>STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>STANDARD</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügter Wert -&gt; nicht in der Auswahlliste gefunden!</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein</translation>
     </message>
     <message>
         <source>Revêtement de sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenbelag</translation>
     </message>
     <message>
         <source>Surface Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckenfläche</translation>
     </message>
     <message>
         <source>Surface mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandfläche</translation>
     </message>
     <message>
         <source>Plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sockelleiste</translation>
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzmaterialien</translation>
     </message>
     <message>
         <source>SOMME</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMME</translation>
     </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteil</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Entspricht der Bezeichnung/den Materialien in Tarvelo</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bauteil kann Komponenten oder Verknüpfungen enthalten</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponente</translation>
     </message>
     <message>
         <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Entspricht den berechneten Elementen, die in den Tarvelo-Reports erscheinen</translation>
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Komponente kann keine Kinder enthalten</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung</translation>
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweis auf die Komponenten eines anderen Bauteils</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Verknüpfung kann keine Kinder enthalten</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bauteil kann NUR Komponenten enthalten</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bauteil wird</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal als Verknüpfung verwendet</translation>
     </message>
 </context>
 <context>
     <name>main_datas</name>
     <message>
         <source>Fonction_Surface_sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion_Bodenfläche</translation>
     </message>
     <message>
         <source>Fonction_Surface_Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion_Deckenfläche</translation>
     </message>
     <message>
         <source>Fonction_Surface_mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion_Wandfläche</translation>
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion_Leistenfläche</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion_Zusatzmaterialien</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutwert</translation>
     </message>
     <message>
         <source>Racine carrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratwurzel</translation>
     </message>
     <message>
         <source>Arrondi entier plus proche</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf nächste ganze Zahl runden</translation>
     </message>
     <message>
         <source>Arrondi entier inférieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf ganze Zahl abrunden</translation>
     </message>
     <message>
         <source>Arrondi entier supérieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf ganze Zahl aufrunden</translation>
     </message>
     <message>
         <source>Valeur du texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Textes</translation>
     </message>
     <message>
         <source>Arrondi décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal runden</translation>
     </message>
     <message>
         <source>et</source>
-        <translation type="unfinished"></translation>
+        <translation>und</translation>
     </message>
     <message>
         <source>ou</source>
-        <translation type="unfinished"></translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>non</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwister</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>*variable</source>
-        <translation type="unfinished"></translation>
+        <translation>*variable</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut</translation>
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe Layer</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe Füllung</translation>
     </message>
     <message>
         <source>Groupe Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe Raum</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahl</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalzahl</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen</translation>
     </message>
     <message>
         <source>ComboBox éditable - Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Editierbares Kombinationsfeld - Text</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Editierbares Kombinationsfeld - Dezimalzahl</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Editierbares Kombinationsfeld - Ganzzahl</translation>
     </message>
     <message>
         <source>ComboBox non modifiable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht editierbares Kombinationsfeld - Ganzzahl</translation>
     </message>
     <message>
         <source>Texte - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Text - Formel</translation>
     </message>
     <message>
         <source>Nombre entier - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahl - Formel</translation>
     </message>
     <message>
         <source>Nombre décimal - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalzahl - Formel</translation>
     </message>
     <message>
         <source>arêtier</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratsparren</translation>
     </message>
     <message>
         <source>caisson de store</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollladenkasten</translation>
     </message>
     <message>
         <source>cheminée</source>
-        <translation type="unfinished"></translation>
+        <translation>Schornstein</translation>
     </message>
     <message>
         <source>chevêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel</translation>
     </message>
     <message>
         <source>chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparren</translation>
     </message>
     <message>
         <source>couverture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dachhaut</translation>
     </message>
     <message>
         <source>dalle</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke</translation>
     </message>
     <message>
         <source>élément d&apos;installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationselement</translation>
     </message>
     <message>
         <source>élément quelconque</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebiges Element</translation>
     </message>
     <message>
         <source>entrait moisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelzange</translation>
     </message>
     <message>
         <source>entrait simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehlbalken</translation>
     </message>
     <message>
         <source>étage</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschoss</translation>
     </message>
     <message>
         <source>linteau</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturz</translation>
     </message>
     <message>
         <source>mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>panne</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfette</translation>
     </message>
     <message>
         <source>panne-chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparrenpfette</translation>
     </message>
     <message>
         <source>pièces</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume</translation>
     </message>
     <message>
         <source>pièces - sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume - Boden</translation>
     </message>
     <message>
         <source>pièces - mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume - Wand</translation>
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume - Leiste</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume - Decke</translation>
     </message>
     <message>
         <source>poinçon</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiel</translation>
     </message>
     <message>
         <source>poteau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stütze</translation>
     </message>
     <message>
         <source>poutre</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterzug</translation>
     </message>
     <message>
         <source>radier général</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundamentplatte</translation>
     </message>
     <message>
         <source>second-œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausbau</translation>
     </message>
     <message>
         <source>semelle isolée</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelfundament</translation>
     </message>
     <message>
         <source>solive</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken</translation>
     </message>
     <message>
         <source>talon</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschiebling</translation>
     </message>
 </context>
 <context>
     <name>tools</name>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sicherungsordner konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Le fichier semble être vide, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei scheint leer zu sein, leider</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel darf nicht leer bleiben.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Titel ist geschützt.</translation>
     </message>
     <message>
         <source>fait parti des noms de fichiers interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>gehört zu den in Windows verbotenen Dateinamen</translation>
     </message>
     <message>
         <source>le caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zeichen</translation>
     </message>
     <message>
         <source>fait parti des caractères interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>gehört zu den in Windows verbotenen Zeichen</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalogname darf 27 Zeichen nicht überschreiten</translation>
     </message>
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname darf 27 Zeichen nicht überschreiten, der Dateiname wurde gekürzt.</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gespeichert</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tagesnummer ist ungültig (größer als %1), leider!</translation>
     </message>
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;.prj&apos; ist im PRJ-Ordner nicht vorhanden</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen in Tarvelo eine Projektverknüpfung erstellen</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Gestion de ressources avancés</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Ressourcenverwaltung</translation>
     </message>
     <message>
         <source>Mes projets</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Projekte</translation>
     </message>
     <message>
         <source>clic droit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick</translation>
     </message>
     <message>
         <source>lier un projet existant</source>
-        <translation type="unfinished"></translation>
+        <translation>vorhandenes Projekt verknüpfen</translation>
     </message>
     <message>
         <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Projekt ist derzeit kein Katalog zugewiesen.</translation>
     </message>
     <message>
         <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>der diesem Projekt zugewiesene Katalog wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt ist im temporären Ordner von Tarvelo nicht vorhanden.</translation>
     </message>
     <message>
         <source>Le délai d&apos;accès au serveur a été dépassé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Zugriff auf den Server.</translation>
     </message>
     <message>
         <source>Impossible d&apos;accéder au serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf den Server nicht möglich.</translation>
     </message>
     <message>
         <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe des Bildes konnte nicht ermittelt werden, leider.</translation>
     </message>
     <message>
         <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Symbol ist größer als 10 KB</translation>
     </message>
     <message>
         <source>Veuillez choisir une icône plus petite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein kleineres Symbol</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerattribut</translation>
     </message>
     <message>
         <source>Attribut Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importattribut</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahl</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalzahl</translation>
     </message>
     <message>
         <source>Le fichier est inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die Datei kann nicht zugegriffen werden</translation>
     </message>
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Datei wurde ein Fehler festgestellt</translation>
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 </TS>

@@ -5,163 +5,163 @@
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir atributo</translation>
     </message>
 </context>
 <context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error.</translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención, este catálogo ya está en uso por otro Quillory Editor</translation>
     </message>
     <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el catálogo.</translation>
     </message>
     <message>
         <source>Tarvelo ne voudra pas l&apos;afficher</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo no lo mostrará</translation>
     </message>
     <message>
         <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recomienda usar &apos;test&apos; como nombre de catálogo</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del catálogo no debe superar 27 caracteres</translation>
     </message>
     <message>
         <source>actuellement</source>
-        <translation type="unfinished"></translation>
+        <translation>actualmente</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han detectado errores al leer el catálogo</translation>
     </message>
     <message>
         <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos atributos no existen en la ruta de datos elegida,</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ces attributs du catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar estos atributos del catálogo?</translation>
     </message>
     <message>
         <source>Tous supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la ruta de datos</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de la base de datos</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando ...</translation>
     </message>
     <message>
         <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar su trabajo?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>El catálogo mostrado no es el catálogo abierto.</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el catálogo ...</translation>
     </message>
 </context>
 <context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo desconocido</translation>
     </message>
     <message>
         <source>Détection Doublons dans le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicados detectados en la carpeta</translation>
     </message>
     <message>
         <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta sin nombre omitida en &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo sin nombre omitido en &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento sin nombre omitido en &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo sin número: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo &apos;%1&apos; omitido en &apos;%2&apos;: número no válido</translation>
     </message>
     <message>
         <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento sin atributos omitido: &apos;%1&apos; en &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
-        <translation type="unfinished"></translation>
+        <translation>Este catálogo usa vínculos, que no son compatibles con Tarvelo 2022</translation>
     </message>
     <message>
         <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo 2022 se negará a abrir este catálogo.</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculos: bucle detectado</translation>
     </message>
 </context>
 <context>
     <name>CatalogModel</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -191,720 +191,720 @@
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Índice no válido!</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor añadido -&gt; ¡no encontrado en la lista desplegable!</translation>
     </message>
 </context>
 <context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Mettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner en mayúsculas</translation>
     </message>
     <message>
         <source>Mettre en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner en minúsculas</translation>
     </message>
     <message>
         <source>Inverser Majuscule et Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Mettre la 1ère lettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner la 1.ª letra en mayúscula</translation>
     </message>
     <message>
         <source>Mettre les 1ères lettres en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner las iniciales en mayúscula</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar el texto del atributo &apos;Code&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar el texto del atributo &apos;Code&apos; en mayúsculas</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar el texto del atributo &apos;Code&apos; en minúsculas</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar el valor buscado</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar el valor buscado en mayúsculas</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar el valor buscado en minúsculas</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>Hierarchy</name>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo</translation>
     </message>
     <message>
         <source>Tous le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el catálogo</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el catálogo (carpetas)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers du 1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el catálogo (carpetas del 1.er nivel)</translation>
     </message>
     <message>
         <source>Sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Sélection (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección (carpetas)</translation>
     </message>
     <message>
         <source>Sélection (1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección (1.er nivel)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el catálogo (elementos constructivos)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección (elementos constructivos)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún elemento</translation>
     </message>
 </context>
 <context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca asignada</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo catálogo</translation>
     </message>
     <message>
         <source>Importer une base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una base de datos</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un catálogo</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la ruta de datos</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar los catálogos</translation>
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message>
         <source>A propos</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Catalogues récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogos recientes</translation>
     </message>
     <message>
         <source>Changer de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de idioma</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Exporter vers Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a Excel</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de la aplicación</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de exportaciones</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de configuración</translation>
     </message>
     <message>
         <source>Ouvrir le dossier du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta del catálogo</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de données choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de datos elegida</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue dans un éditeur de texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el catálogo en un editor de texto</translation>
     </message>
     <message>
         <source>Ouvrir le fichier des unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el archivo de unidades</translation>
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar los datos de Tarvelo</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de errores de Tarvelo</translation>
     </message>
     <message>
         <source>Editer fichier de règles de calcul</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar el archivo de reglas de cálculo</translation>
     </message>
     <message>
         <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca asignada</translation>
     </message>
     <message>
         <source>Personnaliser dossiers Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar carpetas Quillory</translation>
     </message>
     <message>
         <source>Réinitialiser dossiers Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer carpetas Quillory</translation>
     </message>
     <message>
         <source>Ouvrir le dossier STD</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta STD</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta PRJ</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRG</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta PRG</translation>
     </message>
     <message>
         <source>Ouvrir le dossier ETC</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta ETC</translation>
     </message>
     <message>
         <source>Ouvrir le dossier USR</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta USR</translation>
     </message>
     <message>
         <source>Ouvrir le dossier TMP</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta TMP</translation>
     </message>
     <message>
         <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la configuración &apos;No volver a mostrar&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos pequeños</translation>
     </message>
     <message>
         <source>Moyenne icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos medianos</translation>
     </message>
     <message>
         <source>Grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos grandes</translation>
     </message>
     <message>
         <source>Très grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos muy grandes</translation>
     </message>
     <message>
         <source>Chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de datos</translation>
     </message>
     <message>
         <source>Ouvrir le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ruta de datos</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el catálogo</translation>
     </message>
     <message>
         <source>Stastiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Afficher le menu principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el menú principal</translation>
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un nuevo Quillory (CTRL+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un catálogo (CTRL+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el Quillory (CTRL+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el Quillory en una carpeta nueva (CTRL + MAYÚS + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la ruta de datos</translation>
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar los proyectos que usan este catálogo (CTRL+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer (Ctrl + Z)</translation>
     </message>
     <message>
         <source>Rétablir (Ctrl + Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer (Ctrl + Y)</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la búsqueda</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar las fórmulas que contienen errores</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar y reemplazar</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplegar todas las carpetas y elementos constructivos</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Plegar todas las carpetas y elementos constructivos</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir elemento(s) en la jerarquía (Ctrl + clic = colocar en primer lugar)</translation>
     </message>
     <message>
         <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar elemento(s) en la jerarquía (Ctrl + clic = colocar en último lugar)</translation>
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una carpeta (CTRL + clic = añadir varias carpetas)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nuevo elemento constructivo (CTRL + clic = añadir varios elementos constructivos)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir uno o varios elementos constructivos según una plantilla de atributos (CTRL + clic = añadir varios elementos constructivos)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nuevo componente (CTRL + clic = añadir varios componentes)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir uno o varios componentes según una plantilla de atributos (CTRL + clic = añadir varios componentes)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nuevo vínculo</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un vínculo existente</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nuevo atributo</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir uno o varios atributos según una plantilla de atributos</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar (Supr)</translation>
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar (CTRL + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar (CTRL+ V)</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Afficher et gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar y gestionar las plantillas</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los atributos actuales como nueva plantilla</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca externa</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas</translation>
     </message>
 </context>
 <context>
     <name>Mainwindow</name>
     <message>
         <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mensaje: atributo existente -&gt; ¿actualizar?</translation>
     </message>
     <message>
         <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mensaje: guardar todo -&gt; OK</translation>
     </message>
     <message>
         <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mensaje: jerarquía = preguntar antes de eliminar</translation>
     </message>
     <message>
         <source>F1 pour ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 para abrir la ayuda</translation>
     </message>
     <message>
         <source>Veuillez fermer Tarvelo avant de lancer cette fonction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre Tarvelo antes de ejecutar esta función.</translation>
     </message>
     <message>
         <source>Le fichier n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el archivo.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error.</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento constructivo</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>La remise à zéro du paramètre choisi est terminée</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha restablecido el parámetro elegido</translation>
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual</translation>
     </message>
     <message>
         <source>Application créée par</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación creada por</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda no disponible.</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Último guardado</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no guardado</translation>
     </message>
 </context>
 <context>
     <name>ManageMenu</name>
     <message>
         <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe ser administrador para realizar esta acción!</translation>
     </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de la aplicación no se puede escribir en el menú Plugin.</translation>
     </message>
     <message>
         <source>La suppression du menu Plugin est terminée !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha eliminado el menú Plugin!</translation>
     </message>
     <message>
         <source>L&apos;ajout du menu Plugin est terminé !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha añadido el menú Plugin!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha producido un error al eliminar el menú Plugin!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha producido un error al añadir el menú Plugin!</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source> Ne plus afficher cette information</source>
-        <translation type="unfinished"></translation>
+        <translation> No volver a mostrar esta información</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Afficher les détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los detalles</translation>
     </message>
 </context>
 <context>
     <name>MessageChildren</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a los elementos siguientes</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a los elementos siguientes</translation>
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>el elemento y sus hijos</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Los hijos y los atributos que no están en el portapapeles</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>ne sont pas supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>no se eliminan</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>sont supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>se eliminan</translation>
     </message>
 </context>
 <context>
     <name>MessageLocation</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ajouter dans</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir en</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Hermano</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation type="unfinished"></translation>
+        <translation>Será hermano de</translation>
     </message>
     <message>
         <source>Ajouter après</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir después</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Hijo</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation type="unfinished"></translation>
+        <translation>Será hijo de</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir como 1.er hijo</translation>
     </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación de sus carpetas o de sus elementos constructivos</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carpeta puede contener carpetas O elementos constructivos</translation>
     </message>
 </context>
 <context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a los elementos siguientes</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
@@ -931,840 +931,840 @@
     </message>
     <message>
         <source>n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>no es correcto</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de comillas no es correcto</translation>
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de &apos;@&apos; no es correcto</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>La sintaxis no es válida</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter problemático</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de paréntesis no es correcto</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE__IF_</source>
-        <translation type="unfinished"></translation>
+        <translation>La condición debe escribirse _ELSE__IF_</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE_(</source>
-        <translation type="unfinished"></translation>
+        <translation>La condición debe escribirse _ELSE_(</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _IF_(</source>
-        <translation type="unfinished"></translation>
+        <translation>La condición debe escribirse _IF_(</translation>
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>La fórmula termina con un carácter no válido</translation>
     </message>
     <message>
         <source>Fonction Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de Excel</translation>
     </message>
     <message>
         <source>Fonction Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de Python</translation>
     </message>
     <message>
         <source>Fonction VBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de VBS</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle de la función</translation>
     </message>
     <message>
         <source>Si</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
     <message>
         <source>Sinon</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no</translation>
     </message>
     <message>
         <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Seleccione un atributo &apos;@xxx@&apos; y la información sobre herramientas mostrará su nombre!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún número en el texto.</translation>
     </message>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención, número de atributo desconocido!</translation>
     </message>
     <message>
         <source>Tous les attributs Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los atributos de Tarvelo</translation>
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos de elemento constructivo</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos de componente</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos de fórmula</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo de usuario</translation>
     </message>
     <message>
         <source>Architecture - quantités</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitectura - cantidades</translation>
     </message>
     <message>
         <source>Généralité</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Architecture générale</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitectura general</translation>
     </message>
     <message>
         <source>Index de plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de plano</translation>
     </message>
     <message>
         <source>DIN 277, surface habitable, BauNVO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 277, superficie habitable, BauNVO</translation>
     </message>
     <message>
         <source>Calque</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de dibujo</translation>
     </message>
     <message>
         <source>Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeniería</translation>
     </message>
     <message>
         <source>Aménagement du paysage</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisajismo</translation>
     </message>
     <message>
         <source>Urbanisme</source>
-        <translation type="unfinished"></translation>
+        <translation>Urbanismo</translation>
     </message>
     <message>
         <source>Isolation thermique</source>
-        <translation type="unfinished"></translation>
+        <translation>Aislamiento térmico</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>Architecture - spéciale</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitectura - especial</translation>
     </message>
     <message>
         <source>Projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>Modeleur de terrain 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelador de terreno 3D</translation>
     </message>
     <message>
         <source>Architecture - couverture toit</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitectura - cubierta de tejado</translation>
     </message>
     <message>
         <source>Répartitions intelligentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuciones inteligentes</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas empotradas</translation>
     </message>
     <message>
         <source>Éléments de structure préfa divers</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos estructurales prefabricados varios</translation>
     </message>
     <message>
         <source>Fluides-Chauffage</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalaciones - calefacción</translation>
     </message>
     <message>
         <source>Fluides-Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalaciones - ventilación</translation>
     </message>
     <message>
         <source>Fluides-Electricité</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalaciones - electricidad</translation>
     </message>
     <message>
         <source>Fluides-Sanitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalaciones - fontanería</translation>
     </message>
     <message>
         <source>Fluides-Supplément</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalaciones - suplementos</translation>
     </message>
     <message>
         <source>Gestionnaire objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de objetos</translation>
     </message>
     <message>
         <source>Cadastre des conduites</source>
-        <translation type="unfinished"></translation>
+        <translation>Catastro de conducciones</translation>
     </message>
     <message>
         <source>Module d&apos;extensions internes</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulos de extensión internos</translation>
     </message>
     <message>
         <source>Attributs matériau</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributos de material</translation>
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAR Elementos constructivos</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo Suiza</translation>
     </message>
     <message>
         <source>Tarvelo International</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo International</translation>
     </message>
     <message>
         <source>Attributs de construction AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributos de construcción AT</translation>
     </message>
     <message>
         <source>Projets modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos modelo</translation>
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertas, ventanas</translation>
     </message>
     <message>
         <source>Construction métallique</source>
-        <translation type="unfinished"></translation>
+        <translation>Construcción metálica</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación</translation>
     </message>
     <message>
         <source>Profils</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos estructurales prefabricados especiales 1</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos estructurales prefabricados especiales 2</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAR Ingeniería</translation>
     </message>
     <message>
         <source>Génie civil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeniería civil</translation>
     </message>
     <message>
         <source>Contrôle du chevauchement</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de solapes</translation>
     </message>
     <message>
         <source>Attribut import</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo de importación</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>élément supplémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento adicional</translation>
     </message>
     <message>
         <source>éléments supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>elementos adicionales</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTA DE OPCIONES</translation>
     </message>
     <message>
         <source>Titre dans BWL</source>
-        <translation type="unfinished"></translation>
+        <translation>Título en BWL</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX DANS BWL</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTA DE OPCIONES EN BWL</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de atributo</translation>
     </message>
     <message>
         <source>Nom d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de atributo</translation>
     </message>
     <message>
         <source>Type d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de atributo</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>Aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinámica</translation>
     </message>
     <message>
         <source>Fixe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija</translation>
     </message>
     <message>
         <source>Indéfini</source>
-        <translation type="unfinished"></translation>
+        <translation>Indefinido</translation>
     </message>
     <message>
         <source>STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>STANDARD</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor añadido -&gt; ¡no encontrado en la lista desplegable!</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Revêtement de sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Revestimiento de suelo</translation>
     </message>
     <message>
         <source>Surface Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie de techo</translation>
     </message>
     <message>
         <source>Surface mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie de pared</translation>
     </message>
     <message>
         <source>Plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodapié</translation>
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales adicionales</translation>
     </message>
     <message>
         <source>SOMME</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMA</translation>
     </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento constructivo</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Corresponde a la Designación/Materiales en Tarvelo</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation type="unfinished"></translation>
+        <translation>Un elemento constructivo puede contener componentes o vínculos</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente</translation>
     </message>
     <message>
         <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Corresponde a los elementos calculados que aparecen en los informes de Tarvelo</translation>
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Un componente no puede contener hijos</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo</translation>
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso directo a los componentes de otro elemento constructivo</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Un vínculo no puede contener hijos</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Un elemento constructivo puede contener ÚNICAMENTE componentes</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elemento constructivo se usa</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
-        <translation type="unfinished"></translation>
+        <translation>veces como vínculo</translation>
     </message>
 </context>
 <context>
     <name>main_datas</name>
     <message>
         <source>Fonction_Surface_sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Función_Superficie_suelo</translation>
     </message>
     <message>
         <source>Fonction_Surface_Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Función_Superficie_techo</translation>
     </message>
     <message>
         <source>Fonction_Surface_mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Función_Superficie_pared</translation>
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Función_Superficie_rodapié</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Función_Materiales_adicionales</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor absoluto</translation>
     </message>
     <message>
         <source>Racine carrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Raíz cuadrada</translation>
     </message>
     <message>
         <source>Arrondi entier plus proche</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo al entero más próximo</translation>
     </message>
     <message>
         <source>Arrondi entier inférieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo al entero inferior</translation>
     </message>
     <message>
         <source>Arrondi entier supérieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo al entero superior</translation>
     </message>
     <message>
         <source>Valeur du texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor del texto</translation>
     </message>
     <message>
         <source>Arrondi décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo decimal</translation>
     </message>
     <message>
         <source>et</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>ou</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <source>non</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Hermano</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Hijo</translation>
     </message>
     <message>
         <source>*variable</source>
-        <translation type="unfinished"></translation>
+        <translation>*variable</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo desconocido</translation>
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo Layer</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo Relleno</translation>
     </message>
     <message>
         <source>Groupe Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo Local</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Número entero</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Número decimal</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de verificación</translation>
     </message>
     <message>
         <source>ComboBox éditable - Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro combinado editable - Texto</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro combinado editable - Número decimal</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro combinado editable - Número entero</translation>
     </message>
     <message>
         <source>ComboBox non modifiable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro combinado no editable - Número entero</translation>
     </message>
     <message>
         <source>Texte - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto - Fórmula</translation>
     </message>
     <message>
         <source>Nombre entier - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Número entero - Fórmula</translation>
     </message>
     <message>
         <source>Nombre décimal - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Número decimal - Fórmula</translation>
     </message>
     <message>
         <source>arêtier</source>
-        <translation type="unfinished"></translation>
+        <translation>limatesa</translation>
     </message>
     <message>
         <source>caisson de store</source>
-        <translation type="unfinished"></translation>
+        <translation>cajón de persiana</translation>
     </message>
     <message>
         <source>cheminée</source>
-        <translation type="unfinished"></translation>
+        <translation>chimenea</translation>
     </message>
     <message>
         <source>chevêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>brochal</translation>
     </message>
     <message>
         <source>chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>cabio</translation>
     </message>
     <message>
         <source>couverture</source>
-        <translation type="unfinished"></translation>
+        <translation>cubierta</translation>
     </message>
     <message>
         <source>dalle</source>
-        <translation type="unfinished"></translation>
+        <translation>losa</translation>
     </message>
     <message>
         <source>élément d&apos;installation</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento de instalación</translation>
     </message>
     <message>
         <source>élément quelconque</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento cualquiera</translation>
     </message>
     <message>
         <source>entrait moisé</source>
-        <translation type="unfinished"></translation>
+        <translation>tirante doble</translation>
     </message>
     <message>
         <source>entrait simple</source>
-        <translation type="unfinished"></translation>
+        <translation>tirante simple</translation>
     </message>
     <message>
         <source>étage</source>
-        <translation type="unfinished"></translation>
+        <translation>planta</translation>
     </message>
     <message>
         <source>linteau</source>
-        <translation type="unfinished"></translation>
+        <translation>dintel</translation>
     </message>
     <message>
         <source>mur</source>
-        <translation type="unfinished"></translation>
+        <translation>muro</translation>
     </message>
     <message>
         <source>panne</source>
-        <translation type="unfinished"></translation>
+        <translation>correa</translation>
     </message>
     <message>
         <source>panne-chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>correa-cabio</translation>
     </message>
     <message>
         <source>pièces</source>
-        <translation type="unfinished"></translation>
+        <translation>locales</translation>
     </message>
     <message>
         <source>pièces - sol</source>
-        <translation type="unfinished"></translation>
+        <translation>locales - suelo</translation>
     </message>
     <message>
         <source>pièces - mur</source>
-        <translation type="unfinished"></translation>
+        <translation>locales - pared</translation>
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>locales - rodapié</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>locales - techo</translation>
     </message>
     <message>
         <source>poinçon</source>
-        <translation type="unfinished"></translation>
+        <translation>pendolón</translation>
     </message>
     <message>
         <source>poteau</source>
-        <translation type="unfinished"></translation>
+        <translation>pilar</translation>
     </message>
     <message>
         <source>poutre</source>
-        <translation type="unfinished"></translation>
+        <translation>viga</translation>
     </message>
     <message>
         <source>radier général</source>
-        <translation type="unfinished"></translation>
+        <translation>losa de cimentación</translation>
     </message>
     <message>
         <source>second-œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>acabados</translation>
     </message>
     <message>
         <source>semelle isolée</source>
-        <translation type="unfinished"></translation>
+        <translation>zapata aislada</translation>
     </message>
     <message>
         <source>solive</source>
-        <translation type="unfinished"></translation>
+        <translation>vigueta</translation>
     </message>
     <message>
         <source>talon</source>
-        <translation type="unfinished"></translation>
+        <translation>talón</translation>
     </message>
 </context>
 <context>
     <name>tools</name>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error.</translation>
     </message>
     <message>
         <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de copias de seguridad.</translation>
     </message>
     <message>
         <source>Le fichier semble être vide, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo parece estar vacío, lo sentimos</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede dejar el título vacío.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este título está protegido.</translation>
     </message>
     <message>
         <source>fait parti des noms de fichiers interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>es uno de los nombres de archivo prohibidos en Windows</translation>
     </message>
     <message>
         <source>le caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>el carácter</translation>
     </message>
     <message>
         <source>fait parti des caractères interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>es uno de los caracteres prohibidos en Windows</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del catálogo no debe superar 27 caracteres</translation>
     </message>
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo no puede superar 27 caracteres, el nombre del archivo se ha recortado.</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Último guardado</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>El número del día no es válido (mayor que %1), ¡lo sentimos!</translation>
     </message>
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &apos;.prj&apos; no existe en la carpeta PRJ</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe crear un vínculo del proyecto en Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Gestion de ressources avancés</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión avanzada de recursos</translation>
     </message>
     <message>
         <source>Mes projets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis proyectos</translation>
     </message>
     <message>
         <source>clic droit</source>
-        <translation type="unfinished"></translation>
+        <translation>clic derecho</translation>
     </message>
     <message>
         <source>lier un projet existant</source>
-        <translation type="unfinished"></translation>
+        <translation>vincular un proyecto existente</translation>
     </message>
     <message>
         <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualmente no hay ningún catálogo asignado a este proyecto.</translation>
     </message>
     <message>
         <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha encontrado el catálogo asignado a este proyecto</translation>
     </message>
     <message>
         <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto no existe en la carpeta temporal de Tarvelo.</translation>
     </message>
     <message>
         <source>Le délai d&apos;accès au serveur a été dépassé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha superado el tiempo de acceso al servidor.</translation>
     </message>
     <message>
         <source>Impossible d&apos;accéder au serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al servidor.</translation>
     </message>
     <message>
         <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido determinar el tamaño de la imagen, lo sentimos.</translation>
     </message>
     <message>
         <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del icono elegido supera 10 KB</translation>
     </message>
     <message>
         <source>Veuillez choisir une icône plus petite</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un icono más pequeño</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo de usuario</translation>
     </message>
     <message>
         <source>Attribut Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo de importación</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo desconocido</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Número entero</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Número decimal</translation>
     </message>
     <message>
         <source>Le fichier est inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al archivo</translation>
     </message>
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detectado un error en el archivo</translation>
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
 </context>
 </TS>

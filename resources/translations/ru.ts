@@ -5,163 +5,163 @@
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить атрибут</translation>
     </message>
 </context>
 <context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла ошибка.</translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание, этот каталог уже используется другим Quillory Editor</translation>
     </message>
     <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть каталог.</translation>
     </message>
     <message>
         <source>Tarvelo ne voudra pas l&apos;afficher</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo не будет его отображать</translation>
     </message>
     <message>
         <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Не рекомендуется использовать &apos;test&apos; в качестве имени каталога</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя каталога не должно превышать 27 символов</translation>
     </message>
     <message>
         <source>actuellement</source>
-        <translation type="unfinished"></translation>
+        <translation>в настоящее время</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>При чтении каталога обнаружены ошибки</translation>
     </message>
     <message>
         <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые атрибуты отсутствуют в выбранном пути к данным,</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ces attributs du catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эти атрибуты из каталога?</translation>
     </message>
     <message>
         <source>Tous supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить путь к данным</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование базы данных</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка ...</translation>
     </message>
     <message>
         <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить вашу работу?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображаемый каталог не является открытым каталогом.</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение каталога ...</translation>
     </message>
 </context>
 <context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный атрибут</translation>
     </message>
     <message>
         <source>Détection Doublons dans le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружены дубликаты в папке</translation>
     </message>
     <message>
         <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка без имени пропущена в &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка без имени пропущена в &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент без имени пропущен в &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут без номера: &apos;%1&apos; пропущен в &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут &apos;%1&apos; пропущен в &apos;%2&apos;: недопустимый номер</translation>
     </message>
     <message>
         <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент без атрибутов пропущен: &apos;%1&apos; в &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот каталог использует ссылки, которые несовместимы с Tarvelo 2022</translation>
     </message>
     <message>
         <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo 2022 откажется открыть этот каталог.</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылки: обнаружен цикл</translation>
     </message>
 </context>
 <context>
     <name>CatalogModel</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -191,1580 +191,1580 @@
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый индекс!</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавленное значение -&gt; не найдено в раскрывающемся списке!</translation>
     </message>
 </context>
 <context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Mettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний регистр</translation>
     </message>
     <message>
         <source>Mettre en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний регистр</translation>
     </message>
     <message>
         <source>Inverser Majuscule et Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять верхний и нижний регистр</translation>
     </message>
     <message>
         <source>Mettre la 1ère lettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая буква прописная</translation>
     </message>
     <message>
         <source>Mettre les 1ères lettres en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальные буквы прописные</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текст атрибута &apos;Code&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текст атрибута &apos;Code&apos; в верхнем регистре</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять текст атрибута &apos;Code&apos; в нижнем регистре</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять искомое значение</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять искомое значение в верхнем регистре</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять искомое значение в нижнем регистре</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>Hierarchy</name>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог</translation>
     </message>
     <message>
         <source>Tous le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь каталог</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь каталог (папки)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers du 1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь каталог (папки 1-го уровня)</translation>
     </message>
     <message>
         <source>Sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение</translation>
     </message>
     <message>
         <source>Sélection (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение (папки)</translation>
     </message>
     <message>
         <source>Sélection (1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение (1-й уровень)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь каталог (конструктивные элементы)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение (конструктивные элементы)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один элемент не найден</translation>
     </message>
 </context>
 <context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначенная библиотека</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый каталог</translation>
     </message>
     <message>
         <source>Importer une base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать базу данных</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть каталог</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить путь к данным</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить каталоги</translation>
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить резервную копию</translation>
     </message>
     <message>
         <source>A propos</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Catalogues récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние каталоги</translation>
     </message>
     <message>
         <source>Changer de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить язык</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Exporter vers Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в Excel</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку приложения</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку экспорта</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку настроек</translation>
     </message>
     <message>
         <source>Ouvrir le dossier du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку каталога</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de données choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть выбранную папку данных</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue dans un éditeur de texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть каталог в текстовом редакторе</translation>
     </message>
     <message>
         <source>Ouvrir le fichier des unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл единиц измерения</translation>
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить данные Tarvelo</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт об ошибках Tarvelo</translation>
     </message>
     <message>
         <source>Editer fichier de règles de calcul</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактировать файл правил расчёта</translation>
     </message>
     <message>
         <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначенная библиотека</translation>
     </message>
     <message>
         <source>Personnaliser dossiers Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить папки Quillory</translation>
     </message>
     <message>
         <source>Réinitialiser dossiers Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить папки Quillory</translation>
     </message>
     <message>
         <source>Ouvrir le dossier STD</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку STD</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку PRJ</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRG</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку PRG</translation>
     </message>
     <message>
         <source>Ouvrir le dossier ETC</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку ETC</translation>
     </message>
     <message>
         <source>Ouvrir le dossier USR</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку USR</translation>
     </message>
     <message>
         <source>Ouvrir le dossier TMP</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку TMP</translation>
     </message>
     <message>
         <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить параметры &apos;Больше не показывать&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Маленькие значки</translation>
     </message>
     <message>
         <source>Moyenne icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Средние значки</translation>
     </message>
     <message>
         <source>Grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Большие значки</translation>
     </message>
     <message>
         <source>Très grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень большие значки</translation>
     </message>
     <message>
         <source>Chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к данным</translation>
     </message>
     <message>
         <source>Ouvrir le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть путь к данным</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть каталог</translation>
     </message>
     <message>
         <source>Stastiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Afficher le menu principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать главное меню</translation>
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать новый Quillory (CTRL+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть каталог (CTRL+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить Quillory (CTRL+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить Quillory в новой папке (CTRL + SHIFT + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить путь к данным</translation>
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить проекты, использующие этот каталог (CTRL+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить (Ctrl + Z)</translation>
     </message>
     <message>
         <source>Rétablir (Ctrl + Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить (Ctrl + Y)</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать поиск</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти формулы, содержащие ошибки</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти и заменить</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть все папки и конструктивные элементы</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть все папки и конструктивные элементы</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить элемент(ы) вверх по иерархии (Ctrl + щелчок = поставить первым)</translation>
     </message>
     <message>
         <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить элемент(ы) вниз по иерархии (Ctrl + щелчок = поставить последним)</translation>
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить папку (CTRL + щелчок = добавить несколько папок)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить новый конструктивный элемент (CTRL + щелчок = добавить несколько конструктивных элементов)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить один или несколько конструктивных элементов по шаблону атрибутов (CTRL + щелчок = добавить несколько конструктивных элементов)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить новый компонент (CTRL + щелчок = добавить несколько компонентов)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить один или несколько компонентов по шаблону атрибутов (CTRL + щелчок = добавить несколько компонентов)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить новую ссылку</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить существующую ссылку</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить новый атрибут</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить один или несколько атрибутов по шаблону атрибутов</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить (Del)</translation>
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать (CTRL + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить (CTRL+ V)</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Afficher et gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать шаблоны и управлять ими</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущие атрибуты как новый шаблон</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешняя библиотека</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблоны</translation>
     </message>
 </context>
 <context>
     <name>Mainwindow</name>
     <message>
         <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать сообщение: атрибут существует -&gt; обновить?</translation>
     </message>
     <message>
         <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать сообщение: сохранить всё -&gt; OK</translation>
     </message>
     <message>
         <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать сообщение: иерархия = спрашивать перед удалением</translation>
     </message>
     <message>
         <source>F1 pour ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 — открыть справку</translation>
     </message>
     <message>
         <source>Veuillez fermer Tarvelo avant de lancer cette fonction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закройте Tarvelo перед запуском этой функции.</translation>
     </message>
     <message>
         <source>Le fichier n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла ошибка.</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктивный элемент</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Компонент</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Формула</translation>
     </message>
     <message>
         <source>La remise à zéro du paramètre choisi est terminée</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс выбранного параметра завершён</translation>
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая версия</translation>
     </message>
     <message>
         <source>Application créée par</source>
-        <translation type="unfinished"></translation>
+        <translation>Автор приложения</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка недоступна.</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее сохранение</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё не сохранено</translation>
     </message>
 </context>
 <context>
     <name>ManageMenu</name>
     <message>
         <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого действия нужны права администратора!</translation>
     </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к приложению не удаётся записать в меню Plugin.</translation>
     </message>
     <message>
         <source>La suppression du menu Plugin est terminée !</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление меню Plugin завершено!</translation>
     </message>
     <message>
         <source>L&apos;ajout du menu Plugin est terminé !</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление меню Plugin завершено!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла ошибка при удалении меню Plugin!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла ошибка при добавлении меню Plugin!</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source> Ne plus afficher cette information</source>
-        <translation type="unfinished"></translation>
+        <translation> Больше не показывать это сообщение</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Afficher les détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать подробности</translation>
     </message>
 </context>
 <context>
     <name>MessageChildren</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить к следующим элементам</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить к следующим элементам</translation>
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>элемент и его дочерние элементы</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Дочерние элементы и атрибуты, отсутствующие в буфере обмена,</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>ne sont pas supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаляются</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить</translation>
     </message>
     <message>
         <source>sont supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>удаляются</translation>
     </message>
 </context>
 <context>
     <name>MessageLocation</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Ajouter dans</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Соседний</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation type="unfinished"></translation>
+        <translation>Станет соседним для</translation>
     </message>
     <message>
         <source>Ajouter après</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить после</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Дочерний</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation type="unfinished"></translation>
+        <translation>Станет дочерним для</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить первым дочерним</translation>
     </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Классификация ваших папок или конструктивных элементов</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка может содержать папки ИЛИ конструктивные элементы</translation>
     </message>
 </context>
 <context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить к следующим элементам</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
 </context>
 <context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдена ни одна версия Tarvelo.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна папка Quillory не была настроена.</translation>
     </message>
     <message>
         <source>Les dossiers Quillory ont bien été personnalisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки Quillory настроены.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна папка Quillory не была сброшена.</translation>
     </message>
     <message>
         <source>Les dossiers Quillory ont bien été réinitialisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки Quillory сброшены.</translation>
     </message>
     <message>
         <source>n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>неверно</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>неверное количество кавычек</translation>
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>неверное количество &apos;@&apos;</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый синтаксис</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблемный символ</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>неверное количество скобок</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE__IF_</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие должно записываться как _ELSE__IF_</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие должно записываться как _ELSE_(</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _IF_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие должно записываться как _IF_(</translation>
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Формула заканчивается недопустимым символом</translation>
     </message>
     <message>
         <source>Fonction Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция Excel</translation>
     </message>
     <message>
         <source>Fonction Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция Python</translation>
     </message>
     <message>
         <source>Fonction VBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция VBS</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Аргумент</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание функции</translation>
     </message>
     <message>
         <source>Si</source>
-        <translation type="unfinished"></translation>
+        <translation>Если</translation>
     </message>
     <message>
         <source>Sinon</source>
-        <translation type="unfinished"></translation>
+        <translation>Иначе</translation>
     </message>
     <message>
         <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделите атрибут &apos;@xxx@&apos;, и подсказка покажет его имя!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>В тексте не найдено ни одного номера.</translation>
     </message>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание, неизвестный номер атрибута!</translation>
     </message>
     <message>
         <source>Tous les attributs Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Все атрибуты Tarvelo</translation>
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное: конструктивный элемент</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное: компонент</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное: формула</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский атрибут</translation>
     </message>
     <message>
         <source>Architecture - quantités</source>
-        <translation type="unfinished"></translation>
+        <translation>Архитектура - объёмы</translation>
     </message>
     <message>
         <source>Généralité</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Architecture générale</source>
-        <translation type="unfinished"></translation>
+        <translation>Архитектура общая</translation>
     </message>
     <message>
         <source>Index de plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс чертежа</translation>
     </message>
     <message>
         <source>DIN 277, surface habitable, BauNVO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 277, жилая площадь, BauNVO</translation>
     </message>
     <message>
         <source>Calque</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертёж</translation>
     </message>
     <message>
         <source>Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>Инженерные конструкции</translation>
     </message>
     <message>
         <source>Aménagement du paysage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ландшафтное проектирование</translation>
     </message>
     <message>
         <source>Urbanisme</source>
-        <translation type="unfinished"></translation>
+        <translation>Градостроительство</translation>
     </message>
     <message>
         <source>Isolation thermique</source>
-        <translation type="unfinished"></translation>
+        <translation>Теплоизоляция</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Лист</translation>
     </message>
     <message>
         <source>Architecture - spéciale</source>
-        <translation type="unfinished"></translation>
+        <translation>Архитектура - специальная</translation>
     </message>
     <message>
         <source>Projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект</translation>
     </message>
     <message>
         <source>Modeleur de terrain 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-моделирование рельефа</translation>
     </message>
     <message>
         <source>Architecture - couverture toit</source>
-        <translation type="unfinished"></translation>
+        <translation>Архитектура - кровельное покрытие</translation>
     </message>
     <message>
         <source>Répartitions intelligentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальные раскладки</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладные детали</translation>
     </message>
     <message>
         <source>Éléments de structure préfa divers</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборные конструктивные элементы, разное</translation>
     </message>
     <message>
         <source>Fluides-Chauffage</source>
-        <translation type="unfinished"></translation>
+        <translation>Инженерные системы - отопление</translation>
     </message>
     <message>
         <source>Fluides-Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Инженерные системы - вентиляция</translation>
     </message>
     <message>
         <source>Fluides-Electricité</source>
-        <translation type="unfinished"></translation>
+        <translation>Инженерные системы - электрика</translation>
     </message>
     <message>
         <source>Fluides-Sanitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Инженерные системы - водоснабжение и канализация</translation>
     </message>
     <message>
         <source>Fluides-Supplément</source>
-        <translation type="unfinished"></translation>
+        <translation>Инженерные системы - дополнения</translation>
     </message>
     <message>
         <source>Gestionnaire objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Диспетчер объектов</translation>
     </message>
     <message>
         <source>Cadastre des conduites</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадастр трубопроводов</translation>
     </message>
     <message>
         <source>Module d&apos;extensions internes</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренние модули расширения</translation>
     </message>
     <message>
         <source>Attributs matériau</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибуты материала</translation>
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAR Конструктивные элементы</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo Швейцария</translation>
     </message>
     <message>
         <source>Tarvelo International</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo International</translation>
     </message>
     <message>
         <source>Attributs de construction AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Строительные атрибуты AT</translation>
     </message>
     <message>
         <source>Projets modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Образцы проектов</translation>
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Двери, окна</translation>
     </message>
     <message>
         <source>Construction métallique</source>
-        <translation type="unfinished"></translation>
+        <translation>Металлоконструкции</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Классификация</translation>
     </message>
     <message>
         <source>Profils</source>
-        <translation type="unfinished"></translation>
+        <translation>Профили</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные сборные конструктивные элементы 1</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные сборные конструктивные элементы 2</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAR Инженерные конструкции</translation>
     </message>
     <message>
         <source>Génie civil</source>
-        <translation type="unfinished"></translation>
+        <translation>Гражданское строительство</translation>
     </message>
     <message>
         <source>Contrôle du chevauchement</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка пересечений</translation>
     </message>
     <message>
         <source>Attribut import</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут импорта</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>élément supplémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>дополнительный элемент</translation>
     </message>
     <message>
         <source>éléments supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>дополнительные элементы</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX</source>
-        <translation type="unfinished"></translation>
+        <translation>СПИСОК ВЫБОРА</translation>
     </message>
     <message>
         <source>Titre dans BWL</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок в BWL</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX DANS BWL</source>
-        <translation type="unfinished"></translation>
+        <translation>СПИСОК ВЫБОРА В BWL</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер атрибута</translation>
     </message>
     <message>
         <source>Nom d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя атрибута</translation>
     </message>
     <message>
         <source>Type d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип атрибута</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Формула</translation>
     </message>
     <message>
         <source>Aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Динамическая</translation>
     </message>
     <message>
         <source>Fixe</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксированная</translation>
     </message>
     <message>
         <source>Indéfini</source>
-        <translation type="unfinished"></translation>
+        <translation>Не определено</translation>
     </message>
     <message>
         <source>STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>STANDARD</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавленное значение -&gt; не найдено в раскрывающемся списке!</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Revêtement de sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрытие пола</translation>
     </message>
     <message>
         <source>Surface Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь потолка</translation>
     </message>
     <message>
         <source>Surface mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь стены</translation>
     </message>
     <message>
         <source>Plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Плинтус</translation>
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные материалы</translation>
     </message>
     <message>
         <source>SOMME</source>
-        <translation type="unfinished"></translation>
+        <translation>СУММА</translation>
     </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктивный элемент</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Соответствует обозначению/материалам в Tarvelo</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктивный элемент может содержать компоненты или ссылки</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Компонент</translation>
     </message>
     <message>
         <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Соответствует рассчитанным элементам, которые выводятся в отчётах Tarvelo</translation>
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Компонент не может содержать дочерние элементы</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка</translation>
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ярлык на компоненты другого конструктивного элемента</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка не может содержать дочерние элементы</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктивный элемент может содержать ТОЛЬКО компоненты</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот конструктивный элемент используется</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
-        <translation type="unfinished"></translation>
+        <translation>раз(а) как ссылка</translation>
     </message>
 </context>
 <context>
     <name>main_datas</name>
     <message>
         <source>Fonction_Surface_sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция_Площадь_пола</translation>
     </message>
     <message>
         <source>Fonction_Surface_Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция_Площадь_потолка</translation>
     </message>
     <message>
         <source>Fonction_Surface_mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция_Площадь_стены</translation>
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция_Площадь_плинтуса</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция_Дополнительные_материалы</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютное значение</translation>
     </message>
     <message>
         <source>Racine carrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратный корень</translation>
     </message>
     <message>
         <source>Arrondi entier plus proche</source>
-        <translation type="unfinished"></translation>
+        <translation>Округление до ближайшего целого</translation>
     </message>
     <message>
         <source>Arrondi entier inférieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Округление до меньшего целого</translation>
     </message>
     <message>
         <source>Arrondi entier supérieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Округление до большего целого</translation>
     </message>
     <message>
         <source>Valeur du texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение текста</translation>
     </message>
     <message>
         <source>Arrondi décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятичное округление</translation>
     </message>
     <message>
         <source>et</source>
-        <translation type="unfinished"></translation>
+        <translation>и</translation>
     </message>
     <message>
         <source>ou</source>
-        <translation type="unfinished"></translation>
+        <translation>или</translation>
     </message>
     <message>
         <source>non</source>
-        <translation type="unfinished"></translation>
+        <translation>не</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Соседний</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Дочерний</translation>
     </message>
     <message>
         <source>*variable</source>
-        <translation type="unfinished"></translation>
+        <translation>*variable</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный атрибут</translation>
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа Layer</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа Заливка</translation>
     </message>
     <message>
         <source>Groupe Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа Помещение</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Целое число</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятичное число</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Флажок</translation>
     </message>
     <message>
         <source>ComboBox éditable - Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактируемый список - Текст</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактируемый список - Десятичное число</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактируемый список - Целое число</translation>
     </message>
     <message>
         <source>ComboBox non modifiable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Нередактируемый список - Целое число</translation>
     </message>
     <message>
         <source>Texte - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст - Формула</translation>
     </message>
     <message>
         <source>Nombre entier - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Целое число - Формула</translation>
     </message>
     <message>
         <source>Nombre décimal - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятичное число - Формула</translation>
     </message>
     <message>
         <source>arêtier</source>
-        <translation type="unfinished"></translation>
+        <translation>диагональная стропильная нога</translation>
     </message>
     <message>
         <source>caisson de store</source>
-        <translation type="unfinished"></translation>
+        <translation>короб рольставни</translation>
     </message>
     <message>
         <source>cheminée</source>
-        <translation type="unfinished"></translation>
+        <translation>дымовая труба</translation>
     </message>
     <message>
         <source>chevêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>ригель проёма</translation>
     </message>
     <message>
         <source>chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>стропило</translation>
     </message>
     <message>
         <source>couverture</source>
-        <translation type="unfinished"></translation>
+        <translation>кровля</translation>
     </message>
     <message>
         <source>dalle</source>
-        <translation type="unfinished"></translation>
+        <translation>плита перекрытия</translation>
     </message>
     <message>
         <source>élément d&apos;installation</source>
-        <translation type="unfinished"></translation>
+        <translation>элемент инженерной системы</translation>
     </message>
     <message>
         <source>élément quelconque</source>
-        <translation type="unfinished"></translation>
+        <translation>произвольный элемент</translation>
     </message>
     <message>
         <source>entrait moisé</source>
-        <translation type="unfinished"></translation>
+        <translation>двойная схватка</translation>
     </message>
     <message>
         <source>entrait simple</source>
-        <translation type="unfinished"></translation>
+        <translation>одинарная схватка</translation>
     </message>
     <message>
         <source>étage</source>
-        <translation type="unfinished"></translation>
+        <translation>этаж</translation>
     </message>
     <message>
         <source>linteau</source>
-        <translation type="unfinished"></translation>
+        <translation>перемычка</translation>
     </message>
     <message>
         <source>mur</source>
-        <translation type="unfinished"></translation>
+        <translation>стена</translation>
     </message>
     <message>
         <source>panne</source>
-        <translation type="unfinished"></translation>
+        <translation>прогон</translation>
     </message>
     <message>
         <source>panne-chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>прогон-стропило</translation>
     </message>
     <message>
         <source>pièces</source>
-        <translation type="unfinished"></translation>
+        <translation>помещения</translation>
     </message>
     <message>
         <source>pièces - sol</source>
-        <translation type="unfinished"></translation>
+        <translation>помещения - пол</translation>
     </message>
     <message>
         <source>pièces - mur</source>
-        <translation type="unfinished"></translation>
+        <translation>помещения - стена</translation>
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>помещения - плинтус</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>помещения - потолок</translation>
     </message>
     <message>
         <source>poinçon</source>
-        <translation type="unfinished"></translation>
+        <translation>бабка</translation>
     </message>
     <message>
         <source>poteau</source>
-        <translation type="unfinished"></translation>
+        <translation>колонна</translation>
     </message>
     <message>
         <source>poutre</source>
-        <translation type="unfinished"></translation>
+        <translation>балка</translation>
     </message>
     <message>
         <source>radier général</source>
-        <translation type="unfinished"></translation>
+        <translation>фундаментная плита</translation>
     </message>
     <message>
         <source>second-œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>отделочные работы</translation>
     </message>
     <message>
         <source>semelle isolée</source>
-        <translation type="unfinished"></translation>
+        <translation>отдельный фундамент</translation>
     </message>
     <message>
         <source>solive</source>
-        <translation type="unfinished"></translation>
+        <translation>балка перекрытия</translation>
     </message>
     <message>
         <source>talon</source>
-        <translation type="unfinished"></translation>
+        <translation>пята</translation>
     </message>
 </context>
 <context>
     <name>tools</name>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла ошибка.</translation>
     </message>
     <message>
         <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку резервных копий.</translation>
     </message>
     <message>
         <source>Le fichier semble être vide, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл, к сожалению, пуст</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок не может быть пустым.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот заголовок защищён.</translation>
     </message>
     <message>
         <source>fait parti des noms de fichiers interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>входит в число имён файлов, запрещённых в Windows</translation>
     </message>
     <message>
         <source>le caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>символ</translation>
     </message>
     <message>
         <source>fait parti des caractères interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>входит в число символов, запрещённых в Windows</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя каталога не должно превышать 27 символов</translation>
     </message>
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла не может превышать 27 символов, имя файла было сокращено.</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее сохранение</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый номер дня (больше %1), к сожалению!</translation>
     </message>
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл &apos;.prj&apos; отсутствует в папке PRJ</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Необходимо создать связь с проектом в Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Gestion de ressources avancés</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенное управление ресурсами</translation>
     </message>
     <message>
         <source>Mes projets</source>
-        <translation type="unfinished"></translation>
+        <translation>Мои проекты</translation>
     </message>
     <message>
         <source>clic droit</source>
-        <translation type="unfinished"></translation>
+        <translation>щелчок правой кнопкой</translation>
     </message>
     <message>
         <source>lier un projet existant</source>
-        <translation type="unfinished"></translation>
+        <translation>связать существующий проект</translation>
     </message>
     <message>
         <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этому проекту в настоящее время не назначен ни один каталог.</translation>
     </message>
     <message>
         <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>каталог, назначенный этому проекту, не найден</translation>
     </message>
     <message>
         <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект отсутствует во временной папке Tarvelo.</translation>
     </message>
     <message>
         <source>Le délai d&apos;accès au serveur a été dépassé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышено время ожидания доступа к серверу.</translation>
     </message>
     <message>
         <source>Impossible d&apos;accéder au serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступа к серверу.</translation>
     </message>
     <message>
         <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось определить размер изображения, к сожалению.</translation>
     </message>
     <message>
         <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер выбранного значка превышает 10 КБ</translation>
     </message>
     <message>
         <source>Veuillez choisir une icône plus petite</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите значок поменьше</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский атрибут</translation>
     </message>
     <message>
         <source>Attribut Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут импорта</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный атрибут</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Целое число</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятичное число</translation>
     </message>
     <message>
         <source>Le fichier est inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл недоступен</translation>
     </message>
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле обнаружена ошибка</translation>
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
 </context>
 </TS>

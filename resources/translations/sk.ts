@@ -5,163 +5,163 @@
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať atribút</translation>
     </message>
 </context>
 <context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový priečinok</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, tento katalóg už používa iný Quillory Editor</translation>
     </message>
     <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg nemožno otvoriť.</translation>
     </message>
     <message>
         <source>Tarvelo ne voudra pas l&apos;afficher</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo ho nezobrazí</translation>
     </message>
     <message>
         <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodporúča sa používať &apos;test&apos; ako názov katalógu</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov katalógu nesmie presiahnuť 27 znakov</translation>
     </message>
     <message>
         <source>actuellement</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuálne</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri čítaní katalógu sa zistili chyby</translation>
     </message>
     <message>
         <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektoré atribúty vo zvolenej dátovej ceste neexistujú,</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ces attributs du catalogue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete tieto atribúty z katalógu odstrániť?</translation>
     </message>
     <message>
         <source>Tous supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť všetky</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť dátovú cestu</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevod databázy</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítava sa ...</translation>
     </message>
     <message>
         <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť svoju prácu?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazený katalóg nie je otvorený katalóg.</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukladá sa katalóg ...</translation>
     </message>
 </context>
 <context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy atribút</translation>
     </message>
     <message>
         <source>Détection Doublons dans le dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>V priečinku sa zistili duplicity</translation>
     </message>
     <message>
         <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok bez názvu v &apos;%1&apos; preskočený</translation>
     </message>
     <message>
         <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz bez názvu v &apos;%1&apos; preskočený</translation>
     </message>
     <message>
         <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvok bez názvu v &apos;%1&apos; preskočený</translation>
     </message>
     <message>
         <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút bez čísla: &apos;%1&apos; v &apos;%2&apos; preskočený</translation>
     </message>
     <message>
         <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút &apos;%1&apos; v &apos;%2&apos; preskočený: neplatné číslo</translation>
     </message>
     <message>
         <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvok bez atribútov preskočený: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento katalóg používa odkazy, ktoré nie sú kompatibilné s Tarvelo 2022</translation>
     </message>
     <message>
         <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo 2022 odmietne tento katalóg otvoriť.</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkazy: zistená slučka</translation>
     </message>
 </context>
 <context>
     <name>CatalogModel</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
 </context>
 <context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
@@ -191,1580 +191,1580 @@
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný index!</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridaná hodnota -&gt; nenájdená v rozbaľovacom zozname!</translation>
     </message>
 </context>
 <context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát</translation>
     </message>
     <message>
         <source>Mettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľké písmená</translation>
     </message>
     <message>
         <source>Mettre en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé písmená</translation>
     </message>
     <message>
         <source>Inverser Majuscule et Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zameniť veľké a malé písmená</translation>
     </message>
     <message>
         <source>Mettre la 1ère lettre en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvé písmeno veľké</translation>
     </message>
     <message>
         <source>Mettre les 1ères lettres en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatočné písmená veľké</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať text atribútu &apos;Code&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať text atribútu &apos;Code&apos; veľkými písmenami</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať text atribútu &apos;Code&apos; malými písmenami</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať hľadanú hodnotu</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Majuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať hľadanú hodnotu veľkými písmenami</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Minuscule</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevziať hľadanú hodnotu malými písmenami</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>Hierarchy</name>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg</translation>
     </message>
     <message>
         <source>Tous le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalóg</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalóg (priečinky)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Dossiers du 1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalóg (priečinky 1. úrovne)</translation>
     </message>
     <message>
         <source>Sélection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber</translation>
     </message>
     <message>
         <source>Sélection (Dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber (priečinky)</translation>
     </message>
     <message>
         <source>Sélection (1er niveau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber (1. úroveň)</translation>
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý katalóg (stavebné prvky)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber (stavebné prvky)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny prvok</translation>
     </message>
 </context>
 <context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Priradená knižnica</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový katalóg</translation>
     </message>
     <message>
         <source>Importer une base de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať databázu</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť katalóg</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť dátovú cestu</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať katalógy</translation>
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť zálohu</translation>
     </message>
     <message>
         <source>A propos</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikácii</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Catalogues récents</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedávne katalógy</translation>
     </message>
     <message>
         <source>Changer de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť jazyk</translation>
     </message>
     <message>
         <source>Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Exporter vers Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať do Excelu</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok aplikácie</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok exportov</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok nastavení</translation>
     </message>
     <message>
         <source>Ouvrir le dossier du catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok katalógu</translation>
     </message>
     <message>
         <source>Ouvrir le dossier de données choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť zvolený dátový priečinok</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue dans un éditeur de texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť katalóg v textovom editore</translation>
     </message>
     <message>
         <source>Ouvrir le fichier des unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor jednotiek</translation>
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť údaje Tarvelo</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol chýb Tarvelo</translation>
     </message>
     <message>
         <source>Editer fichier de règles de calcul</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť súbor pravidiel výpočtu</translation>
     </message>
     <message>
         <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
+        <translation>Priradená knižnica</translation>
     </message>
     <message>
         <source>Personnaliser dossiers Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispôsobiť priečinky Quillory</translation>
     </message>
     <message>
         <source>Réinitialiser dossiers Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť predvolené priečinky Quillory</translation>
     </message>
     <message>
         <source>Ouvrir le dossier STD</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok STD</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok PRJ</translation>
     </message>
     <message>
         <source>Ouvrir le dossier PRG</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok PRG</translation>
     </message>
     <message>
         <source>Ouvrir le dossier ETC</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok ETC</translation>
     </message>
     <message>
         <source>Ouvrir le dossier USR</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok USR</translation>
     </message>
     <message>
         <source>Ouvrir le dossier TMP</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť priečinok TMP</translation>
     </message>
     <message>
         <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť nastavenia &apos;Už nezobrazovať&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé ikony</translation>
     </message>
     <message>
         <source>Moyenne icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredné ikony</translation>
     </message>
     <message>
         <source>Grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľké ikony</translation>
     </message>
     <message>
         <source>Très grande icône</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľmi veľké ikony</translation>
     </message>
     <message>
         <source>Chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátová cesta</translation>
     </message>
     <message>
         <source>Ouvrir le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť dátovú cestu</translation>
     </message>
     <message>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalóg</translation>
     </message>
     <message>
         <source>Ouvrir le catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť katalóg</translation>
     </message>
     <message>
         <source>Stastiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Štatistika</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Afficher le menu principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť hlavnú ponuku</translation>
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť nový Quillory (CTRL+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť katalóg (CTRL+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť Quillory (CTRL+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť Quillory do nového priečinka (CTRL + SHIFT + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť dátovú cestu</translation>
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať projekty používajúce tento katalóg (CTRL+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť (Ctrl + Z)</translation>
     </message>
     <message>
         <source>Rétablir (Ctrl + Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Znova (Ctrl + Y)</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť hľadanie</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať vzorce obsahujúce chyby</translation>
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať a nahradiť</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť všetky priečinky a stavebné prvky</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbaliť všetky priečinky a stavebné prvky</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť prvok(y) v hierarchii nahor (Ctrl + klik = umiestniť na začiatok)</translation>
     </message>
     <message>
         <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť prvok(y) v hierarchii nadol (Ctrl + klik = umiestniť na koniec)</translation>
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať priečinok (CTRL + klik = pridať viac priečinkov)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať nový stavebný prvok (CTRL + klik = pridať viac stavebných prvkov)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať jeden alebo viac stavebných prvkov podľa šablóny atribútov (CTRL + klik = pridať viac stavebných prvkov)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať nový komponent (CTRL + klik = pridať viac komponentov)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať jeden alebo viac komponentov podľa šablóny atribútov (CTRL + klik = pridať viac komponentov)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať nový odkaz</translation>
     </message>
     <message>
         <source>Ajouter un lien déjà existant</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať existujúci odkaz</translation>
     </message>
     <message>
         <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať nový atribút</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať jeden alebo viac atribútov podľa šablóny atribútov</translation>
     </message>
     <message>
         <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť (Del)</translation>
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnúť (CTRL + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať (CTRL + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepiť (CTRL+ V)</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepiť</translation>
     </message>
     <message>
         <source>Afficher et gérer les modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť a spravovať šablóny</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť aktuálne atribúty ako novú šablónu</translation>
     </message>
     <message>
         <source>Bible externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Externá knižnica</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie</translation>
     </message>
     <message>
         <source>Déplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Presunúť</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Éditer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóny</translation>
     </message>
 </context>
 <context>
     <name>Mainwindow</name>
     <message>
         <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť správu: existujúci atribút -&gt; aktualizovať?</translation>
     </message>
     <message>
         <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť správu: uložiť všetko -&gt; OK</translation>
     </message>
     <message>
         <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť správu: hierarchia = opýtať sa pred odstránením</translation>
     </message>
     <message>
         <source>F1 pour ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 otvorí pomocníka</translation>
     </message>
     <message>
         <source>Veuillez fermer Tarvelo avant de lancer cette fonction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred spustením tejto funkcie zatvorte Tarvelo.</translation>
     </message>
     <message>
         <source>Le fichier n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor sa nenašiel.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavebný prvok</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>La remise à zéro du paramètre choisi est terminée</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenie zvoleného nastavenia je dokončené</translation>
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálna verzia</translation>
     </message>
     <message>
         <source>Application créée par</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor aplikácie</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník nie je k dispozícii.</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledné uloženie</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ neuložené</translation>
     </message>
 </context>
 <context>
     <name>ManageMenu</name>
     <message>
         <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation type="unfinished"></translation>
+        <translation>Na vykonanie tejto akcie musíte byť správca!</translation>
     </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cestu k aplikácii nemožno zapísať do ponuky Plugin.</translation>
     </message>
     <message>
         <source>La suppression du menu Plugin est terminée !</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie ponuky Plugin je dokončené!</translation>
     </message>
     <message>
         <source>L&apos;ajout du menu Plugin est terminé !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridanie ponuky Plugin je dokončené!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri odstraňovaní ponuky Plugin sa vyskytla chyba!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri pridávaní ponuky Plugin sa vyskytla chyba!</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source> Ne plus afficher cette information</source>
-        <translation type="unfinished"></translation>
+        <translation> Túto informáciu už nezobrazovať</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Afficher les détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť podrobnosti</translation>
     </message>
 </context>
 <context>
     <name>MessageChildren</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť na nasledujúce prvky</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť na nasledujúce prvky</translation>
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>prvok a jeho potomkovia</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Potomkovia a atribúty, ktoré nie sú v schránke,</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať</translation>
     </message>
     <message>
         <source>ne sont pas supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>sa neodstránia</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradiť</translation>
     </message>
     <message>
         <source>sont supprimés</source>
-        <translation type="unfinished"></translation>
+        <translation>sa odstránia</translation>
     </message>
 </context>
 <context>
     <name>MessageLocation</name>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Ajouter dans</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať do</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Súrodenec</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation type="unfinished"></translation>
+        <translation>Bude súrodencom</translation>
     </message>
     <message>
         <source>Ajouter après</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať za</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Potomok</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation type="unfinished"></translation>
+        <translation>Bude potomkom</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať ako 1. potomka</translation>
     </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Triedenie vašich priečinkov alebo stavebných prvkov</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok môže obsahovať priečinky ALEBO stavebné prvky</translation>
     </message>
 </context>
 <context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť na nasledujúce prvky</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
 </context>
 <context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašla sa žiadna verzia Tarvelo.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadny priečinok Quillory nebol prispôsobený.</translation>
     </message>
     <message>
         <source>Les dossiers Quillory ont bien été personnalisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinky Quillory boli prispôsobené.</translation>
     </message>
     <message>
         <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadny priečinok Quillory nebol obnovený.</translation>
     </message>
     <message>
         <source>Les dossiers Quillory ont bien été réinitialisés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinky Quillory boli obnovené.</translation>
     </message>
     <message>
         <source>n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>nie je správne</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet úvodzoviek nie je správny</translation>
     </message>
     <message>
         <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet znakov &apos;@&apos; nie je správny</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax je neplatná</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematický znak</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
+        <translation>počet zátvoriek nie je správny</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE__IF_</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmienka sa musí písať _ELSE__IF_</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _ELSE_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmienka sa musí písať _ELSE_(</translation>
     </message>
     <message>
         <source>La condition doit s&apos;écrire _IF_(</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmienka sa musí písať _IF_(</translation>
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec končí neplatným znakom</translation>
     </message>
     <message>
         <source>Fonction Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia Excel</translation>
     </message>
     <message>
         <source>Fonction Python</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia Python</translation>
     </message>
     <message>
         <source>Fonction VBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia VBS</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti funkcie</translation>
     </message>
     <message>
         <source>Si</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak</translation>
     </message>
     <message>
         <source>Sinon</source>
-        <translation type="unfinished"></translation>
+        <translation>Inak</translation>
     </message>
     <message>
         <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte atribút &apos;@xxx@&apos; a popis zobrazí jeho názov!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
-        <translation type="unfinished"></translation>
+        <translation>V texte sa nenašlo žiadne číslo.</translation>
     </message>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, neznáme číslo atribútu!</translation>
     </message>
     <message>
         <source>Tous les attributs Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky atribúty Tarvelo</translation>
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené stavebné prvky</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené komponenty</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené vzorce</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľský atribút</translation>
     </message>
     <message>
         <source>Architecture - quantités</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektúra - množstvá</translation>
     </message>
     <message>
         <source>Généralité</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>Architecture générale</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektúra všeobecne</translation>
     </message>
     <message>
         <source>Index de plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Index výkresu</translation>
     </message>
     <message>
         <source>DIN 277, surface habitable, BauNVO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN 277, obytná plocha, BauNVO</translation>
     </message>
     <message>
         <source>Calque</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkres</translation>
     </message>
     <message>
         <source>Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>Inžinierske stavby</translation>
     </message>
     <message>
         <source>Aménagement du paysage</source>
-        <translation type="unfinished"></translation>
+        <translation>Krajinná architektúra</translation>
     </message>
     <message>
         <source>Urbanisme</source>
-        <translation type="unfinished"></translation>
+        <translation>Urbanizmus</translation>
     </message>
     <message>
         <source>Isolation thermique</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepelná izolácia</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán</translation>
     </message>
     <message>
         <source>Architecture - spéciale</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektúra - špeciálne</translation>
     </message>
     <message>
         <source>Projet</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Modeleur de terrain 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D modelár terénu</translation>
     </message>
     <message>
         <source>Architecture - couverture toit</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektúra - krytina strechy</translation>
     </message>
     <message>
         <source>Répartitions intelligentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentné rozmiestnenia</translation>
     </message>
     <message>
         <source>Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabudované diely</translation>
     </message>
     <message>
         <source>Éléments de structure préfa divers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôzne prefabrikované konštrukčné prvky</translation>
     </message>
     <message>
         <source>Fluides-Chauffage</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - vykurovanie</translation>
     </message>
     <message>
         <source>Fluides-Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - vetranie</translation>
     </message>
     <message>
         <source>Fluides-Electricité</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - elektro</translation>
     </message>
     <message>
         <source>Fluides-Sanitaire</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - zdravotechnika</translation>
     </message>
     <message>
         <source>Fluides-Supplément</source>
-        <translation type="unfinished"></translation>
+        <translation>TZB - doplnky</translation>
     </message>
     <message>
         <source>Gestionnaire objets</source>
-        <translation type="unfinished"></translation>
+        <translation>Správca objektov</translation>
     </message>
     <message>
         <source>Cadastre des conduites</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataster vedení</translation>
     </message>
     <message>
         <source>Module d&apos;extensions internes</source>
-        <translation type="unfinished"></translation>
+        <translation>Interné rozširujúce moduly</translation>
     </message>
     <message>
         <source>Attributs matériau</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribúty materiálu</translation>
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAR Stavebné prvky</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo Švajčiarsko</translation>
     </message>
     <message>
         <source>Tarvelo International</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo International</translation>
     </message>
     <message>
         <source>Attributs de construction AT</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavebné atribúty AT</translation>
     </message>
     <message>
         <source>Projets modèles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorové projekty</translation>
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvere, okná</translation>
     </message>
     <message>
         <source>Construction métallique</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceľové konštrukcie</translation>
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasifikácia</translation>
     </message>
     <message>
         <source>Profils</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Špeciálne prefabrikované konštrukčné prvky 1</translation>
     </message>
     <message>
         <source>Éléments de structure préfa spéci. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Špeciálne prefabrikované konštrukčné prvky 2</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAR Inžinierske stavby</translation>
     </message>
     <message>
         <source>Génie civil</source>
-        <translation type="unfinished"></translation>
+        <translation>Inžinierske staviteľstvo</translation>
     </message>
     <message>
         <source>Contrôle du chevauchement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola prekrytia</translation>
     </message>
     <message>
         <source>Attribut import</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút importu</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Valeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>élément supplémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>ďalší prvok</translation>
     </message>
     <message>
         <source>éléments supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>ďalšie prvky</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZOZNAM VOLIEB</translation>
     </message>
     <message>
         <source>Titre dans BWL</source>
-        <translation type="unfinished"></translation>
+        <translation>Titulok v BWL</translation>
     </message>
     <message>
         <source>LISTE DES CHOIX DANS BWL</source>
-        <translation type="unfinished"></translation>
+        <translation>ZOZNAM VOLIEB V BWL</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznáme</translation>
     </message>
     <message>
         <source>Numéro d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo atribútu</translation>
     </message>
     <message>
         <source>Nom d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov atribútu</translation>
     </message>
     <message>
         <source>Type d&apos;attribut</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ atribútu</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Unité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadna</translation>
     </message>
     <message>
         <source>Dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamická</translation>
     </message>
     <message>
         <source>Fixe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevná</translation>
     </message>
     <message>
         <source>Indéfini</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinované</translation>
     </message>
     <message>
         <source>STANDARD</source>
-        <translation type="unfinished"></translation>
+        <translation>STANDARD</translation>
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridaná hodnota -&gt; nenájdená v rozbaľovacom zozname!</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadny</translation>
     </message>
     <message>
         <source>Revêtement de sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Podlahová krytina</translation>
     </message>
     <message>
         <source>Surface Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha stropu</translation>
     </message>
     <message>
         <source>Surface mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha steny</translation>
     </message>
     <message>
         <source>Plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Soklová lišta</translation>
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnkové materiály</translation>
     </message>
     <message>
         <source>SOMME</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMA</translation>
     </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavebný prvok</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zodpovedá označeniu/materiálom v Tarvelo</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavebný prvok môže obsahovať komponenty alebo odkazy</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zodpovedá vypočítaným prvkom zobrazovaným vo výkazoch Tarvelo</translation>
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponent nemôže obsahovať potomkov</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Skratka ku komponentom iného stavebného prvku</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz nemôže obsahovať potomkov</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavebný prvok môže obsahovať IBA komponenty</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento stavebný prvok je použitý</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
-        <translation type="unfinished"></translation>
+        <translation>krát ako odkaz</translation>
     </message>
 </context>
 <context>
     <name>main_datas</name>
     <message>
         <source>Fonction_Surface_sol</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia_Plocha_podlahy</translation>
     </message>
     <message>
         <source>Fonction_Surface_Plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia_Plocha_stropu</translation>
     </message>
     <message>
         <source>Fonction_Surface_mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia_Plocha_steny</translation>
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia_Plocha_sokla</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcia_Doplnkové_materiály</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolútna hodnota</translation>
     </message>
     <message>
         <source>Racine carrée</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá odmocnina</translation>
     </message>
     <message>
         <source>Arrondi entier plus proche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhlenie na najbližšie celé číslo</translation>
     </message>
     <message>
         <source>Arrondi entier inférieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhlenie nadol na celé číslo</translation>
     </message>
     <message>
         <source>Arrondi entier supérieur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhlenie nahor na celé číslo</translation>
     </message>
     <message>
         <source>Valeur du texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota textu</translation>
     </message>
     <message>
         <source>Arrondi décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desatinné zaokrúhlenie</translation>
     </message>
     <message>
         <source>et</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>ou</source>
-        <translation type="unfinished"></translation>
+        <translation>alebo</translation>
     </message>
     <message>
         <source>non</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>Frère</source>
-        <translation type="unfinished"></translation>
+        <translation>Súrodenec</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation type="unfinished"></translation>
+        <translation>Potomok</translation>
     </message>
     <message>
         <source>*variable</source>
-        <translation type="unfinished"></translation>
+        <translation>*variable</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy atribút</translation>
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Layer</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Výplň</translation>
     </message>
     <message>
         <source>Groupe Pièce</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina Miestnosť</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desatinné číslo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiarkavacie políčko</translation>
     </message>
     <message>
         <source>ComboBox éditable - Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviteľný rozbaľovací zoznam - Text</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviteľný rozbaľovací zoznam - Desatinné číslo</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviteľný rozbaľovací zoznam - Celé číslo</translation>
     </message>
     <message>
         <source>ComboBox non modifiable - Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Neupraviteľný rozbaľovací zoznam - Celé číslo</translation>
     </message>
     <message>
         <source>Texte - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Text - Vzorec</translation>
     </message>
     <message>
         <source>Nombre entier - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo - Vzorec</translation>
     </message>
     <message>
         <source>Nombre décimal - Formule</source>
-        <translation type="unfinished"></translation>
+        <translation>Desatinné číslo - Vzorec</translation>
     </message>
     <message>
         <source>arêtier</source>
-        <translation type="unfinished"></translation>
+        <translation>nárožná krokva</translation>
     </message>
     <message>
         <source>caisson de store</source>
-        <translation type="unfinished"></translation>
+        <translation>roletový box</translation>
     </message>
     <message>
         <source>cheminée</source>
-        <translation type="unfinished"></translation>
+        <translation>komín</translation>
     </message>
     <message>
         <source>chevêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>výmena</translation>
     </message>
     <message>
         <source>chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>krokva</translation>
     </message>
     <message>
         <source>couverture</source>
-        <translation type="unfinished"></translation>
+        <translation>strešná krytina</translation>
     </message>
     <message>
         <source>dalle</source>
-        <translation type="unfinished"></translation>
+        <translation>doska</translation>
     </message>
     <message>
         <source>élément d&apos;installation</source>
-        <translation type="unfinished"></translation>
+        <translation>inštalačný prvok</translation>
     </message>
     <message>
         <source>élément quelconque</source>
-        <translation type="unfinished"></translation>
+        <translation>ľubovoľný prvok</translation>
     </message>
     <message>
         <source>entrait moisé</source>
-        <translation type="unfinished"></translation>
+        <translation>dvojité klieštiny</translation>
     </message>
     <message>
         <source>entrait simple</source>
-        <translation type="unfinished"></translation>
+        <translation>jednoduché klieštiny</translation>
     </message>
     <message>
         <source>étage</source>
-        <translation type="unfinished"></translation>
+        <translation>podlažie</translation>
     </message>
     <message>
         <source>linteau</source>
-        <translation type="unfinished"></translation>
+        <translation>preklad</translation>
     </message>
     <message>
         <source>mur</source>
-        <translation type="unfinished"></translation>
+        <translation>stena</translation>
     </message>
     <message>
         <source>panne</source>
-        <translation type="unfinished"></translation>
+        <translation>väznica</translation>
     </message>
     <message>
         <source>panne-chevron</source>
-        <translation type="unfinished"></translation>
+        <translation>väznica-krokva</translation>
     </message>
     <message>
         <source>pièces</source>
-        <translation type="unfinished"></translation>
+        <translation>miestnosti</translation>
     </message>
     <message>
         <source>pièces - sol</source>
-        <translation type="unfinished"></translation>
+        <translation>miestnosti - podlaha</translation>
     </message>
     <message>
         <source>pièces - mur</source>
-        <translation type="unfinished"></translation>
+        <translation>miestnosti - stena</translation>
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation type="unfinished"></translation>
+        <translation>miestnosti - sokel</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
-        <translation type="unfinished"></translation>
+        <translation>miestnosti - strop</translation>
     </message>
     <message>
         <source>poinçon</source>
-        <translation type="unfinished"></translation>
+        <translation>stĺpik</translation>
     </message>
     <message>
         <source>poteau</source>
-        <translation type="unfinished"></translation>
+        <translation>stĺp</translation>
     </message>
     <message>
         <source>poutre</source>
-        <translation type="unfinished"></translation>
+        <translation>nosník</translation>
     </message>
     <message>
         <source>radier général</source>
-        <translation type="unfinished"></translation>
+        <translation>základová doska</translation>
     </message>
     <message>
         <source>second-œuvre</source>
-        <translation type="unfinished"></translation>
+        <translation>dokončovacie práce</translation>
     </message>
     <message>
         <source>semelle isolée</source>
-        <translation type="unfinished"></translation>
+        <translation>pätka</translation>
     </message>
     <message>
         <source>solive</source>
-        <translation type="unfinished"></translation>
+        <translation>trám</translation>
     </message>
     <message>
         <source>talon</source>
-        <translation type="unfinished"></translation>
+        <translation>päta</translation>
     </message>
 </context>
 <context>
     <name>tools</name>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie priečinka záloh zlyhalo.</translation>
     </message>
     <message>
         <source>Le fichier semble être vide, désolé</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor je, žiaľ, zrejme prázdny</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Titulok nemôže zostať prázdny.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento titulok je chránený.</translation>
     </message>
     <message>
         <source>fait parti des noms de fichiers interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>patrí medzi názvy súborov zakázané vo Windows</translation>
     </message>
     <message>
         <source>le caractère</source>
-        <translation type="unfinished"></translation>
+        <translation>znak</translation>
     </message>
     <message>
         <source>fait parti des caractères interdits dans Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>patrí medzi znaky zakázané vo Windows</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov katalógu nesmie presiahnuť 27 znakov</translation>
     </message>
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov súboru nesmie presiahnuť 27 znakov, názov súboru bol skrátený.</translation>
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledné uloženie</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dňa je neplatné (väčšie ako %1), žiaľ!</translation>
     </message>
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;.prj&apos; v priečinku PRJ neexistuje</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="unfinished"></translation>
+        <translation>V Tarvelo musíte vytvoriť prepojenie projektu</translation>
     </message>
     <message>
         <source>Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Gestion de ressources avancés</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšírená správa zdrojov</translation>
     </message>
     <message>
         <source>Mes projets</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje projekty</translation>
     </message>
     <message>
         <source>clic droit</source>
-        <translation type="unfinished"></translation>
+        <translation>pravé tlačidlo</translation>
     </message>
     <message>
         <source>lier un projet existant</source>
-        <translation type="unfinished"></translation>
+        <translation>prepojiť existujúci projekt</translation>
     </message>
     <message>
         <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
-        <translation type="unfinished"></translation>
+        <translation>K tomuto projektu nie je aktuálne priradený žiadny katalóg.</translation>
     </message>
     <message>
         <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>katalóg priradený k tomuto projektu sa nenašiel</translation>
     </message>
     <message>
         <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt v dočasnom priečinku Tarvelo neexistuje.</translation>
     </message>
     <message>
         <source>Le délai d&apos;accès au serveur a été dépassé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršal časový limit prístupu na server.</translation>
     </message>
     <message>
         <source>Impossible d&apos;accéder au serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>K serveru nemožno pristúpiť.</translation>
     </message>
     <message>
         <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zistenie veľkosti obrázka, žiaľ, zlyhalo.</translation>
     </message>
     <message>
         <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť zvolenej ikony presahuje 10 kB</translation>
     </message>
     <message>
         <source>Veuillez choisir une icône plus petite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvoľte, prosím, menšiu ikonu</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľský atribút</translation>
     </message>
     <message>
         <source>Attribut Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribút importu</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy atribút</translation>
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Celé číslo</translation>
     </message>
     <message>
         <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desatinné číslo</translation>
     </message>
     <message>
         <source>Le fichier est inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nie je prístupný</translation>
     </message>
     <message>
         <source>Une erreur a été détecté dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>V súbore sa zistila chyba</translation>
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,185 @@
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/mainwindow.h"
+
+#include "host/hostbuilder.h"
+#include "mainwindow/mainwindowform.h"
+#include "support/languageguard.h"
+
+#include "foundation/apptext.h"
+#include "foundation/languages.h"
+#include "foundation/ui/messagedialog.h"
+#include "foundation/ui/mycontextmenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// What the main window shows in one interface language: the title of the language submenu of
+// the main menu, the tooltip of the button adding a work item, the message of the help entry
+// when no manual is installed and the cancel button of the message dialog's form.
+struct LanguageTexts
+{
+    const char *code;
+    const char *menu;
+    const char *tooltip;
+    const char *message;
+    const char *cancel;
+};
+
+void PrintTo(const LanguageTexts &texts, std::ostream *out)
+{
+    *out << texts.code;
+}
+
+const LanguageTexts language_texts[] = {
+    {"FR", "Changer de langue",
+     "Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)", "Aide non disponible.",
+     "Annuler"},
+    {"EN", "Change language", "Add a new work item (CTRL + click = add several work items)",
+     "Help not available.", "Cancel"},
+    {"DE", "Sprache wechseln",
+     "Neues Bauteil hinzufügen (CTRL + Klick = mehrere Bauteile hinzufügen)",
+     "Hilfe nicht verfügbar.", "Abbrechen"},
+    {"IT", "Cambia lingua",
+     "Aggiungi un nuovo elemento costruttivo (CTRL + clic = aggiungi più elementi costruttivi)",
+     "Guida non disponibile.", "Annulla"},
+    {"ES", "Cambiar de idioma",
+     "Añadir un nuevo elemento constructivo (CTRL + clic = añadir varios elementos constructivos)",
+     "Ayuda no disponible.", "Cancelar"},
+    {"HR", "Promijeni jezik",
+     "Dodaj novi građevni element (CTRL + klik = dodaj više građevnih elemenata)",
+     "Pomoć nije dostupna.", "Odustani"},
+    {"RO", "Schimbare limbă",
+     "Adăugare element de construcție nou (CTRL + clic = adăugare mai multe elemente de "
+     "construcție)",
+     "Ajutor indisponibil.", "Anulare"},
+    {"RU", "Сменить язык",
+     "Добавить новый конструктивный элемент (CTRL + щелчок = добавить несколько конструктивных "
+     "элементов)",
+     "Справка недоступна.", "Отмена"},
+    {"CS", "Změnit jazyk",
+     "Přidat nový stavební prvek (CTRL + klik = přidat více stavebních prvků)",
+     "Nápověda není k dispozici.", "Zrušit"},
+    {"SL", "Zamenjaj jezik",
+     "Dodaj nov gradbeni element (CTRL + klik = dodaj več gradbenih elementov)",
+     "Pomoč ni na voljo.", "Prekliči"},
+    {"SK", "Zmeniť jazyk",
+     "Pridať nový stavebný prvok (CTRL + klik = pridať viac stavebných prvkov)",
+     "Pomocník nie je k dispozícii.", "Zrušiť"},
+};
+
+const QMenu *submenu(const QMenu &menu, const QString &title)
+{
+    for (const QAction *action : menu.actions())
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+// The language submenu, whatever its title in the present language.
+const QMenu *language_menu(const QMenu &menu)
+{
+    for (const QAction *action : menu.actions())
+        if (action->menu() && action->menu()->actions().size() == int(std::size(languages)))
+            return action->menu();
+    return nullptr;
+}
+
+// A main window on a host with one version, no catalog open, no manual installed.
+class LanguageSwitchTest : public ::testing::TestWithParam<LanguageTexts>
+{
+protected:
+    void SetUp() override
+    {
+        host.add_version("2025");
+        host.write_registry();
+        environment.make_host_documents();
+        environment.load_main_datas();
+    }
+
+    std::unique_ptr<Mainwindow> window()
+    {
+        auto built = std::make_unique<Mainwindow>(false, true);
+        EXPECT_FALSE(built->start_failed());
+        return built;
+    }
+
+    // The window's texts are those of the language of the table row.
+    void expect_texts(Mainwindow &main)
+    {
+        const LanguageTexts &texts = GetParam();
+        EXPECT_EQ(app_text.language().toStdString(), texts.code);
+
+        MainMenu menus(&main);
+        const std::unique_ptr<MyContextMenu> menu = menus.main_menu();
+        EXPECT_TRUE(submenu(*menu, QString::fromUtf8(texts.menu))) << "no submenu " << texts.menu;
+        EXPECT_EQ(main.ui->material_add_bt->toolTip().toStdString(), texts.tooltip);
+
+        QString message;
+        QString cancel;
+        MessageDialog::set_responder([&](MessageDialog &dialog) {
+            message = dialog.message_text();
+            if (const auto *button = dialog.findChild<QPushButton *>(QStringLiteral("cancel_bt")))
+                cancel = button->text();
+            return QMessageBox::Ok;
+        });
+        main.app_aide();
+        MessageDialog::set_responder(nullptr);
+        EXPECT_EQ(message.toStdString(), texts.message);
+        EXPECT_EQ(cancel.toStdString(), texts.cancel);
+    }
+
+    TestEnvironment environment;
+    HostBuilder host{environment};
+    LanguageGuard language{"FR"};
+};
+
+std::string code_name(const ::testing::TestParamInfo<LanguageTexts> &info)
+{
+    return info.param.code;
+}
+
+} // namespace
+
+TEST_P(LanguageSwitchTest, StartingInTheLanguage)
+{
+    app_text.set_language(QString::fromLatin1(GetParam().code));
+    const auto main = window();
+    expect_texts(*main);
+}
+
+// From English, so that French too is a change of language.
+TEST_P(LanguageSwitchTest, ChosenInTheLanguageMenu)
+{
+    app_text.set_language(QStringLiteral("EN"));
+    const auto main = window();
+    MainMenu menus(main.get());
+    const std::unique_ptr<MyContextMenu> menu = menus.main_menu();
+    const QMenu *languages_menu = language_menu(*menu);
+    ASSERT_TRUE(languages_menu);
+    const QString title = languages[language_index(GetParam().code)].title.toString();
+    QAction *entry = nullptr;
+    for (QAction *action : languages_menu->actions())
+        if (action->text() == title)
+            entry = action;
+    ASSERT_TRUE(entry) << title.toStdString();
+    entry->trigger();
+    expect_texts(*main);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageSwitchTest, ::testing::ValuesIn(language_texts),
+                         code_name);
+
+TEST(LanguageTexts, EveryInterfaceLanguageHasARow)
+{
+    QStringList codes;
+    for (const LanguageTexts &texts : language_texts)
+        codes.append(QString::fromLatin1(texts.code));
+    EXPECT_EQ(codes, language_codes());
+}
