@@ -8,6 +8,8 @@
 #include "windowgeometry.h"
 
 #include "attributes/attributesdetailloader.h"
+#include "catalogs/mainbar.h"
+#include "catalogs/widgetcatalognew.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
@@ -134,6 +136,10 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     help_tooltip = tr("F1 pour ouvrir l'aide");
     help_widget = new HelpWidget(this, this);
     attributes_detail_loader = new AttributesDetailLoader(this, this);
+    new_catalog_widget = new WidgetCatalogNew(catalog, tarvelo_datas, this);
+    // The unknown-attribute question's "Modifier le chemin de données".
+    connect(catalog, &CatalogDatas::catalog_modify_signal, new_catalog_widget,
+            [this] { new_catalog_widget->personnalisation(false, true, false); });
 
     // 12. The first catalog: the command line's, else the last one, else the host's default.
     catalog->catalog_load_start(first_catalog_path(catalog_path));
@@ -151,6 +157,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     report_error_widget = new ErrorReport(this, this);
     vob_widget = new VobWidget(this, this);
     ktlg_widget = new KtlgWidget(this, this);
+    catalog_commands_connect();
 
     // 16. Wiring: expansion and every model the tree shows mark the catalog modified.
     connect(ui->hierarchy, &QTreeView::expanded, catalog, &CatalogDatas::catalog_modif_manage);
@@ -929,7 +936,6 @@ void Mainwindow::document_connect()
     });
     connect(catalog, &CatalogDatas::app_save_datas_signal, this, &Mainwindow::app_save_datas);
     connect(catalog, &CatalogDatas::app_save_all_signal, this, &Mainwindow::app_save_all);
-    connect(ui->save_bt, &QPushButton::clicked, this, &Mainwindow::catalog_save);
     // Ctrl+S saves the catalog: the form's shortcut would reach the button, whose click with
     // Ctrl held saves the settings only.
     ui->save_bt->setShortcut(QKeySequence());
@@ -937,6 +943,28 @@ void Mainwindow::document_connect()
     connect(m_save_shortcut, &QShortcut::activated, this, &Mainwindow::catalog_save_key);
     catalog->undo_button_manage();
     catalog->redo_button_manage();
+}
+
+void Mainwindow::catalog_commands_connect()
+{
+    MainBarButtons buttons;
+    buttons.new_bt = ui->new_bt;
+    buttons.open_bt = ui->open_bt;
+    buttons.open_list_bt = ui->open_list_bt;
+    buttons.parameters_bt = ui->parameters_bt;
+    buttons.save_bt = ui->save_bt;
+    buttons.update_cat_bt = ui->update_cat_bt;
+    buttons.save_as_bt = ui->save_as_bt;
+    main_bar = new MainBar(this, buttons, catalog, tarvelo_datas, new_catalog_widget,
+                           help_tooltip, this);
+    connect(main_bar, &MainBar::formula_close_request, this, &Mainwindow::formula_widget_close);
+    connect(main_bar, &MainBar::catalogue_update_request, this, &Mainwindow::catalogue_update);
+    connect(main_bar, &MainBar::open_list_changed, this, &Mainwindow::open_list_manage);
+    connect(this, &Mainwindow::langue_change, main_bar, &MainBar::retranslate);
+    connect(this, &Mainwindow::langue_change, new_catalog_widget,
+            &WidgetCatalogNew::retranslate);
+    m_save_as_shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), this);
+    connect(m_save_as_shortcut, &QShortcut::activated, main_bar, &MainBar::catalog_save_as);
 }
 
 // -------------------------------------------------------------------------------------------

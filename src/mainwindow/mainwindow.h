@@ -18,6 +18,7 @@ class Formula;
 class FormulaFavorite;
 class HelpWidget;
 class KtlgWidget;
+class MainBar;
 class Models;
 class QCloseEvent;
 class QShortcut;
@@ -28,6 +29,7 @@ class TarveloPaths;
 class Ui_MainWindow;
 class UpdateManager;
 class VobWidget;
+class WidgetCatalogNew;
 
 // The main window: the hub of the program. It owns the form, the host data object, the
 // catalog document and every tool window and bar, each created once in the constructor in a
@@ -147,6 +149,9 @@ public:
     VobWidget *vob_widget = nullptr;
     KtlgWidget *ktlg_widget = nullptr;
     UpdateManager *update_manager = nullptr;
+    // The catalog dialog (new, settings, conversion) and the top bar's catalog commands.
+    WidgetCatalogNew *new_catalog_widget = nullptr;
+    MainBar *main_bar = nullptr;
 
 signals:
     void langue_change();
@@ -164,6 +169,7 @@ private:
     QStandardItem *first_selected_item() const;
     QString first_catalog_path(const QString &command_line_path) const;
     void document_connect();
+    void catalog_commands_connect();
     void catalog_model_connect();
     bool search_active() const;
     QWidget *hover_frame(QObject *button, bool *add_button) const;
@@ -172,6 +178,7 @@ private:
 
     bool m_start_failed = false;
     QShortcut *m_save_shortcut = nullptr;
+    QShortcut *m_save_as_shortcut = nullptr;
     QMap<QWidget *, QString> m_hover_styles;
     MainMenu *m_menus = nullptr;
 };
