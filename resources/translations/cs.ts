@@ -1498,6 +1498,10 @@
         <source>Annuler</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Složka neexistuje</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>

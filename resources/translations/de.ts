@@ -1498,6 +1498,10 @@
         <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>

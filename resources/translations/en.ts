@@ -1498,6 +1498,10 @@
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>The folder does not exist</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>

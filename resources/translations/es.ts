@@ -1498,6 +1498,10 @@
         <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>La carpeta no existe</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>

@@ -1498,6 +1498,10 @@
         <source>Annuler</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>

@@ -1498,6 +1498,10 @@
         <source>Annuler</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>La cartella non esiste</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>

@@ -1498,6 +1498,10 @@
         <source>Annuler</source>
         <translation>Anulare</translation>
     </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Dosarul nu există</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>

@@ -1498,6 +1498,10 @@
         <source>Annuler</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Папка не существует</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>

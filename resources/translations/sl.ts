@@ -1498,6 +1498,10 @@
         <source>Annuler</source>
         <translation>Prekliči</translation>
     </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Mapa ne obstaja</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>

@@ -94,7 +94,12 @@ MainBar::MainBar(QWidget *qly, const MainBarButtons &buttons, CatalogDatas *cata
     connect(recent_widget, &CatalogRecent::recent_open_cat, this, &MainBar::catalog_open_file);
 }
 
-MainBar::~MainBar() = default;
+MainBar::~MainBar()
+{
+    // Without a main window the popup has no parent to take it.
+    if (!recent_widget->parent())
+        delete recent_widget;
+}
 
 void MainBar::log_line(const QString &function, const QString &detail) const
 {

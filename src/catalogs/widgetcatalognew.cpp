@@ -572,6 +572,13 @@ void WidgetCatalogNew::catalog_new_creation_start()
                       QString(), QString(), QString(), error_icon);
         return;
     }
+    // A new catalog never lands beside the program for want of a folder.
+    if (m_mode != CatalogDialogMode::modify && !folder_exists(ui->save_path->text())) {
+        MessageDialog(tr("Le dossier n'existe pas"), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon,
+                      ui->save_path->text());
+        return;
+    }
     const QString version = ui->version_list->currentText();
     const QString user_folder = ui->datas_path->text();
     const QString code_attribute = chosen_code_attribute();

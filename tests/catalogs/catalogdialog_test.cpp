@@ -390,3 +390,37 @@ TEST_F(CatalogDialogTest, ConversionThatCannotOpenTheNewCatalogWritesNoCatalog)
         datas->version_datas.value("2025")->load_paths();
     }
 }
+
+TEST_F(CatalogDialogTest, ProjectFolderMustBeAProjectWithItsOwnSettings)
+{
+    const QString plain = environment.make_folder("Projets/Maison") + "/";
+    const QString standard = environment.make_folder("Projets/Standard.prj") + "/";
+    environment.write_file("Projets/Standard.prj/project.cfg",
+                           "STIFT=STD\nMUSTER=STD\nLAYER=STD\nASW=STD\nATTR=STD\n");
+    const QString own = environment.make_folder("Projets/Bureau.prj") + "/";
+    ASSERT_TRUE(dialog->personnalisation(true));
+    auto *data_path = field<QLineEdit>("datas_path");
+    const QString before = data_path->text();
+
+    pick({plain, standard, own});
+    dialog->datas_browser();
+    dialog->datas_browser();
+    EXPECT_EQ(data_path->text(), before);
+    EXPECT_EQ(messages(), QStringList({"Le Nom du dossier choisi doit finir par '.prj', désolé",
+                                       "L'ensemble des paramètres de ce projet est en STD."}));
+    dialog->datas_browser();
+    EXPECT_EQ(data_path->text(), own);
+    EXPECT_TRUE(field<QCheckBox>("datas_prj")->isChecked());
+}
+
+TEST_F(CatalogDialogTest, NewCatalogNeedsAnExistingFolder)
+{
+    ASSERT_TRUE(dialog->personnalisation(true));
+    field<QLineEdit>("save_path")->setText(QString());
+    name()->setText("Bureau");
+    dialog->catalog_new_creation_start();
+    EXPECT_EQ(messages(), QStringList({"Le dossier n'existe pas"}));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(document->catalog_path, default_catalog);
+    EXPECT_FALSE(QFileInfo::exists("Bureau.xml"));
+}

@@ -50,12 +50,10 @@ void CatalogsTest::pick(const QStringList &paths)
         const QString path = remaining->isEmpty() ? QString() : remaining->takeFirst();
         if (path.isEmpty())
             return false;
-        if (dialog.fileMode() == QFileDialog::Directory) {
-            dialog.setDirectory(path);
-            dialog.selectFile(path);
-        } else {
-            dialog.selectFile(path);
-        }
+        // A folder is chosen by its path without the closing separator.
+        dialog.selectFile(dialog.fileMode() == QFileDialog::Directory && path.endsWith('/')
+                              ? path.chopped(1)
+                              : path);
         return true;
     });
 }
