@@ -48,6 +48,9 @@ public:
     void catalog_save_as();
     // The recent popup's texts in the current interface language.
     void retranslate();
+    // The folders of the first installed version among 2024 to 2027, completed; they resolve
+    // host project files.
+    TarveloPaths *project_version_folders() const;
 
     CatalogRecent *recent_widget = nullptr;
 
@@ -59,8 +62,6 @@ signals:
     void open_list_changed(const QStringList &catalogs);
 
 private:
-    // The folders of the first installed version among 2024 to 2027, completed.
-    TarveloPaths *project_version_folders() const;
     void log_line(const QString &function, const QString &detail) const;
 
     QWidget *qly;

@@ -16,6 +16,8 @@
 #include "foundation/apptext.h"
 #include "foundation/catalogcheck.h"
 #include "foundation/catalogxml.h"
+#include "foundation/databasekinds.h"
+#include "foundation/hostprojects.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/jsontools.h"
@@ -31,6 +33,7 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
 #include "host/tarvelodatas.h"
+#include "host/tarvelopaths.h"
 #include "hostfiles/ktlgwidget.h"
 #include "hostfiles/vobwidget.h"
 #include "models/attributeswidget.h"
@@ -45,6 +48,8 @@
 #include "tree/view/hierarchy.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -967,6 +972,77 @@ void Mainwindow::catalog_commands_connect()
             &WidgetCatalogNew::retranslate);
     m_save_as_shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), this);
     connect(m_save_as_shortcut, &QShortcut::activated, main_bar, &MainBar::catalog_save_as);
+}
+
+bool Mainwindow::verification_drop(const QString &dropped, bool add)
+{
+    QString path = dropped;
+    if (path.isEmpty() || !is_importable_file(path) || !main_bar)
+        return false;
+    const QString lower = path.toLower();
+    // A host project stands for the catalog assigned to it.
+    if (lower.endsWith(QLatin1String(".vxp")) || lower.endsWith(QLatin1String(".prj"))) {
+        const TarveloPaths *folders = main_bar->project_version_folders();
+        if (!folders)
+            return false;
+        path = get_real_path_of_vxp_file(path, folders->prj_path, true);
+        if (path.isEmpty())
+            return false;
+    }
+    if (path.toLower().endsWith(QLatin1String(".xml"))) {
+        if (catalog_is_correct(path, false) != catalog_kind_xml)
+            return false;
+        if (!add)
+            return true;
+        formula_widget_close();
+        if (!catalog->catalog_save_ask())
+            return false;
+        log_line(QStringLiteral("verification_drop"), path);
+        catalog->catalog_load_start(path);
+        return true;
+    }
+    if (!add)
+        return true;
+    return new_catalog_widget->personnalisation(false, false, true, path);
+}
+
+namespace {
+
+// The single local file a drag carries; empty for anything else.
+QString dropped_file(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return QString();
+    const QUrl url = data->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+void Mainwindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (verification_drop(dropped_file(event->mimeData()), false))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Mainwindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    if (verification_drop(dropped_file(event->mimeData()), false))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Mainwindow::dropEvent(QDropEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    if (verification_drop(dropped_file(event->mimeData()), true))
+        event->accept();
+    else
+        event->ignore();
 }
 
 // -------------------------------------------------------------------------------------------

@@ -21,6 +21,10 @@ class KtlgWidget;
 class MainBar;
 class Models;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QShortcut;
 class QStandardItem;
 class MainMenu;
@@ -121,6 +125,9 @@ public:
     void attribut_clic();
     EditFlags bouton_attribut() const;
     void open_list_manage(const QStringList &recent_list);
+    // A file dropped on the window: a catalog or a host project opens, a database goes to the
+    // catalog dialog's conversion. Without `add` only tells whether the drop is welcome.
+    bool verification_drop(const QString &path, bool add);
     void catalog_load_title();
     void bouton_expand_collapse();
 
@@ -160,6 +167,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void apply_geometry(int width, int height, int x, int y);

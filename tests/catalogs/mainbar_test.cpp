@@ -7,6 +7,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "support/recordedmessages.h"
+#include "host/tarvelopaths.h"
 #include "tree/catalogmodel.h"
 
 #include <QFile>
@@ -152,4 +153,21 @@ TEST_F(MainBarTest, CommandsShowTheDialogInTheirMode)
     bar->catalogue_importer();
     EXPECT_EQ(dialog->mode(), CatalogDialogMode::convert);
     dialog->close();
+}
+
+TEST_F(MainBarTest, AProjectFileOpensTheCatalogAssignedToTheProject)
+{
+    const QString projects = environment.make_folder("Projets") + "/";
+    environment.write_file("Projets/Chantier.prj/project.cfg", "XML_CATALOG_NAME=Lots\n");
+    const QString assigned = write_catalog("Projets/Chantier.prj/Xml/Quillory/Lots.xml");
+    const QString prj = datas->version_datas.value("2025")->prj_path;
+    ASSERT_FALSE(prj.isEmpty());
+    environment.write_file(prj.mid(environment.root().size() + 1) + "Chantier.prj",
+                           projects.toUtf8() + "\nChantier\n0\n");
+    const QString project = environment.write_file("Cat/Chantier.vxp", "x");
+
+    pick({project});
+    bar->catalog_open_browse();
+    EXPECT_EQ(document->catalog_path, assigned);
+    EXPECT_TRUE(document->catalog_shown());
 }

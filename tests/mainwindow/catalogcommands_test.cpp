@@ -131,3 +131,35 @@ TEST_F(CatalogCommandsTest, RecentEntryOpensItsCatalogAndKeysReachThePickers)
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(pickers, QStringList({"open", "save"}));
 }
+
+TEST_F(CatalogCommandsTest, DroppedFilesOpenACatalogOrGoToTheConversion)
+{
+    const QByteArray root_component =
+        "<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog Region=\"FR\" version=\"1.0\">"
+        "<PositionDef/><Node name=\"Murs\"/></TarveloCatalog>\n";
+    const QString catalog_xml = environment.write_file("Cat/Ancien.xml", root_component);
+    const QString written = environment.write_file(
+        "Cat/Maison.xml", "<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog Region=\"FR\" "
+                          "version=\"1.0\"><Node name=\"Murs\"/></TarveloCatalog>\n");
+    const QString base = environment.write_file("Bases/Prix.DBF", "base");
+    const QString text = environment.write_file("Bases/Prix.txt", "base");
+
+    EXPECT_FALSE(main->verification_drop(text, false));
+    EXPECT_FALSE(main->verification_drop(written, false)) << "only the kind XML is dropped";
+    EXPECT_TRUE(main->verification_drop(base, false));
+    // Nothing is recognised until the database layer is plugged in.
+    EXPECT_FALSE(main->verification_drop(base, true));
+    EXPECT_FALSE(dialog()->isVisible());
+
+    dialog()->set_database_detector([](const QString &path) {
+        return DatabaseDetection{true, "Tarvelo - Zorv", "Prix", path};
+    });
+    EXPECT_TRUE(main->verification_drop(base, true));
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->mode(), CatalogDialogMode::convert);
+    EXPECT_EQ(dialog()->bdd_type(), "Tarvelo - Zorv");
+    dialog()->close();
+
+    EXPECT_TRUE(main->verification_drop(catalog_xml, true));
+    EXPECT_EQ(main->catalog->catalog_path, catalog_xml);
+}
