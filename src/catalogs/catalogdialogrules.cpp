@@ -60,8 +60,8 @@ QString catalog_find_name(const QString &folder, const QString &base)
 QString catalog_name_verdict(CatalogDialogMode mode, const QString &name,
                              const QString &save_folder, const QString &open_catalog_name)
 {
-    const QString exists = translated(QT_TRANSLATE_NOOP("WidgetCatalogNew",
-                                                        "Ce catalogue existe déjà."));
+    const QString exists =
+        translated(QT_TRANSLATE_NOOP("WidgetCatalogNew", "Ce catalogue existe déjà."));
     if (mode == CatalogDialogMode::modify) {
         if (name != open_catalog_name && catalog_exists(save_folder, name))
             return exists;

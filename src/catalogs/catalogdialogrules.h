@@ -6,7 +6,12 @@
 // The rules of the catalog dialog that need no window: what each mode shows, the name it
 // proposes and its verdict on a name.
 
-enum class CatalogDialogMode { new_catalog, modify, convert };
+enum class CatalogDialogMode
+{
+    new_catalog,
+    modify,
+    convert
+};
 
 // What the dialog looks like in one mode. The texts are French sources, translated in the
 // context "WidgetCatalogNew".

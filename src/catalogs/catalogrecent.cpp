@@ -50,9 +50,7 @@ bool folder_exists(const QString &folder)
 } // namespace
 
 CatalogRecent::CatalogRecent(TarveloDatas *tarvelo, QWidget *parent)
-    : QWidget(parent, Qt::Popup),
-      ui(std::make_unique<Ui::CatalogRecent>()),
-      tarvelo(tarvelo),
+    : QWidget(parent, Qt::Popup), ui(std::make_unique<Ui::CatalogRecent>()), tarvelo(tarvelo),
       recent_model(new QStandardItemModel(0, 3, this)),
       recent_filter(new QSortFilterProxyModel(this))
 {
@@ -66,9 +64,9 @@ CatalogRecent::CatalogRecent(TarveloDatas *tarvelo, QWidget *parent)
     other_title = tr("Autre").toUpper();
     demo_title = tr("Catalogue de démo").toUpper();
 
-    const QList<QPushButton *> buttons = {ui->demo_bt, ui->etc_bt, ui->std_bt, ui->other_bt,
-                                          ui->a2022_bt, ui->a2023_bt, ui->a2024_bt,
-                                          ui->a2025_bt, ui->a2026_bt};
+    const QList<QPushButton *> buttons = {ui->demo_bt,  ui->etc_bt,   ui->std_bt,
+                                          ui->other_bt, ui->a2022_bt, ui->a2023_bt,
+                                          ui->a2024_bt, ui->a2025_bt, ui->a2026_bt};
     for (QPushButton *button : buttons)
         connect(button, &QPushButton::clicked, this, &CatalogRecent::recent_button_clicked);
     connect(ui->hierarchy_recent, &QTreeView::clicked, this, &CatalogRecent::recent_item_clicked);
@@ -79,8 +77,8 @@ CatalogRecent::~CatalogRecent() = default;
 
 void CatalogRecent::log_line(const QString &function, const QString &detail) const
 {
-    logger.print({QStringLiteral("catalog_recent"), QStringLiteral("CatalogRecent"), function,
-                  detail});
+    logger.print(
+        {QStringLiteral("catalog_recent"), QStringLiteral("CatalogRecent"), function, detail});
 }
 
 void CatalogRecent::retranslate()
@@ -100,7 +98,7 @@ void CatalogRecent::recent_load_settings()
     {
         const char *key;
         QPushButton *button;
-    } keys[] = {{"etc", ui->etc_bt},     {"std", ui->std_bt},     {"demo", ui->demo_bt},
+    } keys[] = {{"etc", ui->etc_bt},     {"std", ui->std_bt},    {"demo", ui->demo_bt},
                 {"other", ui->other_bt}, {"2022", ui->a2022_bt}, {"2023", ui->a2023_bt},
                 {"2024", ui->a2024_bt},  {"2025", ui->a2025_bt}, {"2026", ui->a2026_bt}};
     for (const auto &entry : keys) {
@@ -168,8 +166,8 @@ CatalogRecentCategory &CatalogRecent::category(const QString &key, const QString
 }
 
 void CatalogRecent::recent_add_path(const QString &title, const QString &path,
-                                    const QString &categorie_data,
-                                    CatalogRecentCategory &category, bool locked, bool demo)
+                                    const QString &categorie_data, CatalogRecentCategory &category,
+                                    bool locked, bool demo)
 {
     auto *icon_cell = new QStandardItem(get_icon(catalog_icon), QString());
     icon_cell->setData(categorie_data, type_role);
@@ -282,7 +280,8 @@ bool CatalogRecent::recent_show(const QString &path)
 
     // Demonstration, other, then the Etc and Std categories by title, descending.
     std::sort(host_titles.begin(), host_titles.end(), std::greater<QString>());
-    QStringList order = {demo_title + QStringLiteral(" 202X"), other_title + QStringLiteral(" 20XX")};
+    QStringList order = {demo_title + QStringLiteral(" 202X"),
+                         other_title + QStringLiteral(" 20XX")};
     order += host_titles;
     for (const QString &key : qAsConst(order)) {
         auto found = m_categories.find(key);
@@ -334,8 +333,8 @@ void CatalogRecent::recent_header_manage()
 void CatalogRecent::recent_button_clicked()
 {
     change_settings = true;
-    const QString pattern = recent_filter_pattern(toggles(), demo_title, other_title,
-                                                  demo_year_set);
+    const QString pattern =
+        recent_filter_pattern(toggles(), demo_title, other_title, demo_year_set);
     recent_filter->setFilterRegularExpression(QRegularExpression(pattern));
     ui->hierarchy_recent->expandAll();
 }

@@ -55,8 +55,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    CatalogRecentCategory &category(const QString &key, const QString &title,
-                                    const QString &icon);
+    CatalogRecentCategory &category(const QString &key, const QString &title, const QString &icon);
     void recent_add_path(const QString &title, const QString &catalog_path,
                          const QString &categorie_data, CatalogRecentCategory &category,
                          bool locked = false, bool demo = false);

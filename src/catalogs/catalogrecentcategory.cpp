@@ -27,10 +27,9 @@ void CatalogRecentCategory::add_child(const QString &title, const QList<QStandar
 
 QList<QStandardItem *> CatalogRecentCategory::sort_and_add()
 {
-    std::stable_sort(m_children.begin(), m_children.end(),
-                     [](const auto &left, const auto &right) {
-                         return QString::compare(left.first, right.first, Qt::CaseSensitive) < 0;
-                     });
+    std::stable_sort(m_children.begin(), m_children.end(), [](const auto &left, const auto &right) {
+        return QString::compare(left.first, right.first, Qt::CaseSensitive) < 0;
+    });
     QStandardItem *header = qs_list.value(0);
     for (const auto &child : qAsConst(m_children)) {
         if (header)

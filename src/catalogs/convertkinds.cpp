@@ -5,7 +5,7 @@
 namespace {
 
 const ConvertKind convert_kinds[] = {
-    {bdd_type_pravia_a, "ZORV"}, {bdd_type_pravia_e, "ZORV"},  {bdd_type_zorv, "ZORV"},
+    {bdd_type_pravia_a, "ZORV"}, {bdd_type_pravia_e, "ZORV"},   {bdd_type_zorv, "ZORV"},
     {bdd_type_velkor, "VELKOR"}, {bdd_type_pendrix, "PENDRIX"}, {bdd_type_zorv_c, "ZORV"},
 };
 

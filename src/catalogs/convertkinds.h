@@ -20,7 +20,8 @@ QStringList convert_valid_bdd();
 QString convert_loader(const QString &kind);
 
 // Why a detected database cannot be taken for a conversion.
-enum class DatabaseRefusal {
+enum class DatabaseRefusal
+{
     none,
     component,       // a component database, taken only with Ctrl alone held
     own_catalog,     // one of this program's catalogs

@@ -52,13 +52,8 @@ PickerFolders picker_folders(const TarveloDatas *tarvelo)
 MainBar::MainBar(QWidget *qly, const MainBarButtons &buttons, CatalogDatas *catalog,
                  TarveloDatas *tarvelo, WidgetCatalogNew *new_catalog_widget,
                  const QString &help_text, QObject *parent)
-    : QObject(parent),
-      recent_widget(new CatalogRecent(tarvelo, qly)),
-      qly(qly),
-      ui(buttons),
-      catalog(catalog),
-      tarvelo(tarvelo),
-      new_catalog_widget(new_catalog_widget)
+    : QObject(parent), recent_widget(new CatalogRecent(tarvelo, qly)), qly(qly), ui(buttons),
+      catalog(catalog), tarvelo(tarvelo), new_catalog_widget(new_catalog_widget)
 {
     const struct
     {
@@ -87,8 +82,7 @@ MainBar::MainBar(QWidget *qly, const MainBarButtons &buttons, CatalogDatas *cata
         help_modify_tooltips(ui.save_bt, help_cat_save, help_text);
     }
     if (ui.update_cat_bt) {
-        connect(ui.update_cat_bt, &QPushButton::clicked, this,
-                &MainBar::catalogue_update_request);
+        connect(ui.update_cat_bt, &QPushButton::clicked, this, &MainBar::catalogue_update_request);
         help_modify_tooltips(ui.update_cat_bt, help_cat_update, help_text);
     }
     connect(recent_widget, &CatalogRecent::recent_open_cat, this, &MainBar::catalog_open_file);
@@ -197,8 +191,8 @@ void MainBar::catalog_save_as()
     if (catalog->catalog_path.isEmpty())
         return;
     const PickerFolders folders = picker_folders(tarvelo);
-    const BrowserFile picker(qly, application_title, QString(), folders.default_folder, true,
-                             false, app_setting_file, QStringLiteral("path_catalog_save"), true,
+    const BrowserFile picker(qly, application_title, QString(), folders.default_folder, true, false,
+                             app_setting_file, QStringLiteral("path_catalog_save"), true,
                              PickerFilters{{tr("Fichier Catalogue"), {QStringLiteral(".xml")}}},
                              folders.places);
     if (picker.result().isEmpty() || picker.result() == catalog->catalog_path)
@@ -210,8 +204,7 @@ void MainBar::catalog_save_as()
 
     const auto error = [](const QString &details) {
         MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon,
-                      details);
+                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon, details);
     };
     // After an open that did not complete, the rows shown are not this catalog's.
     if (!catalog->catalog_shown()) {
@@ -230,10 +223,9 @@ void MainBar::catalog_save_as()
         return;
     }
     Hierarchy *view = catalog->hierarchy;
-    const CatalogSaver saver(catalog->catalog_model(),
-                             view ? view->get_qm_model_expanded_list() : QStringList(),
-                             view ? view->get_guid_selection_list() : QStringList(), tarvelo,
-                             path, display_file);
+    const CatalogSaver saver(
+        catalog->catalog_model(), view ? view->get_qm_model_expanded_list() : QStringList(),
+        view ? view->get_guid_selection_list() : QStringList(), tarvelo, path, display_file);
     if (!saver.result()) {
         log_line(QStringLiteral("catalog_save_as"), QStringLiteral("not written : ") + path);
         error(path);
@@ -242,8 +234,7 @@ void MainBar::catalog_save_as()
 
     const MessageDialog question(tr("Voulez-vous ouvrir ce nouveau catalogue?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No, QMessageBox::No,
-                                 QStringLiteral("Ok"), tr("Non"), QString(), QString(),
-                                 open_icon);
+                                 QStringLiteral("Ok"), tr("Non"), QString(), QString(), open_icon);
     if (question.response() == QMessageBox::Ok) {
         if (!catalog->catalog_save_ask())
             return;

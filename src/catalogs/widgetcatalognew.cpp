@@ -49,11 +49,8 @@ QString verdict_all_good()
 } // namespace
 
 WidgetCatalogNew::WidgetCatalogNew(CatalogDatas *catalog, TarveloDatas *tarvelo, QWidget *parent)
-    : QWidget(parent, Qt::Window),
-      ui(std::make_unique<Ui::CatalogNew>()),
-      catalog(catalog),
-      tarvelo(tarvelo),
-      widget_options(new Formatting()),
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::CatalogNew>()), catalog(catalog),
+      tarvelo(tarvelo), widget_options(new Formatting()),
       m_modifiers([] { return QGuiApplication::queryKeyboardModifiers(); })
 {
     ui->setupUi(this);
@@ -97,8 +94,8 @@ WidgetCatalogNew::~WidgetCatalogNew() = default;
 
 void WidgetCatalogNew::log_line(const QString &function, const QString &detail) const
 {
-    logger.print({QStringLiteral("catalog_new"), QStringLiteral("WidgetCatalogNew"), function,
-                  detail});
+    logger.print(
+        {QStringLiteral("catalog_new"), QStringLiteral("WidgetCatalogNew"), function, detail});
 }
 
 void WidgetCatalogNew::set_database_detector(DatabaseDetector detector)
@@ -255,8 +252,7 @@ QString WidgetCatalogNew::catalog_title_change()
         ui->verification->setIcon(QIcon(valid_icon));
         ui->verification->setToolTip(verdict_all_good());
         ui->cat_name->setStyleSheet(QString());
-        ui->bt_creation->setEnabled(m_mode != CatalogDialogMode::convert ||
-                                    !m_bdd_type.isEmpty());
+        ui->bt_creation->setEnabled(m_mode != CatalogDialogMode::convert || !m_bdd_type.isEmpty());
         ui->bt_creation->setToolTip(QString());
     } else {
         ui->verification->setIcon(QIcon(error_icon));
@@ -363,12 +359,12 @@ void WidgetCatalogNew::tarvelo_vxp()
     const QStringList places = folders ? QStringList{folders->etc_cat_path, folders->std_cat_path,
                                                      folders->prj_path, folders->tmp_path}
                                        : QStringList();
-    const BrowserFile picker(
-        parentWidget() ? parentWidget() : this, application_title, prj, ui->datas_path->text(),
-        false, false, app_setting_file, QStringLiteral("path_catalog_vxp"), true,
-        PickerFilters{{tr("Fichier") + QStringLiteral(" Tarvelo"),
-                       {QStringLiteral(".vxp"), QStringLiteral(".prj")}}},
-        places);
+    const BrowserFile picker(parentWidget() ? parentWidget() : this, application_title, prj,
+                             ui->datas_path->text(), false, false, app_setting_file,
+                             QStringLiteral("path_catalog_vxp"), true,
+                             PickerFilters{{tr("Fichier") + QStringLiteral(" Tarvelo"),
+                                            {QStringLiteral(".vxp"), QStringLiteral(".prj")}}},
+                             places);
     if (picker.result().isEmpty())
         return;
     const TarveloPaths *selected = selected_version_folders();
@@ -626,8 +622,8 @@ void WidgetCatalogNew::catalog_new_creation_start()
                 QStringLiteral(" <br>") +
                 tr("peut entrainer la perte d'informations ou la corruption du catalogue") +
                 QStringLiteral(".<br>") + tr("Voulez-vous continuer") + QStringLiteral(" ?"),
-            QString(), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
-            QStringLiteral("Ok"), QString(), QString(), tr("Annuler"), warning_icon);
+            QString(), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QStringLiteral("Ok"),
+            QString(), QString(), tr("Annuler"), warning_icon);
         if (question.response() != QMessageBox::Ok)
             return;
         if (!CatalogDatas::catalog_create_path_file(catalog_path, user_folder, version,

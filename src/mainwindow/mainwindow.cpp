@@ -49,10 +49,10 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTranslator>
@@ -962,14 +962,13 @@ void Mainwindow::catalog_commands_connect()
     buttons.save_bt = ui->save_bt;
     buttons.update_cat_bt = ui->update_cat_bt;
     buttons.save_as_bt = ui->save_as_bt;
-    main_bar = new MainBar(this, buttons, catalog, tarvelo_datas, new_catalog_widget,
-                           help_tooltip, this);
+    main_bar =
+        new MainBar(this, buttons, catalog, tarvelo_datas, new_catalog_widget, help_tooltip, this);
     connect(main_bar, &MainBar::formula_close_request, this, &Mainwindow::formula_widget_close);
     connect(main_bar, &MainBar::catalogue_update_request, this, &Mainwindow::catalogue_update);
     connect(main_bar, &MainBar::open_list_changed, this, &Mainwindow::open_list_manage);
     connect(this, &Mainwindow::langue_change, main_bar, &MainBar::retranslate);
-    connect(this, &Mainwindow::langue_change, new_catalog_widget,
-            &WidgetCatalogNew::retranslate);
+    connect(this, &Mainwindow::langue_change, new_catalog_widget, &WidgetCatalogNew::retranslate);
     m_save_as_shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), this);
     connect(m_save_as_shortcut, &QShortcut::activated, main_bar, &MainBar::catalog_save_as);
 }

@@ -6,9 +6,9 @@
 #include "foundation/attributedefault.h"
 #include "foundation/databasekinds.h"
 #include "foundation/jsontools.h"
+#include "host/creation.h"
 #include "host/tarvelopaths.h"
 #include "tree/catalogmodel.h"
-#include "host/creation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,12 +146,14 @@ TEST_F(CatalogDialogTest, EachModeShowsItsTitleButtonAndFields)
 
 TEST_F(CatalogDialogTest, NewModeOffersTheFirstFreeNameAndChecksTypedNames)
 {
-    environment.write_file(QFileInfo(default_catalog).absolutePath().mid(environment.root().size() + 1) +
-                               "/Nouveau catalogue.xml",
-                           "x");
-    environment.write_file(QFileInfo(default_catalog).absolutePath().mid(environment.root().size() + 1) +
-                               "/nouveau catalogue - 1.XML",
-                           "x");
+    environment.write_file(
+        QFileInfo(default_catalog).absolutePath().mid(environment.root().size() + 1) +
+            "/Nouveau catalogue.xml",
+        "x");
+    environment.write_file(
+        QFileInfo(default_catalog).absolutePath().mid(environment.root().size() + 1) +
+            "/nouveau catalogue - 1.XML",
+        "x");
     ASSERT_TRUE(dialog->personnalisation(true));
     EXPECT_EQ(name()->text(), "Nouveau catalogue - 2");
     EXPECT_TRUE(confirm()->isEnabled());
@@ -251,8 +253,8 @@ TEST_F(CatalogDialogTest, ModifyingTheCodeAttributeSavesAndReloads)
     EXPECT_EQ(json_text(paths.at("attribute_default")), "507");
     const QByteArray saved = read(default_catalog);
     EXPECT_FALSE(saved.contains("id=\"83\"")) << "the former code attribute's rows are left out";
-    EXPECT_TRUE(QFileInfo(QFileInfo(default_catalog).absolutePath() + "/Backup/Tarvelo.xml")
-                    .isFile());
+    EXPECT_TRUE(
+        QFileInfo(QFileInfo(default_catalog).absolutePath() + "/Backup/Tarvelo.xml").isFile());
     EXPECT_TRUE(document->catalog_shown()) << "reloaded";
     EXPECT_FALSE(document->change_made);
 }

@@ -46,7 +46,8 @@ protected:
             const QModelIndex index = proxy->index(header, 1);
             lines.append(index.data().toString());
             for (int row = 0; row < proxy->rowCount(proxy->index(header, 0)); ++row)
-                lines.append("  " + proxy->index(row, 1, proxy->index(header, 0)).data().toString());
+                lines.append("  " +
+                             proxy->index(row, 1, proxy->index(header, 0)).data().toString());
         }
         return lines;
     }
@@ -148,8 +149,8 @@ TEST_F(CatalogRecentTest, ClickOpensOrRemovesARow)
 
     // Two rows of the same title: only the one clicked goes.
     const QModelIndex remove = cell("Maison", 2);
-    const QString removed = popup->filter()->index(remove.row(), 1, remove.parent())
-                                .data(Qt::ToolTipRole).toString();
+    const QString removed =
+        popup->filter()->index(remove.row(), 1, remove.parent()).data(Qt::ToolTipRole).toString();
     click(remove);
     popup->close();
     QStringList expected = {first, second};

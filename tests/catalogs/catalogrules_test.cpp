@@ -168,11 +168,11 @@ TEST(RecentFilter, PatternFromTheToggles)
         {toggles(false, false, false, false, y2024), {}, ""},
         {toggles(true, true, false, false, none), {}, "^(ETC|STD)"},
         {toggles(true, false, false, true, y2024), {}, "^(ETC|AUTRE).*(2024|20XX)$"},
-        {toggles(false, false, true, false, y2024), {"2024"},
-         "^(CATALOGUE DE DÉMO).*(2024|202X)$"},
+        {toggles(false, false, true, false, y2024), {"2024"}, "^(CATALOGUE DE DÉMO).*(2024|202X)$"},
         // A demonstration catalog of another year keeps no header.
         {toggles(false, false, true, false, y2024), {"2025"}, "^(CATALOGUE DE DÉMO).*(2024)$"},
-        {RecentToggles(), {"2025"},
+        {RecentToggles(),
+         {"2025"},
          "^(ETC|STD|CATALOGUE DE DÉMO|AUTRE).*(2022|2023|2024|2025|2026|202X|20XX)$"},
     };
     for (const auto &c : cases)

@@ -24,7 +24,8 @@ void CatalogsTest::SetUp()
     view = std::make_unique<Hierarchy>();
     document = std::make_unique<CatalogDatas>(datas.get());
     document->hierarchy = view.get();
-    default_catalog = sample + "/C/ProgramData/Veldramont/Tarvelo/2025/Etc/Xml/Quillory/Tarvelo.xml";
+    default_catalog =
+        sample + "/C/ProgramData/Veldramont/Tarvelo/2025/Etc/Xml/Quillory/Tarvelo.xml";
     document->catalog_load_start(default_catalog);
     ASSERT_EQ(document->catalog_path, default_catalog);
     ASSERT_TRUE(document->catalog_shown());

@@ -6,8 +6,8 @@
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
-#include "support/recordedmessages.h"
 #include "host/tarvelopaths.h"
+#include "support/recordedmessages.h"
 #include "tree/catalogmodel.h"
 
 #include <QFile>
@@ -83,9 +83,9 @@ TEST_F(MainBarTest, NewOpenSaveAsAndReopen)
     EXPECT_TRUE(document->catalog_shown());
     EXPECT_TRUE(top_folders().contains("Nouveau dossier"));
     EXPECT_EQ(json_text(json_parse([&] {
-                  QFile file(folder + "QLY_settings/Bureau copie_path.ini");
-                  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-              }())
+                            QFile file(folder + "QLY_settings/Bureau copie_path.ini");
+                            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                        }())
                             .at("tarvelo_version")),
               "2025");
 }
@@ -136,7 +136,8 @@ TEST_F(MainBarTest, OpenThroughThePicker)
     QStringList texts = messages();
     for (int index = 0; index < told.size(); ++index)
         texts.append(told.at(index).message);
-    EXPECT_TRUE(texts.contains("Le fichier semble être vide, désolé")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.contains("Le fichier semble être vide, désolé"))
+        << texts.join("|").toStdString();
 
     // A cancelled picker changes nothing.
     pick({QString()});
