@@ -426,3 +426,28 @@ TEST_F(CatalogDialogTest, NewCatalogNeedsAnExistingFolder)
     EXPECT_EQ(document->catalog_path, default_catalog);
     EXPECT_FALSE(QFileInfo::exists("Bureau.xml"));
 }
+
+TEST_F(CatalogDialogTest, ModifyingOnlyTheDataFolderAsksToSaveThenReloads)
+{
+    const QString project = environment.make_folder("Projets/Bureau.prj") + "/";
+    int opens = 0;
+    QObject::connect(document.get(), &CatalogDatas::title_signal, [&opens] { ++opens; });
+    document->change_made = true;
+    ASSERT_TRUE(dialog->personnalisation(false, true));
+    field<QLineEdit>("datas_path")->setText(project);
+
+    // Cancel at the save question: the path file is written, the dialog stays.
+    answers = {QMessageBox::Cancel};
+    confirm()->click();
+    EXPECT_EQ(messages(), QStringList({"Voulez-vous sauvegarder votre travail?"}));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(opens, 0);
+    EXPECT_EQ(json_text(json_parse(read(document->catalog_setting_path_file)).at("user_data_path")),
+              project.chopped(1));
+
+    answers = {QMessageBox::No};
+    confirm()->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(opens, 1) << "reloaded";
+    EXPECT_FALSE(document->change_made);
+}
