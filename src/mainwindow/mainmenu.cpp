@@ -3,6 +3,8 @@
 #include "mainmenurules.h"
 #include "mainwindow.h"
 
+#include "catalogs/mainbar.h"
+
 #include "foundation/apptext.h"
 #include "foundation/elementkinds.h"
 #include "foundation/helpids.h"
@@ -58,23 +60,49 @@ std::unique_ptr<MyContextMenu> MainMenu::main_menu()
     connect(menu.get(), &MyContextMenu::help_request, qly, &Mainwindow::help_request);
     Mainwindow *window = qly;
 
-    menu->add_action(get_icon(catalog_icon), tr("Nouveau catalogue"), {}, QString(), QString(),
-                     help_cat_new_cat);
-    menu->add_action(get_icon(convert_bdd_icon), tr("Importer une base de données"), {}, QString(),
-                     QString(), help_cat_convert);
+    MainBar *bar = qly->main_bar;
+    menu->add_action(
+        get_icon(catalog_icon), tr("Nouveau catalogue"),
+        [bar] {
+            if (bar)
+                bar->catalogue_nouveau();
+        },
+        QString(), QString(), help_cat_new_cat);
+    menu->add_action(
+        get_icon(convert_bdd_icon), tr("Importer une base de données"),
+        [bar] {
+            if (bar)
+                bar->catalogue_importer();
+        },
+        QString(), QString(), help_cat_convert);
     menu->addSeparator();
-    menu->add_action(get_icon(open_catalog_icon), tr("Ouvrir un catalogue"), {}, QString(),
-                     QString(), help_cat_open_cat);
+    menu->add_action(
+        get_icon(open_catalog_icon), tr("Ouvrir un catalogue"),
+        [bar] {
+            if (bar)
+                bar->catalog_open_browse();
+        },
+        QString(), QString(), help_cat_open_cat);
     add_recent_menu(*menu);
     menu->addSeparator();
     menu->add_action(
         get_icon(save_icon), tr("Enregistrer"), [window] { window->catalog_save(); }, QString(),
         QString(), help_cat_save);
-    menu->add_action(get_icon(save_as_icon), tr("Enregistrer sous"), {}, QString(), QString(),
-                     help_cat_save_as);
+    menu->add_action(
+        get_icon(save_as_icon), tr("Enregistrer sous"),
+        [bar] {
+            if (bar)
+                bar->catalog_save_as();
+        },
+        QString(), QString(), help_cat_save_as);
     menu->addSeparator();
-    menu->add_action(get_icon(options_icon), tr("Modifier le chemin de données"), {}, QString(),
-                     QString(), help_cat_settings);
+    menu->add_action(
+        get_icon(options_icon), tr("Modifier le chemin de données"),
+        [bar] {
+            if (bar)
+                bar->catalogue_modifier_parametres();
+        },
+        QString(), QString(), help_cat_settings);
     menu->add_action(
         get_icon(update_cat_icon), tr("Mettre à jour les catalogues"),
         [window] { window->catalogue_update(); }, QString(), QString(), help_cat_update);
@@ -103,9 +131,15 @@ std::unique_ptr<MyContextMenu> MainMenu::main_menu()
 void MainMenu::add_recent_menu(MyContextMenu &menu)
 {
     MyContextMenu *recent = submenu(menu, tr("Catalogues récents"), recent_icon, true);
+    MainBar *bar = qly->main_bar;
     for (const QString &path : recent_catalog_paths(settings_list(cat_list_file)))
-        recent->add_action(get_icon(recent_icon), menu_titre_projet(path), {}, path, QString(),
-                           help_cat_recent);
+        recent->add_action(
+            get_icon(recent_icon), menu_titre_projet(path),
+            [bar, path] {
+                if (bar)
+                    bar->catalog_open_file(path);
+            },
+            path, QString(), help_cat_recent);
 }
 
 void MainMenu::add_language_menu(MyContextMenu &menu)
@@ -225,7 +259,11 @@ std::unique_ptr<MyContextMenu> MainMenu::status_menu()
     Mainwindow *window = qly;
     if (qly->tarvelo_datas && !qly->tarvelo_datas->catalog_user_path.isEmpty()) {
         menu->add_title(tr("Chemin de données"));
-        menu->add_action(get_icon(options_icon), tr("Modifier le chemin de données"), {});
+        MainBar *bar = qly->main_bar;
+        menu->add_action(get_icon(options_icon), tr("Modifier le chemin de données"), [bar] {
+            if (bar)
+                bar->catalogue_modifier_parametres();
+        });
         menu->add_action(get_icon(open_icon), tr("Ouvrir le chemin de données"),
                          [window] { window->dossier_user(); });
     }

@@ -8,12 +8,16 @@
 #include "windowgeometry.h"
 
 #include "attributes/attributesdetailloader.h"
+#include "catalogs/mainbar.h"
+#include "catalogs/widgetcatalognew.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
 #include "foundation/apptext.h"
 #include "foundation/catalogcheck.h"
 #include "foundation/catalogxml.h"
+#include "foundation/databasekinds.h"
+#include "foundation/hostprojects.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/jsontools.h"
@@ -29,6 +33,7 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
 #include "host/tarvelodatas.h"
+#include "host/tarvelopaths.h"
 #include "hostfiles/ktlgwidget.h"
 #include "hostfiles/vobwidget.h"
 #include "models/attributeswidget.h"
@@ -43,9 +48,11 @@
 #include "tree/view/hierarchy.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTranslator>
@@ -134,6 +141,12 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     help_tooltip = tr("F1 pour ouvrir l'aide");
     help_widget = new HelpWidget(this, this);
     attributes_detail_loader = new AttributesDetailLoader(this, this);
+    new_catalog_widget = new WidgetCatalogNew(catalog, tarvelo_datas, this);
+    // Conversions need the database layer: its kind detection goes to the dialog
+    // (set_database_detector) and its readers to the document (database_reader_set).
+    // The unknown-attribute question's "Modifier le chemin de données".
+    connect(catalog, &CatalogDatas::catalog_modify_signal, new_catalog_widget,
+            [this] { new_catalog_widget->personnalisation(false, true, false); });
 
     // 12. The first catalog: the command line's, else the last one, else the host's default.
     catalog->catalog_load_start(first_catalog_path(catalog_path));
@@ -151,6 +164,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     report_error_widget = new ErrorReport(this, this);
     vob_widget = new VobWidget(this, this);
     ktlg_widget = new KtlgWidget(this, this);
+    catalog_commands_connect();
 
     // 16. Wiring: expansion and every model the tree shows mark the catalog modified.
     connect(ui->hierarchy, &QTreeView::expanded, catalog, &CatalogDatas::catalog_modif_manage);
@@ -929,7 +943,6 @@ void Mainwindow::document_connect()
     });
     connect(catalog, &CatalogDatas::app_save_datas_signal, this, &Mainwindow::app_save_datas);
     connect(catalog, &CatalogDatas::app_save_all_signal, this, &Mainwindow::app_save_all);
-    connect(ui->save_bt, &QPushButton::clicked, this, &Mainwindow::catalog_save);
     // Ctrl+S saves the catalog: the form's shortcut would reach the button, whose click with
     // Ctrl held saves the settings only.
     ui->save_bt->setShortcut(QKeySequence());
@@ -937,6 +950,98 @@ void Mainwindow::document_connect()
     connect(m_save_shortcut, &QShortcut::activated, this, &Mainwindow::catalog_save_key);
     catalog->undo_button_manage();
     catalog->redo_button_manage();
+}
+
+void Mainwindow::catalog_commands_connect()
+{
+    MainBarButtons buttons;
+    buttons.new_bt = ui->new_bt;
+    buttons.open_bt = ui->open_bt;
+    buttons.open_list_bt = ui->open_list_bt;
+    buttons.parameters_bt = ui->parameters_bt;
+    buttons.save_bt = ui->save_bt;
+    buttons.update_cat_bt = ui->update_cat_bt;
+    buttons.save_as_bt = ui->save_as_bt;
+    main_bar =
+        new MainBar(this, buttons, catalog, tarvelo_datas, new_catalog_widget, help_tooltip, this);
+    connect(main_bar, &MainBar::formula_close_request, this, &Mainwindow::formula_widget_close);
+    connect(main_bar, &MainBar::catalogue_update_request, this, &Mainwindow::catalogue_update);
+    connect(main_bar, &MainBar::open_list_changed, this, &Mainwindow::open_list_manage);
+    connect(this, &Mainwindow::langue_change, main_bar, &MainBar::retranslate);
+    connect(this, &Mainwindow::langue_change, new_catalog_widget, &WidgetCatalogNew::retranslate);
+    m_save_as_shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), this);
+    connect(m_save_as_shortcut, &QShortcut::activated, main_bar, &MainBar::catalog_save_as);
+}
+
+bool Mainwindow::verification_drop(const QString &dropped, bool add)
+{
+    QString path = dropped;
+    if (path.isEmpty() || !is_importable_file(path) || !main_bar)
+        return false;
+    const QString lower = path.toLower();
+    // A host project stands for the catalog assigned to it.
+    if (lower.endsWith(QLatin1String(".vxp")) || lower.endsWith(QLatin1String(".prj"))) {
+        const TarveloPaths *folders = main_bar->project_version_folders();
+        if (!folders)
+            return false;
+        path = get_real_path_of_vxp_file(path, folders->prj_path, true);
+        if (path.isEmpty())
+            return false;
+    }
+    if (path.toLower().endsWith(QLatin1String(".xml"))) {
+        if (catalog_is_correct(path, false) != catalog_kind_xml)
+            return false;
+        if (!add)
+            return true;
+        formula_widget_close();
+        if (!catalog->catalog_save_ask())
+            return false;
+        log_line(QStringLiteral("verification_drop"), path);
+        catalog->catalog_load_start(path);
+        return true;
+    }
+    if (!add)
+        return true;
+    return new_catalog_widget->personnalisation(false, false, true, path);
+}
+
+namespace {
+
+// The single local file a drag carries; empty for anything else.
+QString dropped_file(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return QString();
+    const QUrl url = data->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+void Mainwindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (verification_drop(dropped_file(event->mimeData()), false))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Mainwindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    if (verification_drop(dropped_file(event->mimeData()), false))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Mainwindow::dropEvent(QDropEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    if (verification_drop(dropped_file(event->mimeData()), true))
+        event->accept();
+    else
+        event->ignore();
 }
 
 // -------------------------------------------------------------------------------------------

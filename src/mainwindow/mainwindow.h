@@ -18,8 +18,13 @@ class Formula;
 class FormulaFavorite;
 class HelpWidget;
 class KtlgWidget;
+class MainBar;
 class Models;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QShortcut;
 class QStandardItem;
 class MainMenu;
@@ -28,6 +33,7 @@ class TarveloPaths;
 class Ui_MainWindow;
 class UpdateManager;
 class VobWidget;
+class WidgetCatalogNew;
 
 // The main window: the hub of the program. It owns the form, the host data object, the
 // catalog document and every tool window and bar, each created once in the constructor in a
@@ -119,6 +125,9 @@ public:
     void attribut_clic();
     EditFlags bouton_attribut() const;
     void open_list_manage(const QStringList &recent_list);
+    // A file dropped on the window: a catalog or a host project opens, a database goes to the
+    // catalog dialog's conversion. Without `add` only tells whether the drop is welcome.
+    bool verification_drop(const QString &path, bool add);
     void catalog_load_title();
     void bouton_expand_collapse();
 
@@ -147,6 +156,9 @@ public:
     VobWidget *vob_widget = nullptr;
     KtlgWidget *ktlg_widget = nullptr;
     UpdateManager *update_manager = nullptr;
+    // The catalog dialog (new, settings, conversion) and the top bar's catalog commands.
+    WidgetCatalogNew *new_catalog_widget = nullptr;
+    MainBar *main_bar = nullptr;
 
 signals:
     void langue_change();
@@ -155,6 +167,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void apply_geometry(int width, int height, int x, int y);
@@ -164,6 +179,7 @@ private:
     QStandardItem *first_selected_item() const;
     QString first_catalog_path(const QString &command_line_path) const;
     void document_connect();
+    void catalog_commands_connect();
     void catalog_model_connect();
     bool search_active() const;
     QWidget *hover_frame(QObject *button, bool *add_button) const;
@@ -172,6 +188,7 @@ private:
 
     bool m_start_failed = false;
     QShortcut *m_save_shortcut = nullptr;
+    QShortcut *m_save_as_shortcut = nullptr;
     QMap<QWidget *, QString> m_hover_styles;
     MainMenu *m_menus = nullptr;
 };

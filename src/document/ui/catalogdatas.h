@@ -117,6 +117,11 @@ public:
 
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
+    // True when the tree shows the rows read for the open catalog (its last open completed).
+    bool catalog_shown() const
+    {
+        return m_model && !catalog_path.isEmpty() && m_shown_path == catalog_path;
+    }
 
     // Paths of the open catalog, all empty before the first open and changed only together.
     QString catalog_path;
