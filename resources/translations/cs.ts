@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nový katalog</translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Název katalogu</translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Verze Tarvelo, která se použije</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Kam uložit katalog</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>Složka STD (doporučeno)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Jiné</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Data převzatá z</translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation>Projekt Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation>Vyberte projekt Tarvelo (soubor VXP)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Cesta k databázi</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Další možnosti</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Zobrazit další možnosti</translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation>Výchozí atribut</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Vytvořit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Smazat hledání</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Jiné</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Ukázkový katalog</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Zobrazit tento katalog v průzkumníku souborů</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Odebrat tento katalog ze seznamu</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>Nelze odebrat: ukázkový katalog</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>Nelze odebrat: aktivní katalog</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -316,6 +410,29 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Přiřazená knihovna</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Soubor katalogu</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Zobrazený katalog není otevřený katalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>Chcete otevřít tento nový katalog?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nový katalog</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Vytvořit</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Změnit nastavení</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Změnit</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Převést</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>Tento katalog již existuje.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vše v pořádku!</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Název zvolené složky bohužel musí končit na &apos;.prj&apos;</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>Veškerá nastavení tohoto projektu pocházejí z STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation>Skrýt další možnosti</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Zobrazit další možnosti</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externí knihovna</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>Tato databáze je databáze komponent.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation>Tato databáze už je katalog Quillory.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Pozor, chybné nastavení verze Tarvelo a cesty k datům</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>může vést ke ztrátě údajů nebo poškození katalogu</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>Chcete pokračovat</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Složka neexistuje</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1765,214 +1973,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nový katalog</translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation>Název katalogu</translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Verze Tarvelo, která se použije</translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation>Kam uložit katalog</translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation>Složka STD (doporučeno)</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Jiné</translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation>Data převzatá z</translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation>Projekt Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Vyberte projekt Tarvelo (soubor VXP)</translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation>Cesta k databázi</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Další možnosti</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Zobrazit další možnosti</translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation>Výchozí atribut</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Vytvořit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Smazat hledání</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Jiné</translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation>Ukázkový katalog</translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Zobrazit tento katalog v průzkumníku souborů</translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation>Odebrat tento katalog ze seznamu</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation>Nelze odebrat: ukázkový katalog</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation>Nelze odebrat: aktivní katalog</translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Soubor katalogu</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Zobrazený katalog není otevřený katalog.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation>Chcete otevřít tento nový katalog?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nový katalog</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Vytvořit</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Změnit nastavení</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Změnit</translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation>Převést</translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation>Importovat</translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation>Tento katalog již existuje.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vše v pořádku!</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Žádný</translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation>Název zvolené složky bohužel musí končit na &apos;.prj&apos;</translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation>Veškerá nastavení tohoto projektu pocházejí z STD.</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation>Skrýt další možnosti</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Zobrazit další možnosti</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externí knihovna</translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation>Tato databáze je databáze komponent.</translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation>Tato databáze už je katalog Quillory.</translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation>Pozor, chybné nastavení verze Tarvelo a cesty k datům</translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation>může vést ke ztrátě údajů nebo poškození katalogu</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation>Chcete pokračovat</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
-        <translation>Složka neexistuje</translation>
     </message>
 </context>
 </TS>

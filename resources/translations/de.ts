@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Neuer Katalog</translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Katalogname</translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Zu verwendende Tarvelo-Version</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Speicherort des Katalogs</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>STD-Ordner (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Daten aus</translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation>Tarvelo-Projekt</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation>Tarvelo-Projekt wählen (VXP-Datei)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Pfad der Datenbank</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Weitere Optionen anzeigen</translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation>Standardattribut</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Demo-Katalog</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Diesen Katalog im Datei-Explorer anzeigen</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Diesen Katalog aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>Entfernen nicht möglich: Demo-Katalog</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>Entfernen nicht möglich: aktiver Katalog</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -316,6 +410,29 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Zugewiesene Bibliothek</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Katalogdatei</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Der angezeigte Katalog ist nicht der geöffnete Katalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>Möchten Sie diesen neuen Katalog öffnen?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Neuer Katalog</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Einstellungen ändern</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>Dieser Katalog existiert bereits.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Alles in Ordnung!</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Der Name des gewählten Ordners muss leider auf &apos;.prj&apos; enden</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>Alle Einstellungen dieses Projekts stammen aus STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation>Zusätzliche Optionen ausblenden</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Weitere Optionen anzeigen</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externe Bibliothek</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>Diese Datenbank ist eine Bauteildatenbank.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation>Diese Datenbank ist bereits ein Quillory-Katalog.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Achtung, eine falsche Einstellung der Tarvelo-Version und des Datenpfads</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>kann zu Datenverlust oder einem beschädigten Katalog führen</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>Möchten Sie fortfahren</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1765,214 +1973,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Neuer Katalog</translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation>Katalogname</translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Zu verwendende Tarvelo-Version</translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation>Speicherort des Katalogs</translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation>STD-Ordner (empfohlen)</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Andere</translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation>Daten aus</translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation>Tarvelo-Projekt</translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Tarvelo-Projekt wählen (VXP-Datei)</translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation>Pfad der Datenbank</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Weitere Optionen</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Weitere Optionen anzeigen</translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation>Standardattribut</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Andere</translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation>Demo-Katalog</translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Diesen Katalog im Datei-Explorer anzeigen</translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation>Diesen Katalog aus der Liste entfernen</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation>Entfernen nicht möglich: Demo-Katalog</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation>Entfernen nicht möglich: aktiver Katalog</translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Katalogdatei</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Der angezeigte Katalog ist nicht der geöffnete Katalog.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation>Möchten Sie diesen neuen Katalog öffnen?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Neuer Katalog</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Einstellungen ändern</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation>Konvertieren</translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation>Dieser Katalog existiert bereits.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Alles in Ordnung!</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Keines</translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation>Der Name des gewählten Ordners muss leider auf &apos;.prj&apos; enden</translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation>Alle Einstellungen dieses Projekts stammen aus STD.</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation>Zusätzliche Optionen ausblenden</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Weitere Optionen anzeigen</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externe Bibliothek</translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation>Diese Datenbank ist eine Bauteildatenbank.</translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation>Diese Datenbank ist bereits ein Quillory-Katalog.</translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation>Achtung, eine falsche Einstellung der Tarvelo-Version und des Datenpfads</translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation>kann zu Datenverlust oder einem beschädigten Katalog führen</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation>Möchten Sie fortfahren</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
-        <translation>Der Ordner existiert nicht</translation>
     </message>
 </context>
 </TS>

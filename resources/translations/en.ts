@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>New catalog</translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Catalog name</translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Tarvelo version to use</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Where to save the catalog</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>STD folder (recommended)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Data taken from</translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation>Tarvelo project</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation>Choose the Tarvelo project (VXP file)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Database path</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>More options</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Show more options</translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation>Default attribute</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Demo catalog</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Show this catalog in your file explorer</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Remove this catalog from the list</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>Cannot be removed: demo catalog</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>Cannot be removed: active catalog</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -316,6 +410,29 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Assigned library</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Catalog file</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>The catalog shown is not the open catalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>Do you want to open this new catalog?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>New catalog</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Change the settings</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>This catalog already exists.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Sorry, the name of the chosen folder must end with &apos;.prj&apos;</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>All the settings of this project come from STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation>Hide the extra options</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Show more options</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>This database is a component database.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation>This database is already a Quillory catalog.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Warning, a wrong setting of the Tarvelo version and of the data path</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>can lead to lost information or a corrupted catalog</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>Do you want to continue</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>The folder does not exist</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1765,214 +1973,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>New catalog</translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation>Catalog name</translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Tarvelo version to use</translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation>Where to save the catalog</translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation>STD folder (recommended)</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Other</translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation>Data taken from</translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation>Tarvelo project</translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Choose the Tarvelo project (VXP file)</translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation>Database path</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>More options</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Show more options</translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation>Default attribute</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Other</translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation>Demo catalog</translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Show this catalog in your file explorer</translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation>Remove this catalog from the list</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation>Cannot be removed: demo catalog</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation>Cannot be removed: active catalog</translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Catalog file</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>The catalog shown is not the open catalog.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation>Do you want to open this new catalog?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>New catalog</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Change the settings</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Change</translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation>Convert</translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation>This catalog already exists.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>All good!</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation>Sorry, the name of the chosen folder must end with &apos;.prj&apos;</translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation>All the settings of this project come from STD.</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation>Hide the extra options</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Show more options</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>External library</translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation>This database is a component database.</translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation>This database is already a Quillory catalog.</translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation>Warning, a wrong setting of the Tarvelo version and of the data path</translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation>can lead to lost information or a corrupted catalog</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation>Do you want to continue</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
-        <translation>The folder does not exist</translation>
     </message>
 </context>
 </TS>

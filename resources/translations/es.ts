@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nuevo catálogo</translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Nombre del catálogo</translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Versión de Tarvelo a utilizar</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Dónde guardar el catálogo</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>Carpeta STD (recomendada)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Datos procedentes de</translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation>Proyecto Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation>Elegir el proyecto Tarvelo (archivo VXP)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Ruta de la base de datos</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Mostrar más opciones</translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation>Atributo predeterminado</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Catálogo de demostración</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Mostrar este catálogo en el explorador de archivos</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Quitar este catálogo de la lista</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>No se puede quitar: catálogo de demostración</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>No se puede quitar: catálogo activo</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -316,6 +410,29 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Biblioteca asignada</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Archivo de catálogo</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>El catálogo mostrado no es el catálogo abierto.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>¿Desea abrir este nuevo catálogo?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nuevo catálogo</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modificar los parámetros</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>Este catálogo ya existe.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>¡Todo correcto!</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Lo sentimos, el nombre de la carpeta elegida debe terminar en &apos;.prj&apos;</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>Todos los parámetros de este proyecto proceden de STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation>Ocultar las opciones adicionales</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Mostrar más opciones</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>Esta base de datos es una base de componentes.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation>Esta base de datos ya es un catálogo Quillory.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Atención, una configuración incorrecta de la versión de Tarvelo y de la ruta de datos</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>puede provocar la pérdida de información o la corrupción del catálogo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>¿Desea continuar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1765,214 +1973,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nuevo catálogo</translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation>Nombre del catálogo</translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Versión de Tarvelo a utilizar</translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation>Dónde guardar el catálogo</translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation>Carpeta STD (recomendada)</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Otro</translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation>Datos procedentes de</translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation>Proyecto Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Elegir el proyecto Tarvelo (archivo VXP)</translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation>Ruta de la base de datos</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Más opciones</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Mostrar más opciones</translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation>Atributo predeterminado</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Otro</translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation>Catálogo de demostración</translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Mostrar este catálogo en el explorador de archivos</translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation>Quitar este catálogo de la lista</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation>No se puede quitar: catálogo de demostración</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation>No se puede quitar: catálogo activo</translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Archivo de catálogo</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>El catálogo mostrado no es el catálogo abierto.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation>¿Desea abrir este nuevo catálogo?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nuevo catálogo</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Modificar los parámetros</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation>Convertir</translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation>Este catálogo ya existe.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>¡Todo correcto!</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation>Lo sentimos, el nombre de la carpeta elegida debe terminar en &apos;.prj&apos;</translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation>Todos los parámetros de este proyecto proceden de STD.</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation>Ocultar las opciones adicionales</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Mostrar más opciones</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Biblioteca externa</translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation>Esta base de datos es una base de componentes.</translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation>Esta base de datos ya es un catálogo Quillory.</translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation>Atención, una configuración incorrecta de la versión de Tarvelo y de la ruta de datos</translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation>puede provocar la pérdida de información o la corrupción del catálogo</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation>¿Desea continuar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
-        <translation>La carpeta no existe</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -315,6 +409,29 @@
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1764,214 +1972,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

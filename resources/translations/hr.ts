@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Novi katalog</translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Naziv kataloga</translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Verzija programa Tarvelo za korištenje</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Gdje spremiti katalog</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>Mapa STD (preporučeno)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Ostalo</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Podaci iz</translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation>Tarvelo projekt</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation>Odaberite Tarvelo projekt (VXP datoteka)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Putanja baze podataka</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Više opcija</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Prikaži više opcija</translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation>Zadani atribut</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Izradi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretragu</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Ostalo</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Demo katalog</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Prikaži ovaj katalog u pregledniku datoteka</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Ukloni ovaj katalog s popisa</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>Uklanjanje nije moguće: demo katalog</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>Uklanjanje nije moguće: aktivni katalog</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -316,6 +410,29 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Dodijeljena biblioteka</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Datoteka kataloga</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Prikazani katalog nije otvoreni katalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>Želite li otvoriti ovaj novi katalog?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Novi katalog</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Izradi</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Promijeni postavke</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Promijeni</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Pretvori</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Uvezi</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>Ovaj katalog već postoji.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Sve je u redu!</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Nijedan</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Nažalost, naziv odabrane mape mora završavati s &apos;.prj&apos;</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>Sve postavke ovog projekta dolaze iz STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation>Sakrij dodatne opcije</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Prikaži više opcija</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Vanjska biblioteka</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>Ova baza podataka je baza komponenti.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation>Ova baza podataka već je Quillory katalog.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Pozor, pogrešna postavka verzije programa Tarvelo i putanje podataka</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>može uzrokovati gubitak podataka ili oštećenje kataloga</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>Želite li nastaviti</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Mapa ne postoji</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1765,214 +1973,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Novi katalog</translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation>Naziv kataloga</translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Verzija programa Tarvelo za korištenje</translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation>Gdje spremiti katalog</translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation>Mapa STD (preporučeno)</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Ostalo</translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation>Podaci iz</translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation>Tarvelo projekt</translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Odaberite Tarvelo projekt (VXP datoteka)</translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation>Putanja baze podataka</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Više opcija</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Prikaži više opcija</translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation>Zadani atribut</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Izradi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Obriši pretragu</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Ostalo</translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation>Demo katalog</translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Prikaži ovaj katalog u pregledniku datoteka</translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation>Ukloni ovaj katalog s popisa</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation>Uklanjanje nije moguće: demo katalog</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation>Uklanjanje nije moguće: aktivni katalog</translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Datoteka kataloga</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Prikazani katalog nije otvoreni katalog.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation>Želite li otvoriti ovaj novi katalog?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Novi katalog</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Izradi</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Promijeni postavke</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Promijeni</translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation>Pretvori</translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation>Uvezi</translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation>Ovaj katalog već postoji.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Sve je u redu!</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Nijedan</translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation>Nažalost, naziv odabrane mape mora završavati s &apos;.prj&apos;</translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation>Sve postavke ovog projekta dolaze iz STD.</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation>Sakrij dodatne opcije</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Prikaži više opcija</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Vanjska biblioteka</translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation>Ova baza podataka je baza komponenti.</translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation>Ova baza podataka već je Quillory katalog.</translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation>Pozor, pogrešna postavka verzije programa Tarvelo i putanje podataka</translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation>može uzrokovati gubitak podataka ili oštećenje kataloga</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation>Želite li nastaviti</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
-        <translation>Mapa ne postoji</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nuovo catalogo</translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Nome del catalogo</translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Versione di Tarvelo da utilizzare</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Dove salvare il catalogo</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>Cartella STD (consigliata)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Dati provenienti da</translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation>Progetto Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation>Scegliere il progetto Tarvelo (file VXP)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Percorso della banca dati</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Mostra altre opzioni</translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation>Attributo predefinito</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Catalogo demo</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Mostra questo catalogo in Esplora file</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Rimuovi questo catalogo dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>Impossibile rimuovere: catalogo demo</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>Impossibile rimuovere: catalogo attivo</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -316,6 +410,29 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Libreria assegnata</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>File catalogo</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Il catalogo visualizzato non è il catalogo aperto.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>Aprire questo nuovo catalogo?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nuovo catalogo</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modifica le impostazioni</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>Questo catalogo esiste già.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Tutto a posto!</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Spiacenti, il nome della cartella scelta deve terminare con &apos;.prj&apos;</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>Tutte le impostazioni di questo progetto provengono da STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation>Nascondi le opzioni aggiuntive</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Mostra altre opzioni</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Libreria esterna</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>Questa banca dati è una banca dati di componenti.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation>Questa banca dati è già un catalogo Quillory.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Attenzione, un&apos;errata configurazione della versione di Tarvelo e del percorso dati</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>può causare la perdita di informazioni o il danneggiamento del catalogo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>Continuare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>La cartella non esiste</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1765,214 +1973,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nuovo catalogo</translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation>Nome del catalogo</translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Versione di Tarvelo da utilizzare</translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation>Dove salvare il catalogo</translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation>Cartella STD (consigliata)</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Altro</translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation>Dati provenienti da</translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation>Progetto Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Scegliere il progetto Tarvelo (file VXP)</translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation>Percorso della banca dati</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Altre opzioni</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Mostra altre opzioni</translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation>Attributo predefinito</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Cancella la ricerca</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Altro</translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation>Catalogo demo</translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Mostra questo catalogo in Esplora file</translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation>Rimuovi questo catalogo dall&apos;elenco</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation>Impossibile rimuovere: catalogo demo</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation>Impossibile rimuovere: catalogo attivo</translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>File catalogo</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Il catalogo visualizzato non è il catalogo aperto.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation>Aprire questo nuovo catalogo?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nuovo catalogo</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Modifica le impostazioni</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation>Converti</translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation>Importa</translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation>Questo catalogo esiste già.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Tutto a posto!</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Nessuno</translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation>Spiacenti, il nome della cartella scelta deve terminare con &apos;.prj&apos;</translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation>Tutte le impostazioni di questo progetto provengono da STD.</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation>Nascondi le opzioni aggiuntive</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Mostra altre opzioni</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Libreria esterna</translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation>Questa banca dati è una banca dati di componenti.</translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation>Questa banca dati è già un catalogo Quillory.</translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation>Attenzione, un&apos;errata configurazione della versione di Tarvelo e del percorso dati</translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation>può causare la perdita di informazioni o il danneggiamento del catalogo</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation>Continuare</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
-        <translation>La cartella non esiste</translation>
     </message>
 </context>
 </TS>

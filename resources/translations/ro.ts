@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Catalog nou</translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Numele catalogului</translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Versiunea Tarvelo de utilizat</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Unde se salvează catalogul</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>Dosarul STD (recomandat)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Altul</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Date provenite din</translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation>Proiect Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation>Alegeți proiectul Tarvelo (fișier VXP)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Calea bazei de date</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Mai multe opțiuni</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Afișați mai multe opțiuni</translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation>Atribut implicit</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Creare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Ștergeți căutarea</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Altul</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Catalog demo</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Afișați acest catalog în exploratorul de fișiere</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Eliminați acest catalog din listă</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>Eliminare imposibilă: catalog demo</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>Eliminare imposibilă: catalog activ</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -316,6 +410,29 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Bibliotecă atribuită</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Fișier catalog</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Catalogul afișat nu este catalogul deschis.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>Doriți să deschideți acest catalog nou?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Catalog nou</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Creare</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modificați setările</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificare</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Conversie</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importare</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>Acest catalog există deja.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Totul este în regulă!</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Niciunul</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Ne pare rău, numele dosarului ales trebuie să se termine cu &apos;.prj&apos;</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>Toate setările acestui proiect provin din STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation>Ascundeți opțiunile suplimentare</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Afișați mai multe opțiuni</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>Această bază de date este o bază de componente.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation>Această bază de date este deja un catalog Quillory.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Atenție, o configurare greșită a versiunii Tarvelo și a căii de date</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>poate duce la pierderea informațiilor sau la coruperea catalogului</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>Doriți să continuați</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Dosarul nu există</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1765,214 +1973,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Catalog nou</translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation>Numele catalogului</translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Versiunea Tarvelo de utilizat</translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation>Unde se salvează catalogul</translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation>Dosarul STD (recomandat)</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Altul</translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation>Date provenite din</translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation>Proiect Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Alegeți proiectul Tarvelo (fișier VXP)</translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation>Calea bazei de date</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Mai multe opțiuni</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Afișați mai multe opțiuni</translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation>Atribut implicit</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Creare</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Ștergeți căutarea</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Altul</translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation>Catalog demo</translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Afișați acest catalog în exploratorul de fișiere</translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation>Eliminați acest catalog din listă</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation>Eliminare imposibilă: catalog demo</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation>Eliminare imposibilă: catalog activ</translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Fișier catalog</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Catalogul afișat nu este catalogul deschis.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation>Doriți să deschideți acest catalog nou?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Catalog nou</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Creare</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Modificați setările</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modificare</translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation>Conversie</translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation>Importare</translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation>Acest catalog există deja.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Totul este în regulă!</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Niciunul</translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation>Ne pare rău, numele dosarului ales trebuie să se termine cu &apos;.prj&apos;</translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation>Toate setările acestui proiect provin din STD.</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation>Ascundeți opțiunile suplimentare</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Afișați mai multe opțiuni</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Bibliotecă externă</translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation>Această bază de date este o bază de componente.</translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation>Această bază de date este deja un catalog Quillory.</translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation>Atenție, o configurare greșită a versiunii Tarvelo și a căii de date</translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation>poate duce la pierderea informațiilor sau la coruperea catalogului</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation>Doriți să continuați</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
-        <translation>Dosarul nu există</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Новый каталог</translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Имя каталога</translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Используемая версия Tarvelo</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Где сохранить каталог</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>Папка STD (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Данные из</translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation>Проект Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation>Выбрать проект Tarvelo (файл VXP)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Путь к базе данных</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Показать дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation>Атрибут по умолчанию</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Демонстрационный каталог</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Показать этот каталог в проводнике</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Удалить этот каталог из списка</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>Удаление невозможно: демонстрационный каталог</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>Удаление невозможно: активный каталог</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -316,6 +410,29 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Назначенная библиотека</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Файл каталога</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Отображаемый каталог не является открытым каталогом.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>Открыть этот новый каталог?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Новый каталог</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Изменить параметры</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Преобразовать</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>Этот каталог уже существует.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Всё в порядке!</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>К сожалению, имя выбранной папки должно заканчиваться на &apos;.prj&apos;</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>Все параметры этого проекта взяты из STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation>Скрыть дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Показать дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Внешняя библиотека</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>Эта база данных является базой компонентов.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation>Эта база данных уже является каталогом Quillory.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Внимание, неверная настройка версии Tarvelo и пути к данным</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>может привести к потере данных или повреждению каталога</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Папка не существует</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1765,214 +1973,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Новый каталог</translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation>Имя каталога</translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Используемая версия Tarvelo</translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation>Где сохранить каталог</translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation>Папка STD (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Другое</translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation>Данные из</translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation>Проект Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Выбрать проект Tarvelo (файл VXP)</translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation>Путь к базе данных</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Дополнительные параметры</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Показать дополнительные параметры</translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation>Атрибут по умолчанию</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Другое</translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation>Демонстрационный каталог</translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Показать этот каталог в проводнике</translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation>Удалить этот каталог из списка</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation>Удаление невозможно: демонстрационный каталог</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation>Удаление невозможно: активный каталог</translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Файл каталога</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Отображаемый каталог не является открытым каталогом.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation>Открыть этот новый каталог?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Новый каталог</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Изменить параметры</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation>Преобразовать</translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation>Импортировать</translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation>Этот каталог уже существует.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Всё в порядке!</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation>К сожалению, имя выбранной папки должно заканчиваться на &apos;.prj&apos;</translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation>Все параметры этого проекта взяты из STD.</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation>Скрыть дополнительные параметры</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Показать дополнительные параметры</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Внешняя библиотека</translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation>Эта база данных является базой компонентов.</translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation>Эта база данных уже является каталогом Quillory.</translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation>Внимание, неверная настройка версии Tarvelo и пути к данным</translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation>может привести к потере данных или повреждению каталога</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
-        <translation>Папка не существует</translation>
     </message>
 </context>
 </TS>

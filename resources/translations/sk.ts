@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nový katalóg</translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Názov katalógu</translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Verzia Tarvelo, ktorá sa použije</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Kam uložiť katalóg</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>Priečinok STD (odporúčané)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Iné</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Údaje prevzaté z</translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation>Projekt Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation>Vyberte projekt Tarvelo (súbor VXP)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Cesta k databáze</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Ďalšie možnosti</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Zobraziť ďalšie možnosti</translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation>Predvolený atribút</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Vytvoriť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať vyhľadávanie</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Iné</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Ukážkový katalóg</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Zobraziť tento katalóg v prieskumníkovi súborov</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Odstrániť tento katalóg zo zoznamu</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>Nie je možné odstrániť: ukážkový katalóg</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>Nie je možné odstrániť: aktívny katalóg</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -316,6 +410,29 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Priradená knižnica</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Súbor katalógu</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Zobrazený katalóg nie je otvorený katalóg.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>Chcete otvoriť tento nový katalóg?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nový katalóg</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Vytvoriť</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Zmeniť nastavenia</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Zmeniť</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Konvertovať</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importovať</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>Tento katalóg už existuje.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Všetko je v poriadku!</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Žiadny</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Názov zvoleného priečinka, žiaľ, musí končiť na &apos;.prj&apos;</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>Všetky nastavenia tohto projektu pochádzajú z STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation>Skryť ďalšie možnosti</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Zobraziť ďalšie možnosti</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externá knižnica</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>Táto databáza je databáza komponentov.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation>Táto databáza už je katalóg Quillory.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Pozor, nesprávne nastavenie verzie Tarvelo a cesty k údajom</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>môže viesť k strate údajov alebo poškodeniu katalógu</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>Chcete pokračovať</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Priečinok neexistuje</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1765,214 +1973,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nový katalóg</translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation>Názov katalógu</translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Verzia Tarvelo, ktorá sa použije</translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation>Kam uložiť katalóg</translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation>Priečinok STD (odporúčané)</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Iné</translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation>Údaje prevzaté z</translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation>Projekt Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Vyberte projekt Tarvelo (súbor VXP)</translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation>Cesta k databáze</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Ďalšie možnosti</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Zobraziť ďalšie možnosti</translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation>Predvolený atribút</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Vytvoriť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazať vyhľadávanie</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Iné</translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation>Ukážkový katalóg</translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Zobraziť tento katalóg v prieskumníkovi súborov</translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation>Odstrániť tento katalóg zo zoznamu</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation>Nie je možné odstrániť: ukážkový katalóg</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation>Nie je možné odstrániť: aktívny katalóg</translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Súbor katalógu</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Zobrazený katalóg nie je otvorený katalóg.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation>Chcete otvoriť tento nový katalóg?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nový katalóg</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Vytvoriť</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Zmeniť nastavenia</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Zmeniť</translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation>Konvertovať</translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation>Importovať</translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation>Tento katalóg už existuje.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Všetko je v poriadku!</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Žiadny</translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation>Názov zvoleného priečinka, žiaľ, musí končiť na &apos;.prj&apos;</translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation>Všetky nastavenia tohto projektu pochádzajú z STD.</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation>Skryť ďalšie možnosti</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Zobraziť ďalšie možnosti</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externá knižnica</translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation>Táto databáza je databáza komponentov.</translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation>Táto databáza už je katalóg Quillory.</translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation>Pozor, nesprávne nastavenie verzie Tarvelo a cesty k údajom</translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation>môže viesť k strate údajov alebo poškodeniu katalógu</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation>Chcete pokračovať</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
-        <translation>Priečinok neexistuje</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,100 @@
     </message>
 </context>
 <context>
+    <name>CatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nov katalog</translation>
+    </message>
+    <message>
+        <source>Nom du catalogue</source>
+        <translation>Ime kataloga</translation>
+    </message>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Različica Tarvelo za uporabo</translation>
+    </message>
+    <message>
+        <source>Où enregistrer le catalogue</source>
+        <translation>Kam shraniti katalog</translation>
+    </message>
+    <message>
+        <source>Dossier STD (conseillé)</source>
+        <translation>Mapa STD (priporočeno)</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Drugo</translation>
+    </message>
+    <message>
+        <source>Données issues du</source>
+        <translation>Podatki iz</translation>
+    </message>
+    <message>
+        <source>Projet Tarvelo</source>
+        <translation>Projekt Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
+        <translation>Izberite projekt Tarvelo (datoteka VXP)</translation>
+    </message>
+    <message>
+        <source>Chemin base de données</source>
+        <translation>Pot do zbirke podatkov</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Več možnosti</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Prikaži več možnosti</translation>
+    </message>
+    <message>
+        <source>Attribut par défaut</source>
+        <translation>Privzeti atribut</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Ustvari</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogRecent</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Drugo</translation>
+    </message>
+    <message>
+        <source>Catalogue de démo</source>
+        <translation>Predstavitveni katalog</translation>
+    </message>
+    <message>
+        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
+        <translation>Prikaži ta katalog v raziskovalcu datotek</translation>
+    </message>
+    <message>
+        <source>Supprimer ce catalogue de la liste</source>
+        <translation>Odstrani ta katalog s seznama</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue de démo</source>
+        <translation>Odstranitev ni mogoča: predstavitveni katalog</translation>
+    </message>
+    <message>
+        <source>Suppression impossible : Catalogue actif</source>
+        <translation>Odstranitev ni mogoča: aktivni katalog</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -316,6 +410,29 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Dodeljena knjižnica</translation>
+    </message>
+</context>
+<context>
+    <name>MainBar</name>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Datoteka kataloga</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Prikazani katalog ni odprti katalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <translation>Ali želite odpreti ta novi katalog?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1436,97 @@
     </message>
 </context>
 <context>
+    <name>WidgetCatalogNew</name>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nov katalog</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Ustvari</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Spremeni nastavitve</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Spremeni</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Pretvori</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Uvozi</translation>
+    </message>
+    <message>
+        <source>Ce catalogue existe déjà.</source>
+        <translation>Ta katalog že obstaja.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vse je v redu!</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Brez</translation>
+    </message>
+    <message>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Žal se mora ime izbrane mape končati z &apos;.prj&apos;</translation>
+    </message>
+    <message>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
+        <translation>Vse nastavitve tega projekta izhajajo iz STD.</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Masquer les options supplémentaires</source>
+        <translation>Skrij dodatne možnosti</translation>
+    </message>
+    <message>
+        <source>Afficher plus d&apos;options</source>
+        <translation>Prikaži več možnosti</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Zunanja knjižnica</translation>
+    </message>
+    <message>
+        <source>Cette base de données est une base composant.</source>
+        <translation>Ta zbirka podatkov je zbirka komponent.</translation>
+    </message>
+    <message>
+        <source>Cette base de données est déjà un Quillory.</source>
+        <translation>Ta zbirka podatkov je že katalog Quillory.</translation>
+    </message>
+    <message>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Pozor, napačna nastavitev različice Tarvelo in poti do podatkov</translation>
+    </message>
+    <message>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
+        <translation>lahko povzroči izgubo podatkov ali poškodbo kataloga</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer</source>
+        <translation>Ali želite nadaljevati</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas</source>
+        <translation>Mapa ne obstaja</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -1765,214 +1973,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nov katalog</translation>
-    </message>
-    <message>
-        <source>Nom du catalogue</source>
-        <translation>Ime kataloga</translation>
-    </message>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Različica Tarvelo za uporabo</translation>
-    </message>
-    <message>
-        <source>Où enregistrer le catalogue</source>
-        <translation>Kam shraniti katalog</translation>
-    </message>
-    <message>
-        <source>Dossier STD (conseillé)</source>
-        <translation>Mapa STD (priporočeno)</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Drugo</translation>
-    </message>
-    <message>
-        <source>Données issues du</source>
-        <translation>Podatki iz</translation>
-    </message>
-    <message>
-        <source>Projet Tarvelo</source>
-        <translation>Projekt Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Izberite projekt Tarvelo (datoteka VXP)</translation>
-    </message>
-    <message>
-        <source>Chemin base de données</source>
-        <translation>Pot do zbirke podatkov</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Več možnosti</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Prikaži več možnosti</translation>
-    </message>
-    <message>
-        <source>Attribut par défaut</source>
-        <translation>Privzeti atribut</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Ustvari</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogRecent</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Počisti iskanje</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Drugo</translation>
-    </message>
-    <message>
-        <source>Catalogue de démo</source>
-        <translation>Predstavitveni katalog</translation>
-    </message>
-    <message>
-        <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Prikaži ta katalog v raziskovalcu datotek</translation>
-    </message>
-    <message>
-        <source>Supprimer ce catalogue de la liste</source>
-        <translation>Odstrani ta katalog s seznama</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue de démo</source>
-        <translation>Odstranitev ni mogoča: predstavitveni katalog</translation>
-    </message>
-    <message>
-        <source>Suppression impossible : Catalogue actif</source>
-        <translation>Odstranitev ni mogoča: aktivni katalog</translation>
-    </message>
-</context>
-<context>
-    <name>MainBar</name>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Datoteka kataloga</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Prikazani katalog ni odprti katalog.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
-        <translation>Ali želite odpreti ta novi katalog?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCatalogNew</name>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nov katalog</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Ustvari</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Spremeni nastavitve</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Spremeni</translation>
-    </message>
-    <message>
-        <source>Convertir</source>
-        <translation>Pretvori</translation>
-    </message>
-    <message>
-        <source>Importer</source>
-        <translation>Uvozi</translation>
-    </message>
-    <message>
-        <source>Ce catalogue existe déjà.</source>
-        <translation>Ta katalog že obstaja.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vse je v redu!</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Brez</translation>
-    </message>
-    <message>
-        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
-        <translation>Žal se mora ime izbrane mape končati z &apos;.prj&apos;</translation>
-    </message>
-    <message>
-        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
-        <translation>Vse nastavitve tega projekta izhajajo iz STD.</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Masquer les options supplémentaires</source>
-        <translation>Skrij dodatne možnosti</translation>
-    </message>
-    <message>
-        <source>Afficher plus d&apos;options</source>
-        <translation>Prikaži več možnosti</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Zunanja knjižnica</translation>
-    </message>
-    <message>
-        <source>Cette base de données est une base composant.</source>
-        <translation>Ta zbirka podatkov je zbirka komponent.</translation>
-    </message>
-    <message>
-        <source>Cette base de données est déjà un Quillory.</source>
-        <translation>Ta zbirka podatkov je že katalog Quillory.</translation>
-    </message>
-    <message>
-        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
-        <translation>Pozor, napačna nastavitev različice Tarvelo in poti do podatkov</translation>
-    </message>
-    <message>
-        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
-        <translation>lahko povzroči izgubo podatkov ali poškodbo kataloga</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation>Ali želite nadaljevati</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Le dossier n&apos;existe pas</source>
-        <translation>Mapa ne obstaja</translation>
     </message>
 </context>
 </TS>
