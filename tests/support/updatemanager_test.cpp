@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -287,4 +288,28 @@ TEST_F(UpdateManagerTest, ProgressWindowShowsWithTheFirstWholePercent)
     manager.download_end("2027.0.0.001", Downloader::stopped_message, QString());
     EXPECT_FALSE(manager.isVisible());
     EXPECT_EQ(answers.messages.value(0), Downloader::stopped_message);
+}
+
+TEST(UpdateManagerStart, InstallerStartsDirectlyWithoutACommandInterpreter)
+{
+    TestEnvironment environment;
+    const QString folder = environment.make_folder("Update");
+    // A name that a command interpreter would split and run in part.
+    const QString path = folder + "/Tarvelo - Quillory; touch injected & 2027.0.0.001.exe";
+    {
+        QFile script(path);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho started > \"$(dirname \"$0\")/started\"\n");
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QString error;
+    ASSERT_TRUE(UpdateManager::start_detached(path, &error)) << error.toStdString();
+    for (int i = 0; i < 50 && !QFileInfo::exists(folder + "/started"); ++i)
+        QThread::msleep(100);
+    EXPECT_TRUE(QFileInfo::exists(folder + "/started"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/injected"));
+    EXPECT_FALSE(QFileInfo::exists("injected"));
+
+    EXPECT_FALSE(UpdateManager::start_detached(folder + "/absent.exe", &error));
+    EXPECT_FALSE(error.isEmpty());
 }
