@@ -9,13 +9,18 @@
 #include "mainwindow/mainwindowform.h"
 #include "platform/shell.h"
 #include "support/downloader.h"
+#include "support/errorreport.h"
+#include "support/helpwidget.h"
+#include "support/supportforms.h"
 #include "support/updatemanager.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +34,7 @@ QString read_text(const QString &path)
 
 // The main window on the sample host with a modified catalog, and an update manager of its
 // own holding a checked installer; starting it is recorded instead of done.
-class UpdateLaunchTest : public ::testing::Test
+class SupportWiringTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -73,7 +78,7 @@ protected:
 
 } // namespace
 
-TEST_F(UpdateLaunchTest, CancelAtTheSaveQuestionStopsTheUpdate)
+TEST_F(SupportWiringTest, CancelAtTheSaveQuestionStopsTheUpdate)
 {
     DialogAnswers cancel(QMessageBox::Cancel);
     EXPECT_FALSE(manager->launch_install());
@@ -85,7 +90,7 @@ TEST_F(UpdateLaunchTest, CancelAtTheSaveQuestionStopsTheUpdate)
     EXPECT_TRUE(read_text(lock).contains(Shell::user_name()));
 }
 
-TEST_F(UpdateLaunchTest, InstallerStartsOnceTheProgramHasClosed)
+TEST_F(SupportWiringTest, InstallerStartsOnceTheProgramHasClosed)
 {
     DialogAnswers no(QMessageBox::No);
     EXPECT_TRUE(manager->launch_install());
@@ -94,4 +99,22 @@ TEST_F(UpdateLaunchTest, InstallerStartsOnceTheProgramHasClosed)
     EXPECT_TRUE(ended);
     EXPECT_FALSE(main->isVisible());
     EXPECT_FALSE(read_text(lock).contains(Shell::user_name()));
+}
+
+TEST_F(SupportWiringTest, SupportWindowsFollowTheInterfaceLanguage)
+{
+    DialogAnswers answers(QMessageBox::No);
+    main->help_widget->help_show();
+    ASSERT_GT(main->help_widget->help_model->rowCount(), 0);
+    ASSERT_TRUE(main->language_save_and_changed("EN"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->report_error_widget->ui->quit->text(), "Cancel");
+    EXPECT_EQ(main->help_widget->windowTitle(), "Help");
+    EXPECT_EQ(main->help_widget->help_model->rowCount(), 0);
+    main->help_widget->help_show();
+    EXPECT_EQ(main->help_widget->help_model->item(2)->text(), "Catalog");
+    main->help_widget->hide();
+    ASSERT_TRUE(main->language_save_and_changed("FR"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->report_error_widget->ui->quit->text(), "Annuler");
 }
