@@ -158,9 +158,9 @@ void Downloader::run()
         }
         if (!answered || response->status_code() != 200) {
             log_line(QStringLiteral("run"),
-                     answered ? QStringLiteral("status_code != 200 -> %1")
-                                    .arg(response->status_code())
-                              : response->error_text());
+                     answered
+                         ? QStringLiteral("status_code != 200 -> %1").arg(response->status_code())
+                         : response->error_text());
             message = access_failure_message();
             details = QStringLiteral("get_datas_requests() n'a pas retourné une Response");
             break;

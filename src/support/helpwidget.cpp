@@ -47,8 +47,8 @@ HelpWidget::HelpWidget(Mainwindow *qly, QWidget *parent)
     const auto maximized = value("ismaximized_on");
     ismaximized_on = maximized.is_boolean() && maximized.get<bool>();
     const auto article = value("current_article");
-    current_article = article.is_string() ? QString::fromStdString(article.get<std::string>())
-                                          : QString();
+    current_article =
+        article.is_string() ? QString::fromStdString(article.get<std::string>()) : QString();
 
     help_model = new QStandardItemModel(this);
     help_filter = new QSortFilterProxyModel(this);
@@ -58,8 +58,7 @@ HelpWidget::HelpWidget(Mainwindow *qly, QWidget *parent)
     help_filter->setSourceModel(help_model);
     ui->help_tree->setModel(help_filter);
 
-    connect(ui->help_tree, &QTreeView::doubleClicked, this,
-            &HelpWidget::help_item_double_clicked);
+    connect(ui->help_tree, &QTreeView::doubleClicked, this, &HelpWidget::help_item_double_clicked);
     connect(ui->help_tree, &QWidget::customContextMenuRequested, this,
             &HelpWidget::help_tree_menu_show);
     connect(ui->search_bar, &QLineEdit::textChanged, this, &HelpWidget::help_search_changed);
@@ -117,8 +116,8 @@ void HelpWidget::help_model_select_short_link(const QString &short_link)
     if (!ui->help_tree->isExpanded(shown.parent()))
         ui->help_tree->expand(shown.parent());
     ui->help_tree->clearSelection();
-    ui->help_tree->selectionModel()->setCurrentIndex(
-        shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ui->help_tree->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
     ui->help_tree->setFocus();
 }
 
@@ -213,8 +212,8 @@ void HelpWidget::help_tree_menu_show(const QPoint &point)
 void HelpWidget::help_search_changed()
 {
     // Titles only; a text that is not a valid expression hides every row.
-    help_filter->setFilterRegularExpression(QRegularExpression(
-        ui->search_bar->text(), QRegularExpression::CaseInsensitiveOption));
+    help_filter->setFilterRegularExpression(
+        QRegularExpression(ui->search_bar->text(), QRegularExpression::CaseInsensitiveOption));
     ui->help_tree->expandAll();
     help_search_define_look();
 }

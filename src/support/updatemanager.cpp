@@ -29,8 +29,8 @@ void log_line(const QString &function, const QString &detail)
     logger.print({QStringLiteral("all_widget"), QStringLiteral("UpdateManager"), function, detail});
 }
 
-const QString check_error = QStringLiteral(
-    "Une erreur est survenue lors de la recherche de mise à jour, désolé.");
+const QString check_error =
+    QStringLiteral("Une erreur est survenue lors de la recherche de mise à jour, désolé.");
 
 void tell(const QString &message, const QString &icon, const QString &details = QString())
 {
@@ -42,8 +42,7 @@ void tell(const QString &message, const QString &icon, const QString &details = 
 } // namespace
 
 UpdateManager::UpdateManager(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
-      ui(std::make_unique<Ui::Progress>()),
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), ui(std::make_unique<Ui::Progress>()),
       version_address(url_update_version())
 {
     ui->setupUi(this);
@@ -132,9 +131,9 @@ bool UpdateManager::get_update_version(bool message)
     QString version;
     QByteArray sha256;
     QString details = QStringLiteral("Données reçus invalides");
-    const UpdateVersion::Error error =
-        body ? UpdateVersion::read(*body, &version, &sha256, &details)
-             : UpdateVersion::Error::invalid_data;
+    const UpdateVersion::Error error = body
+                                           ? UpdateVersion::read(*body, &version, &sha256, &details)
+                                           : UpdateVersion::Error::invalid_data;
     if (error != UpdateVersion::Error::none) {
         log_line(QStringLiteral("get_update_version"), details);
         if (message)
@@ -159,19 +158,18 @@ bool UpdateManager::get_update_version(bool message)
                  QStringLiteral("Impossible de créer le dossier : ") + app_update_path);
         return false;
     }
-    downloader->update_file_path =
-        QDir(folder).filePath(application_name + QStringLiteral(" - ") + version +
-                              QStringLiteral(".exe"));
+    downloader->update_file_path = QDir(folder).filePath(application_name + QStringLiteral(" - ") +
+                                                         version + QStringLiteral(".exe"));
 
-    const QString available = QStringLiteral("La version ") + version +
-                              QStringLiteral(" est disponible !<br>");
+    const QString available =
+        QStringLiteral("La version ") + version + QStringLiteral(" est disponible !<br>");
     // A file of that name counts only when it is the installer the version file names;
     // anything else is downloaded again over it.
     if (downloader->check_setup() && downloader->installer_verified()) {
         const MessageDialog question(available + QStringLiteral("Voulez-vous l'installer?"),
-                                     QString(), QMessageBox::Ok | QMessageBox::No,
-                                     QMessageBox::Ok, QStringLiteral("Installer"), tr("Non"),
-                                     QString(), QString(), help_icon);
+                                     QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
+                                     QStringLiteral("Installer"), tr("Non"), QString(), QString(),
+                                     help_icon);
         if (question.response() == QMessageBox::Ok)
             launch_install();
         return true;

@@ -36,8 +36,7 @@ public:
     void download_start();
     void progress_bar_show(const QString &message = QString(), int index_current = -1,
                            int total = -1);
-    void download_end(const QString &version_server, const QString &message,
-                      const QString &erreur);
+    void download_end(const QString &version_server, const QString &message, const QString &erreur);
     // Starts the installer once the program has closed; false when it was not started.
     bool launch_install();
 

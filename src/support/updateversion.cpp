@@ -58,8 +58,8 @@ int UpdateVersion::compare(const QString &first, const QString &second, bool *ok
     const QStringList a = first.split(QLatin1Char('.'));
     const QStringList b = second.split(QLatin1Char('.'));
     for (int i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const int order = compare_fields(a.value(i, QStringLiteral("0")),
-                                         b.value(i, QStringLiteral("0")));
+        const int order =
+            compare_fields(a.value(i, QStringLiteral("0")), b.value(i, QStringLiteral("0")));
         if (order != 0)
             return order;
     }
@@ -75,8 +75,8 @@ QByteArray UpdateVersion::checksum(const QString &text)
     return match.hasMatch() ? match.captured(1).toLower().toLatin1() : QByteArray();
 }
 
-UpdateVersion::Error UpdateVersion::read(const QString &body, QString *version,
-                                         QByteArray *sha256, QString *details)
+UpdateVersion::Error UpdateVersion::read(const QString &body, QString *version, QByteArray *sha256,
+                                         QString *details)
 {
     const auto fail = [details](Error error, const QString &why) {
         if (details)

@@ -41,8 +41,8 @@ protected:
     {
         const QString sample = environment.install_sample();
         environment.load_main_datas();
-        const QFileInfo catalog(sample +
-                                "/C/ProgramData/Veldramont/Tarvelo/2025/Etc/Xml/Quillory/Tarvelo.xml");
+        const QFileInfo catalog(
+            sample + "/C/ProgramData/Veldramont/Tarvelo/2025/Etc/Xml/Quillory/Tarvelo.xml");
         lock = catalog.absolutePath() + "/QLY_settings/" + catalog.completeBaseName() + ".lck";
         main = std::make_unique<Mainwindow>(false, true);
         ASSERT_FALSE(main->start_failed());

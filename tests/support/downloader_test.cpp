@@ -40,8 +40,7 @@ protected:
         if (complete.isEmpty())
             return {};
         const QList<QVariant> arguments = complete.first();
-        return {arguments.at(0).toString(), arguments.at(1).toString(),
-                arguments.at(2).toString()};
+        return {arguments.at(0).toString(), arguments.at(1).toString(), arguments.at(2).toString()};
     }
 
     bool installer_exists() const { return QFileInfo::exists(downloader.update_file_path); }
@@ -116,8 +115,8 @@ TEST_F(DownloaderTest, NoResponseIsAnAccessFailure)
 
 TEST_F(DownloaderTest, SizeHeaderMissingOrInvalidCountsAsUnknown)
 {
-    server.set("/installer", "HTTP/1.1 200 OK\r\nContent-Length: abc\r\nConnection: close\r\n\r\n" +
-                                 body);
+    server.set("/installer",
+               "HTTP/1.1 200 OK\r\nContent-Length: abc\r\nConnection: close\r\n\r\n" + body);
     QSignalSpy progress(&downloader, &Downloader::progress_updated);
     QStringList outcome = download("/installer");
     EXPECT_EQ(outcome.value(1), Downloader::success_message);

@@ -12,13 +12,13 @@
 #include "foundation/ui/mycontextmenu.h"
 
 #include <QAction>
-#include <QWidgetAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 
@@ -113,10 +113,12 @@ TEST(HelpContents, FourteenSectionsOfSeventyTwoDistinctArticles)
     for (const QString &id : ids) {
         for (const auto &entry : languages) {
             const QString address = help_get_full_link(id, entry.language);
-            EXPECT_EQ(address, help_article_base() + id + "?name=" + id + "&language=" + entry.code);
+            EXPECT_EQ(address,
+                      help_article_base() + id + "?name=" + id + "&language=" + entry.code);
             EXPECT_EQ(help_get_short_link(address), id);
         }
-        EXPECT_EQ(help_get_full_link("\t " + id.toLower() + " ", "FR"), help_get_full_link(id, "FR"));
+        EXPECT_EQ(help_get_full_link("\t " + id.toLower() + " ", "FR"),
+                  help_get_full_link(id, "FR"));
     }
 }
 
@@ -168,16 +170,16 @@ TEST_F(HelpWidgetTest, ContextMenuFollowsTheSelectedRow)
     help->help_show();
     const QModelIndex lien = section("Lien");
     auto menu = help->help_tree_menu(lien);
-    EXPECT_EQ(entries(*menu), QStringList({"title", "Déplier", "Déplier tous", "-",
-                                           "Replier tous"}));
+    EXPECT_EQ(entries(*menu),
+              QStringList({"title", "Déplier", "Déplier tous", "-", "Replier tous"}));
     help->help_tree_expand(lien);
     menu = help->help_tree_menu(lien);
-    EXPECT_EQ(entries(*menu), QStringList({"title", "Déplier tous", "-", "Replier",
-                                           "Replier tous"}));
+    EXPECT_EQ(entries(*menu),
+              QStringList({"title", "Déplier tous", "-", "Replier", "Replier tous"}));
     // Nothing selected: the article entries, which then do nothing.
     menu = help->help_tree_menu(QModelIndex());
-    EXPECT_EQ(entries(*menu).mid(0, 3), QStringList({"title", "Afficher l'article",
-                                                     "Copier le lien dans le presse-papier"}));
+    EXPECT_EQ(entries(*menu).mid(0, 3),
+              QStringList({"title", "Afficher l'article", "Copier le lien dans le presse-papier"}));
     menu->actions().at(1)->trigger();
     EXPECT_TRUE(opened.isEmpty());
 
@@ -206,8 +208,8 @@ TEST_F(HelpWidgetTest, CloseStoresTheArticleAndLanguageChangeEmptiesTheTree)
     again.help_show();
     EXPECT_EQ(again.help_tree_get_current().data().toString(), "Nouveau catalogue");
     // A section selected at closing stores no article.
-    again.ui->help_tree->selectionModel()->setCurrentIndex(
-        again.help_filter->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    again.ui->help_tree->selectionModel()->setCurrentIndex(again.help_filter->index(0, 0),
+                                                           QItemSelectionModel::ClearAndSelect);
     again.close();
     EXPECT_EQ(settings_read(help_setting_file)["current_article"], "");
 

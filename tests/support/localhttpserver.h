@@ -16,8 +16,8 @@ class LocalHttpServer
 public:
     enum class Ending
     {
-        close,   // the whole answer, then the connection closes
-        stall    // the answer as given, then the connection stays open without more data
+        close, // the whole answer, then the connection closes
+        stall  // the answer as given, then the connection stays open without more data
     };
 
     LocalHttpServer()
@@ -71,7 +71,8 @@ private:
         const QByteArray path = request.split(' ').value(1);
         ++m_requests;
         if (!m_answers.contains(path)) {
-            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->write(
+                "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             socket->disconnectFromHost();
             return;
         }

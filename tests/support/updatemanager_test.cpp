@@ -3,8 +3,8 @@
 #include "support/downloader.h"
 #include "support/localhttpserver.h"
 #include "support/recordedmessages.h"
-#include "support/testenvironment.h"
 #include "support/supportforms.h"
+#include "support/testenvironment.h"
 
 #include "foundation/maindatas.h"
 #include "foundation/ui/messagedialog.h"
@@ -237,8 +237,8 @@ TEST_F(UpdateManagerTest, WithoutUserFolderThePrivateTemporaryFolderIsUsed)
     ASSERT_FALSE(folder.isEmpty());
     EXPECT_TRUE(folder.startsWith(QDir::tempPath()));
     EXPECT_NE(QDir(folder).canonicalPath(), QDir::current().canonicalPath());
-    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::WriteOther |
-                                                 QFile::ReadGroup | QFile::WriteGroup),
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFileDevice::Permissions());
     EXPECT_EQ(manager.update_folder(), folder); // one folder for the run
 
@@ -276,7 +276,7 @@ TEST_F(UpdateManagerTest, ProgressWindowShowsWithTheFirstWholePercent)
         {4998, 1000000, 0, false}, // 0.4999 %
         {4999, 1000000, 0, false}, // 0.5 %: halves go to the even neighbour
         {5000, 1000000, 1, true},
-        {10, 0, 1, true},          // no size: nothing changes
+        {10, 0, 1, true}, // no size: nothing changes
     };
     manager.progress_bar_show("12.00 Ko/s", -1, -1);
     EXPECT_EQ(manager.ui->titre_2->text(), "12.00 Ko/s");
