@@ -168,3 +168,13 @@ TEST(DownloaderText, ProgressTextShowsMeanSpeedAndTimeLeft)
     EXPECT_EQ(Downloader::progress_text(1, 1 + 90000, 1.0),
               "0.00 Ko/s - Temps restant estimé : 01:00:00");
 }
+
+TEST_F(DownloaderTest, ReadStallEndsWithADownloadError)
+{
+    server.set_body("/installer", body.left(2000), body.size(), LocalHttpServer::Ending::stall);
+    downloader.read_timeout = 1;
+    const QStringList outcome = download("/installer");
+    EXPECT_EQ(outcome.value(1), Downloader::download_error_message);
+    EXPECT_TRUE(outcome.value(2).startsWith("HTTPError")) << outcome.value(2).toStdString();
+    EXPECT_FALSE(installer_exists());
+}
