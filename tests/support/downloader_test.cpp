@@ -76,23 +76,25 @@ TEST_F(DownloaderTest, FailedOutcomesLeaveNoFile)
         const char *name;
         QByteArray answer_body;
         qint64 length;
+        LocalHttpServer::Ending ending;
         QByteArray expected_sha256;
         QString message;
         QString details_start;
     } cases[] = {
         // The server closes before the announced size.
-        {"short", body, body.size() + 500, sha256(body), Downloader::download_error_message, ""},
-        {"wrong hash", body, -2, sha256("other"), Downloader::download_error_message,
-         "Empreinte SHA-256 incorrecte"},
+        {"short", body, body.size() + 500, LocalHttpServer::Ending::late, sha256(body),
+         Downloader::download_error_message, ""},
+        {"wrong hash", body, -2, LocalHttpServer::Ending::close, sha256("other"),
+         Downloader::download_error_message, "Empreinte SHA-256 incorrecte"},
         // Without a size, a short body is caught by its checksum.
-        {"short, no size", body.left(100), -1, sha256(body), Downloader::download_error_message,
-         "Empreinte SHA-256 incorrecte"},
-        {"no checksum known", body, -2, QByteArray(), Downloader::download_error_message,
-         "Empreinte SHA-256 incorrecte"},
+        {"short, no size", body.left(100), -1, LocalHttpServer::Ending::close, sha256(body),
+         Downloader::download_error_message, "Empreinte SHA-256 incorrecte"},
+        {"no checksum known", body, -2, LocalHttpServer::Ending::close, QByteArray(),
+         Downloader::download_error_message, "Empreinte SHA-256 incorrecte"},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
-        server.set_body("/installer", test.answer_body, test.length);
+        server.set_body("/installer", test.answer_body, test.length, test.ending);
         downloader.update_sha256 = test.expected_sha256;
         const QStringList outcome = download("/installer");
         ASSERT_EQ(outcome.size(), 3);

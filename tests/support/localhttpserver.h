@@ -17,7 +17,8 @@ public:
     enum class Ending
     {
         close, // the whole answer, then the connection closes
-        stall  // the answer as given, then the connection stays open without more data
+        stall, // the answer as given, then the connection stays open without more data
+        late   // the answer as given, the connection closing a moment later
     };
 
     LocalHttpServer()
@@ -80,6 +81,8 @@ private:
         socket->write(answer.text);
         if (answer.ending == Ending::close)
             socket->disconnectFromHost();
+        else if (answer.ending == Ending::late)
+            QTimer::singleShot(200, socket, [socket] { socket->disconnectFromHost(); });
     }
 
     QTcpServer m_server;
