@@ -97,16 +97,23 @@ bool UpdateManager::start_detached(const QString &path, QString *error)
     return false;
 }
 
-QString UpdateManager::update_folder()
+QString UpdateManager::update_folder(QString *error)
 {
-    if (!app_update_path.isEmpty())
-        return QDir().mkpath(app_update_path) ? app_update_path : QString();
+    if (!app_update_path.isEmpty()) {
+        if (QDir().mkpath(app_update_path))
+            return app_update_path;
+        if (error)
+            *error = QStringLiteral("Impossible de créer le dossier : ") + app_update_path;
+        return QString();
+    }
     // Without a user folder: a folder of this run that only the user can reach.
     if (!m_private_folder) {
         auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() +
                                                       QStringLiteral("/quillory-update-XXXXXX"));
         if (!folder->isValid()) {
             log_line(QStringLiteral("update_folder"), folder->errorString());
+            if (error)
+                *error = folder->errorString();
             return QString();
         }
         m_private_folder = std::move(folder);
@@ -151,11 +158,13 @@ bool UpdateManager::get_update_version(bool message)
     downloader->version_server = version;
     downloader->update_sha256 = sha256;
 
-    const QString folder = update_folder();
+    QString folder_error;
+    const QString folder = update_folder(&folder_error);
     if (folder.isEmpty()) {
+        log_line(QStringLiteral("get_update_version"), folder_error);
         if (message)
             tell(QStringLiteral("Impossible de préparer le dossier de mise à jour."), error_icon,
-                 QStringLiteral("Impossible de créer le dossier : ") + app_update_path);
+                 folder_error);
         return false;
     }
     downloader->update_file_path = QDir(folder).filePath(application_name + QStringLiteral(" - ") +

@@ -41,8 +41,9 @@ public:
     bool launch_install();
 
     // The folder that receives the installer: the user's update folder, else a private
-    // temporary folder of this run (never the working folder); empty when none can be made.
-    QString update_folder();
+    // temporary folder of this run (never the working folder); empty, with the reason, when
+    // none can be made.
+    QString update_folder(QString *error = nullptr);
 
     std::unique_ptr<Ui::Progress> ui;
     int progress_current = 0;

@@ -313,3 +313,16 @@ TEST(UpdateManagerStart, InstallerStartsDirectlyWithoutACommandInterpreter)
     EXPECT_FALSE(UpdateManager::start_detached(folder + "/absent.exe", &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST_F(UpdateManagerTest, UpdateFolderThatCannotBeMadeIsTold)
+{
+    serve_version("2027.0.0.001", sha256(installer));
+    app_update_path = environment.write_file("blocker", "a file") + "/Update";
+    EXPECT_FALSE(manager.get_update_version(false));
+    EXPECT_TRUE(answers.messages.isEmpty());
+    EXPECT_FALSE(manager.get_update_version(true));
+    EXPECT_EQ(answers.messages.value(0), "Impossible de préparer le dossier de mise à jour.");
+    EXPECT_EQ(answers.details.value(0), "Impossible de créer le dossier : " + app_update_path);
+    // The newer version was still taken down.
+    EXPECT_EQ(manager.downloader->version_server, "2027.0.0.001");
+}
