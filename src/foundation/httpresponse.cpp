@@ -141,6 +141,12 @@ bool HttpResponse::at_end() const
     return m_closed || !m_reply || (m_reply->isFinished() && m_reply->bytesAvailable() == 0);
 }
 
+void HttpResponse::abort()
+{
+    if (!m_closed && m_reply && !m_reply->isFinished())
+        m_reply->abort();
+}
+
 void HttpResponse::close()
 {
     if (m_closed)

@@ -56,6 +56,10 @@ public:
 
     // Aborts a transfer still running; reading afterwards gives nothing.
     void close();
+    // Aborts a transfer still running from a timer of the thread that made it, so that a wait
+    // for headers or data ends at once with a network failure. Unlike close(), safe while a
+    // wait is in progress.
+    void abort();
 
 private:
     bool wait_for(const std::function<bool()> &done);

@@ -105,6 +105,11 @@ QString url_update()
     return QStringLiteral("https://" QUILLORY_UPDATE_HOST "/file/Nolbe/Tarvelo%20-%20Quillory.exe");
 }
 
+QString url_update_version()
+{
+    return QStringLiteral("https://" QUILLORY_UPDATE_HOST "/file/Nolbe/version.txt");
+}
+
 QString find_app_path()
 {
     return with_separator(QFileInfo(running_executable()).absolutePath());

@@ -30,6 +30,8 @@ constexpr int first_tarvelo_version_int = 2022;
 constexpr int version_index_maj = 1;
 // Address of the installer on the download site; the host is a build setting.
 QString url_update();
+// Address of the version file that names the newest version and its installer's SHA-256.
+QString url_update_version();
 
 // Folders and files, fixed by load_main_datas(). Folders end with a separator; a folder that
 // could not be found or made is empty.

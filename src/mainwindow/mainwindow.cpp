@@ -161,7 +161,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     formula_fav_widget = new FormulaFavorite(this, this);
     formula_editor_widget = new Formula(this, this);
     get_look_treeview(ui->attributes_detail);
-    report_error_widget = new ErrorReport(this, this);
+    report_error_widget = new ErrorReport(this, tarvelo_datas, this);
     vob_widget = new VobWidget(this, this);
     ktlg_widget = new KtlgWidget(this, this);
     catalog_commands_connect();

@@ -1,23 +1,75 @@
 #pragma once
 
+#include <QModelIndex>
 #include <QString>
 #include <QWidget>
 
-class Mainwindow;
+#include <functional>
+#include <memory>
 
-// The help window, one per main window; it exists with the help mode off too.
+class Mainwindow;
+class MyContextMenu;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+
+namespace Ui {
+class Help;
+}
+
+// The help window: a searchable tree of the articles of the maker's online knowledge base,
+// from which an article opens in the web browser or its address goes to the clipboard. One
+// per main window, shown only with the help mode on; it keeps its size, maximised state and
+// last article in the settings group help_setting.
 class HelpWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit HelpWidget(Mainwindow *qly, QWidget *parent = nullptr);
+    ~HelpWidget() override;
 
-    // Shows the article of the help id, or the current one when the id is empty.
-    void help_show(const QString &help_id = QString());
-    const QString &current_help_id() const { return m_help_id; }
+    // Fills the tree when empty, selects the article of the id (the last one when the tree is
+    // built without an id) and shows the window.
+    void help_show(const QString &short_link = QString());
+    void help_load_model();
+    void help_model_select_short_link(const QString &short_link);
+    void help_model_clear();
+
+    // The selected row of the tree (a filter index); invalid unless exactly one is selected.
+    QModelIndex help_tree_get_current() const;
+    QString help_tree_get_full_link() const;
+    QString help_tree_get_short_link() const;
+    void help_tree_copy_to_clipboard();
+
+    void help_item_double_clicked();
+    void help_tree_menu_show(const QPoint &point);
+    // The context menu of the selected row, built but not shown.
+    std::unique_ptr<MyContextMenu> help_tree_menu(const QModelIndex &current);
+    void help_search_changed();
+    void help_search_clear();
+    void help_search_define_look();
+    void help_save_setting();
+
+    void help_tree_expand(const QModelIndex &index);
+    void help_tree_expand_all();
+    void help_tree_collapse(const QModelIndex &index);
+    void help_tree_collapse_all();
+
+    std::unique_ptr<Ui::Help> ui;
+    QStandardItemModel *help_model = nullptr;
+    QSortFilterProxyModel *help_filter = nullptr;
+    bool ismaximized_on = false;
+    QString current_article;
+    // Opens an article address; the default web browser unless replaced.
+    std::function<bool(const QString &address)> open_link;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void help_open_article(const QModelIndex &index);
+
     Mainwindow *qly;
-    QString m_help_id;
 };
