@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Verze Tarvelo k použití</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Protokol chyb Tarvelo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Odstranit soubor</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>Nebyl nalezen žádný protokol chyb.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>Chcete odstranit tento protokol?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -360,6 +415,400 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Nápověda a podpora</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazat hledání</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Ukončit</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation>Představení Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Rozhraní: ActionBar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Rozhraní: Hierarchie</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Rozhraní: Atributy</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Změna jazyka</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Připojení katalogu k projektu</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation>Nastavení zobrazení katalogu v Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation>Výběr materiálu z katalogu v Tarvelo</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Vytvoření výkazu výměr</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Obnovení dat Tarvelo</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation>Čtení protokolů chyb Tarvelo</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>Co je katalog</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nový katalog</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation>Převod databáze Zorv na katalog</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Otevření katalogu</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Změna nastavení katalogu</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Správa seznamu posledních katalogů</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Uložení katalogu</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Duplikování katalogu</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Aktualizace katalogů vašich projektů</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Obnovení zálohy</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>Co je složka</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Vytvoření nové složky</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Odstranění složky</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Vyjmutí/kopírování složky</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Vložení složky</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Změna ikony složky</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>Co je materiál</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Vytvoření nového materiálu</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Odstranění materiálu</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Vyjmutí/kopírování materiálu</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Vložení materiálu</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>Co je komponenta</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Vytvoření nové komponenty</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Odstranění komponenty</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Vyjmutí/kopírování komponenty</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Vložení komponenty</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>Co je odkaz</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Vytvoření nového odkazu</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Odstranění odkazu</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Vyjmutí/kopírování odkazu</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Vložení odkazu</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>Co je atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Přidání atributu</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Správa oblíbených atributů</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Odstranění atributu</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Vyjmutí/kopírování atributu</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Vložení atributu</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Správa pořadí zobrazení atributů</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>Jak fungují vzorce</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>Editor vzorců</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Vytvoření vzorce</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Hledání vzorců obsahujících chyby</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation>Nápověda Tarvelo: funkce</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation>Nápověda Tarvelo: atributy</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation>Nápověda Tarvelo: dveře a okna</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Uložení vzorce do oblíbených</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Použití vzorce z oblíbených</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Správa oblíbených vzorců</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>Hledání v katalogu</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Správa filtrů hledání</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Najít a nahradit</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>Co je šablona</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Vytvoření šablony</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Správa atributů šablony</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Správa šablon</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Import/export šablony</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>Co je externí knihovna</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Přidání externí knihovny</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Správa externích knihoven</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Import prvků do katalogu</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Synchronizace prvků katalogu</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Úvod</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Oblíbené vzorce</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Šablona</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externí knihovna</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Článek</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Zobrazit článek</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Kopírovat odkaz do schránky</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Rozbalit</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Rozbalit vše</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Sbalit</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Sbalit vše</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Stahování ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1433,6 +1889,13 @@
     <message>
         <source>SOMME</source>
         <translation>SUMA</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -1973,469 +2436,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Verze Tarvelo k použití</translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation>Protokol chyb Tarvelo</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Nástroje</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otevřít soubor</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otevřít složku</translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation>Odstranit soubor</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation>Nebyl nalezen žádný protokol chyb.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>Chcete odstranit tento protokol?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation>Nápověda</translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation>Nápověda a podpora</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazat hledání</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Ukončit</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation>Představení Quillory Editor</translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation>Rozhraní: ActionBar</translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation>Rozhraní: Hierarchie</translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation>Rozhraní: Atributy</translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation>Změna jazyka</translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation>Připojení katalogu k projektu</translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation>Nastavení zobrazení katalogu v Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation>Výběr materiálu z katalogu v Tarvelo</translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation>Vytvoření výkazu výměr</translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation>Obnovení dat Tarvelo</translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation>Čtení protokolů chyb Tarvelo</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation>Co je katalog</translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nový katalog</translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Převod databáze Zorv na katalog</translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Otevření katalogu</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation>Změna nastavení katalogu</translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation>Správa seznamu posledních katalogů</translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation>Uložení katalogu</translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation>Duplikování katalogu</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation>Aktualizace katalogů vašich projektů</translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Obnovení zálohy</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation>Co je složka</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation>Vytvoření nové složky</translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation>Odstranění složky</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation>Vyjmutí/kopírování složky</translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation>Vložení složky</translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation>Změna ikony složky</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation>Co je materiál</translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation>Vytvoření nového materiálu</translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation>Odstranění materiálu</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation>Vyjmutí/kopírování materiálu</translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation>Vložení materiálu</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation>Co je komponenta</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation>Vytvoření nové komponenty</translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation>Odstranění komponenty</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation>Vyjmutí/kopírování komponenty</translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation>Vložení komponenty</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation>Co je odkaz</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation>Vytvoření nového odkazu</translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation>Odstranění odkazu</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation>Vyjmutí/kopírování odkazu</translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation>Vložení odkazu</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation>Co je atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation>Přidání atributu</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation>Správa oblíbených atributů</translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation>Odstranění atributu</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation>Vyjmutí/kopírování atributu</translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation>Vložení atributu</translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation>Správa pořadí zobrazení atributů</translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation>Jak fungují vzorce</translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation>Editor vzorců</translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation>Vytvoření vzorce</translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation>Hledání vzorců obsahujících chyby</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation>Nápověda Tarvelo: funkce</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation>Nápověda Tarvelo: atributy</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation>Nápověda Tarvelo: dveře a okna</translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation>Uložení vzorce do oblíbených</translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation>Použití vzorce z oblíbených</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation>Správa oblíbených vzorců</translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation>Hledání v katalogu</translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation>Správa filtrů hledání</translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation>Najít a nahradit</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation>Co je šablona</translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation>Vytvoření šablony</translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation>Správa atributů šablony</translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation>Správa šablon</translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation>Import/export šablony</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation>Co je externí knihovna</translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation>Přidání externí knihovny</translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation>Správa externích knihoven</translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation>Import prvků do katalogu</translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation>Synchronizace prvků katalogu</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Úvod</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Katalog</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Složka</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Odkaz</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation>Oblíbené vzorce</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation>Šablona</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externí knihovna</translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation>Článek</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation>Zobrazit článek</translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation>Kopírovat odkaz do schránky</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Zobrazení</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Rozbalit</translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation>Rozbalit vše</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Sbalit</translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation>Sbalit vše</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation>Stahování ...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
     </message>
 </context>
 </TS>

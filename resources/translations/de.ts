@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Zu verwendende Tarvelo-Version</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Tarvelo-Fehlerbericht</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Datei löschen</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>Kein Fehlerbericht gefunden.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>Möchten Sie diesen Bericht löschen?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -360,6 +415,400 @@
     <message>
         <source>Non</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Hilfe und Support</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation>Vorstellung des Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Oberfläche: ActionBar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Oberfläche: Hierarchie</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Oberfläche: Attribute</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Sprache ändern</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Einen Katalog mit einem Projekt verbinden</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation>Anzeige Ihres Katalogs in Tarvelo einrichten</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation>Ein Material Ihres Katalogs in Tarvelo wählen</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Ein Mengenverzeichnis erstellen</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Tarvelo-Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation>Die Fehlerberichte von Tarvelo lesen</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>Was ist ein Katalog</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Neuer Katalog</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation>Eine Zorv-Datenbank in einen Katalog umwandeln</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Einen Katalog öffnen</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Katalogeinstellungen ändern</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Liste der zuletzt verwendeten Kataloge verwalten</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Einen Katalog speichern</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Einen Katalog duplizieren</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Die Kataloge Ihrer Projekte aktualisieren</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Eine Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>Was ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Einen neuen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Einen Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Einen Ordner ausschneiden/kopieren</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Einen Ordner einfügen</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Ordnersymbol ändern</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>Was ist ein Material</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Ein neues Material erstellen</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Ein Material löschen</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Ein Material ausschneiden/kopieren</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Ein Material einfügen</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>Was ist eine Komponente</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Eine neue Komponente erstellen</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Eine Komponente löschen</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Eine Komponente ausschneiden/kopieren</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Eine Komponente einfügen</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>Was ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Eine neue Verknüpfung erstellen</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Eine Verknüpfung löschen</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Eine Verknüpfung ausschneiden/kopieren</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Eine Verknüpfung einfügen</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>Was ist ein Attribut</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Ein Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Ihre Attributfavoriten verwalten</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Ein Attribut löschen</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Ein Attribut ausschneiden/kopieren</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Ein Attribut einfügen</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Anzeigereihenfolge der Attribute verwalten</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>Funktionsweise der Formeln</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>Der Formeleditor</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Eine Formel erstellen</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Fehlerhafte Formeln suchen</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation>Tarvelo-Hilfe: Funktionen</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation>Tarvelo-Hilfe: Attribute</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation>Tarvelo-Hilfe: Türen und Fenster</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Eine Formel in meinen Favoriten speichern</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Eine Formel aus Ihren Favoriten verwenden</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Ihre Formelfavoriten verwalten</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>In Ihrem Katalog suchen</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Suchfilter verwalten</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Suchen und Ersetzen</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>Was ist eine Vorlage</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Eine Vorlage erstellen</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Attribute einer Vorlage verwalten</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Vorlagen verwalten</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Eine Vorlage importieren/exportieren</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>Was ist eine externe Bibliothek</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Eine externe Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Ihre externen Bibliotheken verwalten</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Elemente in Ihren Katalog importieren</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Elemente Ihres Katalogs synchronisieren</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Formelfavoriten</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externe Bibliothek</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Artikel anzeigen</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Link in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Aufklappen</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Zuklappen</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Alle zuklappen</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Download ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1433,6 +1889,13 @@
     <message>
         <source>SOMME</source>
         <translation>SUMME</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -1973,469 +2436,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Zu verwendende Tarvelo-Version</translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation>Tarvelo-Fehlerbericht</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Datei öffnen</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation>Datei löschen</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation>Kein Fehlerbericht gefunden.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>Möchten Sie diesen Bericht löschen?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation>Hilfe und Support</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation>Vorstellung des Quillory Editor</translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation>Oberfläche: ActionBar</translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation>Oberfläche: Hierarchie</translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation>Oberfläche: Attribute</translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation>Sprache ändern</translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation>Einen Katalog mit einem Projekt verbinden</translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation>Anzeige Ihres Katalogs in Tarvelo einrichten</translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation>Ein Material Ihres Katalogs in Tarvelo wählen</translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation>Ein Mengenverzeichnis erstellen</translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation>Tarvelo-Daten aktualisieren</translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation>Die Fehlerberichte von Tarvelo lesen</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation>Was ist ein Katalog</translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Neuer Katalog</translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Eine Zorv-Datenbank in einen Katalog umwandeln</translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Einen Katalog öffnen</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation>Katalogeinstellungen ändern</translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation>Liste der zuletzt verwendeten Kataloge verwalten</translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation>Einen Katalog speichern</translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation>Einen Katalog duplizieren</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation>Die Kataloge Ihrer Projekte aktualisieren</translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Eine Sicherung wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation>Was ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation>Einen neuen Ordner erstellen</translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation>Einen Ordner löschen</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation>Einen Ordner ausschneiden/kopieren</translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation>Einen Ordner einfügen</translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation>Ordnersymbol ändern</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation>Was ist ein Material</translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation>Ein neues Material erstellen</translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation>Ein Material löschen</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation>Ein Material ausschneiden/kopieren</translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation>Ein Material einfügen</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation>Was ist eine Komponente</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation>Eine neue Komponente erstellen</translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation>Eine Komponente löschen</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation>Eine Komponente ausschneiden/kopieren</translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation>Eine Komponente einfügen</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation>Was ist eine Verknüpfung</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation>Eine neue Verknüpfung erstellen</translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation>Eine Verknüpfung löschen</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation>Eine Verknüpfung ausschneiden/kopieren</translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation>Eine Verknüpfung einfügen</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation>Was ist ein Attribut</translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation>Ein Attribut hinzufügen</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation>Ihre Attributfavoriten verwalten</translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation>Ein Attribut löschen</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation>Ein Attribut ausschneiden/kopieren</translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation>Ein Attribut einfügen</translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation>Anzeigereihenfolge der Attribute verwalten</translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation>Funktionsweise der Formeln</translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation>Der Formeleditor</translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation>Eine Formel erstellen</translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation>Fehlerhafte Formeln suchen</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation>Tarvelo-Hilfe: Funktionen</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation>Tarvelo-Hilfe: Attribute</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation>Tarvelo-Hilfe: Türen und Fenster</translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation>Eine Formel in meinen Favoriten speichern</translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation>Eine Formel aus Ihren Favoriten verwenden</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation>Ihre Formelfavoriten verwalten</translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation>In Ihrem Katalog suchen</translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation>Suchfilter verwalten</translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation>Suchen und Ersetzen</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation>Was ist eine Vorlage</translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation>Eine Vorlage erstellen</translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation>Attribute einer Vorlage verwalten</translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation>Vorlagen verwalten</translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation>Eine Vorlage importieren/exportieren</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation>Was ist eine externe Bibliothek</translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation>Eine externe Bibliothek hinzufügen</translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation>Ihre externen Bibliotheken verwalten</translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation>Elemente in Ihren Katalog importieren</translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation>Elemente Ihres Katalogs synchronisieren</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Einführung</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Katalog</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Verknüpfung</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribut</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formel</translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation>Formelfavoriten</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation>Vorlage</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externe Bibliothek</translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation>Artikel</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation>Artikel anzeigen</translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation>Link in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Anzeige</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Aufklappen</translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation>Alle aufklappen</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Zuklappen</translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation>Alle zuklappen</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation>Download ...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Tarvelo version to use</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Tarvelo error report</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Delete the file</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>No error report found.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>Do you want to delete this report?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -360,6 +415,400 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Help and support</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Quit</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation>Introducing Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Interface: ActionBar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Interface: Hierarchy</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Interface: Attributes</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Change the language</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Connect a catalog to a project</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation>Configure how your catalog is displayed in Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation>Choose a material of your catalog in Tarvelo</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Create a bill of quantities</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Refresh the Tarvelo data</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation>Read the Tarvelo error reports</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>What is a catalog</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>New catalog</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation>Convert a Zorv database into a catalog</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Open a catalog</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Change the catalog settings</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Manage the list of recent catalogs</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Save a catalog</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Duplicate a catalog</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Update the catalogs of your projects</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restore a backup</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>What is a folder</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Create a new folder</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Delete a folder</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Cut/Copy a folder</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Paste a folder</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Change a folder&apos;s icon</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>What is a material</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Create a new material</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Delete a material</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Cut/Copy a material</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Paste a material</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>What is a component</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Create a new component</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Delete a component</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Cut/Copy a component</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Paste a component</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>What is a link</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Create a new link</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Delete a link</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Cut/Copy a link</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Paste a link</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>What is an attribute</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Add an attribute</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Manage your favourite attributes</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Delete an attribute</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Cut/Copy an attribute</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Paste an attribute</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Manage the display order of attributes</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>How formulas work</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>The formula editor</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Create a formula</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Find formulas containing errors</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation>Tarvelo help: functions</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation>Tarvelo help: attributes</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation>Tarvelo help: doors and windows</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Save a formula to my favourites</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Use a formula from your favourites</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Manage your favourite formulas</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>Search your catalog</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Manage the search filters</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Search and replace</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>What is a template</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Create a template</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Manage the attributes of a template</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Manage the templates</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Import/export a template</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>What is an external library</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Add an external library</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Manage your external libraries</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Import items into your catalog</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Synchronise the items of your catalog</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalog</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Favourite formulas</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Show the article</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Copy the link to the clipboard</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Collapse all</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Downloading ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1433,6 +1889,13 @@
     <message>
         <source>SOMME</source>
         <translation>SUM</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1973,469 +2436,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Tarvelo version to use</translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation>Tarvelo error report</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Open the file</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Open the folder</translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation>Delete the file</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation>No error report found.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>Do you want to delete this report?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation>Help and support</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Quit</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation>Introducing Quillory Editor</translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation>Interface: ActionBar</translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation>Interface: Hierarchy</translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation>Interface: Attributes</translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation>Change the language</translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation>Connect a catalog to a project</translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation>Configure how your catalog is displayed in Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation>Choose a material of your catalog in Tarvelo</translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation>Create a bill of quantities</translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation>Refresh the Tarvelo data</translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation>Read the Tarvelo error reports</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation>What is a catalog</translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>New catalog</translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Convert a Zorv database into a catalog</translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Open a catalog</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation>Change the catalog settings</translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation>Manage the list of recent catalogs</translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation>Save a catalog</translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation>Duplicate a catalog</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation>Update the catalogs of your projects</translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Restore a backup</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation>What is a folder</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation>Create a new folder</translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation>Delete a folder</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation>Cut/Copy a folder</translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation>Paste a folder</translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation>Change a folder&apos;s icon</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation>What is a material</translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation>Create a new material</translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation>Delete a material</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation>Cut/Copy a material</translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation>Paste a material</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation>What is a component</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation>Create a new component</translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation>Delete a component</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation>Cut/Copy a component</translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation>Paste a component</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation>What is a link</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation>Create a new link</translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation>Delete a link</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation>Cut/Copy a link</translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation>Paste a link</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation>What is an attribute</translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation>Add an attribute</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation>Manage your favourite attributes</translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation>Delete an attribute</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation>Cut/Copy an attribute</translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation>Paste an attribute</translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation>Manage the display order of attributes</translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation>How formulas work</translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation>The formula editor</translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation>Create a formula</translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation>Find formulas containing errors</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation>Tarvelo help: functions</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation>Tarvelo help: attributes</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation>Tarvelo help: doors and windows</translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation>Save a formula to my favourites</translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation>Use a formula from your favourites</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation>Manage your favourite formulas</translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation>Search your catalog</translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation>Manage the search filters</translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation>Search and replace</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation>What is a template</translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation>Create a template</translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation>Manage the attributes of a template</translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation>Manage the templates</translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation>Import/export a template</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation>What is an external library</translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation>Add an external library</translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation>Manage your external libraries</translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation>Import items into your catalog</translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation>Synchronise the items of your catalog</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Introduction</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Catalog</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Component</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribute</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation>Favourite formulas</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation>Template</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>External library</translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation>Article</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation>Show the article</translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation>Copy the link to the clipboard</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Display</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Expand</translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation>Expand all</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Collapse</translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation>Collapse all</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation>Downloading ...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
     </message>
 </context>
 </TS>

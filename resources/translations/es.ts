@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Versión de Tarvelo a utilizar</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Informe de errores de Tarvelo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Eliminar el archivo</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>No se ha encontrado ningún informe de errores.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>¿Desea eliminar este informe?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -360,6 +415,400 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Ayuda y soporte</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Salir</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation>Presentación de Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Interfaz: ActionBar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Interfaz: Jerarquía</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Interfaz: Atributos</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Cambiar el idioma</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Conectar un catálogo a un proyecto</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation>Configurar la visualización de su catálogo en Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation>Elegir un material de su catálogo en Tarvelo</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Crear una medición</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Actualizar los datos de Tarvelo</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation>Leer los informes de errores de Tarvelo</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>¿Qué es un catálogo?</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nuevo catálogo</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation>Convertir una base de datos Zorv en catálogo</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Abrir un catálogo</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Modificar la configuración del catálogo</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Gestionar la lista de catálogos recientes</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Guardar un catálogo</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Duplicar un catálogo</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Actualizar los catálogos de sus proyectos</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restaurar una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>¿Qué es una carpeta?</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Crear una nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Eliminar una carpeta</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Cortar/Copiar una carpeta</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Pegar una carpeta</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Cambiar el icono de la carpeta</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>¿Qué es un material?</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Crear un nuevo material</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Eliminar un material</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Cortar/Copiar un material</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Pegar un material</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>¿Qué es un componente?</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Crear un nuevo componente</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Eliminar un componente</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Cortar/Copiar un componente</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Pegar un componente</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>¿Qué es un vínculo?</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Crear un nuevo vínculo</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Eliminar un vínculo</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Cortar/Copiar un vínculo</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Pegar un vínculo</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>¿Qué es un atributo?</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Añadir un atributo</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Gestionar sus atributos favoritos</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Eliminar un atributo</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Cortar/Copiar un atributo</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Pegar un atributo</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Gestionar el orden de visualización de los atributos</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>Funcionamiento de las fórmulas</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>El editor de fórmulas</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Crear una fórmula</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Buscar las fórmulas con errores</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation>Ayuda de Tarvelo: las funciones</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation>Ayuda de Tarvelo: los atributos</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation>Ayuda de Tarvelo: puertas y ventanas</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Guardar una fórmula en mis favoritos</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Utilizar una fórmula de sus favoritos</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Gestionar sus fórmulas favoritas</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>Buscar en su catálogo</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Gestionar los filtros de búsqueda</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Buscar y reemplazar</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>¿Qué es una plantilla?</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Crear una plantilla</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Gestionar los atributos de una plantilla</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Gestionar las plantillas</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Importar/exportar una plantilla</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>¿Qué es una biblioteca externa?</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Añadir una biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Gestionar sus bibliotecas externas</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Importar elementos a su catálogo</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Sincronizar los elementos de su catálogo</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catálogo</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Vínculo</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Fórmulas favoritas</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Mostrar el artículo</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Copiar el enlace al portapapeles</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Contraer</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Contraer todo</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Descargando ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1433,6 +1889,13 @@
     <message>
         <source>SOMME</source>
         <translation>SUMA</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1973,469 +2436,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Versión de Tarvelo a utilizar</translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation>Informe de errores de Tarvelo</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Abrir el archivo</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Abrir la carpeta</translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation>Eliminar el archivo</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation>No se ha encontrado ningún informe de errores.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>¿Desea eliminar este informe?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation>Ayuda y soporte</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Salir</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation>Presentación de Quillory Editor</translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation>Interfaz: ActionBar</translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation>Interfaz: Jerarquía</translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation>Interfaz: Atributos</translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation>Cambiar el idioma</translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation>Conectar un catálogo a un proyecto</translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation>Configurar la visualización de su catálogo en Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation>Elegir un material de su catálogo en Tarvelo</translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation>Crear una medición</translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation>Actualizar los datos de Tarvelo</translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation>Leer los informes de errores de Tarvelo</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation>¿Qué es un catálogo?</translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nuevo catálogo</translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Convertir una base de datos Zorv en catálogo</translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Abrir un catálogo</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation>Modificar la configuración del catálogo</translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation>Gestionar la lista de catálogos recientes</translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation>Guardar un catálogo</translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation>Duplicar un catálogo</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation>Actualizar los catálogos de sus proyectos</translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Restaurar una copia de seguridad</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation>¿Qué es una carpeta?</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation>Crear una nueva carpeta</translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation>Eliminar una carpeta</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation>Cortar/Copiar una carpeta</translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation>Pegar una carpeta</translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation>Cambiar el icono de la carpeta</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation>¿Qué es un material?</translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation>Crear un nuevo material</translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation>Eliminar un material</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation>Cortar/Copiar un material</translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation>Pegar un material</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation>¿Qué es un componente?</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation>Crear un nuevo componente</translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation>Eliminar un componente</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation>Cortar/Copiar un componente</translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation>Pegar un componente</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation>¿Qué es un vínculo?</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation>Crear un nuevo vínculo</translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation>Eliminar un vínculo</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation>Cortar/Copiar un vínculo</translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation>Pegar un vínculo</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation>¿Qué es un atributo?</translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation>Añadir un atributo</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation>Gestionar sus atributos favoritos</translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation>Eliminar un atributo</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation>Cortar/Copiar un atributo</translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation>Pegar un atributo</translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation>Gestionar el orden de visualización de los atributos</translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation>Funcionamiento de las fórmulas</translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation>El editor de fórmulas</translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation>Crear una fórmula</translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation>Buscar las fórmulas con errores</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation>Ayuda de Tarvelo: las funciones</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation>Ayuda de Tarvelo: los atributos</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation>Ayuda de Tarvelo: puertas y ventanas</translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation>Guardar una fórmula en mis favoritos</translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation>Utilizar una fórmula de sus favoritos</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation>Gestionar sus fórmulas favoritas</translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation>Buscar en su catálogo</translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation>Gestionar los filtros de búsqueda</translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation>Buscar y reemplazar</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation>¿Qué es una plantilla?</translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation>Crear una plantilla</translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation>Gestionar los atributos de una plantilla</translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation>Gestionar las plantillas</translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation>Importar/exportar una plantilla</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation>¿Qué es una biblioteca externa?</translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation>Añadir una biblioteca externa</translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation>Gestionar sus bibliotecas externas</translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation>Importar elementos a su catálogo</translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation>Sincronizar los elementos de su catálogo</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Introducción</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Catálogo</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Vínculo</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atributo</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Fórmula</translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation>Fórmulas favoritas</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation>Plantilla</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Biblioteca externa</translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation>Artículo</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation>Mostrar el artículo</translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation>Copiar el enlace al portapapeles</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Visualización</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Expandir</translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation>Expandir todo</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Contraer</translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation>Contraer todo</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation>Descargando ...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -359,6 +414,400 @@
     </message>
     <message>
         <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1432,6 +1888,13 @@
     </message>
     <message>
         <source>SOMME</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1972,469 +2435,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Verzija Tarvelo za korištenje</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Izvješće o pogreškama Tarvelo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Alati</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvori datoteku</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvori mapu</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Izbriši datoteku</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Osvježi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>Nije pronađeno izvješće o pogreškama.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>Želite li izbrisati ovo izvješće?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -360,6 +415,400 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Pomoć i podrška</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Očisti pretraživanje</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation>Predstavljanje programa Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Sučelje: ActionBar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Sučelje: Hijerarhija</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Sučelje: Atributi</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Promjena jezika</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Povezivanje kataloga s projektom</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation>Postavljanje prikaza kataloga u programu Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation>Odabir materijala iz kataloga u programu Tarvelo</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Izrada troškovnika</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Osvježavanje podataka Tarvelo</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation>Čitanje izvješća o pogreškama programa Tarvelo</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>Što je katalog</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Novi katalog</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation>Pretvaranje baze podataka Zorv u katalog</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Otvaranje kataloga</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Izmjena postavki kataloga</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Upravljanje popisom nedavnih kataloga</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Spremanje kataloga</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Udvostručavanje kataloga</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Ažuriranje kataloga vaših projekata</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Vraćanje sigurnosne kopije</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>Što je mapa</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Izrada nove mape</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Brisanje mape</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Izrezivanje/kopiranje mape</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Lijepljenje mape</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Promjena ikone mape</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>Što je materijal</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Izrada novog materijala</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Brisanje materijala</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Izrezivanje/kopiranje materijala</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Lijepljenje materijala</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>Što je komponenta</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Izrada nove komponente</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Brisanje komponente</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Izrezivanje/kopiranje komponente</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Lijepljenje komponente</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>Što je poveznica</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Izrada nove poveznice</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Brisanje poveznice</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Izrezivanje/kopiranje poveznice</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Lijepljenje poveznice</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>Što je atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Dodavanje atributa</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Upravljanje omiljenim atributima</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Brisanje atributa</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Izrezivanje/kopiranje atributa</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Lijepljenje atributa</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Upravljanje redoslijedom prikaza atributa</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>Kako rade formule</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>Uređivač formula</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Izrada formule</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Traženje formula s pogreškama</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation>Pomoć za Tarvelo: funkcije</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation>Pomoć za Tarvelo: atributi</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation>Pomoć za Tarvelo: vrata i prozori</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Spremanje formule u favorite</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Korištenje formule iz favorita</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Upravljanje omiljenim formulama</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>Pretraživanje kataloga</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Upravljanje filtrima pretraživanja</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Traži i zamijeni</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>Što je predložak</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Izrada predloška</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Upravljanje atributima predloška</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Upravljanje predlošcima</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Uvoz/izvoz predloška</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>Što je vanjska biblioteka</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Dodavanje vanjske biblioteke</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Upravljanje vanjskim bibliotekama</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Uvoz elemenata u katalog</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Sinkronizacija elemenata kataloga</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Uvod</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Poveznica</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Omiljene formule</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Predložak</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Vanjska biblioteka</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Članak</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Prikaži članak</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Kopiraj poveznicu u međuspremnik</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Proširi</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Proširi sve</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Sažmi</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Sažmi sve</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Preuzimanje ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1433,6 +1889,13 @@
     <message>
         <source>SOMME</source>
         <translation>ZBROJ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -1973,469 +2436,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Verzija Tarvelo za korištenje</translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation>Izvješće o pogreškama Tarvelo</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Alati</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otvori datoteku</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otvori mapu</translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation>Izbriši datoteku</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Osvježi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation>Nije pronađeno izvješće o pogreškama.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>Želite li izbrisati ovo izvješće?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation>Pomoć</translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation>Pomoć i podrška</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Traži</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Očisti pretraživanje</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Izlaz</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation>Predstavljanje programa Quillory Editor</translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation>Sučelje: ActionBar</translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation>Sučelje: Hijerarhija</translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation>Sučelje: Atributi</translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation>Promjena jezika</translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation>Povezivanje kataloga s projektom</translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation>Postavljanje prikaza kataloga u programu Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation>Odabir materijala iz kataloga u programu Tarvelo</translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation>Izrada troškovnika</translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation>Osvježavanje podataka Tarvelo</translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation>Čitanje izvješća o pogreškama programa Tarvelo</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation>Što je katalog</translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Novi katalog</translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Pretvaranje baze podataka Zorv u katalog</translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Otvaranje kataloga</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation>Izmjena postavki kataloga</translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation>Upravljanje popisom nedavnih kataloga</translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation>Spremanje kataloga</translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation>Udvostručavanje kataloga</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation>Ažuriranje kataloga vaših projekata</translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Vraćanje sigurnosne kopije</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation>Što je mapa</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation>Izrada nove mape</translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation>Brisanje mape</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation>Izrezivanje/kopiranje mape</translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation>Lijepljenje mape</translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation>Promjena ikone mape</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation>Što je materijal</translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation>Izrada novog materijala</translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation>Brisanje materijala</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation>Izrezivanje/kopiranje materijala</translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation>Lijepljenje materijala</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation>Što je komponenta</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation>Izrada nove komponente</translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation>Brisanje komponente</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation>Izrezivanje/kopiranje komponente</translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation>Lijepljenje komponente</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation>Što je poveznica</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation>Izrada nove poveznice</translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation>Brisanje poveznice</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation>Izrezivanje/kopiranje poveznice</translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation>Lijepljenje poveznice</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation>Što je atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation>Dodavanje atributa</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation>Upravljanje omiljenim atributima</translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation>Brisanje atributa</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation>Izrezivanje/kopiranje atributa</translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation>Lijepljenje atributa</translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation>Upravljanje redoslijedom prikaza atributa</translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation>Kako rade formule</translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation>Uređivač formula</translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation>Izrada formule</translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation>Traženje formula s pogreškama</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation>Pomoć za Tarvelo: funkcije</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation>Pomoć za Tarvelo: atributi</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation>Pomoć za Tarvelo: vrata i prozori</translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation>Spremanje formule u favorite</translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation>Korištenje formule iz favorita</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation>Upravljanje omiljenim formulama</translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation>Pretraživanje kataloga</translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation>Upravljanje filtrima pretraživanja</translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation>Traži i zamijeni</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation>Što je predložak</translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation>Izrada predloška</translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation>Upravljanje atributima predloška</translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation>Upravljanje predlošcima</translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation>Uvoz/izvoz predloška</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation>Što je vanjska biblioteka</translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation>Dodavanje vanjske biblioteke</translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation>Upravljanje vanjskim bibliotekama</translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation>Uvoz elemenata u katalog</translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation>Sinkronizacija elemenata kataloga</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Uvod</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Katalog</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materijal</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Poveznica</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation>Omiljene formule</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Traži</translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation>Predložak</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Vanjska biblioteka</translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation>Članak</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation>Prikaži članak</translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation>Kopiraj poveznicu u međuspremnik</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Proširi</translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation>Proširi sve</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Sažmi</translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation>Sažmi sve</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation>Preuzimanje ...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
     </message>
 </context>
 </TS>

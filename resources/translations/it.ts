@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Versione di Tarvelo da usare</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Rapporto errori Tarvelo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Apri il file</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Apri la cartella</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Elimina il file</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>Nessun rapporto errori trovato.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>Vuoi eliminare questo rapporto?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -360,6 +415,400 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Guida e assistenza</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Esci</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation>Presentazione di Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Interfaccia: ActionBar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Interfaccia: Gerarchia</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Interfaccia: Attributi</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Cambiare la lingua</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Collegare un catalogo a un progetto</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation>Configurare la visualizzazione del catalogo in Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation>Scegliere un materiale del catalogo in Tarvelo</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Creare un computo metrico</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Aggiornare i dati di Tarvelo</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation>Leggere i rapporti errori di Tarvelo</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>Che cos&apos;è un catalogo</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nuovo catalogo</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation>Convertire un database Zorv in catalogo</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Aprire un catalogo</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Modificare le impostazioni del catalogo</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Gestire l&apos;elenco dei cataloghi recenti</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Salvare un catalogo</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Duplicare un catalogo</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Aggiornare i cataloghi dei progetti</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Ripristinare un backup</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>Che cos&apos;è una cartella</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Creare una nuova cartella</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Eliminare una cartella</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Tagliare/Copiare una cartella</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Incollare una cartella</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Cambiare l&apos;icona della cartella</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>Che cos&apos;è un materiale</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Creare un nuovo materiale</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Eliminare un materiale</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Tagliare/Copiare un materiale</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Incollare un materiale</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>Che cos&apos;è un componente</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Creare un nuovo componente</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Eliminare un componente</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Tagliare/Copiare un componente</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Incollare un componente</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>Che cos&apos;è un collegamento</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Creare un nuovo collegamento</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Eliminare un collegamento</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Tagliare/Copiare un collegamento</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Incollare un collegamento</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>Che cos&apos;è un attributo</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Aggiungere un attributo</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Gestire gli attributi preferiti</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Eliminare un attributo</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Tagliare/Copiare un attributo</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Incollare un attributo</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Gestire l&apos;ordine di visualizzazione degli attributi</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>Funzionamento delle formule</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>L&apos;editor di formule</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Creare una formula</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Cercare le formule con errori</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation>Guida Tarvelo: le funzioni</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation>Guida Tarvelo: gli attributi</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation>Guida Tarvelo: porte e finestre</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Salvare una formula nei preferiti</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Usare una formula dei preferiti</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Gestire le formule preferite</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>Cercare nel catalogo</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Gestire i filtri di ricerca</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Cerca e sostituisci</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>Che cos&apos;è un modello</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Creare un modello</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Gestire gli attributi di un modello</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Gestire i modelli</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Importare/esportare un modello</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>Che cos&apos;è una libreria esterna</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Aggiungere una libreria esterna</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Gestire le librerie esterne</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Importare elementi nel catalogo</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Sincronizzare gli elementi del catalogo</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduzione</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalogo</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Formule preferite</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Libreria esterna</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Mostra l&apos;articolo</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Copia il link negli appunti</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Espandi</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Espandi tutto</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Comprimi tutto</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Download in corso ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1433,6 +1889,13 @@
     <message>
         <source>SOMME</source>
         <translation>SOMMA</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1973,469 +2436,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Versione di Tarvelo da usare</translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation>Rapporto errori Tarvelo</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Strumenti</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Apri il file</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Apri la cartella</translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation>Elimina il file</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation>Nessun rapporto errori trovato.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>Vuoi eliminare questo rapporto?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation>Guida e assistenza</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Cancella la ricerca</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Esci</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation>Presentazione di Quillory Editor</translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation>Interfaccia: ActionBar</translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation>Interfaccia: Gerarchia</translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation>Interfaccia: Attributi</translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation>Cambiare la lingua</translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation>Collegare un catalogo a un progetto</translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation>Configurare la visualizzazione del catalogo in Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation>Scegliere un materiale del catalogo in Tarvelo</translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation>Creare un computo metrico</translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation>Aggiornare i dati di Tarvelo</translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation>Leggere i rapporti errori di Tarvelo</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation>Che cos&apos;è un catalogo</translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nuovo catalogo</translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Convertire un database Zorv in catalogo</translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Aprire un catalogo</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation>Modificare le impostazioni del catalogo</translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation>Gestire l&apos;elenco dei cataloghi recenti</translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation>Salvare un catalogo</translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation>Duplicare un catalogo</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation>Aggiornare i cataloghi dei progetti</translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Ripristinare un backup</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation>Che cos&apos;è una cartella</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation>Creare una nuova cartella</translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation>Eliminare una cartella</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation>Tagliare/Copiare una cartella</translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation>Incollare una cartella</translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation>Cambiare l&apos;icona della cartella</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation>Che cos&apos;è un materiale</translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation>Creare un nuovo materiale</translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation>Eliminare un materiale</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation>Tagliare/Copiare un materiale</translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation>Incollare un materiale</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation>Che cos&apos;è un componente</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation>Creare un nuovo componente</translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation>Eliminare un componente</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation>Tagliare/Copiare un componente</translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation>Incollare un componente</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation>Che cos&apos;è un collegamento</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation>Creare un nuovo collegamento</translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation>Eliminare un collegamento</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation>Tagliare/Copiare un collegamento</translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation>Incollare un collegamento</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation>Che cos&apos;è un attributo</translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation>Aggiungere un attributo</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation>Gestire gli attributi preferiti</translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation>Eliminare un attributo</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation>Tagliare/Copiare un attributo</translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation>Incollare un attributo</translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation>Gestire l&apos;ordine di visualizzazione degli attributi</translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation>Funzionamento delle formule</translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation>L&apos;editor di formule</translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation>Creare una formula</translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation>Cercare le formule con errori</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation>Guida Tarvelo: le funzioni</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation>Guida Tarvelo: gli attributi</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation>Guida Tarvelo: porte e finestre</translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation>Salvare una formula nei preferiti</translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation>Usare una formula dei preferiti</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation>Gestire le formule preferite</translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation>Cercare nel catalogo</translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation>Gestire i filtri di ricerca</translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation>Cerca e sostituisci</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation>Che cos&apos;è un modello</translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation>Creare un modello</translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation>Gestire gli attributi di un modello</translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation>Gestire i modelli</translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation>Importare/esportare un modello</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation>Che cos&apos;è una libreria esterna</translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation>Aggiungere una libreria esterna</translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation>Gestire le librerie esterne</translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation>Importare elementi nel catalogo</translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation>Sincronizzare gli elementi del catalogo</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Introduzione</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Catalogo</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiale</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Collegamento</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attributo</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation>Formule preferite</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation>Modello</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Libreria esterna</translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation>Articolo</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation>Mostra l&apos;articolo</translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation>Copia il link negli appunti</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Visualizzazione</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Espandi</translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation>Espandi tutto</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Comprimi</translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation>Comprimi tutto</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation>Download in corso ...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
     </message>
 </context>
 </TS>

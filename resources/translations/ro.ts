@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Versiunea Tarvelo de utilizat</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Raport de erori Tarvelo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Deschide fișierul</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Șterge fișierul</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Reîmprospătează</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>Nu a fost găsit niciun raport de erori.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>Doriți să ștergeți acest raport?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -360,6 +415,400 @@
     <message>
         <source>Non</source>
         <translation>Nu</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Ajutor și asistență</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Șterge căutarea</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation>Prezentarea Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Interfață: ActionBar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Interfață: Ierarhie</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Interfață: Atribute</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Schimbarea limbii</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Conectarea unui catalog la un proiect</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation>Configurarea afișării catalogului în Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation>Alegerea unui material din catalog în Tarvelo</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Crearea unei antemăsurători</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Reîmprospătarea datelor Tarvelo</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation>Citirea rapoartelor de erori Tarvelo</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>Ce este un catalog</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Catalog nou</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation>Conversia unei baze de date Zorv în catalog</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Deschiderea unui catalog</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Modificarea setărilor catalogului</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Gestionarea listei de cataloage recente</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Salvarea unui catalog</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Duplicarea unui catalog</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Actualizarea cataloagelor proiectelor</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restaurarea unei copii de rezervă</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>Ce este un dosar</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Crearea unui dosar nou</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Ștergerea unui dosar</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Decuparea/copierea unui dosar</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Lipirea unui dosar</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Schimbarea pictogramei dosarului</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>Ce este un material</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Crearea unui material nou</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Ștergerea unui material</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Decuparea/copierea unui material</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Lipirea unui material</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>Ce este o componentă</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Crearea unei componente noi</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Ștergerea unei componente</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Decuparea/copierea unei componente</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Lipirea unei componente</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>Ce este o legătură</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Crearea unei legături noi</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Ștergerea unei legături</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Decuparea/copierea unei legături</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Lipirea unei legături</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>Ce este un atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Adăugarea unui atribut</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Gestionarea atributelor favorite</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Ștergerea unui atribut</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Decuparea/copierea unui atribut</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Lipirea unui atribut</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Gestionarea ordinii de afișare a atributelor</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>Funcționarea formulelor</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>Editorul de formule</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Crearea unei formule</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Căutarea formulelor care conțin erori</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation>Ajutor Tarvelo: funcțiile</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation>Ajutor Tarvelo: atributele</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation>Ajutor Tarvelo: uși și ferestre</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Salvarea unei formule în favorite</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Utilizarea unei formule din favorite</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Gestionarea formulelor favorite</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>Căutarea în catalog</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Gestionarea filtrelor de căutare</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Caută și înlocuiește</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>Ce este un șablon</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Crearea unui șablon</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Gestionarea atributelor unui șablon</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Gestionarea șabloanelor</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Importul/exportul unui șablon</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>Ce este o bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Adăugarea unei biblioteci externe</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Gestionarea bibliotecilor externe</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Importul elementelor în catalog</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Sincronizarea elementelor catalogului</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducere</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalog</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Legătură</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Formule favorite</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Șablon</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Articol</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Afișează articolul</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Copiază linkul în clipboard</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Afișare</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Extinde</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Extinde tot</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Restrânge</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Restrânge tot</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Descărcare ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1433,6 +1889,13 @@
     <message>
         <source>SOMME</source>
         <translation>SUMĂ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
     </message>
 </context>
 <context>
@@ -1973,469 +2436,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Versiunea Tarvelo de utilizat</translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation>Raport de erori Tarvelo</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Instrumente</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Deschide fișierul</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Deschide dosarul</translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation>Șterge fișierul</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Reîmprospătează</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulează</translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation>Nu a fost găsit niciun raport de erori.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>Doriți să ștergeți acest raport?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation>Ajutor</translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation>Ajutor și asistență</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Caută</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Șterge căutarea</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Ieșire</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation>Prezentarea Quillory Editor</translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation>Interfață: ActionBar</translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation>Interfață: Ierarhie</translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation>Interfață: Atribute</translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation>Schimbarea limbii</translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation>Conectarea unui catalog la un proiect</translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation>Configurarea afișării catalogului în Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation>Alegerea unui material din catalog în Tarvelo</translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation>Crearea unei antemăsurători</translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation>Reîmprospătarea datelor Tarvelo</translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation>Citirea rapoartelor de erori Tarvelo</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation>Ce este un catalog</translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Catalog nou</translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Conversia unei baze de date Zorv în catalog</translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Deschiderea unui catalog</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation>Modificarea setărilor catalogului</translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation>Gestionarea listei de cataloage recente</translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation>Salvarea unui catalog</translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation>Duplicarea unui catalog</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation>Actualizarea cataloagelor proiectelor</translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Restaurarea unei copii de rezervă</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation>Ce este un dosar</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation>Crearea unui dosar nou</translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation>Ștergerea unui dosar</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation>Decuparea/copierea unui dosar</translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation>Lipirea unui dosar</translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation>Schimbarea pictogramei dosarului</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation>Ce este un material</translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation>Crearea unui material nou</translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation>Ștergerea unui material</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation>Decuparea/copierea unui material</translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation>Lipirea unui material</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation>Ce este o componentă</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation>Crearea unei componente noi</translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation>Ștergerea unei componente</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation>Decuparea/copierea unei componente</translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation>Lipirea unei componente</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation>Ce este o legătură</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation>Crearea unei legături noi</translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation>Ștergerea unei legături</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation>Decuparea/copierea unei legături</translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation>Lipirea unei legături</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation>Ce este un atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation>Adăugarea unui atribut</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation>Gestionarea atributelor favorite</translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation>Ștergerea unui atribut</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation>Decuparea/copierea unui atribut</translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation>Lipirea unui atribut</translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation>Gestionarea ordinii de afișare a atributelor</translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation>Funcționarea formulelor</translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation>Editorul de formule</translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation>Crearea unei formule</translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation>Căutarea formulelor care conțin erori</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation>Ajutor Tarvelo: funcțiile</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation>Ajutor Tarvelo: atributele</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation>Ajutor Tarvelo: uși și ferestre</translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation>Salvarea unei formule în favorite</translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation>Utilizarea unei formule din favorite</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation>Gestionarea formulelor favorite</translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation>Căutarea în catalog</translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation>Gestionarea filtrelor de căutare</translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation>Caută și înlocuiește</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation>Ce este un șablon</translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation>Crearea unui șablon</translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation>Gestionarea atributelor unui șablon</translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation>Gestionarea șabloanelor</translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation>Importul/exportul unui șablon</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation>Ce este o bibliotecă externă</translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation>Adăugarea unei biblioteci externe</translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation>Gestionarea bibliotecilor externe</translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation>Importul elementelor în catalog</translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation>Sincronizarea elementelor catalogului</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Introducere</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Catalog</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Dosar</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componentă</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Legătură</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formulă</translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation>Formule favorite</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Caută</translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation>Șablon</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Bibliotecă externă</translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation>Articol</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation>Afișează articolul</translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation>Copiază linkul în clipboard</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Afișare</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Extinde</translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation>Extinde tot</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Restrânge</translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation>Restrânge tot</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation>Descărcare ...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Используемая версия Tarvelo</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Отчёт об ошибках Tarvelo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Удалить файл</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>Отчёт об ошибках не найден.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>Удалить этот отчёт?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -360,6 +415,400 @@
     <message>
         <source>Non</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Справка и поддержка</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Выход</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation>Знакомство с Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Интерфейс: ActionBar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Интерфейс: Иерархия</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Интерфейс: Атрибуты</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Смена языка</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Подключение каталога к проекту</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation>Настройка отображения каталога в Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation>Выбор материала каталога в Tarvelo</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Создание ведомости объёмов работ</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Обновление данных Tarvelo</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation>Чтение отчётов об ошибках Tarvelo</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>Что такое каталог</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Новый каталог</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation>Преобразование базы данных Zorv в каталог</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Открытие каталога</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Изменение параметров каталога</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Управление списком последних каталогов</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Сохранение каталога</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Дублирование каталога</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Обновление каталогов проектов</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Восстановление резервной копии</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>Что такое папка</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Создание новой папки</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Удаление папки</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Вырезание/копирование папки</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Вставка папки</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Смена значка папки</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>Что такое материал</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Создание нового материала</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Удаление материала</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Вырезание/копирование материала</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Вставка материала</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>Что такое компонент</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Создание нового компонента</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Удаление компонента</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Вырезание/копирование компонента</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Вставка компонента</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>Что такое ссылка</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Создание новой ссылки</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Удаление ссылки</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Вырезание/копирование ссылки</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Вставка ссылки</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>Что такое атрибут</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Добавление атрибута</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Управление избранными атрибутами</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Удаление атрибута</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Вырезание/копирование атрибута</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Вставка атрибута</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Управление порядком отображения атрибутов</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>Как работают формулы</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>Редактор формул</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Создание формулы</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Поиск формул с ошибками</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation>Справка Tarvelo: функции</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation>Справка Tarvelo: атрибуты</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation>Справка Tarvelo: двери и окна</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Сохранение формулы в избранном</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Использование формулы из избранного</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Управление избранными формулами</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>Поиск в каталоге</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Управление фильтрами поиска</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Поиск и замена</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>Что такое шаблон</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Создание шаблона</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Управление атрибутами шаблона</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Управление шаблонами</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Импорт/экспорт шаблона</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>Что такое внешняя библиотека</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Добавление внешней библиотеки</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Управление внешними библиотеками</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Импорт элементов в каталог</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Синхронизация элементов каталога</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Введение</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Каталог</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Избранные формулы</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Внешняя библиотека</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Статья</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Показать статью</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Копировать ссылку в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Отображение</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Развернуть все</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Свернуть все</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Загрузка ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1433,6 +1889,13 @@
     <message>
         <source>SOMME</source>
         <translation>СУММА</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -1973,469 +2436,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Используемая версия Tarvelo</translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation>Отчёт об ошибках Tarvelo</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Инструменты</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Открыть файл</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation>Удалить файл</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation>Отчёт об ошибках не найден.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Дата</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>Удалить этот отчёт?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation>Справка и поддержка</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Выход</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation>Знакомство с Quillory Editor</translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation>Интерфейс: ActionBar</translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation>Интерфейс: Иерархия</translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation>Интерфейс: Атрибуты</translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation>Смена языка</translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation>Подключение каталога к проекту</translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation>Настройка отображения каталога в Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation>Выбор материала каталога в Tarvelo</translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation>Создание ведомости объёмов работ</translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation>Обновление данных Tarvelo</translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation>Чтение отчётов об ошибках Tarvelo</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation>Что такое каталог</translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Новый каталог</translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Преобразование базы данных Zorv в каталог</translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Открытие каталога</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation>Изменение параметров каталога</translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation>Управление списком последних каталогов</translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation>Сохранение каталога</translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation>Дублирование каталога</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation>Обновление каталогов проектов</translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Восстановление резервной копии</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation>Что такое папка</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation>Создание новой папки</translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation>Удаление папки</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation>Вырезание/копирование папки</translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation>Вставка папки</translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation>Смена значка папки</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation>Что такое материал</translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation>Создание нового материала</translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation>Удаление материала</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation>Вырезание/копирование материала</translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation>Вставка материала</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation>Что такое компонент</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation>Создание нового компонента</translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation>Удаление компонента</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation>Вырезание/копирование компонента</translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation>Вставка компонента</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation>Что такое ссылка</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation>Создание новой ссылки</translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation>Удаление ссылки</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation>Вырезание/копирование ссылки</translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation>Вставка ссылки</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation>Что такое атрибут</translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation>Добавление атрибута</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation>Управление избранными атрибутами</translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation>Удаление атрибута</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation>Вырезание/копирование атрибута</translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation>Вставка атрибута</translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation>Управление порядком отображения атрибутов</translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation>Как работают формулы</translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation>Редактор формул</translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation>Создание формулы</translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation>Поиск формул с ошибками</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation>Справка Tarvelo: функции</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation>Справка Tarvelo: атрибуты</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation>Справка Tarvelo: двери и окна</translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation>Сохранение формулы в избранном</translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation>Использование формулы из избранного</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation>Управление избранными формулами</translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation>Поиск в каталоге</translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation>Управление фильтрами поиска</translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation>Поиск и замена</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation>Что такое шаблон</translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation>Создание шаблона</translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation>Управление атрибутами шаблона</translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation>Управление шаблонами</translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation>Импорт/экспорт шаблона</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation>Что такое внешняя библиотека</translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation>Добавление внешней библиотеки</translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation>Управление внешними библиотеками</translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation>Импорт элементов в каталог</translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation>Синхронизация элементов каталога</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Введение</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Каталог</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Материал</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Ссылка</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Атрибут</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Формула</translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation>Избранные формулы</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation>Шаблон</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Внешняя библиотека</translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation>Статья</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation>Показать статью</translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation>Копировать ссылку в буфер обмена</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Отображение</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Развернуть</translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation>Развернуть все</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Свернуть</translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation>Свернуть все</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation>Загрузка ...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
     </message>
 </context>
 </TS>

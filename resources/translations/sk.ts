@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Verzia Tarvelo na použitie</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Protokol chýb Tarvelo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvoriť priečinok</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Odstrániť súbor</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>Nenašiel sa žiadny protokol chýb.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>Chcete odstrániť tento protokol?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -360,6 +415,400 @@
     <message>
         <source>Non</source>
         <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Pomocník a podpora</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať hľadanie</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation>Predstavenie Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Rozhranie: ActionBar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Rozhranie: Hierarchia</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Rozhranie: Atribúty</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Zmena jazyka</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Pripojenie katalógu k projektu</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation>Nastavenie zobrazenia katalógu v Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation>Výber materiálu z katalógu v Tarvelo</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Vytvorenie výkazu výmer</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Obnovenie údajov Tarvelo</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation>Čítanie protokolov chýb Tarvelo</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>Čo je katalóg</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nový katalóg</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation>Prevod databázy Zorv na katalóg</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Otvorenie katalógu</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Zmena nastavení katalógu</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Správa zoznamu posledných katalógov</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Uloženie katalógu</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Duplikovanie katalógu</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Aktualizácia katalógov vašich projektov</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Obnovenie zálohy</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>Čo je priečinok</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Vytvorenie nového priečinka</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Odstránenie priečinka</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Vystrihnutie/kopírovanie priečinka</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Vloženie priečinka</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Zmena ikony priečinka</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>Čo je materiál</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Vytvorenie nového materiálu</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Odstránenie materiálu</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Vystrihnutie/kopírovanie materiálu</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Vloženie materiálu</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>Čo je komponent</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Vytvorenie nového komponentu</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Odstránenie komponentu</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Vystrihnutie/kopírovanie komponentu</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Vloženie komponentu</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>Čo je odkaz</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Vytvorenie nového odkazu</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Odstránenie odkazu</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Vystrihnutie/kopírovanie odkazu</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Vloženie odkazu</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>Čo je atribút</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Pridanie atribútu</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Správa obľúbených atribútov</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Odstránenie atribútu</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Vystrihnutie/kopírovanie atribútu</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Vloženie atribútu</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Správa poradia zobrazenia atribútov</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>Ako fungujú vzorce</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>Editor vzorcov</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Vytvorenie vzorca</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Hľadanie vzorcov obsahujúcich chyby</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation>Pomocník Tarvelo: funkcie</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation>Pomocník Tarvelo: atribúty</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation>Pomocník Tarvelo: dvere a okná</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Uloženie vzorca do obľúbených</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Použitie vzorca z obľúbených</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Správa obľúbených vzorcov</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>Hľadanie v katalógu</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Správa filtrov hľadania</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Hľadať a nahradiť</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>Čo je šablóna</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Vytvorenie šablóny</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Správa atribútov šablóny</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Správa šablón</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Import/export šablóny</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>Čo je externá knižnica</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Pridanie externej knižnice</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Správa externých knižníc</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Import prvkov do katalógu</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Synchronizácia prvkov katalógu</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Úvod</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalóg</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Obľúbené vzorce</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Šablóna</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externá knižnica</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Článok</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Zobraziť článok</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Kopírovať odkaz do schránky</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Zobrazenie</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Rozbaliť</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Rozbaliť všetko</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Zbaliť</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Zbaliť všetko</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Sťahovanie ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1433,6 +1889,13 @@
     <message>
         <source>SOMME</source>
         <translation>SUMA</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
@@ -1973,469 +2436,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Verzia Tarvelo na použitie</translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation>Protokol chýb Tarvelo</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Nástroje</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otvoriť súbor</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otvoriť priečinok</translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation>Odstrániť súbor</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Obnoviť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation>Nenašiel sa žiadny protokol chýb.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Dátum</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>Chcete odstrániť tento protokol?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation>Pomocník</translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation>Pomocník a podpora</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazať hľadanie</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Ukončiť</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation>Predstavenie Quillory Editor</translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation>Rozhranie: ActionBar</translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation>Rozhranie: Hierarchia</translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation>Rozhranie: Atribúty</translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation>Zmena jazyka</translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation>Pripojenie katalógu k projektu</translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation>Nastavenie zobrazenia katalógu v Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation>Výber materiálu z katalógu v Tarvelo</translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation>Vytvorenie výkazu výmer</translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation>Obnovenie údajov Tarvelo</translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation>Čítanie protokolov chýb Tarvelo</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation>Čo je katalóg</translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nový katalóg</translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Prevod databázy Zorv na katalóg</translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Otvorenie katalógu</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation>Zmena nastavení katalógu</translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation>Správa zoznamu posledných katalógov</translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation>Uloženie katalógu</translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation>Duplikovanie katalógu</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation>Aktualizácia katalógov vašich projektov</translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Obnovenie zálohy</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation>Čo je priečinok</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation>Vytvorenie nového priečinka</translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation>Odstránenie priečinka</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation>Vystrihnutie/kopírovanie priečinka</translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation>Vloženie priečinka</translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation>Zmena ikony priečinka</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation>Čo je materiál</translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation>Vytvorenie nového materiálu</translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation>Odstránenie materiálu</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation>Vystrihnutie/kopírovanie materiálu</translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation>Vloženie materiálu</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation>Čo je komponent</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation>Vytvorenie nového komponentu</translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation>Odstránenie komponentu</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation>Vystrihnutie/kopírovanie komponentu</translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation>Vloženie komponentu</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation>Čo je odkaz</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation>Vytvorenie nového odkazu</translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation>Odstránenie odkazu</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation>Vystrihnutie/kopírovanie odkazu</translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation>Vloženie odkazu</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation>Čo je atribút</translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation>Pridanie atribútu</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation>Správa obľúbených atribútov</translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation>Odstránenie atribútu</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation>Vystrihnutie/kopírovanie atribútu</translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation>Vloženie atribútu</translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation>Správa poradia zobrazenia atribútov</translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation>Ako fungujú vzorce</translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation>Editor vzorcov</translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation>Vytvorenie vzorca</translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation>Hľadanie vzorcov obsahujúcich chyby</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation>Pomocník Tarvelo: funkcie</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation>Pomocník Tarvelo: atribúty</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation>Pomocník Tarvelo: dvere a okná</translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation>Uloženie vzorca do obľúbených</translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation>Použitie vzorca z obľúbených</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation>Správa obľúbených vzorcov</translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation>Hľadanie v katalógu</translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation>Správa filtrov hľadania</translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation>Hľadať a nahradiť</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation>Čo je šablóna</translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation>Vytvorenie šablóny</translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation>Správa atribútov šablóny</translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation>Správa šablón</translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation>Import/export šablóny</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation>Čo je externá knižnica</translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation>Pridanie externej knižnice</translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation>Správa externých knižníc</translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation>Import prvkov do katalógu</translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation>Synchronizácia prvkov katalógu</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Úvod</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Katalóg</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Priečinok</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponent</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Odkaz</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribút</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation>Obľúbené vzorce</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation>Šablóna</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externá knižnica</translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation>Článok</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation>Zobraziť článok</translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation>Kopírovať odkaz do schránky</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Zobrazenie</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Rozbaliť</translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation>Rozbaliť všetko</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Zbaliť</translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation>Zbaliť všetko</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation>Sťahovanie ...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,61 @@
     </message>
 </context>
 <context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Version Tarvelo à utiliser</source>
+        <translation>Različica Tarvelo za uporabo</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
+        <translation>Poročilo o napakah Tarvelo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Orodja</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <source>Supprimer le fichier</source>
+        <translation>Izbriši datoteko</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Osveži</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
+        <translation>Ni najdenega poročila o napakah.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce rapport?</source>
+        <translation>Ali želite izbrisati to poročilo?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -360,6 +415,400 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Aide et Support</source>
+        <translation>Pomoč in podpora</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>Présentation du Quillory Editor</source>
+        <translation>Predstavitev programa Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Interface : ActionBar</source>
+        <translation>Vmesnik: ActionBar</translation>
+    </message>
+    <message>
+        <source>Interface : Hiérarchie</source>
+        <translation>Vmesnik: Hierarhija</translation>
+    </message>
+    <message>
+        <source>Interface : Attributs</source>
+        <translation>Vmesnik: Atributi</translation>
+    </message>
+    <message>
+        <source>Changer la langue</source>
+        <translation>Sprememba jezika</translation>
+    </message>
+    <message>
+        <source>Connecter un catalogue à un projet</source>
+        <translation>Povezava kataloga s projektom</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
+        <translation>Nastavitev prikaza kataloga v programu Tarvelo</translation>
+    </message>
+    <message>
+        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
+        <translation>Izbira materiala iz kataloga v programu Tarvelo</translation>
+    </message>
+    <message>
+        <source>Créer un quantitatif</source>
+        <translation>Izdelava popisa del</translation>
+    </message>
+    <message>
+        <source>Rafraichir les données Tarvelo</source>
+        <translation>Osvežitev podatkov Tarvelo</translation>
+    </message>
+    <message>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
+        <translation>Branje poročil o napakah programa Tarvelo</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>Kaj je katalog</translation>
+    </message>
+    <message>
+        <source>Nouveau catalogue</source>
+        <translation>Nov katalog</translation>
+    </message>
+    <message>
+        <source>Convertir une base de données Zorv en catalogue</source>
+        <translation>Pretvorba zbirke podatkov Zorv v katalog</translation>
+    </message>
+    <message>
+        <source>Ouvrir un catalogue</source>
+        <translation>Odpiranje kataloga</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres du catalogue</source>
+        <translation>Sprememba nastavitev kataloga</translation>
+    </message>
+    <message>
+        <source>Gérer la liste des catalogues récents</source>
+        <translation>Upravljanje seznama nedavnih katalogov</translation>
+    </message>
+    <message>
+        <source>Enregistrer un catalogue</source>
+        <translation>Shranjevanje kataloga</translation>
+    </message>
+    <message>
+        <source>Dupliquer un catalogue</source>
+        <translation>Podvajanje kataloga</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues de vos projets</source>
+        <translation>Posodobitev katalogov vaših projektov</translation>
+    </message>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Obnovitev varnostne kopije</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>Kaj je mapa</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau dossier</source>
+        <translation>Ustvarjanje nove mape</translation>
+    </message>
+    <message>
+        <source>Supprimer un dossier</source>
+        <translation>Brisanje mape</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un dossier</source>
+        <translation>Izrezovanje/kopiranje mape</translation>
+    </message>
+    <message>
+        <source>Coller un dossier</source>
+        <translation>Lepljenje mape</translation>
+    </message>
+    <message>
+        <source>Changer icône dossier</source>
+        <translation>Sprememba ikone mape</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>Kaj je material</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel ouvrage</source>
+        <translation>Ustvarjanje novega materiala</translation>
+    </message>
+    <message>
+        <source>Supprimer un ouvrage</source>
+        <translation>Brisanje materiala</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un ouvrage</source>
+        <translation>Izrezovanje/kopiranje materiala</translation>
+    </message>
+    <message>
+        <source>Coller un ouvrage</source>
+        <translation>Lepljenje materiala</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>Kaj je komponenta</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau composant</source>
+        <translation>Ustvarjanje nove komponente</translation>
+    </message>
+    <message>
+        <source>Supprimer un composant</source>
+        <translation>Brisanje komponente</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un composant</source>
+        <translation>Izrezovanje/kopiranje komponente</translation>
+    </message>
+    <message>
+        <source>Coller un composant</source>
+        <translation>Lepljenje komponente</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>Kaj je povezava</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau lien</source>
+        <translation>Ustvarjanje nove povezave</translation>
+    </message>
+    <message>
+        <source>Supprimer un lien</source>
+        <translation>Brisanje povezave</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un lien</source>
+        <translation>Izrezovanje/kopiranje povezave</translation>
+    </message>
+    <message>
+        <source>Coller un lien</source>
+        <translation>Lepljenje povezave</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>Kaj je atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter un attribut</source>
+        <translation>Dodajanje atributa</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris d&apos;attributs</source>
+        <translation>Upravljanje priljubljenih atributov</translation>
+    </message>
+    <message>
+        <source>Supprimer un attribut</source>
+        <translation>Brisanje atributa</translation>
+    </message>
+    <message>
+        <source>Couper/Copier un attribut</source>
+        <translation>Izrezovanje/kopiranje atributa</translation>
+    </message>
+    <message>
+        <source>Coller un attribut</source>
+        <translation>Lepljenje atributa</translation>
+    </message>
+    <message>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Upravljanje vrstnega reda prikaza atributov</translation>
+    </message>
+    <message>
+        <source>Fonctionnement des formules</source>
+        <translation>Delovanje formul</translation>
+    </message>
+    <message>
+        <source>L&apos;éditeur de formules</source>
+        <translation>Urejevalnik formul</translation>
+    </message>
+    <message>
+        <source>Créer une formule</source>
+        <translation>Ustvarjanje formule</translation>
+    </message>
+    <message>
+        <source>Rechercher les formules contenant des erreurs</source>
+        <translation>Iskanje formul z napakami</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les fonctions</source>
+        <translation>Pomoč za Tarvelo: funkcije</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les attributs</source>
+        <translation>Pomoč za Tarvelo: atributi</translation>
+    </message>
+    <message>
+        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <translation>Pomoč za Tarvelo: vrata in okna</translation>
+    </message>
+    <message>
+        <source>Enregistrer une formule dans mes favoris</source>
+        <translation>Shranjevanje formule med priljubljene</translation>
+    </message>
+    <message>
+        <source>Utiliser une formule de vos favoris</source>
+        <translation>Uporaba formule iz priljubljenih</translation>
+    </message>
+    <message>
+        <source>Gérer vos favoris de formule</source>
+        <translation>Upravljanje priljubljenih formul</translation>
+    </message>
+    <message>
+        <source>Rechercher dans votre catalogue</source>
+        <translation>Iskanje po katalogu</translation>
+    </message>
+    <message>
+        <source>Gérer les filtres de la recherche</source>
+        <translation>Upravljanje filtrov iskanja</translation>
+    </message>
+    <message>
+        <source>Rechercher et remplacer</source>
+        <translation>Najdi in zamenjaj</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>Kaj je predloga</translation>
+    </message>
+    <message>
+        <source>Créer un modèle</source>
+        <translation>Ustvarjanje predloge</translation>
+    </message>
+    <message>
+        <source>Gérer les attributs d&apos;un modèle</source>
+        <translation>Upravljanje atributov predloge</translation>
+    </message>
+    <message>
+        <source>Gérer les modèles</source>
+        <translation>Upravljanje predlog</translation>
+    </message>
+    <message>
+        <source>Importer/exporter un modèle</source>
+        <translation>Uvoz/izvoz predloge</translation>
+    </message>
+    <message>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>Kaj je zunanja knjižnica</translation>
+    </message>
+    <message>
+        <source>Ajouter une bible externe</source>
+        <translation>Dodajanje zunanje knjižnice</translation>
+    </message>
+    <message>
+        <source>Gérer vos bibles externes</source>
+        <translation>Upravljanje zunanjih knjižnic</translation>
+    </message>
+    <message>
+        <source>Importer des éléments dans votre catalogue</source>
+        <translation>Uvoz elementov v katalog</translation>
+    </message>
+    <message>
+        <source>Synchroniser les éléments de votre catalogue</source>
+        <translation>Sinhronizacija elementov kataloga</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Uvod</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Povezava</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Favoris de formule</source>
+        <translation>Priljubljene formule</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Predloga</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Zunanja knjižnica</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Članek</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;article</source>
+        <translation>Prikaži članek</translation>
+    </message>
+    <message>
+        <source>Copier le lien dans le presse-papier</source>
+        <translation>Kopiraj povezavo v odložišče</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Razširi</translation>
+    </message>
+    <message>
+        <source>Déplier tous</source>
+        <translation>Razširi vse</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Strni</translation>
+    </message>
+    <message>
+        <source>Replier tous</source>
+        <translation>Strni vse</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Téléchargement ...</source>
+        <translation>Prenašanje ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Fichier</source>
@@ -1433,6 +1889,13 @@
     <message>
         <source>SOMME</source>
         <translation>VSOTA</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -1973,469 +2436,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorReport</name>
-    <message>
-        <source>Version Tarvelo à utiliser</source>
-        <translation>Različica Tarvelo za uporabo</translation>
-    </message>
-    <message>
-        <source>Rapport d&apos;erreurs Tarvelo</source>
-        <translation>Poročilo o napakah Tarvelo</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Orodja</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Odpri datoteko</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Odpri mapo</translation>
-    </message>
-    <message>
-        <source>Supprimer le fichier</source>
-        <translation>Izbriši datoteko</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Osveži</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Aucun rapport d&apos;erreurs trouvées.</source>
-        <translation>Ni najdenega poročila o napakah.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>Ali želite izbrisati to poročilo?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Aide</source>
-        <translation>Pomoč</translation>
-    </message>
-    <message>
-        <source>Aide et Support</source>
-        <translation>Pomoč in podpora</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Počisti iskanje</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Izhod</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>Présentation du Quillory Editor</source>
-        <translation>Predstavitev programa Quillory Editor</translation>
-    </message>
-    <message>
-        <source>Interface : ActionBar</source>
-        <translation>Vmesnik: ActionBar</translation>
-    </message>
-    <message>
-        <source>Interface : Hiérarchie</source>
-        <translation>Vmesnik: Hierarhija</translation>
-    </message>
-    <message>
-        <source>Interface : Attributs</source>
-        <translation>Vmesnik: Atributi</translation>
-    </message>
-    <message>
-        <source>Changer la langue</source>
-        <translation>Sprememba jezika</translation>
-    </message>
-    <message>
-        <source>Connecter un catalogue à un projet</source>
-        <translation>Povezava kataloga s projektom</translation>
-    </message>
-    <message>
-        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
-        <translation>Nastavitev prikaza kataloga v programu Tarvelo</translation>
-    </message>
-    <message>
-        <source>Choisir un ouvrage de votre catalogue dans Tarvelo</source>
-        <translation>Izbira materiala iz kataloga v programu Tarvelo</translation>
-    </message>
-    <message>
-        <source>Créer un quantitatif</source>
-        <translation>Izdelava popisa del</translation>
-    </message>
-    <message>
-        <source>Rafraichir les données Tarvelo</source>
-        <translation>Osvežitev podatkov Tarvelo</translation>
-    </message>
-    <message>
-        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
-        <translation>Branje poročil o napakah programa Tarvelo</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
-        <translation>Kaj je katalog</translation>
-    </message>
-    <message>
-        <source>Nouveau catalogue</source>
-        <translation>Nov katalog</translation>
-    </message>
-    <message>
-        <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Pretvorba zbirke podatkov Zorv v katalog</translation>
-    </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Odpiranje kataloga</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres du catalogue</source>
-        <translation>Sprememba nastavitev kataloga</translation>
-    </message>
-    <message>
-        <source>Gérer la liste des catalogues récents</source>
-        <translation>Upravljanje seznama nedavnih katalogov</translation>
-    </message>
-    <message>
-        <source>Enregistrer un catalogue</source>
-        <translation>Shranjevanje kataloga</translation>
-    </message>
-    <message>
-        <source>Dupliquer un catalogue</source>
-        <translation>Podvajanje kataloga</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues de vos projets</source>
-        <translation>Posodobitev katalogov vaših projektov</translation>
-    </message>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Obnovitev varnostne kopije</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un dossier</source>
-        <translation>Kaj je mapa</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau dossier</source>
-        <translation>Ustvarjanje nove mape</translation>
-    </message>
-    <message>
-        <source>Supprimer un dossier</source>
-        <translation>Brisanje mape</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un dossier</source>
-        <translation>Izrezovanje/kopiranje mape</translation>
-    </message>
-    <message>
-        <source>Coller un dossier</source>
-        <translation>Lepljenje mape</translation>
-    </message>
-    <message>
-        <source>Changer icône dossier</source>
-        <translation>Sprememba ikone mape</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
-        <translation>Kaj je material</translation>
-    </message>
-    <message>
-        <source>Créer un nouvel ouvrage</source>
-        <translation>Ustvarjanje novega materiala</translation>
-    </message>
-    <message>
-        <source>Supprimer un ouvrage</source>
-        <translation>Brisanje materiala</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un ouvrage</source>
-        <translation>Izrezovanje/kopiranje materiala</translation>
-    </message>
-    <message>
-        <source>Coller un ouvrage</source>
-        <translation>Lepljenje materiala</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un composant</source>
-        <translation>Kaj je komponenta</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau composant</source>
-        <translation>Ustvarjanje nove komponente</translation>
-    </message>
-    <message>
-        <source>Supprimer un composant</source>
-        <translation>Brisanje komponente</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un composant</source>
-        <translation>Izrezovanje/kopiranje komponente</translation>
-    </message>
-    <message>
-        <source>Coller un composant</source>
-        <translation>Lepljenje komponente</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un lien</source>
-        <translation>Kaj je povezava</translation>
-    </message>
-    <message>
-        <source>Créer un nouveau lien</source>
-        <translation>Ustvarjanje nove povezave</translation>
-    </message>
-    <message>
-        <source>Supprimer un lien</source>
-        <translation>Brisanje povezave</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un lien</source>
-        <translation>Izrezovanje/kopiranje povezave</translation>
-    </message>
-    <message>
-        <source>Coller un lien</source>
-        <translation>Lepljenje povezave</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est-ce qu&apos;un attribut</source>
-        <translation>Kaj je atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter un attribut</source>
-        <translation>Dodajanje atributa</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris d&apos;attributs</source>
-        <translation>Upravljanje priljubljenih atributov</translation>
-    </message>
-    <message>
-        <source>Supprimer un attribut</source>
-        <translation>Brisanje atributa</translation>
-    </message>
-    <message>
-        <source>Couper/Copier un attribut</source>
-        <translation>Izrezovanje/kopiranje atributa</translation>
-    </message>
-    <message>
-        <source>Coller un attribut</source>
-        <translation>Lepljenje atributa</translation>
-    </message>
-    <message>
-        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
-        <translation>Upravljanje vrstnega reda prikaza atributov</translation>
-    </message>
-    <message>
-        <source>Fonctionnement des formules</source>
-        <translation>Delovanje formul</translation>
-    </message>
-    <message>
-        <source>L&apos;éditeur de formules</source>
-        <translation>Urejevalnik formul</translation>
-    </message>
-    <message>
-        <source>Créer une formule</source>
-        <translation>Ustvarjanje formule</translation>
-    </message>
-    <message>
-        <source>Rechercher les formules contenant des erreurs</source>
-        <translation>Iskanje formul z napakami</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les fonctions</source>
-        <translation>Pomoč za Tarvelo: funkcije</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les attributs</source>
-        <translation>Pomoč za Tarvelo: atributi</translation>
-    </message>
-    <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
-        <translation>Pomoč za Tarvelo: vrata in okna</translation>
-    </message>
-    <message>
-        <source>Enregistrer une formule dans mes favoris</source>
-        <translation>Shranjevanje formule med priljubljene</translation>
-    </message>
-    <message>
-        <source>Utiliser une formule de vos favoris</source>
-        <translation>Uporaba formule iz priljubljenih</translation>
-    </message>
-    <message>
-        <source>Gérer vos favoris de formule</source>
-        <translation>Upravljanje priljubljenih formul</translation>
-    </message>
-    <message>
-        <source>Rechercher dans votre catalogue</source>
-        <translation>Iskanje po katalogu</translation>
-    </message>
-    <message>
-        <source>Gérer les filtres de la recherche</source>
-        <translation>Upravljanje filtrov iskanja</translation>
-    </message>
-    <message>
-        <source>Rechercher et remplacer</source>
-        <translation>Najdi in zamenjaj</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;un modèle</source>
-        <translation>Kaj je predloga</translation>
-    </message>
-    <message>
-        <source>Créer un modèle</source>
-        <translation>Ustvarjanje predloge</translation>
-    </message>
-    <message>
-        <source>Gérer les attributs d&apos;un modèle</source>
-        <translation>Upravljanje atributov predloge</translation>
-    </message>
-    <message>
-        <source>Gérer les modèles</source>
-        <translation>Upravljanje predlog</translation>
-    </message>
-    <message>
-        <source>Importer/exporter un modèle</source>
-        <translation>Uvoz/izvoz predloge</translation>
-    </message>
-    <message>
-        <source>Qu&apos;est ce qu&apos;une bible externe</source>
-        <translation>Kaj je zunanja knjižnica</translation>
-    </message>
-    <message>
-        <source>Ajouter une bible externe</source>
-        <translation>Dodajanje zunanje knjižnice</translation>
-    </message>
-    <message>
-        <source>Gérer vos bibles externes</source>
-        <translation>Upravljanje zunanjih knjižnic</translation>
-    </message>
-    <message>
-        <source>Importer des éléments dans votre catalogue</source>
-        <translation>Uvoz elementov v katalog</translation>
-    </message>
-    <message>
-        <source>Synchroniser les éléments de votre catalogue</source>
-        <translation>Sinhronizacija elementov kataloga</translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation>Uvod</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Katalog</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Povezava</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Favoris de formule</source>
-        <translation>Priljubljene formule</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Modèle</source>
-        <translation>Predloga</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Zunanja knjižnica</translation>
-    </message>
-    <message>
-        <source>Article</source>
-        <translation>Članek</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;article</source>
-        <translation>Prikaži članek</translation>
-    </message>
-    <message>
-        <source>Copier le lien dans le presse-papier</source>
-        <translation>Kopiraj povezavo v odložišče</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Razširi</translation>
-    </message>
-    <message>
-        <source>Déplier tous</source>
-        <translation>Razširi vse</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Strni</translation>
-    </message>
-    <message>
-        <source>Replier tous</source>
-        <translation>Strni vse</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Téléchargement ...</source>
-        <translation>Prenašanje ...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateManager</name>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
     </message>
 </context>
 </TS>
