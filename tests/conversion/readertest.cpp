@@ -1,0 +1,75 @@
+#include "readertest.h"
+
+#include "document/converttemplate.h"
+
+#include "tree/catalogmodel.h"
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+QString write_workbook(const QString &path, const QList<SheetRow> &rows, const char *sheet_name)
+{
+    const QByteArray name = QFile::encodeName(path);
+    lxw_workbook *book = workbook_new(name.constData());
+    lxw_worksheet *sheet = workbook_add_worksheet(book, sheet_name);
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < rows.at(row).size(); ++column) {
+            const QVariant &cell = rows.at(row).at(column);
+            switch (cell.userType()) {
+            case QMetaType::QString:
+                worksheet_write_string(sheet, row, column, cell.toString().toUtf8().constData(),
+                                       nullptr);
+                break;
+            case QMetaType::Bool:
+                worksheet_write_boolean(sheet, row, column, cell.toBool() ? 1 : 0, nullptr);
+                break;
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Double:
+                worksheet_write_number(sheet, row, column, cell.toDouble(), nullptr);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    workbook_close(book);
+    return path;
+}
+
+ReadResult run_reader(ConvertTemplate &reader)
+{
+    ReadResult result;
+    QObject::connect(&reader, &ConvertTemplate::loading_completed,
+                     [&result](QStandardItemModel *model, const QStringList &expanded,
+                               const QStringList &selected, const QString &name) {
+                         auto *catalog = qobject_cast<CatalogModel *>(model);
+                         catalog->setParent(nullptr);
+                         result.model.reset(catalog);
+                         result.expanded = expanded;
+                         result.selected = selected;
+                         result.title = name;
+                         result.emitted.append("loading_completed");
+                     });
+    QObject::connect(&reader, &ConvertTemplate::errors_signal,
+                     [&result](const QStringList &errors) {
+                         result.errors = errors;
+                         result.emitted.append("errors_signal");
+                     });
+    QObject::connect(&reader, &ConvertTemplate::number_error_signal,
+                     [&result](const QStringList &numbers) {
+                         result.numbers = numbers;
+                         result.emitted.append("number_error_signal");
+                     });
+    reader.run();
+    result.materials = reader.materials();
+    result.links = reader.links();
+    result.materials_with_links = reader.materials_with_links();
+    return result;
+}
+
+QStringList ReaderTest::lines(const ReadResult &result, bool attributes)
+{
+    return result.model ? tree_lines(result.model->root(), attributes) : QStringList{"<no model>"};
+}
