@@ -15,7 +15,14 @@ public:
         int index;
     };
 
-    enum class Added { attribute, code, description, group, duplicate };
+    enum class Added
+    {
+        attribute,
+        code,
+        description,
+        group,
+        duplicate
+    };
 
     // Takes the column of one title's number, in column order. Members of the layer, filling
     // and room groups are left out (their editors need the whole group); a number already held

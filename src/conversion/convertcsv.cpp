@@ -55,8 +55,8 @@ QStringList ConvertCSV::read_lines() const
 {
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        log_reader(owner, QStringLiteral("read_lines"), file_path + QStringLiteral(" : ") +
-                                                            file.errorString());
+        log_reader(owner, QStringLiteral("read_lines"),
+                   file_path + QStringLiteral(" : ") + file.errorString());
         return QStringList();
     }
     QString text = decode_text_file(file.readAll());

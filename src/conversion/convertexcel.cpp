@@ -233,8 +233,7 @@ QStandardItemModel *ConvertExcel::fill_list(const ObjExcel &object) const
 void ConvertExcel::model_add(QStandardItem *row, const ObjExcel &object)
 {
     for (const auto &[number, value] : object.attributes()) {
-        QStandardItemModel *list =
-            number == QLatin1String("111") ? fill_list(object) : nullptr;
+        QStandardItemModel *list = number == QLatin1String("111") ? fill_list(object) : nullptr;
         append_reader_row(row, creation->attribute_line(value, number, list), owner);
     }
     for (const std::unique_ptr<ObjExcel> &child : object.children_list()) {

@@ -50,8 +50,7 @@ void ConvertPendrixExcel::Record::add_attribute(const QString &number, const QSt
 }
 
 ConvertPendrixExcel::ConvertPendrixExcel(TarveloDatas *tarvelo, const QString &file_path,
-                                         const QString &bdd_title, bool conversion,
-                                         QObject *parent)
+                                         const QString &bdd_title, bool conversion, QObject *parent)
     : ConvertTemplate(tarvelo, file_path, bdd_title, conversion, parent)
 {
 }
@@ -98,8 +97,8 @@ ConvertPendrixExcel::get_row_datas(const QVector<QVariant> &row, int cells, int 
 {
     try {
         if (cells < cells_needed) {
-            report(step_row, QStringLiteral("the row holds fewer than nine cells") +
-                                 row_mark(row_number));
+            report(step_row,
+                   QStringLiteral("the row holds fewer than nine cells") + row_mark(row_number));
             return std::nullopt;
         }
         const QString previous_code = previous ? previous->code : QString();

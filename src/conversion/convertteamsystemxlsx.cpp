@@ -18,11 +18,11 @@ constexpr int material_length = 13;
 constexpr int first_row = 3;
 constexpr int cells_needed = 6;
 
-constexpr int column_code = 0;             // A
-constexpr int column_short = 1;            // B
-constexpr int column_long = 2;             // C
-constexpr int column_unit = 4;             // E
-constexpr int column_price = 5;            // F
+constexpr int column_code = 0;  // A
+constexpr int column_short = 1; // B
+constexpr int column_long = 2;  // C
+constexpr int column_unit = 4;  // E
+constexpr int column_price = 5; // F
 
 } // namespace
 
@@ -50,8 +50,8 @@ bool ConvertTeamSystemXlsx::run()
     }
     bool result = true;
     try {
-        TeamSystemPlacement placement(tarvelo, cat_model->root(), folder_length,
-                                      material_length, errors_list, owner);
+        TeamSystemPlacement placement(tarvelo, cat_model->root(), folder_length, material_length,
+                                      errors_list, owner);
         // A row holds its values only; it counts as many cells as the sheet has columns.
         const int cells = sheet->max_column();
         const QVector<QVector<QVariant>> &rows = sheet->rows();
@@ -59,12 +59,13 @@ bool ConvertTeamSystemXlsx::run()
             const int row_number = index + 1;
             const RowDatas datas = creation_get_datas(rows.at(index), cells, row_number);
             if (datas.code.isEmpty()) {
-                report(QStringLiteral("run"), QStringLiteral("code_len == 0") + row_mark(row_number));
+                report(QStringLiteral("run"),
+                       QStringLiteral("code_len == 0") + row_mark(row_number));
                 continue;
             }
-            placement.creation_add_item(datas.code, datas.short_description,
-                                        datas.long_description, datas.unit, datas.price,
-                                        QStringLiteral("'%1'").arg(datas.code) + row_mark(row_number));
+            placement.creation_add_item(
+                datas.code, datas.short_description, datas.long_description, datas.unit,
+                datas.price, QStringLiteral("'%1'").arg(datas.code) + row_mark(row_number));
         }
     } catch (const std::exception &error) {
         report(QStringLiteral("run"), QString::fromLocal8Bit(error.what()));

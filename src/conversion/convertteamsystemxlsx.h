@@ -24,9 +24,8 @@ public:
         QString price;
     };
 
-    ConvertTeamSystemXlsx(TarveloDatas *tarvelo, const QString &file_path,
-                          const QString &bdd_title, bool conversion = false,
-                          QObject *parent = nullptr);
+    ConvertTeamSystemXlsx(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
+                          bool conversion = false, QObject *parent = nullptr);
 
     bool run() override;
 

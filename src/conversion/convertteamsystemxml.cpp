@@ -75,8 +75,8 @@ bool ConvertTeamSystemXml::run()
         collect(reinterpret_cast<xmlNodePtr>(document.get()), "unitaDiMisura", units);
         convert_get_unit_dict(units);
 
-        TeamSystemPlacement placement(tarvelo, cat_model->root(), folder_length,
-                                      material_length, errors_list, owner);
+        TeamSystemPlacement placement(tarvelo, cat_model->root(), folder_length, material_length,
+                                      errors_list, owner);
         QVector<xmlNodePtr> products;
         collect(reinterpret_cast<xmlNodePtr>(document.get()), "prodotto", products);
         for (int index = 0; index < products.size(); ++index) {

@@ -17,9 +17,8 @@ class ConvertTeamSystemXml : public ConvertTemplate
     Q_OBJECT
 
 public:
-    ConvertTeamSystemXml(TarveloDatas *tarvelo, const QString &file_path,
-                         const QString &bdd_title, bool conversion = false,
-                         QObject *parent = nullptr);
+    ConvertTeamSystemXml(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
+                         bool conversion = false, QObject *parent = nullptr);
 
     bool run() override;
 

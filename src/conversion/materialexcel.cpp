@@ -2,8 +2,7 @@
 
 #include "foundation/elementkinds.h"
 
-MaterialExcel::MaterialExcel(const QString &name, ObjExcel *his_parent)
-    : ObjExcel(name, his_parent)
+MaterialExcel::MaterialExcel(const QString &name, ObjExcel *his_parent) : ObjExcel(name, his_parent)
 {
 }
 

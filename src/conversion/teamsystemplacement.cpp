@@ -42,8 +42,9 @@ bool TeamSystemPlacement::creation_add_item(const QString &code, const QString &
 
     QStandardItem *parent = level == 0 ? m_root : level <= 3 ? m_folders[level - 1] : m_material;
     if (parent == nullptr) {
-        report_reader_error(m_errors, m_owner, QStringLiteral("creation_add_item"),
-                            QStringLiteral("no %1 above %2").arg(QLatin1String(level_names[level - 1]), where));
+        report_reader_error(
+            m_errors, m_owner, QStringLiteral("creation_add_item"),
+            QStringLiteral("no %1 above %2").arg(QLatin1String(level_names[level - 1]), where));
         return false;
     }
 
@@ -75,17 +76,14 @@ void TeamSystemPlacement::creation_add_attributes(QStandardItem *element,
 {
     Creation *creation = m_tarvelo->creation_line;
     if (!unit.isEmpty())
-        append_reader_row(element,
-                          creation->attribute_line(unit, QStringLiteral("202"),
-                                                   m_tarvelo->model_units),
-                          m_owner);
+        append_reader_row(
+            element, creation->attribute_line(unit, QStringLiteral("202"), m_tarvelo->model_units),
+            m_owner);
     if (!price.isEmpty())
-        append_reader_row(element, creation->attribute_line(price, QStringLiteral("203")),
-                          m_owner);
+        append_reader_row(element, creation->attribute_line(price, QStringLiteral("203")), m_owner);
     if (!long_description.isEmpty())
-        append_reader_row(element,
-                          creation->attribute_line(long_description, QStringLiteral("208")),
-                          m_owner);
+        append_reader_row(
+            element, creation->attribute_line(long_description, QStringLiteral("208")), m_owner);
     if (component)
         append_reader_row(element,
                           creation->attribute_line(m_tarvelo->formulas->formula_get_default(unit),

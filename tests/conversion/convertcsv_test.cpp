@@ -24,9 +24,9 @@ TEST_F(ConvertCSVTest, ReadsMaterialsOrComponentsAsAnswered)
     ReadResult result = read(content);
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(result.emitted, QStringList{"loading_completed"});
-    EXPECT_EQ(lines(result), (QStringList{"Folder Prix", "  @207 ", "  Material M1 [Mur]",
-                                          "    @207 Mur", "    @202 m² [1]", "  Material M2",
-                                          "    @207 ", "    @202 m [2]"}));
+    EXPECT_EQ(lines(result),
+              (QStringList{"Folder Prix", "  @207 ", "  Material M1 [Mur]", "    @207 Mur",
+                           "    @202 m² [1]", "  Material M2", "    @207 ", "    @202 m [2]"}));
     EXPECT_TRUE(result.materials.isEmpty());
 
     result = read(content, false);
@@ -55,7 +55,10 @@ const QList<CsvCase> &csv_cases()
          "83\t207;x\t202\nA\tb;c\tm\n",
          {"Folder Prix", "  Material A", "    @202 m [2]"},
          {}},
-        {"PipeAsLastChoice", "83|202\nA|m\n", {"Folder Prix", "  Material A", "    @202 m [2]"}, {}},
+        {"PipeAsLastChoice",
+         "83|202\nA|m\n",
+         {"Folder Prix", "  Material A", "    @202 m [2]"},
+         {}},
         {"OneLine", "83;207;202", {}, {"run -- the file holds fewer than two lines"}},
         {"NoSeparator", "83\nA\n", {}, {"run -- not find_separator"}},
         {"NoCodeColumn", "207;202\nA;m\n", {}, {"run -- 83 not in columns_base"}},
@@ -117,7 +120,8 @@ TEST_F(ConvertCSVTest, ReadsUtf8AndWindows1252Files)
 {
     for (const QByteArray &content :
          {QByteArray("83;207\nA;B\xE9ton arm\xE9\n"), QByteArray("83;207\nA;Béton armé\n"),
-          QByteArray("\xEF\xBB\xBF" "83;207\nA;Béton armé\n")}) {
+          QByteArray("\xEF\xBB\xBF"
+                     "83;207\nA;Béton armé\n")}) {
         const ReadResult result = read(content);
         EXPECT_EQ(lines(result, false), (QStringList{"Folder Prix", "  Material A [Béton armé]"}))
             << content.toStdString();

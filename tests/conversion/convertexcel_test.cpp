@@ -64,6 +64,7 @@ TEST_F(ConvertExcelTest, ReadsAnElementListIntoItsTree)
                              }));
     EXPECT_TRUE(result.materials.isEmpty());
     EXPECT_TRUE(result.expanded.isEmpty());
+    EXPECT_TRUE(kinds_with_tooltips(result).isEmpty());
 }
 
 // Each case: the sheet after the title row, the tree without attribute rows, the errors.
@@ -99,9 +100,7 @@ const QList<ElementCase> &element_cases()
          {"Folder F", "  Material M", "    @202 m [2]"},
          {"load_material_excel -- error add_children (row 4)"}},
         {"WholeNumberParentNamesAWholeNumberMaterial",
-         {{"Folder", none, none, "F"},
-          {"Material", "F", none, 12},
-          {"Component", 12, none, "C"}},
+         {{"Folder", none, none, "F"}, {"Material", "F", none, 12}, {"Component", 12, none, "C"}},
          {"Folder F", "  Material 12", "    Component C"},
          {}},
         {"MaterialNamingTheFolderOfTheSameNameGoesIntoIt",
@@ -169,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElementListCases, ::testing::Range(0, 9),
 TEST_F(ConvertExcelTest, TitleRowProblemsStopTheReading)
 {
     // Five titles, four of them the element list's: component rows without a code column.
-    ReadResult result = read({{"Type", "Parent", "Attribute", "Value", "Prix"},
-                              {"Folder", none, none, "F"}});
+    ReadResult result =
+        read({{"Type", "Parent", "Attribute", "Value", "Prix"}, {"Folder", none, none, "F"}});
     EXPECT_EQ(result.errors, (QStringList{"load_component_excel -- number not found (column 1)",
                                           "load_component_excel -- number not found (column 2)",
                                           "load_component_excel -- number not found (column 3)",
@@ -186,6 +185,15 @@ TEST_F(ConvertExcelTest, TitleRowProblemsStopTheReading)
 
     result = read({{"Type", 2.5, "Attribute", "Value"}});
     EXPECT_EQ(result.errors, QStringList{"run -- the title of column 2 is not text"});
+
+    result = read({});
+    EXPECT_EQ(result.errors, QStringList{"run -- colum_count == 0"});
+
+    // A title of blanks ends the title row: the four titles before it make the element list.
+    result =
+        read({{"Type", "Parent", "Attribute", "Value", "  ", "Prix"}, {"Folder", none, none, "F"}});
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(lines(result, false), QStringList{"Folder F"});
 }
 
 TEST_F(ConvertExcelTest, AMissingWorkbookGivesAnEmptyModelAndOneError)
@@ -213,27 +221,13 @@ TEST_F(ConvertExcelTest, ReadsComponentRows)
     // The second code column ("code", the host name of 83) replaces the first; group members
     // (141, 118) are left out; attribute columns follow their numbers.
     EXPECT_EQ(lines(result), (QStringList{
-                                 "Folder liste",
-                                 "  @207 ",
-                                 "  Component  [Poteau]",
-                                 "    @207 Poteau",
-                                 "    @99 2.500",
-                                 "    @202 m² [1]",
-                                 "    @600 True",
-                                 "  Component ",
-                                 "    @207 ",
-                                 "    @99 3",
-                                 "    @202  [6]",
-                                 "    @600 ",
-                                 "  Component ",
-                                 "    @207 ",
-                                 "    @99 ",
-                                 "    @202  [6]",
-                                 "    @600 ",
-                                 "  Component  [4.250]",
-                                 "    @207 4.250",
-                                 "    @99 ",
-                                 "    @202  [6]",
+                                 "Folder liste",    "  @207 ",       "  Component  [Poteau]",
+                                 "    @207 Poteau", "    @99 2.500", "    @202 m² [1]",
+                                 "    @600 True",   "  Component ",  "    @207 ",
+                                 "    @99 3",       "    @202  [6]", "    @600 ",
+                                 "  Component ",    "    @207 ",     "    @99 ",
+                                 "    @202  [6]",   "    @600 ",     "  Component  [4.250]",
+                                 "    @207 4.250",  "    @99 ",      "    @202  [6]",
                                  "    @600 ",
                              }));
 }
@@ -256,6 +250,6 @@ TEST_F(ConvertExcelTest, ComponentRowsFollowTheCatalogsCodeAttribute)
     attribut_default_obj.set_current(QStringLiteral("507"));
     const ReadResult result = read({{"83", "507"}, {"a", "b"}});
     EXPECT_TRUE(result.errors.isEmpty());
-    EXPECT_EQ(lines(result), (QStringList{"Folder liste", "  @207 ", "  Component b",
-                                          "    @207 ", "    @83 a"}));
+    EXPECT_EQ(lines(result),
+              (QStringList{"Folder liste", "  @207 ", "  Component b", "    @207 ", "    @83 a"}));
 }

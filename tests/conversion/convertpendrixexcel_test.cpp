@@ -14,8 +14,8 @@ SheetRow pendrix(const QVariant &code, const QVariant &type, const QVariant &des
     return {code, type, description, unit, text, number, none, none, value};
 }
 
-const SheetRow header = {"Teilleistungsnummer", "Typ", "Kurztext", "Einheit", "Langtext",
-                         "Attribut", "G", "H", "Wert"};
+const SheetRow header = {
+    "Teilleistungsnummer", "Typ", "Kurztext", "Einheit", "Langtext", "Attribut", "G", "H", "Wert"};
 
 } // namespace
 
@@ -87,6 +87,7 @@ TEST_F(ConvertPendrixExcelTest, ReadsMaterialsAndMergedComponents)
                            "get_row_datas -- the type cell holds no text (row 17)"}));
     EXPECT_EQ(materials_upper, (QStringList{"E1", "BEAM", "DALLE", "BEAM - 1"}));
     EXPECT_TRUE(result.materials.isEmpty());
+    EXPECT_EQ(kinds_with_tooltips(result), (QStringList{"Material", "Component"}));
 }
 
 TEST_F(ConvertPendrixExcelTest, ASheetOfEightColumnsDropsEveryRow)

@@ -69,6 +69,7 @@ TEST_F(TeamSystemTest, XmlCodesPlaceTheirProducts)
               (QStringList{"convert_get_unit_dict -- unitaDiMisuraId is missing (line 5)",
                            "run -- code_val is empty (product 10)"}));
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
+    EXPECT_EQ(kinds_with_tooltips(result), QStringList{"Component"});
 }
 
 TEST_F(TeamSystemTest, XmlItemWithoutItsParentLevelIsReportedAndSkipped)
@@ -82,16 +83,15 @@ TEST_F(TeamSystemTest, XmlItemWithoutItsParentLevelIsReportedAndSkipped)
     ConvertTeamSystemXml reader(datas(), host.environment.write_file("ts.xml", content), "TS");
     const ReadResult result = run_reader(reader);
     EXPECT_EQ(lines(result, false), (QStringList{"Folder 1", "  Folder 01"}));
-    EXPECT_EQ(result.errors,
-              (QStringList{
-                  "creation_add_item -- no third-level folder above '01.A01.001' (product 1)",
-                  "creation_add_item -- no material above '01.A01.00001.a' (product 3)"}));
+    EXPECT_EQ(
+        result.errors,
+        (QStringList{"creation_add_item -- no third-level folder above '01.A01.001' (product 1)",
+                     "creation_add_item -- no material above '01.A01.00001.a' (product 3)"}));
 }
 
 TEST_F(TeamSystemTest, XmlThatCannotBeParsedGivesAnEmptyModel)
 {
-    ConvertTeamSystemXml reader(datas(), host.environment.write_file("ts.xml", "<Documento"),
-                                "TS");
+    ConvertTeamSystemXml reader(datas(), host.environment.write_file("ts.xml", "<Documento"), "TS");
     const ReadResult result = run_reader(reader);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     EXPECT_EQ(result.model->rowCount(), 0);
@@ -149,14 +149,14 @@ TEST_F(TeamSystemTest, WorkbookCodesPlaceTheirRowsAndPricesKeepTheirValue)
                              }));
     EXPECT_EQ(result.errors,
               (QStringList{"run -- code_len == 0 (row 7)", "run -- code_len == 0 (row 12)"}));
+    EXPECT_EQ(kinds_with_tooltips(result), QStringList{"Component"});
 }
 
 TEST_F(TeamSystemTest, WorkbookRowsWithoutTheirParentOrTooShortAreReported)
 {
     ConvertTeamSystemXlsx orphan(
         datas(),
-        workbook("orphan.xlsx", {{"A"}, {"B"}, {"01.A0001.1.001", "C", none, none, "m", 1}}),
-        "TS");
+        workbook("orphan.xlsx", {{"A"}, {"B"}, {"01.A0001.1.001", "C", none, none, "m", 1}}), "TS");
     ReadResult result = run_reader(orphan);
     EXPECT_EQ(result.model->rowCount(), 0);
     EXPECT_EQ(result.errors,

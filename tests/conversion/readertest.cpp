@@ -2,6 +2,7 @@
 
 #include "document/converttemplate.h"
 
+#include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 
 #include <QFile>
@@ -72,4 +73,28 @@ ReadResult run_reader(ConvertTemplate &reader)
 QStringList ReaderTest::lines(const ReadResult &result, bool attributes)
 {
     return result.model ? tree_lines(result.model->root(), attributes) : QStringList{"<no model>"};
+}
+
+namespace {
+
+void collect_tooltip_kinds(const QStandardItem *parent, QStringList &kinds)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        const CatalogItem *cell = CatalogItem::from(parent->child(row));
+        if (cell == nullptr || !CatalogItem::is_element(cell))
+            continue;
+        if (cell->tooltips() && !kinds.contains(cell->kind_code()))
+            kinds.append(cell->kind_code());
+        collect_tooltip_kinds(cell, kinds);
+    }
+}
+
+} // namespace
+
+QStringList ReaderTest::kinds_with_tooltips(const ReadResult &result)
+{
+    QStringList kinds;
+    if (result.model)
+        collect_tooltip_kinds(result.model->root(), kinds);
+    return kinds;
 }

@@ -44,6 +44,8 @@ protected:
     TarveloDatas *datas() const { return host.datas.get(); }
     // The tree of a result as text lines (see tree_lines).
     static QStringList lines(const ReadResult &result, bool attributes = true);
+    // The kinds of the elements built with their explanatory tooltip, each once.
+    static QStringList kinds_with_tooltips(const ReadResult &result);
 
     SampleHost host;
 };
