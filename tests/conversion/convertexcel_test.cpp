@@ -4,6 +4,8 @@
 
 #include "foundation/attributedefault.h"
 
+#include <QDate>
+
 namespace {
 
 const QVariant none;
@@ -36,6 +38,7 @@ TEST_F(ConvertExcelTest, ReadsAnElementListIntoItsTree)
         {"Attribute", true, 600, "MB20"},
         {"Component", "C1", none, "MB20"},
         {"Attribute", 1.5, 99, "C1"},
+        {"Attribute", QDate(2025, 3, 7), 303, "C1"},
         {"Link", "MB30", none, "MB20"},
         {"Composant", "C2", none, "MB20"},
         {"Ouvrage", "MB25", none, "Béton"},
@@ -57,6 +60,7 @@ TEST_F(ConvertExcelTest, ReadsAnElementListIntoItsTree)
                                  "      Component C1",
                                  "        @207 ",
                                  "        @99 1.5",
+                                 "        @303 07/03/2025",
                                  "      Component C2",
                                  "        @207 ",
                                  "    Material MB25 [Mur béton 25]",

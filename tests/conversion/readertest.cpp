@@ -5,6 +5,7 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <xlsxwriter.h>
@@ -14,6 +15,8 @@ QString write_workbook(const QString &path, const QList<SheetRow> &rows, const c
     const QByteArray name = QFile::encodeName(path);
     lxw_workbook *book = workbook_new(name.constData());
     lxw_worksheet *sheet = workbook_add_worksheet(book, sheet_name);
+    lxw_format *date_format = workbook_add_format(book);
+    format_set_num_format(date_format, "dd/mm/yyyy");
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < rows.at(row).size(); ++column) {
             const QVariant &cell = rows.at(row).at(column);
@@ -30,6 +33,12 @@ QString write_workbook(const QString &path, const QList<SheetRow> &rows, const c
             case QMetaType::Double:
                 worksheet_write_number(sheet, row, column, cell.toDouble(), nullptr);
                 break;
+            case QMetaType::QDate: {
+                const QDate date = cell.toDate();
+                lxw_datetime stamp = {date.year(), date.month(), date.day(), 0, 0, 0};
+                worksheet_write_datetime(sheet, row, column, &stamp, date_format);
+                break;
+            }
             default:
                 break;
             }

@@ -22,7 +22,7 @@ inline void PrintTo(const QString &text, std::ostream *stream)
 }
 
 // One workbook cell as a test writes it: a QString as text, an int, a qlonglong or a double as
-// a number, a bool as a logical value, an invalid QVariant as no cell at all.
+// a number, a QDate as a date, a bool as a logical value, an invalid QVariant as no cell at all.
 using SheetRow = QList<QVariant>;
 
 // Writes a one-sheet workbook with libxlsxwriter; returns its path.
