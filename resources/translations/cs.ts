@@ -2438,4 +2438,19 @@
         <translation>Vše</translation>
     </message>
 </context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Určete typ databáze</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+</context>
 </TS>

@@ -2438,4 +2438,19 @@
         <translation>Alle</translation>
     </message>
 </context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Art der Datenbank festlegen</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+</context>
 </TS>

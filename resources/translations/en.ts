@@ -2438,4 +2438,19 @@
         <translation>All</translation>
     </message>
 </context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Define the type of database</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+</context>
 </TS>

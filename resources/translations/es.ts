@@ -2438,4 +2438,19 @@
         <translation>Todos</translation>
     </message>
 </context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Definir el tipo de base de datos</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+</context>
 </TS>

@@ -2438,4 +2438,19 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -2438,4 +2438,19 @@
         <translation>Sve</translation>
     </message>
 </context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Odredite vrstu baze podataka</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+</context>
 </TS>

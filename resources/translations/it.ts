@@ -2438,4 +2438,19 @@
         <translation>Tutti</translation>
     </message>
 </context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Definire il tipo di banca dati</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+</context>
 </TS>

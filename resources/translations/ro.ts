@@ -2438,4 +2438,19 @@
         <translation>Toate</translation>
     </message>
 </context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Definiți tipul bazei de date</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+</context>
 </TS>

@@ -2438,4 +2438,19 @@
         <translation>Все</translation>
     </message>
 </context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Укажите тип базы данных</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+</context>
 </TS>

@@ -2438,4 +2438,19 @@
         <translation>Všetky</translation>
     </message>
 </context>
+<context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Určte typ databázy</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+</context>
 </TS>

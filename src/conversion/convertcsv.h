@@ -1,0 +1,41 @@
+#pragma once
+
+#include "document/converttemplate.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Reads a delimited text file into a new catalog tree: one folder named after the file, one
+// material or component per line (the user chooses at every reading), one column per
+// attribute, titled by its number or host name. The separator is the first of tab, ";" and
+// "|" found in the title row; fields are split plainly, without quoting.
+class ConvertCSV : public ConvertTemplate
+{
+    Q_OBJECT
+
+public:
+    // Asked before every reading: true makes the lines materials, false components.
+    using RowKindQuestion = std::function<bool()>;
+
+    // Without a question the lines become materials, the question's default answer.
+    ConvertCSV(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
+               bool conversion = false, RowKindQuestion question = RowKindQuestion(),
+               QObject *parent = nullptr);
+
+    bool run() override;
+
+    QChar separator() const { return m_separator; }
+
+private:
+    bool read(const QStringList &lines);
+    // The lines of the file, each trimmed of blanks but not of separators.
+    QStringList read_lines() const;
+    QString trimmed_line(const QString &line) const;
+    void report(const QString &detail);
+
+    RowKindQuestion m_question;
+    QChar m_separator = QLatin1Char('\t');
+    bool m_materials = false;
+};

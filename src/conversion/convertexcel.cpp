@@ -1,0 +1,314 @@
+#include "convertexcel.h"
+
+#include "attributecolumns.h"
+#include "componentexcel.h"
+#include "folderexcel.h"
+#include "materialexcel.h"
+#include "readerrows.h"
+#include "rootexcel.h"
+#include "workbookcells.h"
+
+#include "foundation/elementkinds.h"
+#include "foundation/pathtools.h"
+#include "foundation/xlsxreader.h"
+
+#include "host/creation.h"
+#include "host/tarvelodatas.h"
+
+#include "tree/catalogmodel.h"
+
+#include <QStandardItem>
+#include <QUrl>
+
+#include <exception>
+
+namespace {
+
+const QString owner = QStringLiteral("ConvertExcel");
+const QString step_material = QStringLiteral("load_material_excel");
+const QString step_component = QStringLiteral("load_component_excel");
+const QStringList element_list_titles = {QStringLiteral("type"), QStringLiteral("parent"),
+                                         QStringLiteral("attribute"), QStringLiteral("value")};
+
+QString whole_digits(const QString &text, bool *ok)
+{
+    const qlonglong number = text.trimmed().toLongLong(ok);
+    return *ok ? QString::number(number) : QString();
+}
+
+// The file's name without extension; for an address, its last segment's.
+QString top_folder_name(const QString &path)
+{
+    if (path.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
+        return find_filename(QUrl(path).path());
+    return find_filename(path);
+}
+
+} // namespace
+
+ConvertExcel::ConvertExcel(TarveloDatas *tarvelo, const QString &file_path,
+                           const QString &bdd_title, bool conversion, QObject *parent)
+    : ConvertTemplate(tarvelo, file_path, bdd_title, conversion, parent),
+      m_root(std::make_unique<RootExcel>())
+{
+}
+
+ConvertExcel::~ConvertExcel() = default;
+
+void ConvertExcel::report(const QString &function, const QString &detail)
+{
+    report_reader_error(errors_list, owner, function, detail);
+}
+
+bool ConvertExcel::run()
+{
+    start_loading();
+    bool result = false;
+    try {
+        const std::optional<XlsxWorkbook> workbook = excel_load_workbook(file_path);
+        const XlsxSheet *sheet = workbook ? workbook->active() : nullptr;
+        QHash<QString, int> columns;
+        if (!workbook) {
+            report(QStringLiteral("run"), QStringLiteral("no workbook could be read"));
+        } else if (sheet == nullptr) {
+            report(QStringLiteral("run"), QStringLiteral("column count is not a whole number"));
+        } else if (sheet->max_column() == 0) {
+            report(QStringLiteral("run"), QStringLiteral("colum_count == 0"));
+        } else if (read_titles(*sheet, columns)) {
+            QStringList titles = columns.keys();
+            titles.sort();
+            QStringList expected = element_list_titles;
+            expected.sort();
+            result = titles == expected ? load_material_excel(*sheet, columns)
+                                        : load_component_excel(*sheet, columns);
+        }
+    } catch (const std::exception &error) {
+        report(QStringLiteral("run"), QString::fromLocal8Bit(error.what()));
+        result = false;
+    }
+    end_loading();
+    return result;
+}
+
+bool ConvertExcel::read_titles(const XlsxSheet &sheet, QHash<QString, int> &columns)
+{
+    for (int column = 1; column <= sheet.max_column(); ++column) {
+        const QVariant cell = sheet.cell(1, column);
+        if (!cell_is_text(cell) && !cell_is_whole(cell)) {
+            report(QStringLiteral("run"),
+                   QStringLiteral("the title of column %1 is not text").arg(column));
+            return false;
+        }
+        const QString title = cell_text_or_whole(cell).trimmed().toLower();
+        if (title.isEmpty())
+            break;
+        columns.insert(title, column - 1);
+    }
+    return true;
+}
+
+bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QString, int> &columns)
+{
+    const int type_column = columns.value(QStringLiteral("type"));
+    const int parent_column = columns.value(QStringLiteral("parent"));
+    const int attribute_column = columns.value(QStringLiteral("attribute"));
+    const int value_column = columns.value(QStringLiteral("value"));
+
+    ObjExcel *current_parent = m_root.get();
+    ObjExcel *current_element = nullptr;
+    const QVector<QVector<QVariant>> &rows = sheet.rows();
+    for (int index = 1; index < rows.size(); ++index) {
+        const QVector<QVariant> &row = rows.at(index);
+        const int row_number = index + 1;
+        const QVariant &type_cell = row_cell(row, type_column);
+        if (!cell_is_text(type_cell) || type_cell.toString().isEmpty())
+            continue;
+        const QString type = type_cell.toString().toLower();
+        // Decimal numbers and dates are kept as text: the row factory then shapes them by the
+        // attribute's kind instead of losing them.
+        const QString value = cell_value_text(row_cell(row, value_column), -1);
+
+        if (attribute_code_list.contains(type)) {
+            if (current_element == nullptr) {
+                report(step_material, QStringLiteral("error object") + row_mark(row_number));
+                continue;
+            }
+            const QVariant &number_cell = row_cell(row, attribute_column);
+            QString number;
+            if (cell_is_whole(number_cell)) {
+                number = QString::number(number_cell.toLongLong());
+            } else {
+                bool ok = false;
+                if (cell_is_text(number_cell))
+                    number = whole_digits(number_cell.toString(), &ok);
+                if (!ok) {
+                    report(step_material,
+                           QStringLiteral("attribute number '%1' is not a whole number")
+                                   .arg(cell_value_text(number_cell, -1)) +
+                               row_mark(row_number));
+                    continue;
+                }
+            }
+            current_element->add_attribute(number, value);
+            continue;
+        }
+
+        const QString parent_name = cell_text_or_whole(row_cell(row, parent_column));
+        const bool material_row = material_code_list.contains(type);
+        if (parent_name.isEmpty() || current_parent == nullptr) {
+            current_parent = m_root.get();
+        } else if (parent_name == current_parent->name()) {
+            // A folder and the material inside it often share a name: a material naming it
+            // means the folder.
+            if (material_row && current_parent->kind_code() == material_code)
+                current_parent = current_parent->his_parent();
+        } else {
+            current_parent = get_parent(current_parent, parent_name);
+            if (current_parent == nullptr) {
+                report(step_material, QStringLiteral("parent '%1' not found").arg(parent_name) +
+                                          row_mark(row_number));
+                continue;
+            }
+        }
+
+        std::unique_ptr<ObjExcel> element;
+        QString refusal;
+        if (folder_code_list.contains(type)) {
+            element = std::make_unique<FolderExcel>(value, current_parent);
+            refusal = QStringLiteral("error add_children");
+        } else if (material_row) {
+            element = std::make_unique<MaterialExcel>(value, current_parent);
+            refusal = QStringLiteral("error add_children 2");
+        } else if (component_code_list.contains(type)) {
+            element = std::make_unique<ComponentExcel>(value, current_parent);
+            refusal = QStringLiteral("error add_children 3");
+        } else {
+            continue;
+        }
+        ObjExcel *created = element.get();
+        if (!current_parent->add_children(element)) {
+            report(step_material, refusal + row_mark(row_number));
+            continue;
+        }
+        current_element = created;
+        if (created->kind_code() != component_code)
+            current_parent = created;
+    }
+    model_add(cat_model->root(), *m_root);
+    return true;
+}
+
+ObjExcel *ConvertExcel::get_parent(ObjExcel *from, const QString &name)
+{
+    while (true) {
+        if (from == nullptr || from->his_parent() == nullptr) {
+            report(QStringLiteral("get_parent"), QStringLiteral("obj_parent is missing"));
+            return nullptr;
+        }
+        ObjExcel *up = from->his_parent();
+        if (up->name() == name)
+            return up;
+        for (const std::unique_ptr<ObjExcel> &child : up->children_list()) {
+            if (child->name() == name)
+                return child.get();
+        }
+        from = up;
+    }
+}
+
+QStandardItemModel *ConvertExcel::fill_list(const ObjExcel &object) const
+{
+    const QString kind = object.attribute(QStringLiteral("118"));
+    if (kind == QLatin1String("1"))
+        return tarvelo->model_haching;
+    if (kind == QLatin1String("2"))
+        return tarvelo->model_pattern;
+    if (kind == QLatin1String("3"))
+        return tarvelo->model_color;
+    if (kind == QLatin1String("5"))
+        return tarvelo->model_style;
+    return nullptr;
+}
+
+void ConvertExcel::model_add(QStandardItem *row, const ObjExcel &object)
+{
+    for (const auto &[number, value] : object.attributes()) {
+        QStandardItemModel *list = number == QLatin1String("111") ? fill_list(object) : nullptr;
+        append_reader_row(row, creation->attribute_line(value, number, list), owner);
+    }
+    for (const std::unique_ptr<ObjExcel> &child : object.children_list()) {
+        const QString kind = child->kind_code();
+        CatalogRow line;
+        if (kind == folder_code)
+            line = creation->folder_line(child->name(), child->description(), QString(), false);
+        else if (kind == material_code)
+            line = creation->material_line(child->name(), child->description(), 0, false);
+        else if (kind == component_code)
+            line = creation->component_line(child->name(), child->description(), false);
+        if (line.isEmpty()) {
+            report(QStringLiteral("model_add"), QStringLiteral("bad child"));
+            continue;
+        }
+        model_add(line.first(), *child);
+        append_reader_row(row, line, owner);
+    }
+}
+
+bool ConvertExcel::load_component_excel(const XlsxSheet &sheet, const QHash<QString, int> &columns)
+{
+    QVector<QPair<int, QString>> titles;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        titles.append({it.value(), it.key()});
+    std::sort(titles.begin(), titles.end());
+
+    AttributeColumns table;
+    for (const auto &[index, title] : std::as_const(titles)) {
+        bool whole = false;
+        title.toLongLong(&whole);
+        const QString number = whole ? title : tarvelo->find_number_by_name(title);
+        if (number.isEmpty()) {
+            report(step_component, QStringLiteral("number not found") +
+                                       QStringLiteral(" (column %1)").arg(index + 1));
+            continue;
+        }
+        if (table.add(number, index) == AttributeColumns::Added::duplicate)
+            report(step_component, QStringLiteral("number in columns_dict") +
+                                       QStringLiteral(" (column %1)").arg(index + 1));
+    }
+    if (!table.has_code()) {
+        report(step_component, QStringLiteral("83 not in columns_base"));
+        return false;
+    }
+    table.sort();
+
+    const CatalogRow folder =
+        creation->folder_line(top_folder_name(file_path), QString(), QString(), false);
+    if (folder.isEmpty())
+        return false;
+    // Rows hold their values only: cells beyond a row's last value are empty.
+    const int column_count = sheet.max_column();
+    const QVector<QVector<QVariant>> &rows = sheet.rows();
+    for (int index = 1; index < rows.size(); ++index) {
+        const QVector<QVariant> &row = rows.at(index);
+        const QString name = cell_value_text(row_cell(row, table.code_index()), 3);
+        const QString description =
+            table.description_index() < 0
+                ? QString()
+                : cell_value_text(row_cell(row, table.description_index()), 3);
+        const CatalogRow component = creation->component_line(name, description, false);
+        for (const AttributeColumns::Column &column : table.attributes()) {
+            if (column.index >= column_count) {
+                report(step_component,
+                       QStringLiteral("column > column_count") + row_mark(index + 1));
+                continue;
+            }
+            append_reader_row(component.first(),
+                              creation->attribute_line(
+                                  cell_value_text(row_cell(row, column.index), 3), column.number),
+                              owner);
+        }
+        append_reader_row(folder.first(), component, owner);
+    }
+    append_reader_row(cat_model->root(), folder, owner);
+    return true;
+}

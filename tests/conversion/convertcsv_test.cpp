@@ -1,0 +1,139 @@
+#include "readertest.h"
+
+#include "conversion/convertcsv.h"
+
+class ConvertCSVTest : public ReaderTest
+{
+protected:
+    ReadResult read(const QByteArray &content, bool materials = true)
+    {
+        const QString path = host.environment.write_file("Prix.csv", content);
+        ConvertCSV reader(datas(), path, "Prix", false, [this, materials] {
+            ++questions;
+            return materials;
+        });
+        return run_reader(reader);
+    }
+
+    int questions = 0;
+};
+
+TEST_F(ConvertCSVTest, ReadsMaterialsOrComponentsAsAnswered)
+{
+    const QByteArray content = "83;207;202\r\nM1;Mur;m²\r\nM2;;m\r\n\r\n";
+    ReadResult result = read(content);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(result.emitted, QStringList{"loading_completed"});
+    EXPECT_EQ(lines(result),
+              (QStringList{"Folder Prix", "  @207 ", "  Material M1 [Mur]", "    @207 Mur",
+                           "    @202 m² [1]", "  Material M2", "    @207 ", "    @202 m [2]"}));
+    EXPECT_TRUE(result.materials.isEmpty());
+
+    result = read(content, false);
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(lines(result, false),
+              (QStringList{"Folder Prix", "  Component M1 [Mur]", "  Component M2"}));
+}
+
+// Each case: the file, the tree without 207 rows, the errors.
+struct CsvCase
+{
+    const char *name;
+    QByteArray content;
+    QStringList tree;
+    QStringList errors;
+};
+
+class CsvCases : public ConvertCSVTest, public ::testing::WithParamInterface<int>
+{
+};
+
+const QList<CsvCase> &csv_cases()
+{
+    static const QList<CsvCase> cases = {
+        {"TabWinsOverSemicolonInTheTitleRow",
+         "83\t207;x\t202\nA\tb;c\tm\n",
+         {"Folder Prix", "  Material A", "    @202 m [2]"},
+         {}},
+        {"PipeAsLastChoice",
+         "83|202\nA|m\n",
+         {"Folder Prix", "  Material A", "    @202 m [2]"},
+         {}},
+        {"OneLine", "83;207;202", {}, {"run -- the file holds fewer than two lines"}},
+        {"NoSeparator", "83\nA\n", {}, {"run -- not find_separator"}},
+        {"NoCodeColumn", "207;202\nA;m\n", {}, {"run -- 83 not in columns_base"}},
+        {"TitlesByNameZeroAndUnknownSkipped",
+         "0;Code;Inconnu;Unité;  Description \nx;A;y;m;Mur\n",
+         {"Folder Prix", "  Material A [Mur]", "    @202 m [2]"},
+         {}},
+        {"SameNumberTwice",
+         "83;202;202\nA;m;cm\n",
+         {"Folder Prix", "  Material A", "    @202 m [2]"},
+         {"run -- number in columns_dict (column 3)"}},
+        {"GroupMembersLeftOut",
+         "83;141;118;231;99\nA;1;2;R;5\n",
+         {"Folder Prix", "  Material A", "    @99 5"},
+         {}},
+        {"SeparatorInsideAValueShiftsTheColumns",
+         "83;207;202\nA;Mur;béton;m\n",
+         {"Folder Prix", "  Material A [Mur]", "    @202 béton [6]"},
+         {}},
+        {"ShortLinesLoseTheirMissingCells",
+         "83;207;202\nA\nB;desc\nC;d;m\n",
+         {"Folder Prix", "  Material B [desc]", "  Material C [d]", "    @202 m [2]"},
+         {"run -- column > column_count (row 3)"}},
+        {"ALineWithoutItsCodeIsSkippedAndTheReadGoesOn",
+         "202;207;83\nm;desc\ncm;d;C\n",
+         {"Folder Prix", "  Material C [d]", "    @202 cm [6]"},
+         {"run -- code or description column > column_count (row 2)"}},
+        {"EmptyLeadingAndTrailingFieldsKeepTheirPlace",
+         "207\t83\t202\t99\n\tA\tm\t\n  \t\t\t\n",
+         {"Folder Prix", "  Material A", "    @99 ", "    @202 m [2]"},
+         {}},
+        {"OrderedByNumber",
+         "600;83;202;99\n1;A;m;2\n",
+         {"Folder Prix", "  Material A", "    @99 2", "    @202 m [2]", "    @600 1"},
+         {}},
+    };
+    return cases;
+}
+
+TEST_P(CsvCases, ReadsAsExpected)
+{
+    const CsvCase &test = csv_cases().at(GetParam());
+    const ReadResult result = read(test.content);
+    QStringList tree;
+    for (const QString &line : lines(result)) {
+        if (!line.trimmed().startsWith("@207"))
+            tree.append(line);
+    }
+    EXPECT_EQ(tree, test.tree);
+    EXPECT_EQ(result.errors, test.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvCases, ::testing::Range(0, 13),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(csv_cases().at(info.param).name);
+                         });
+
+TEST_F(ConvertCSVTest, ReadsUtf8AndWindows1252Files)
+{
+    for (const QByteArray &content :
+         {QByteArray("83;207\nA;B\xE9ton arm\xE9\n"), QByteArray("83;207\nA;Béton armé\n"),
+          QByteArray("\xEF\xBB\xBF"
+                     "83;207\nA;Béton armé\n")}) {
+        const ReadResult result = read(content);
+        EXPECT_EQ(lines(result, false), (QStringList{"Folder Prix", "  Material A [Béton armé]"}))
+            << content.toStdString();
+        EXPECT_TRUE(result.errors.isEmpty());
+    }
+}
+
+TEST_F(ConvertCSVTest, AMissingFileEndsWithAnEmptyModel)
+{
+    ConvertCSV reader(datas(), file("absent.csv"), "Absent");
+    const ReadResult result = run_reader(reader);
+    EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
+    EXPECT_EQ(result.model->rowCount(), 0);
+    EXPECT_EQ(result.errors, QStringList{"run -- the file holds fewer than two lines"});
+}

@@ -1,0 +1,259 @@
+#include "readertest.h"
+
+#include "conversion/convertexcel.h"
+
+#include "foundation/attributedefault.h"
+
+#include <QDate>
+
+namespace {
+
+const QVariant none;
+
+} // namespace
+
+class ConvertExcelTest : public ReaderTest
+{
+protected:
+    ReadResult read(const QList<SheetRow> &rows)
+    {
+        ConvertExcel reader(datas(), workbook("liste.xlsx", rows), "Liste");
+        return run_reader(reader);
+    }
+};
+
+TEST_F(ConvertExcelTest, ReadsAnElementListIntoItsTree)
+{
+    const ReadResult result = read({
+        {" tYPE ", "VALUE", "  Attribute", "parent "},
+        {"Folder", "Murs", none, none},
+        {"Attribute", "Murs porteurs", 207, "Murs"},
+        {"Attribute", "m²", 202, "Murs"},
+        {"Dossier", "Béton", none, "Murs"},
+        {"Material", "MB20", none, "Béton"},
+        {"attribut", "Mur béton 20", "207", "MB20"},
+        {"Attribute", "m²", " 0202 ", "MB20"},
+        {"Attribute", "m", 202, "MB20"},
+        {"Attribute", 2, 209, "MB20"},
+        {"Attribute", true, 600, "MB20"},
+        {"Component", "C1", none, "MB20"},
+        {"Attribute", 1.5, 99, "C1"},
+        {"Attribute", QDate(2025, 3, 7), 303, "C1"},
+        {"Link", "MB30", none, "MB20"},
+        {"Composant", "C2", none, "MB20"},
+        {"Ouvrage", "MB25", none, "Béton"},
+        {"Attribute", "Mur béton 25", 207, "MB25"},
+    });
+    EXPECT_EQ(result.emitted, QStringList{"loading_completed"});
+    EXPECT_EQ(result.title, "Liste");
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(lines(result), (QStringList{
+                                 "Folder Murs [Murs porteurs]",
+                                 "  @207 Murs porteurs",
+                                 "  Folder Béton",
+                                 "    @207 ",
+                                 "    Material MB20 [Mur béton 20]",
+                                 "      @207 Mur béton 20",
+                                 "      @202 m² [1]",
+                                 "      @209 Cloisons [2]",
+                                 "      @600 True",
+                                 "      Component C1",
+                                 "        @207 ",
+                                 "        @99 1.5",
+                                 "        @303 07/03/2025",
+                                 "      Component C2",
+                                 "        @207 ",
+                                 "    Material MB25 [Mur béton 25]",
+                                 "      @207 Mur béton 25",
+                             }));
+    EXPECT_TRUE(result.materials.isEmpty());
+    EXPECT_TRUE(result.expanded.isEmpty());
+    EXPECT_TRUE(kinds_with_tooltips(result).isEmpty());
+}
+
+// Each case: the sheet after the title row, the tree without attribute rows, the errors.
+struct ElementCase
+{
+    const char *name;
+    QList<SheetRow> rows;
+    QStringList tree;
+    QStringList errors;
+};
+
+class ElementListCases : public ConvertExcelTest, public ::testing::WithParamInterface<int>
+{
+};
+
+const QList<ElementCase> &element_cases()
+{
+    static const QList<ElementCase> cases = {
+        {"AttributeBeforeAnyElement",
+         {{"Attribute", none, 202, "m"}, {"Folder", none, none, "F"}},
+         {"Folder F"},
+         {"load_material_excel -- error object (row 2)"}},
+        {"RootTakesOnlyFolders",
+         {{"Material", none, none, "M"}, {"Component", none, none, "C"}},
+         {},
+         {"load_material_excel -- error add_children 2 (row 2)",
+          "load_material_excel -- error add_children 3 (row 3)"}},
+        {"FolderBesideMaterialsIsRefusedAndItsAttributesGoAbove",
+         {{"Folder", none, none, "F"},
+          {"Material", "F", none, "M"},
+          {"Folder", "F", none, "G"},
+          {"Attribute", "G", 202, "m"}},
+         {"Folder F", "  Material M", "    @202 m [2]"},
+         {"load_material_excel -- error add_children (row 4)"}},
+        {"WholeNumberParentNamesAWholeNumberMaterial",
+         {{"Folder", none, none, "F"}, {"Material", "F", none, 12}, {"Component", 12, none, "C"}},
+         {"Folder F", "  Material 12", "    Component C"},
+         {}},
+        {"MaterialNamingTheFolderOfTheSameNameGoesIntoIt",
+         {{"Folder", none, none, "W"},
+          {"Material", "W", none, "W"},
+          {"Ouvrage", "W", none, "X"},
+          {"Component", "X", none, "C"}},
+         {"Folder W", "  Material W", "  Material X", "    Component C"},
+         {}},
+        {"ParentFoundAmongAncestorsAndTheirChildren",
+         {{"Folder", none, none, "A"},
+          {"Folder", "A", none, "B"},
+          {"Folder", "B", none, "C"},
+          {"Folder", "A", none, "D"},
+          {"Folder", "B", none, "E"}},
+         {"Folder A", "  Folder B", "    Folder C", "    Folder E", "  Folder D"},
+         {}},
+        {"UnknownParentSkipsTheRowAndTheNextGoesToTheRoot",
+         {{"Folder", none, none, "A"},
+          {"Folder", "Nowhere", none, "B"},
+          {"Folder", "A", none, "C"}},
+         {"Folder A", "Folder C"},
+         {"get_parent -- obj_parent is missing",
+          "load_material_excel -- parent 'Nowhere' not found (row 3)"}},
+        {"OtherTypesAndEmptyTypesCreateNothing",
+         {{"Folder", none, none, "F"},
+          {none, none, none, "ignored"},
+          {"Lien", "F", none, "L"},
+          {"FOLDER", "F", none, "G"}},
+         {"Folder F", "  Folder G"},
+         {}},
+        {"BadAttributeNumbersAreReportedAndSkipped",
+         {{"Folder", none, none, "F"},
+          {"Material", "F", none, "M"},
+          {"Attribute", "M", "abc", "x"},
+          {"Attribute", "M", none, "y"},
+          {"Attribute", "M", 202, "m"}},
+         {"Folder F", "  Material M", "    @202 m [2]"},
+         {"load_material_excel -- attribute number 'abc' is not a whole number (row 4)",
+          "load_material_excel -- attribute number '' is not a whole number (row 5)"}},
+    };
+    return cases;
+}
+
+TEST_P(ElementListCases, ReadsAsExpected)
+{
+    const ElementCase &test = element_cases().at(GetParam());
+    QList<SheetRow> rows{{"Type", "Parent", "Attribute", "Value"}};
+    rows += test.rows;
+    const ReadResult result = read(rows);
+    QStringList tree;
+    for (const QString &line : lines(result)) {
+        if (!line.trimmed().startsWith("@207"))
+            tree.append(line);
+    }
+    EXPECT_EQ(tree, test.tree);
+    EXPECT_EQ(result.errors, test.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ElementListCases, ::testing::Range(0, 9),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(element_cases().at(info.param).name);
+                         });
+
+TEST_F(ConvertExcelTest, TitleRowProblemsStopTheReading)
+{
+    // Five titles, four of them the element list's: component rows without a code column.
+    ReadResult result =
+        read({{"Type", "Parent", "Attribute", "Value", "Prix"}, {"Folder", none, none, "F"}});
+    EXPECT_EQ(result.errors, (QStringList{"load_component_excel -- number not found (column 1)",
+                                          "load_component_excel -- number not found (column 2)",
+                                          "load_component_excel -- number not found (column 3)",
+                                          "load_component_excel -- number not found (column 4)",
+                                          "load_component_excel -- number not found (column 5)",
+                                          "load_component_excel -- 83 not in columns_base"}));
+    EXPECT_EQ(result.model->rowCount(), 0);
+    EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
+
+    result = read({{"Type", none, "Attribute", "Value"}, {"Folder", none, none, "F"}});
+    EXPECT_EQ(result.errors, QStringList{"run -- the title of column 2 is not text"});
+    EXPECT_EQ(result.model->rowCount(), 0);
+
+    result = read({{"Type", 2.5, "Attribute", "Value"}});
+    EXPECT_EQ(result.errors, QStringList{"run -- the title of column 2 is not text"});
+
+    result = read({});
+    EXPECT_EQ(result.errors, QStringList{"run -- colum_count == 0"});
+
+    // A title of blanks ends the title row: the four titles before it make the element list.
+    result =
+        read({{"Type", "Parent", "Attribute", "Value", "  ", "Prix"}, {"Folder", none, none, "F"}});
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(lines(result, false), QStringList{"Folder F"});
+}
+
+TEST_F(ConvertExcelTest, AMissingWorkbookGivesAnEmptyModelAndOneError)
+{
+    ConvertExcel reader(datas(), file("absent.xlsx"), "Absent");
+    const ReadResult result = run_reader(reader);
+    EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
+    EXPECT_EQ(result.model->rowCount(), 0);
+    EXPECT_EQ(result.errors, QStringList{"run -- no workbook could be read"});
+}
+
+TEST_F(ConvertExcelTest, ReadsComponentRows)
+{
+    const ReadResult result = read({
+        {"Prix", "83", "code", "Unité", "207", "141", "118", "99", "202", 600, "Inconnu"},
+        {0.5, "C-01", none, "m²", "Poteau", 3, 1, 2.5, "m", true, "x"},
+        {7, 12, none, none, none, none, none, 3, none, none, none},
+        {},
+        {none, "C-03", none, none, 4.25},
+    });
+    EXPECT_EQ(result.errors,
+              (QStringList{"load_component_excel -- number not found (column 1)",
+                           "load_component_excel -- number in columns_dict (column 9)",
+                           "load_component_excel -- number not found (column 11)"}));
+    // The second code column ("code", the host name of 83) replaces the first; group members
+    // (141, 118) are left out; attribute columns follow their numbers.
+    EXPECT_EQ(lines(result), (QStringList{
+                                 "Folder liste",    "  @207 ",       "  Component  [Poteau]",
+                                 "    @207 Poteau", "    @99 2.500", "    @202 m² [1]",
+                                 "    @600 True",   "  Component ",  "    @207 ",
+                                 "    @99 3",       "    @202  [6]", "    @600 ",
+                                 "  Component ",    "    @207 ",     "    @99 ",
+                                 "    @202  [6]",   "    @600 ",     "  Component  [4.250]",
+                                 "    @207 4.250",  "    @99 ",      "    @202  [6]",
+                                 "    @600 ",
+                             }));
+}
+
+TEST_F(ConvertExcelTest, ComponentRowsNamedByTheCodeColumn)
+{
+    const ReadResult result = read({
+        {"83", "207", "202"},
+        {"C-01", "Poteau", "m"},
+        {12, none, 2.5},
+    });
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(lines(result, false),
+              (QStringList{"Folder liste", "  Component C-01 [Poteau]", "  Component 12"}));
+    EXPECT_EQ(lines(result).mid(6), (QStringList{"    @207 ", "    @202 2.500 [6]"}));
+}
+
+TEST_F(ConvertExcelTest, ComponentRowsFollowTheCatalogsCodeAttribute)
+{
+    attribut_default_obj.set_current(QStringLiteral("507"));
+    const ReadResult result = read({{"83", "507"}, {"a", "b"}});
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(lines(result),
+              (QStringList{"Folder liste", "  @207 ", "  Component b", "    @207 ", "    @83 a"}));
+}
