@@ -259,6 +259,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Define the type of database</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+</context>
+<context>
     <name>CreateMenuPlugin</name>
     <message>
         <source>Erreur ! </source>
@@ -2436,21 +2451,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertCSV</name>
-    <message>
-        <source>Définir le type de base de données</source>
-        <translation>Define the type of database</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Component</translation>
     </message>
 </context>
 </TS>

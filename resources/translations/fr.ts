@@ -259,6 +259,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CreateMenuPlugin</name>
     <message>
         <source>Erreur ! </source>
@@ -2435,21 +2450,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ConvertCSV</name>
-    <message>
-        <source>Définir le type de base de données</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

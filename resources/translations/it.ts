@@ -259,6 +259,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertCSV</name>
+    <message>
+        <source>Définir le type de base de données</source>
+        <translation>Definire il tipo di banca dati</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+</context>
+<context>
     <name>CreateMenuPlugin</name>
     <message>
         <source>Erreur ! </source>
@@ -2436,21 +2451,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertCSV</name>
-    <message>
-        <source>Définir le type de base de données</source>
-        <translation>Definire il tipo di banca dati</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Lavoro</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
     </message>
 </context>
 </TS>
