@@ -70,8 +70,15 @@ PanelFiller::Outcome PanelFiller::fill_folder(QStandardItem *folder)
         log(QStringLiteral("fill_folder"), QStringLiteral("no definition of 207"));
         return Outcome::stopped;
     }
-    m_loader->add_lineedit_str(folder->index(), folder->child(0, col_cat_value),
-                               description_cell(folder), definition, false);
+    // The description row comes first under a folder; a malformed folder shows none rather
+    // than another row's cell.
+    QStandardItem *description = folder->child(0, col_cat_value);
+    if (!CatalogItem::is_kind(description, ItemKind::attribute)) {
+        log(QStringLiteral("fill_folder"), QStringLiteral("no description row"));
+        return Outcome::rules;
+    }
+    m_loader->add_lineedit_str(folder->index(), description, description_cell(folder),
+                               definition, false);
     return Outcome::rules;
 }
 
