@@ -250,3 +250,20 @@ TEST_F(PanelTest, AFactoryEditorCommitsThroughTheUndoRecording)
     select({"Mur"});
     EXPECT_TRUE(qobject_cast<AttributeReadOnly *>(panel->itemWidget(panel->item(4))));
 }
+
+TEST_F(PanelTest, TheAttributeSetChoiceIsAskedOnce)
+{
+    define("18358", "Ensemble d'attributs", code_attr_combo_int);
+    QStandardItem *wall = cell_named(view->cat_model(), "Sans desc");
+    wall->appendRow(attribute_row("18358", ""));
+    tarvelo->tarvelo_18358_dict = {{"Murs", {"Mur béton"}}, {"Dalles", {"Dalle"}}};
+    int asked = 0;
+    // The dialog closes without a choice.
+    filler->attribute_set_choice = [&asked] { ++asked; };
+    select({"Sans desc"});
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(tarvelo->tarvelo_18358_dict.isEmpty());
+    EXPECT_TRUE(rows().contains("Combo 18358"));
+    select({"Sans desc"});
+    EXPECT_EQ(asked, 1);
+}

@@ -8,6 +8,7 @@
 
 #include "attributes/attributetitle.h"
 #include "document/ui/catalogdatas.h"
+#include "formulas/formula.h"
 #include "foundation/itemroles.h"
 #include "foundation/maindatas.h"
 #include "tree/catalogitem.h"
@@ -177,4 +178,17 @@ TEST_F(ActionBarTest, ADoubleClickTogglesTheRowOnce)
     emit tree->doubleClicked(folder);
     EXPECT_EQ(tree->isExpanded(folder), before);
     EXPECT_FALSE(tree->expandsOnDoubleClick());
+}
+
+TEST_F(ActionBarTest, TheFormulaEditorFollowsTheSelection)
+{
+    Formula *editor = main->formula_editor_widget;
+    editor->attribute_number = "267";
+    editor->show();
+    // A folder leaves it open.
+    ASSERT_TRUE(select("Murs"));
+    EXPECT_TRUE(editor->isVisible());
+    // A material without 267 closes it.
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    EXPECT_FALSE(editor->isVisible());
 }
