@@ -11,7 +11,8 @@ bool AttributeEditor::commit_value(const QString &number, QStandardItem *value,
                                    const QString &text, QStandardItem *index,
                                    const QString &index_text, QStandardItem *description)
 {
-    if (value == nullptr)
+    // Loading happens before the row is shown: whatever a control reports then is no edit.
+    if (value == nullptr || !may_commit())
         return false;
     const QString old_text = value->text();
     const QString old_index = index != nullptr ? index->text() : QStringLiteral("-1");

@@ -32,12 +32,14 @@ AttributesDetailLoader::AttributesDetailLoader(Mainwindow *qly, QObject *parent)
     : QObject(parent), qly(qly)
 {
     m_context.qly = qly;
+    m_context.loader = this;
 }
 
 void AttributesDetailLoader::set_context(const PanelContext &context)
 {
     m_context = context;
     m_context.qly = qly;
+    m_context.loader = this;
 }
 
 bool AttributesDetailLoader::refuse(const char *builder, const QString &check) const

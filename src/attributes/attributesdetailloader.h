@@ -62,6 +62,11 @@ public:
     // rebuild often starts inside a signal of one of them.
     void panel_clear();
 
+signals:
+    // The panel's width may have changed (splitter moved, window resized): rows that wrap
+    // their text follow it. Editor makers connect to it through PanelContext::loader.
+    void width_changed();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class AttributesDetailLoader;
 class CatalogDatas;
 class Hierarchy;
 class Mainwindow;
@@ -19,6 +20,8 @@ struct PanelContext
     Hierarchy *hierarchy = nullptr;
     TarveloDatas *tarvelo = nullptr;
     QListWidget *panel = nullptr;
+    // The panel's builder (set by itself), whose width_changed signal rows may follow.
+    AttributesDetailLoader *loader = nullptr;
 
     // The main window's refresh of the attribute edit buttons.
     std::function<void()> attribut_clic;

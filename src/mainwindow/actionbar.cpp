@@ -31,6 +31,7 @@
 #include "tree/view/widgethistory.h"
 
 #include <QListWidget>
+#include <QSplitter>
 
 namespace {
 
@@ -148,6 +149,10 @@ void ActionBar::panel_context_set()
                           qly->attributes_order_custom, qly->attributes_order_list};
     };
     attributes_detail_loader->set_context(context);
+    connect(ui->splitter, &QSplitter::splitterMoved, attributes_detail_loader,
+            &AttributesDetailLoader::width_changed);
+    connect(qly, &Mainwindow::ui_resized, attributes_detail_loader,
+            &AttributesDetailLoader::width_changed);
 }
 
 void ActionBar::buttons_connect()

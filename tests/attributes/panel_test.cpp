@@ -236,7 +236,10 @@ TEST_F(PanelTest, AFactoryEditorCommitsThroughTheUndoRecording)
     auto *quantity = dynamic_cast<CommittingEditor *>(panel->itemWidget(panel->item(4)));
     ASSERT_TRUE(quantity);
     QSignalSpy changes(view->cat_model(), &QAbstractItemModel::dataChanged);
+    EXPECT_FALSE(quantity->edit("7")) << "a hidden row commits nothing";
+    EXPECT_EQ(quantity->m_request.value->text(), "2");
 
+    panel->show();
     EXPECT_FALSE(quantity->edit("2")) << "unchanged";
     EXPECT_TRUE(quantity->edit(""));
     EXPECT_EQ(quantity->m_request.value->text(), "");
