@@ -47,9 +47,9 @@ QStringList big_numbers()
 }
 
 // Editor kinds of the plain numbers, in turn.
-const QString plain_options[] = {code_attr_str,   code_attr_float,          code_attr_int,
-                                 code_attr_chk,   code_attr_combo_str_edit, code_attr_formula_float,
-                                 code_attr_date,  code_attr_combo_int};
+const QString plain_options[] = {code_attr_str,  code_attr_float,          code_attr_int,
+                                 code_attr_chk,  code_attr_combo_str_edit, code_attr_formula_float,
+                                 code_attr_date, code_attr_combo_int};
 
 CatalogRow element_row(CatalogItem *element)
 {

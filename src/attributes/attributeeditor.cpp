@@ -7,9 +7,9 @@
 
 AttributeEditor::AttributeEditor(QWidget *parent) : QWidget(parent) {}
 
-bool AttributeEditor::commit_value(const QString &number, QStandardItem *value,
-                                   const QString &text, QStandardItem *index,
-                                   const QString &index_text, QStandardItem *description)
+bool AttributeEditor::commit_value(const QString &number, QStandardItem *value, const QString &text,
+                                   QStandardItem *index, const QString &index_text,
+                                   QStandardItem *description)
 {
     // Loading happens before the row is shown: whatever a control reports then is no edit.
     if (value == nullptr || !may_commit())

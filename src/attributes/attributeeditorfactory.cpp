@@ -56,12 +56,11 @@ QString element_names(const QList<QStandardItem *> &selection)
 
 AttributeEditorFactory::AttributeEditorFactory()
 {
-    m_makers.insert(EditorKind::title,
-                    [](const EditorRequest &request, const PanelContext &context) {
-                        const OrderState state =
-                            context.order_state ? context.order_state() : OrderState();
-                        return new AttributeTitle(state, request.text);
-                    });
+    m_makers.insert(
+        EditorKind::title, [](const EditorRequest &request, const PanelContext &context) {
+            const OrderState state = context.order_state ? context.order_state() : OrderState();
+            return new AttributeTitle(state, request.text);
+        });
     m_makers.insert(EditorKind::unknown, [](const EditorRequest &request, const PanelContext &) {
         return new AttributeUnknown(request.definition, request.text);
     });
@@ -91,17 +90,16 @@ AttributeEditor *AttributeEditorFactory::read_only(const EditorRequest &request,
     const QString tooltip = definition != nullptr ? definition->tooltips : QString();
     switch (request.kind) {
     case EditorKind::name:
-        return new AttributeReadOnly(
-            attribut_default_obj.current, name, tooltip,
-            request.selection.size() > 1 ? element_names(request.selection)
-                                         : cell_text(request.element));
+        return new AttributeReadOnly(attribut_default_obj.current, name, tooltip,
+                                     request.selection.size() > 1 ? element_names(request.selection)
+                                                                  : cell_text(request.element));
     case EditorKind::code:
         return new AttributeReadOnly(attribut_default_obj.current, name, tooltip,
                                      cell_text(request.element));
     case EditorKind::link:
-        return new AttributeReadOnly(
-            QString(), QCoreApplication::translate("AttributesDetailLoader", "Lien"), QString(),
-            request.link_title);
+        return new AttributeReadOnly(QString(),
+                                     QCoreApplication::translate("AttributesDetailLoader", "Lien"),
+                                     QString(), request.link_title);
     case EditorKind::layer:
     case EditorKind::filling:
     case EditorKind::room:

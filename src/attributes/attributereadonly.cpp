@@ -5,8 +5,7 @@
 #include "foundation/ui/looks.h"
 
 AttributeReadOnly::AttributeReadOnly(const QString &number, const QString &name,
-                                     const QString &tooltip, const QString &value,
-                                     QWidget *parent)
+                                     const QString &tooltip, const QString &value, QWidget *parent)
     : AttributeEditor(parent), m_ui(std::make_unique<Ui::AttributeReadOnly>())
 {
     m_ui->setupUi(this);

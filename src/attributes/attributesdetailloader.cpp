@@ -5,11 +5,11 @@
 #include "ui_attributetitle.h"
 
 #include "document/ui/catalogdatas.h"
-#include "host/tarvelodatas.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/specialfilterproxymodel.h"
@@ -96,8 +96,8 @@ void AttributesDetailLoader::connect_title(AttributeEditor *editor)
         int column;
         bool custom;
     } orders[] = {
-        {title->ui->order_19, 0, 0, false}, {title->ui->order_91, 1, 0, false},
-        {title->ui->order_az, 0, 1, false}, {title->ui->order_za, 1, 1, false},
+        {title->ui->order_19, 0, 0, false},    {title->ui->order_91, 1, 0, false},
+        {title->ui->order_az, 0, 1, false},    {title->ui->order_za, 1, 1, false},
         {title->ui->order_custom, 0, 0, true},
     };
     for (const auto &entry : orders) {
@@ -123,8 +123,7 @@ bool AttributesDetailLoader::add_name(QStandardItem *qs_value,
     request.element = qs_value;
     request.selection = qs_selection_list;
     if (m_context.tarvelo != nullptr)
-        request.definition =
-            m_context.tarvelo->attributes_dict.value(attribut_default_obj.current);
+        request.definition = m_context.tarvelo->attributes_dict.value(attribut_default_obj.current);
     return install(type_nom, attribut_default_obj.current, false, request);
 }
 
@@ -156,7 +155,8 @@ bool AttributesDetailLoader::add_lien(const QModelIndex &qm_parent, int current_
     const bool added = install(type_lien, link_number, false, request);
     // The preview belongs to the row.
     if (added && link_model->parent() == nullptr)
-        link_model->setParent(m_context.panel->itemWidget(m_context.panel->item(m_context.panel->count() - 1)));
+        link_model->setParent(
+            m_context.panel->itemWidget(m_context.panel->item(m_context.panel->count() - 1)));
     return added;
 }
 
@@ -210,8 +210,8 @@ bool AttributesDetailLoader::add_lineedit(QStandardItem *qs_value,
     return install(type_ligne, attribute_obj->number, true, request);
 }
 
-bool AttributesDetailLoader::add_lineedit_str(const QModelIndex &qm_parent,
-                                              QStandardItem *qs_value, QStandardItem *qs_desc,
+bool AttributesDetailLoader::add_lineedit_str(const QModelIndex &qm_parent, QStandardItem *qs_value,
+                                              QStandardItem *qs_desc,
                                               const AttributeDatasPtr &attribute_obj,
                                               bool is_material)
 {
@@ -284,8 +284,7 @@ bool AttributesDetailLoader::add_date(QStandardItem *qs_value,
 bool AttributesDetailLoader::add_surface(QStandardItem *qs_value,
                                          const AttributeDatasPtr &attribute_obj)
 {
-    return add_value_row(EditorKind::texture, type_texture, qs_value, attribute_obj,
-                         "add_surface");
+    return add_value_row(EditorKind::texture, type_texture, qs_value, attribute_obj, "add_surface");
 }
 
 bool AttributesDetailLoader::add_group(EditorKind kind, const QString &kind_code,
@@ -359,9 +358,8 @@ bool AttributesDetailLoader::eventFilter(QObject *watched, QEvent *event)
     QListWidget *panel = m_context.panel;
     auto *control = qobject_cast<QWidget *>(watched);
     QWidget *editor = control != nullptr ? control->parentWidget() : nullptr;
-    if (editor != nullptr &&
-        (qobject_cast<QComboBox *>(editor) != nullptr ||
-         qobject_cast<QPlainTextEdit *>(editor) != nullptr))
+    if (editor != nullptr && (qobject_cast<QComboBox *>(editor) != nullptr ||
+                              qobject_cast<QPlainTextEdit *>(editor) != nullptr))
         editor = editor->parentWidget();
     if (editor != nullptr && panel != nullptr && panel->count() >= 2) {
         for (int row = 1; row < panel->count(); ++row) {

@@ -15,21 +15,21 @@ class QStandardItemModel;
 // The editor of each row kind of the attribute panel.
 enum class EditorKind
 {
-    name,     // folder name (one or several folders)
-    link,     // a link's target preview
-    code,     // a material's or component's name
-    line,     // whole or decimal number
-    text,     // growing text, the description 207 included
+    name, // folder name (one or several folders)
+    link, // a link's target preview
+    code, // a material's or component's name
+    line, // whole or decimal number
+    text, // growing text, the description 207 included
     formula,
     combo,
     checkbox,
     date,
-    texture,  // 335
-    layer,    // group 141
-    filling,  // group 118
-    room,     // group 231
-    unknown,  // a number the host does not define
-    title     // "Attributs additionnels" and the order switch
+    texture, // 335
+    layer,   // group 141
+    filling, // group 118
+    room,    // group 231
+    unknown, // a number the host does not define
+    title    // "Attributs additionnels" and the order switch
 };
 
 // What the panel hands to an editor maker: the tree's own cells and the definition. Only the

@@ -77,8 +77,8 @@ PanelFiller::Outcome PanelFiller::fill_folder(QStandardItem *folder)
         log(QStringLiteral("fill_folder"), QStringLiteral("no description row"));
         return Outcome::rules;
     }
-    m_loader->add_lineedit_str(folder->index(), description, description_cell(folder),
-                               definition, false);
+    m_loader->add_lineedit_str(folder->index(), description, description_cell(folder), definition,
+                               false);
     return Outcome::rules;
 }
 
@@ -119,7 +119,8 @@ PanelFiller::Outcome PanelFiller::fill_element(QStandardItem *element)
             QStringLiteral("no definition of the code attribute ") + attribut_default_obj.current);
         return Outcome::stopped;
     }
-    const QStringList forbidden = is_material && forbidden_names ? forbidden_names() : QStringList();
+    const QStringList forbidden =
+        is_material && forbidden_names ? forbidden_names() : QStringList();
     const bool linked = is_material && material_linked && material_linked(element->text());
     m_loader->add_code(element, forbidden, code_definition, linked);
 
@@ -152,9 +153,8 @@ PanelFiller::Outcome PanelFiller::fill_element(QStandardItem *element)
     const PanelPlan plan = PanelOrder::plan(rows, state);
     if (plan.description_row >= 0) {
         const PanelRecord &description = records[description_number];
-        m_loader->add_lineedit_str(element->index(), description.qs_val,
-                                   description_cell(element), description.attribute_obj,
-                                   is_material);
+        m_loader->add_lineedit_str(element->index(), description.qs_val, description_cell(element),
+                                   description.attribute_obj, is_material);
         m_loader->add_title(tr("Attributs additionnels"));
     }
     if (plan.entries.isEmpty())

@@ -82,11 +82,10 @@ PanelPlan PanelOrder::plan(const QList<PanelAttributeRow> &rows, const OrderStat
                              return descending ? right < left : left < right;
                          });
     }
-    std::stable_sort(custom.begin(), custom.end(),
-                     [&state](const PanelEntry &a, const PanelEntry &b) {
-                         return state.custom_list.indexOf(a.number) <
-                                state.custom_list.indexOf(b.number);
-                     });
+    std::stable_sort(
+        custom.begin(), custom.end(), [&state](const PanelEntry &a, const PanelEntry &b) {
+            return state.custom_list.indexOf(a.number) < state.custom_list.indexOf(b.number);
+        });
 
     result.entries = custom + classic;
     for (PanelEntry &entry : result.entries) {

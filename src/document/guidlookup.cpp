@@ -21,7 +21,8 @@ void collect(const QStandardItem *parent, const QString &guid, int column, QStan
             *hit = cell;
             ++*hits;
         }
-        if (const QStandardItem *first = parent->child(row, 0); first != nullptr && first->hasChildren())
+        if (const QStandardItem *first = parent->child(row, 0);
+            first != nullptr && first->hasChildren())
             collect(first, guid, column, hit, hits);
     }
 }

@@ -116,7 +116,8 @@ bool HistoryRecorder::history_cut_ele(const QString &guid_parent, const QStandar
                                       int row)
 {
     if (guid_parent.isEmpty() || !CatalogItem::is_element(element) || row < 0)
-        return refuse(QStringLiteral("history_cut_ele"), QStringLiteral("no parent, element or row"));
+        return refuse(QStringLiteral("history_cut_ele"),
+                      QStringLiteral("no parent, element or row"));
     m_undo_list.action_cut_ele(element_name(tr("Couper/Coller"), element), guid_parent,
                                guid_of(element), row);
     return recorded();
@@ -147,8 +148,7 @@ bool HistoryRecorder::history_change_icon(const QStandardItem *folder)
 
 bool HistoryRecorder::history_add_attribute(const QString &guid_parent,
                                             const QList<AttributeData> &rows,
-                                            const QString &owner_name,
-                                            const QString &number_label)
+                                            const QString &owner_name, const QString &number_label)
 {
     if (guid_parent.isEmpty())
         return refuse(QStringLiteral("history_add_attribute"), QStringLiteral("no owner"));
@@ -160,8 +160,7 @@ bool HistoryRecorder::history_add_attribute(const QString &guid_parent,
 
 bool HistoryRecorder::history_del_attribute(const QString &guid_parent,
                                             const QList<AttributeData> &rows,
-                                            const QString &owner_name,
-                                            const QString &number_label)
+                                            const QString &owner_name, const QString &number_label)
 {
     if (guid_parent.isEmpty())
         return refuse(QStringLiteral("history_del_attribute"), QStringLiteral("no owner"));
@@ -171,11 +170,9 @@ bool HistoryRecorder::history_del_attribute(const QString &guid_parent,
     return recorded();
 }
 
-bool HistoryRecorder::history_cut_attribute(const QString &guid_source,
-                                            const QString &guid_target,
+bool HistoryRecorder::history_cut_attribute(const QString &guid_source, const QString &guid_target,
                                             const QList<AttributeCutData> &rows,
-                                            const QString &source_name,
-                                            const QString &number_label)
+                                            const QString &source_name, const QString &number_label)
 {
     if (guid_source.isEmpty() || guid_target.isEmpty())
         return refuse(QStringLiteral("history_cut_attribute"), QStringLiteral("no element"));

@@ -46,7 +46,8 @@ void custom_other_order(int *order, int *column)
 {
     const nlohmann::ordered_json settings = settings_read(order_setting_file);
     int other = 0;
-    if (settings.is_object() && settings.contains("other") && settings.at("other").is_number_integer())
+    if (settings.is_object() && settings.contains("other") &&
+        settings.at("other").is_number_integer())
         other = int(settings.at("other").get<long long>());
     if (other < 0 || other > 3)
         other = 0;
@@ -227,8 +228,7 @@ void ActionBar::views_connect()
     connect(hierarchy, &QAbstractItemView::clicked, this, &ActionBar::hierarchie_simple_clic);
     // The double click toggles the row itself, once.
     hierarchy->setExpandsOnDoubleClick(false);
-    connect(hierarchy, &QAbstractItemView::doubleClicked, this,
-            &ActionBar::hierarchie_double_clic);
+    connect(hierarchy, &QAbstractItemView::doubleClicked, this, &ActionBar::hierarchie_double_clic);
 
     QListWidget *panel = ui->attributes_detail;
     connect(panel->selectionModel(), &QItemSelectionModel::selectionChanged, qly,

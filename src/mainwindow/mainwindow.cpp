@@ -139,9 +139,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 12. The first catalog: the command line's, else the last one, else the host's default.
     catalog->catalog_load_start(first_catalog_path(catalog_path));
     const CatalogModel *shown = catalog->catalog_model();
-    log_line(QStringLiteral("first catalog"),
-             catalog->catalog_path + QStringLiteral(" -- ") +
-                 QString::number(shown ? shown->rowCount() : 0) + QStringLiteral(" rows"));
+    log_line(QStringLiteral("first catalog"), catalog->catalog_path + QStringLiteral(" -- ") +
+                                                  QString::number(shown ? shown->rowCount() : 0) +
+                                                  QStringLiteral(" rows"));
 
     // 13. to 15. The tool windows.
     attributes_widget = new AttributesWidget(this, this);

@@ -12,10 +12,10 @@ namespace {
 
 AttributeDatasPtr unknown_definition(const QString &number)
 {
-    return std::make_shared<AttributeDatas>(
-        number, "Attribut inconnu (3)", QString(), QString(), type_unknown, type_unknown,
-        QString(), "???", false, false, nullptr, QVariant(), QVariant(), std::nullopt,
-        std::nullopt, "<b>inconnu</b>", true);
+    return std::make_shared<AttributeDatas>(number, "Attribut inconnu (3)", QString(), QString(),
+                                            type_unknown, type_unknown, QString(), "???", false,
+                                            false, nullptr, QVariant(), QVariant(), std::nullopt,
+                                            std::nullopt, "<b>inconnu</b>", true);
 }
 
 } // namespace
@@ -27,14 +27,15 @@ TEST(AttributeUnknown, BadgeFollowsTheNumberRange)
         const char *number;
         const char *tooltip;
     } cases[] = {
-        {"1999", "Attribut Tarvelo"},     {"2000", "Attribut utilisateur"},
+        {"1999", "Attribut Tarvelo"},      {"2000", "Attribut utilisateur"},
         {"11999", "Attribut utilisateur"}, {"12000", "Attribut Tarvelo"},
-        {"54999", "Attribut Tarvelo"},    {"55000", "Attribut Import"},
-        {"98999", "Attribut Import"},     {"99000", "Attribut inconnu"},
+        {"54999", "Attribut Tarvelo"},     {"55000", "Attribut Import"},
+        {"98999", "Attribut Import"},      {"99000", "Attribut inconnu"},
     };
     for (const auto &example : cases) {
         AttributeUnknown row(unknown_definition(example.number), "valeur");
-        EXPECT_EQ(row.findChild<QLabel *>("num_attrib")->toolTip(), example.tooltip) << example.number;
+        EXPECT_EQ(row.findChild<QLabel *>("num_attrib")->toolTip(), example.tooltip)
+            << example.number;
     }
 }
 
@@ -48,7 +49,8 @@ TEST(AttributeUnknown, ShowsNumberNameAndADisabledValue)
     EXPECT_FALSE(row.findChild<QLineEdit *>("value_attrib")->isEnabled());
     EXPECT_FALSE(row.findChild<QPushButton *>("icon_folder_2")->isEnabled());
     EXPECT_EQ(row.findChild<QPushButton *>("icon_folder_2")->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(row.watched_controls(), QList<QWidget *>({row.findChild<QLineEdit *>("value_attrib")}));
+    EXPECT_EQ(row.watched_controls(),
+              QList<QWidget *>({row.findChild<QLineEdit *>("value_attrib")}));
 }
 
 TEST(AttributeUnknown, WithoutDefinitionNumberAndNameStayEmpty)

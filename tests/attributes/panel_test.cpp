@@ -31,18 +31,21 @@ CatalogModel *panel_catalog()
     model->appendRow(with_attributes(folder_row("Dalles"), {{"207", ""}}));
     QStandardItem *concrete = model->item(0)->child(1);
     concrete->appendRow(with_children(
-        with_attributes(material_row("Mur", "Mur banché"),
-                        {{"120", "2"}, {"207", "Mur banché"}, {"141", "12"}, {"349", "0"},
-                         {"110", "35,5"}}),
+        with_attributes(
+            material_row("Mur", "Mur banché"),
+            {{"120", "2"}, {"207", "Mur banché"}, {"141", "12"}, {"349", "0"}, {"110", "35,5"}}),
         {with_attributes(component_row("Coffrage"), {{"207", "Bois"}}),
          link_row("Sans desc", "Autre texte")}));
-    concrete->appendRow(with_attributes(material_row("Mur 2"),
-                                        {{"207", ""}, {"120", "1"}, {"120", "9"}}));
+    concrete->appendRow(
+        with_attributes(material_row("Mur 2"), {{"207", ""}, {"120", "1"}, {"120", "9"}}));
     concrete->appendRow(with_attributes(material_row("Sans desc"), {{"120", "4"}}));
-    concrete->appendRow(with_attributes(
-        material_row("Valeurs"),
-        {{"207", ""}, {"10000", "2"}, {"500", ""}, {"9000", "x"}, {"202", "m²"}, {"267", "1+"},
-         {"12345", "sans définition"}}));
+    concrete->appendRow(with_attributes(material_row("Valeurs"), {{"207", ""},
+                                                                  {"10000", "2"},
+                                                                  {"500", ""},
+                                                                  {"9000", "x"},
+                                                                  {"202", "m²"},
+                                                                  {"267", "1+"},
+                                                                  {"12345", "sans définition"}}));
     return model;
 }
 
@@ -62,12 +65,12 @@ protected:
 TEST_F(PanelTest, AMaterialShowsCodeDescriptionTitleThenItsAttributesInOrder)
 {
     EXPECT_EQ(select({"Mur"}), PanelFiller::Outcome::filled);
-    EXPECT_EQ(rows(), QStringList({"Code 83", "Ligne 207", "title title", "Ligne 110",
-                                   "Ligne 120", "Layer 141"}));
+    EXPECT_EQ(rows(), QStringList({"Code 83", "Ligne 207", "title title", "Ligne 110", "Ligne 120",
+                                   "Layer 141"}));
     order = {1, 0, false, {}};
     select({"Mur"});
-    EXPECT_EQ(rows(), QStringList({"Code 83", "Ligne 207", "title title", "Layer 141",
-                                   "Ligne 120", "Ligne 110"}));
+    EXPECT_EQ(rows(), QStringList({"Code 83", "Ligne 207", "title title", "Layer 141", "Ligne 120",
+                                   "Ligne 110"}));
 }
 
 TEST_F(PanelTest, PanelShapes)
@@ -155,8 +158,8 @@ TEST_F(PanelTest, TitleRowShowsTheButtonOfTheOrder)
         OrderState state;
         QString button;
     } cases[] = {
-        {{0, 0, false, {}}, "order_19"},   {{1, 0, false, {}}, "order_91"},
-        {{0, 1, false, {}}, "order_az"},   {{1, 1, false, {}}, "order_za"},
+        {{0, 0, false, {}}, "order_19"},         {{1, 0, false, {}}, "order_91"},
+        {{0, 1, false, {}}, "order_az"},         {{1, 1, false, {}}, "order_za"},
         {{1, 1, true, {"120"}}, "order_custom"}, {{1, 0, true, {}}, "order_91"},
     };
     for (const auto &example : cases)
@@ -213,10 +216,7 @@ class CommittingEditor : public AttributeEditor
 {
 public:
     CommittingEditor(const EditorRequest &request) : m_request(request) {}
-    bool edit(const QString &text)
-    {
-        return commit_value(m_request.number, m_request.value, text);
-    }
+    bool edit(const QString &text) { return commit_value(m_request.number, m_request.value, text); }
     EditorRequest m_request;
 };
 

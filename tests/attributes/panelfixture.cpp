@@ -46,8 +46,8 @@ void PanelFixture::define(const QString &number, const QString &name, const QStr
     const int value = number.toInt();
     ASSERT_TRUE(tarvelo->tarvelo_attribute_add(
         number, name, QString(), QString(), QStringLiteral("C"), option, QString(),
-        QStringLiteral("uid-") + number, value > 1999 && value < 12000, false, false, true, 0,
-        9999, nullptr, unknown));
+        QStringLiteral("uid-") + number, value > 1999 && value < 12000, false, false, true, 0, 9999,
+        nullptr, unknown));
 }
 
 void PanelFixture::define_usual()

@@ -10,8 +10,8 @@ QList<PanelAttributeRow> rows_of(const QList<QPair<QString, QString>> &numbers_n
     QList<PanelAttributeRow> rows;
     int row = 0;
     for (const auto &entry : numbers_names)
-        rows.append({entry.first, entry.second.isEmpty() ? "Name " + entry.first : entry.second,
-                     row++});
+        rows.append(
+            {entry.first, entry.second.isEmpty() ? "Name " + entry.first : entry.second, row++});
     return rows;
 }
 
@@ -94,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(PanelOrder, PanelOrderCases, ::testing::ValuesIn(order_
 TEST(PanelOrder, DescriptionComesApartAndGroupsKeepEveryMemberRow)
 {
     const PanelPlan plan = PanelOrder::plan(
-        rows_of({{"120", ""}, {"207", ""}, {"349", ""}, {"141", ""}, {"347", ""}}),
-        OrderState());
+        rows_of({{"120", ""}, {"207", ""}, {"349", ""}, {"141", ""}, {"347", ""}}), OrderState());
     EXPECT_EQ(plan.description_row, 1);
     ASSERT_EQ(plan.entries.size(), 2);
     EXPECT_EQ(plan.entries.at(1).group, PanelGroup::layer);

@@ -8,8 +8,8 @@
 #include "support/testenvironment.h"
 #include "tree/folder.h"
 #include "tree/history/actionmoveele.h"
-#include "tree/info.h"
 #include "tree/history/actionsdata.h"
+#include "tree/info.h"
 
 #include <QSignalSpy>
 
@@ -75,10 +75,11 @@ TEST_F(HistoryTest, RecordNames)
     EXPECT_EQ(newest_name(), "[Mur] Supprimer attribut : Groupe Pièce");
     ASSERT_TRUE(recorder.history_cut_attribute("s", "t", {}, "Mur", "@110@"));
     EXPECT_EQ(newest_name(), "[Mur] Couper : @110@");
-    ASSERT_TRUE(recorder.history_modify_attribute("g", {}, "Mur", {{"110", {"1", "2"}}, {"120", {"", "3"}}}));
+    ASSERT_TRUE(recorder.history_modify_attribute("g", {}, "Mur",
+                                                  {{"110", {"1", "2"}}, {"120", {"", "3"}}}));
     EXPECT_EQ(newest_name(), "[Mur] modification : 120");
-    ASSERT_TRUE(recorder.history_modify_attribute("g", {}, "Mur", {{"141", {"1", "2"}}},
-                                                  "Groupe Layer"));
+    ASSERT_TRUE(
+        recorder.history_modify_attribute("g", {}, "Mur", {{"141", {"1", "2"}}}, "Groupe Layer"));
     EXPECT_EQ(newest_name(), "[Mur] modification attribut : Groupe Layer");
     ASSERT_TRUE(recorder.history_modify_attribute("g", {}, "Mur", {}));
     EXPECT_EQ(newest_name(), "[Mur] modification : ");
@@ -96,8 +97,8 @@ TEST_F(HistoryTest, MoveIconFollowsTheDirection)
 
 TEST_F(HistoryTest, ValueChangeTooltipShowsVideForEmptyValues)
 {
-    ASSERT_TRUE(recorder.history_modify_attribute(
-        "g", {AttributeModifyData("120", "")}, "Mur", {{"120", {"", "3"}}, {"110", {"4", ""}}}));
+    ASSERT_TRUE(recorder.history_modify_attribute("g", {AttributeModifyData("120", "")}, "Mur",
+                                                  {{"120", {"", "3"}}, {"110", {"4", ""}}}));
     EXPECT_EQ(undo.newest()->action_tooltips,
               "[Mur] modification : 110\n     Vide --> 3\n     4 --> Vide");
 }
@@ -137,9 +138,9 @@ TEST_F(HistoryTest, GuidLookupFindsOneCellOnlyAndTheRoot)
     EXPECT_EQ(guid_get_qs(&model, guid), wall);
     EXPECT_EQ(guid_get_qs(&model, model.root_guid()), model.invisibleRootItem());
     QStandardItem *description = catalog_parent(wall)->child(wall->row(), col_cat_desc);
-    EXPECT_EQ(guid_get_qs(&model, description->data(guid_role).toString(), QModelIndex(),
-                          col_cat_desc),
-              description);
+    EXPECT_EQ(
+        guid_get_qs(&model, description->data(guid_role).toString(), QModelIndex(), col_cat_desc),
+        description);
     EXPECT_EQ(guid_get_qs(&model, guid, folder->index()), wall) << "below a parent";
     EXPECT_EQ(guid_get_qs(&model, guid, wall->index()), nullptr) << "no child carries it";
 

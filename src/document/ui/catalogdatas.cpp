@@ -595,8 +595,8 @@ bool CatalogDatas::history_cut_attribute(const QString &guid_source, const QStri
                                          const QList<AttributeCutData> &rows,
                                          const QString &source_name, const QString &number_label)
 {
-    return history_recorded(m_history.history_cut_attribute(guid_source, guid_target, rows,
-                                                            source_name, number_label));
+    return history_recorded(
+        m_history.history_cut_attribute(guid_source, guid_target, rows, source_name, number_label));
 }
 
 bool CatalogDatas::history_modify_attribute(const QString &guid_parent,
