@@ -162,7 +162,26 @@ void BM_PanelRebuildOnSelection(benchmark::State &state)
     state.counters["panel_rows"] = big.rows;
 }
 
+// The panel alone: clearing and filling it for each big material in turn, with the deletion of
+// the former rows and the layout, without the tree's selection.
+void BM_PanelFillOnly(benchmark::State &state)
+{
+    BigPanel big;
+    QList<QStandardItem *> materials;
+    for (const QString &guid : qAsConst(big.big_guids))
+        materials.append(big.view.cat_model()->get_qs_by_guid(guid));
+    int next = 0;
+    for (auto _ : state) {
+        big.loader->panel_clear();
+        big.filler->fill({materials.at(next++ % materials.size())});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    state.counters["panel_rows"] = big.panel.count();
+}
+
 BENCHMARK(BM_PanelRebuildOnSelection)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_PanelFillOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 
