@@ -1,6 +1,375 @@
 #include "attributesdetailloader.h"
 
+#include "attributeeditor.h"
+#include "attributetitle.h"
+#include "ui_attributetitle.h"
+
+#include "document/ui/catalogdatas.h"
+#include "foundation/attributedefault.h"
+#include "foundation/attributetables.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "host/tarvelodatas.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/specialfilterproxymodel.h"
+#include "tree/view/hierarchy.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+namespace {
+
+const QString link_number = QStringLiteral("Lien");
+
+} // namespace
+
 AttributesDetailLoader::AttributesDetailLoader(Mainwindow *qly, QObject *parent)
     : QObject(parent), qly(qly)
 {
+    m_context.qly = qly;
+    m_context.loader = this;
+}
+
+void AttributesDetailLoader::set_context(const PanelContext &context)
+{
+    m_context = context;
+    m_context.qly = qly;
+    m_context.loader = this;
+}
+
+bool AttributesDetailLoader::refuse(const char *builder, const QString &check) const
+{
+    logger.print({QStringLiteral("attributes"), QStringLiteral("AttributesDetailLoader"),
+                  QString::fromLatin1(builder), check});
+    return false;
+}
+
+bool AttributesDetailLoader::install(const QString &kind_code, const QString &number,
+                                     bool selectable, EditorRequest request)
+{
+    QListWidget *panel = m_context.panel;
+    if (panel == nullptr)
+        return refuse("install", QStringLiteral("no panel"));
+    auto *item = new QListWidgetItem(panel);
+    if (!selectable)
+        item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    item->setData(type_role, kind_code);
+    item->setData(user_data_number, number);
+
+    request.number = request.number.isEmpty() ? number : request.number;
+    request.list_item = item;
+    AttributeEditor *editor = m_factory.create(request, m_context);
+    editor->set_list_item(item);
+    editor->loading();
+
+    for (QWidget *control : editor->watched_controls())
+        control->installEventFilter(this);
+    if (m_context.catalog != nullptr)
+        connect(editor, &AttributeEditor::attribute_changed_signal, m_context.catalog,
+                &CatalogDatas::history_modify_attribute);
+    if (request.kind == EditorKind::title)
+        connect_title(editor);
+
+    item->setSizeHint(editor->fixed_height() ? QSize(editor->width(), 40) : editor->sizeHint());
+    panel->setItemWidget(item, editor);
+    return true;
+}
+
+void AttributesDetailLoader::connect_title(AttributeEditor *editor)
+{
+    auto *title = qobject_cast<AttributeTitle *>(editor);
+    if (title == nullptr)
+        return;
+    connect(title->ui->attribute_add_bt, &QPushButton::clicked, this, [this] {
+        if (m_context.attributs_ajouter)
+            m_context.attributs_ajouter();
+    });
+    const struct
+    {
+        QPushButton *button;
+        int order;
+        int column;
+        bool custom;
+    } orders[] = {
+        {title->ui->order_19, 0, 0, false},    {title->ui->order_91, 1, 0, false},
+        {title->ui->order_az, 0, 1, false},    {title->ui->order_za, 1, 1, false},
+        {title->ui->order_custom, 0, 0, true},
+    };
+    for (const auto &entry : orders) {
+        connect(entry.button, &QPushButton::clicked, this,
+                [this, order = entry.order, column = entry.column, custom = entry.custom] {
+                    if (m_context.attributes_order_changed)
+                        m_context.attributes_order_changed(order, column, custom);
+                });
+    }
+    connect(title->ui->order_setting, &QPushButton::clicked, this, [this] {
+        if (m_context.attributes_order_custom_clicked)
+            m_context.attributes_order_custom_clicked();
+    });
+}
+
+bool AttributesDetailLoader::add_name(QStandardItem *qs_value,
+                                      const QList<QStandardItem *> &qs_selection_list)
+{
+    if (CatalogItem::from(qs_value) == nullptr)
+        return refuse("add_name", QStringLiteral("value is no catalog item"));
+    EditorRequest request;
+    request.kind = EditorKind::name;
+    request.element = qs_value;
+    request.selection = qs_selection_list;
+    if (m_context.tarvelo != nullptr)
+        request.definition = m_context.tarvelo->attributes_dict.value(attribut_default_obj.current);
+    return install(type_nom, attribut_default_obj.current, false, request);
+}
+
+bool AttributesDetailLoader::add_lien(const QModelIndex &qm_parent, int current_row,
+                                      QStandardItemModel *link_model)
+{
+    if (link_model == nullptr)
+        return refuse("add_lien", QStringLiteral("no link model"));
+    if (current_row < 0)
+        return refuse("add_lien", QStringLiteral("no row"));
+    const CatalogModel *model =
+        m_context.hierarchy != nullptr ? m_context.hierarchy->cat_model() : nullptr;
+    const QModelIndex name_index =
+        model != nullptr ? model->index(current_row, col_cat_value, qm_parent) : QModelIndex();
+    const QModelIndex desc_index =
+        model != nullptr ? model->index(current_row, col_cat_desc, qm_parent) : QModelIndex();
+    const QString name = name_index.isValid() ? name_index.data().toString() : tr("Lien");
+    const QString description = desc_index.isValid() ? desc_index.data().toString() : QString();
+
+    EditorRequest request;
+    request.kind = EditorKind::link;
+    request.link_model = link_model;
+    request.link_parent = qm_parent;
+    request.link_row = current_row;
+    request.link_title = description.isEmpty() || description == name
+                             ? name
+                             : name + QStringLiteral(" - ") + description;
+    request.text = name;
+    const bool added = install(type_lien, link_number, false, request);
+    // The preview belongs to the row.
+    if (added && link_model->parent() == nullptr)
+        link_model->setParent(
+            m_context.panel->itemWidget(m_context.panel->item(m_context.panel->count() - 1)));
+    return added;
+}
+
+bool AttributesDetailLoader::add_code(QStandardItem *qs_value,
+                                      const QStringList &forbidden_names_list,
+                                      const AttributeDatasPtr &attribute_obj, bool material_linked)
+{
+    if (CatalogItem::from(qs_value) == nullptr)
+        return refuse("add_code", QStringLiteral("value is no catalog item"));
+    if (!attribute_obj)
+        return refuse("add_code", QStringLiteral("no definition"));
+    EditorRequest request;
+    request.kind = EditorKind::code;
+    request.element = qs_value;
+    request.forbidden_names = forbidden_names_list;
+    request.material_linked = material_linked;
+    request.definition = attribute_obj;
+    return install(type_code, attribut_default_obj.current, false, request);
+}
+
+bool AttributesDetailLoader::add_value_row(EditorKind kind, const QString &kind_code,
+                                           QStandardItem *qs_value,
+                                           const AttributeDatasPtr &attribute_obj,
+                                           const char *builder)
+{
+    if (CatalogItem::from(qs_value) == nullptr)
+        return refuse(builder, QStringLiteral("value is no catalog item"));
+    if (!attribute_obj)
+        return refuse(builder, QStringLiteral("no definition"));
+    EditorRequest request;
+    request.kind = kind;
+    request.value = qs_value;
+    request.element = catalog_parent(qs_value);
+    request.definition = attribute_obj;
+    return install(kind_code, attribute_obj->number, true, request);
+}
+
+bool AttributesDetailLoader::add_lineedit(QStandardItem *qs_value,
+                                          const AttributeDatasPtr &attribute_obj, bool is_material)
+{
+    if (CatalogItem::from(qs_value) == nullptr)
+        return refuse("add_lineedit", QStringLiteral("value is no catalog item"));
+    if (!attribute_obj)
+        return refuse("add_lineedit", QStringLiteral("no definition"));
+    EditorRequest request;
+    request.kind = EditorKind::line;
+    request.value = qs_value;
+    request.element = catalog_parent(qs_value);
+    request.definition = attribute_obj;
+    request.is_material = is_material;
+    return install(type_ligne, attribute_obj->number, true, request);
+}
+
+bool AttributesDetailLoader::add_lineedit_str(const QModelIndex &qm_parent, QStandardItem *qs_value,
+                                              QStandardItem *qs_desc,
+                                              const AttributeDatasPtr &attribute_obj,
+                                              bool is_material)
+{
+    if (!qm_parent.isValid())
+        return refuse("add_lineedit_str", QStringLiteral("no element index"));
+    if (CatalogItem::from(qs_value) == nullptr)
+        return refuse("add_lineedit_str", QStringLiteral("value is no catalog item"));
+    if (!attribute_obj)
+        return refuse("add_lineedit_str", QStringLiteral("no definition"));
+    EditorRequest request;
+    request.kind = EditorKind::text;
+    request.element_index = qm_parent;
+    request.value = qs_value;
+    request.element = catalog_parent(qs_value);
+    request.description = qs_desc;
+    request.definition = attribute_obj;
+    request.is_material = is_material;
+    return install(type_ligne, attribute_obj->number, true, request);
+}
+
+bool AttributesDetailLoader::add_formula(QStandardItem *qs_value,
+                                         const AttributeDatasPtr &attribute_obj)
+{
+    if (CatalogItem::from(qs_value) == nullptr)
+        return refuse("add_formula", QStringLiteral("value is no catalog item"));
+    if (!attribute_obj)
+        return refuse("add_formula", QStringLiteral("no definition"));
+    EditorRequest request;
+    request.kind = EditorKind::formula;
+    request.value = qs_value;
+    request.element = catalog_parent(qs_value);
+    request.definition = attribute_obj;
+    const SpecialFilterProxyModel *filter =
+        m_context.hierarchy != nullptr ? m_context.hierarchy->cat_filter_1() : nullptr;
+    request.search_error_active = filter != nullptr && filter->filterRole() == formule_ok_role;
+    return install(type_formule, attribute_obj->number, true, request);
+}
+
+bool AttributesDetailLoader::add_combobox(QStandardItem *qs_value, QStandardItem *qs_index,
+                                          const AttributeDatasPtr &attribute_obj)
+{
+    if (CatalogItem::from(qs_value) == nullptr)
+        return refuse("add_combobox", QStringLiteral("value is no catalog item"));
+    if (qs_index == nullptr)
+        return refuse("add_combobox", QStringLiteral("no index cell"));
+    if (!attribute_obj)
+        return refuse("add_combobox", QStringLiteral("no definition"));
+    EditorRequest request;
+    request.kind = EditorKind::combo;
+    request.value = qs_value;
+    request.index = qs_index;
+    request.element = catalog_parent(qs_value);
+    request.definition = attribute_obj;
+    return install(type_combo, attribute_obj->number, true, request);
+}
+
+bool AttributesDetailLoader::ajouter_checkbox(QStandardItem *qs_value,
+                                              const AttributeDatasPtr &attribute_obj)
+{
+    return add_value_row(EditorKind::checkbox, type_checkbox, qs_value, attribute_obj,
+                         "ajouter_checkbox");
+}
+
+bool AttributesDetailLoader::add_date(QStandardItem *qs_value,
+                                      const AttributeDatasPtr &attribute_obj)
+{
+    return add_value_row(EditorKind::date, type_date, qs_value, attribute_obj, "add_date");
+}
+
+bool AttributesDetailLoader::add_surface(QStandardItem *qs_value,
+                                         const AttributeDatasPtr &attribute_obj)
+{
+    return add_value_row(EditorKind::texture, type_texture, qs_value, attribute_obj, "add_surface");
+}
+
+bool AttributesDetailLoader::add_group(EditorKind kind, const QString &kind_code,
+                                       const QString &first_number, QStandardItem *qs_value,
+                                       const QMap<QString, int> &datas_index_row,
+                                       const char *builder)
+{
+    if (CatalogItem::from(qs_value) == nullptr)
+        return refuse(builder, QStringLiteral("element is no catalog item"));
+    EditorRequest request;
+    request.kind = kind;
+    request.element = qs_value;
+    request.members = datas_index_row;
+    if (m_context.tarvelo != nullptr)
+        request.definition = m_context.tarvelo->attributes_dict.value(first_number);
+    return install(kind_code, first_number, true, request);
+}
+
+bool AttributesDetailLoader::add_layer(QStandardItem *qs_value,
+                                       const QMap<QString, int> &datas_index_row)
+{
+    return add_group(EditorKind::layer, type_layer, attribute_val_layer_first, qs_value,
+                     datas_index_row, "add_layer");
+}
+
+bool AttributesDetailLoader::add_filling(QStandardItem *qs_value,
+                                         const QMap<QString, int> &datas_index_row)
+{
+    return add_group(EditorKind::filling, type_fill, attribute_val_fill_first, qs_value,
+                     datas_index_row, "add_filling");
+}
+
+bool AttributesDetailLoader::add_room(QStandardItem *qs_value,
+                                      const QMap<QString, int> &datas_index_row)
+{
+    return add_group(EditorKind::room, type_room, attribute_val_room_first, qs_value,
+                     datas_index_row, "add_room");
+}
+
+bool AttributesDetailLoader::add_unknown(const AttributeDatasPtr &attribute_obj,
+                                         const QVariant &value)
+{
+    if (!attribute_obj)
+        return refuse("add_unknown", QStringLiteral("no definition"));
+    EditorRequest request;
+    request.kind = EditorKind::unknown;
+    request.definition = attribute_obj;
+    request.text = value.type() == QVariant::String ? value.toString() : QString();
+    return install(type_unknown, attribute_obj->number, true, request);
+}
+
+bool AttributesDetailLoader::add_title(const QString &title)
+{
+    EditorRequest request;
+    request.kind = EditorKind::title;
+    request.text = title;
+    return install(type_title, type_title, false, request);
+}
+
+void AttributesDetailLoader::panel_clear()
+{
+    // The list hands its row widgets to deleteLater.
+    if (m_context.panel != nullptr)
+        m_context.panel->clear();
+}
+
+bool AttributesDetailLoader::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return QObject::eventFilter(watched, event);
+    QListWidget *panel = m_context.panel;
+    auto *control = qobject_cast<QWidget *>(watched);
+    QWidget *editor = control != nullptr ? control->parentWidget() : nullptr;
+    if (editor != nullptr && (qobject_cast<QComboBox *>(editor) != nullptr ||
+                              qobject_cast<QPlainTextEdit *>(editor) != nullptr))
+        editor = editor->parentWidget();
+    if (editor != nullptr && panel != nullptr && panel->count() >= 2) {
+        for (int row = 1; row < panel->count(); ++row) {
+            if (panel->itemWidget(panel->item(row)) == editor) {
+                panel->setCurrentRow(row);
+                break;
+            }
+        }
+    }
+    if (m_context.attribut_clic)
+        m_context.attribut_clic();
+    return QObject::eventFilter(watched, event);
 }

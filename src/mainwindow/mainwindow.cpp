@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "actionbar.h"
 #include "actionbarsizes.h"
 #include "apptranslator.h"
 #include "mainmenu.h"
@@ -151,9 +152,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 12. The first catalog: the command line's, else the last one, else the host's default.
     catalog->catalog_load_start(first_catalog_path(catalog_path));
     const CatalogModel *shown = catalog->catalog_model();
-    log_line(QStringLiteral("first catalog"),
-             catalog->catalog_path + QStringLiteral(" -- ") +
-                 QString::number(shown ? shown->rowCount() : 0) + QStringLiteral(" rows"));
+    log_line(QStringLiteral("first catalog"), catalog->catalog_path + QStringLiteral(" -- ") +
+                                                  QString::number(shown ? shown->rowCount() : 0) +
+                                                  QStringLiteral(" rows"));
 
     // 13. to 15. The tool windows.
     attributes_widget = new AttributesWidget(this, this);
@@ -161,6 +162,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     formula_fav_widget = new FormulaFavorite(this, this);
     formula_editor_widget = new Formula(this, this);
     get_look_treeview(ui->attributes_detail);
+    action_bar = new ActionBar(this);
     report_error_widget = new ErrorReport(this, tarvelo_datas, this);
     vob_widget = new VobWidget(this, this);
     ktlg_widget = new KtlgWidget(this, this);
@@ -172,15 +174,14 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     connect(ui->hierarchy->cat_filter_1(), &QAbstractProxyModel::sourceModelChanged, this,
             &Mainwindow::catalog_model_connect);
     catalog_model_connect();
-    connect(ui->hierarchy->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &Mainwindow::buttons_manage);
-    connect(ui->attributes_detail, &QListWidget::itemSelectionChanged, this,
-            &Mainwindow::attribut_clic);
     connect(ui->statusbar, &QWidget::customContextMenuRequested, this,
             &Mainwindow::status_menu_show);
     connect(ui->menu_bt, &QPushButton::clicked, this, &Mainwindow::main_menu_show);
     connect(ui->actionbar, &QWidget::customContextMenuRequested, this,
             &Mainwindow::actionbar_menu_show);
+    // The panel shows the selection the display file restored; the availability rules run
+    // with it.
+    action_bar->hierarchie_selection_change();
     buttons_manage();
 
     // 18. Hover looks of the split buttons.

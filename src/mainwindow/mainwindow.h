@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class ActionBar;
 class AttributesDetailLoader;
 class AttributesWidget;
 class CatalogDatas;
@@ -152,6 +153,7 @@ public:
     Models *models_widget = nullptr;
     FormulaFavorite *formula_fav_widget = nullptr;
     Formula *formula_editor_widget = nullptr;
+    ActionBar *action_bar = nullptr;
     ErrorReport *report_error_widget = nullptr;
     VobWidget *vob_widget = nullptr;
     KtlgWidget *ktlg_widget = nullptr;

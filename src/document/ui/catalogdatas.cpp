@@ -6,6 +6,7 @@
 #include "document/catalogsaver.h"
 #include "document/converttemplate.h"
 #include "document/fileswap.h"
+#include "document/guidlookup.h"
 #include "document/tarvelolookup.h"
 
 #include "foundation/atomicwrite.h"
@@ -519,6 +520,104 @@ void CatalogDatas::undo_button_manage()
 void CatalogDatas::redo_button_manage()
 {
     emit redo_enabled_signal(redo_list.size() > 0);
+}
+
+void CatalogDatas::redo_clear()
+{
+    redo_list.action_clear();
+    redo_button_manage();
+}
+
+// -------------------------------------------------------------------------------------------
+// Undo recording
+
+bool CatalogDatas::history_recorded(bool recorded)
+{
+    if (recorded) {
+        redo_button_manage();
+        undo_button_manage();
+    }
+    return recorded;
+}
+
+bool CatalogDatas::history_add_ele(const QStandardItem *element, bool paste)
+{
+    return history_recorded(m_history.history_add_ele(element, paste));
+}
+
+bool CatalogDatas::history_del_ele(const QStandardItem *parent, const QStandardItem *element,
+                                   int row, const CatalogRow &qs_list)
+{
+    return history_recorded(m_history.history_del_ele(parent, element, row, qs_list));
+}
+
+bool CatalogDatas::history_move_ele(const QStandardItem *element, int row_before, int row_after)
+{
+    return history_recorded(m_history.history_move_ele(element, row_before, row_after));
+}
+
+bool CatalogDatas::history_cut_ele(const QString &guid_parent, const QStandardItem *element,
+                                   int row)
+{
+    return history_recorded(m_history.history_cut_ele(guid_parent, element, row));
+}
+
+bool CatalogDatas::history_move_materials(const QString &guid_folder, const QString &guid_material,
+                                          const QString &guid_new_folder,
+                                          const QString &material_name)
+{
+    return history_recorded(m_history.history_move_materials(guid_folder, guid_material,
+                                                             guid_new_folder, material_name));
+}
+
+bool CatalogDatas::history_change_icon(const QStandardItem *folder)
+{
+    return history_recorded(m_history.history_change_icon(folder));
+}
+
+bool CatalogDatas::history_add_attribute(const QString &guid_parent,
+                                         const QList<AttributeData> &rows,
+                                         const QString &owner_name, const QString &number_label)
+{
+    return history_recorded(
+        m_history.history_add_attribute(guid_parent, rows, owner_name, number_label));
+}
+
+bool CatalogDatas::history_del_attribute(const QString &guid_parent,
+                                         const QList<AttributeData> &rows,
+                                         const QString &owner_name, const QString &number_label)
+{
+    return history_recorded(
+        m_history.history_del_attribute(guid_parent, rows, owner_name, number_label));
+}
+
+bool CatalogDatas::history_cut_attribute(const QString &guid_source, const QString &guid_target,
+                                         const QList<AttributeCutData> &rows,
+                                         const QString &source_name, const QString &number_label)
+{
+    return history_recorded(
+        m_history.history_cut_attribute(guid_source, guid_target, rows, source_name, number_label));
+}
+
+bool CatalogDatas::history_modify_attribute(const QString &guid_parent,
+                                            const QList<AttributeModifyData> &attribute_data,
+                                            const QString &owner_name,
+                                            const AttributeChanges &changes,
+                                            const QString &group_label)
+{
+    return history_recorded(m_history.history_modify_attribute(guid_parent, attribute_data,
+                                                               owner_name, changes, group_label));
+}
+
+void CatalogDatas::history_library_synchro()
+{
+    history_recorded(m_history.history_library_synchro(library_synchro_list));
+}
+
+QStandardItem *CatalogDatas::guid_get_qs(const QString &guid, const QModelIndex &parent,
+                                         int column) const
+{
+    return ::guid_get_qs(m_model, guid, parent, column);
 }
 
 // -------------------------------------------------------------------------------------------

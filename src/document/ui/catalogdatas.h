@@ -1,9 +1,11 @@
 #pragma once
 
 #include "document/catalogfilepaths.h"
+#include "document/historyrecorder.h"
 
 #include "foundation/catalogsidefiles.h"
 #include "foundation/elementkinds.h"
+#include "foundation/itemroles.h"
 #include "tree/catalogmodel.h"
 #include "tree/clipboarddatas.h"
 #include "tree/history/actionsdata.h"
@@ -114,6 +116,32 @@ public:
 
     void undo_button_manage();
     void redo_button_manage();
+    // Empties the redo list and refreshes its buttons.
+    void redo_clear();
+
+    // --- Undo recording: each edit changes the tree, then records itself through one of
+    // these (see HistoryRecorder); a recorded edit refreshes the undo and redo buttons.
+
+    bool history_add_ele(const QStandardItem *element, bool paste = false);
+    bool history_del_ele(const QStandardItem *parent, const QStandardItem *element, int row,
+                         const CatalogRow &qs_list);
+    bool history_move_ele(const QStandardItem *element, int row_before, int row_after);
+    bool history_cut_ele(const QString &guid_parent, const QStandardItem *element, int row);
+    bool history_move_materials(const QString &guid_folder, const QString &guid_material,
+                                const QString &guid_new_folder, const QString &material_name);
+    bool history_change_icon(const QStandardItem *folder);
+    bool history_add_attribute(const QString &guid_parent, const QList<AttributeData> &rows,
+                               const QString &owner_name, const QString &number_label);
+    bool history_del_attribute(const QString &guid_parent, const QList<AttributeData> &rows,
+                               const QString &owner_name, const QString &number_label);
+    bool history_cut_attribute(const QString &guid_source, const QString &guid_target,
+                               const QList<AttributeCutData> &rows, const QString &source_name,
+                               const QString &number_label);
+    // Records library_synchro_list as it is; nothing when it is empty.
+    void history_library_synchro();
+    // The cell of the open catalog carrying the guid (see guid_get_qs of guidlookup.h).
+    QStandardItem *guid_get_qs(const QString &guid, const QModelIndex &parent = QModelIndex(),
+                               int column = col_cat_value) const;
 
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
@@ -161,6 +189,11 @@ public:
 public slots:
     // Sets the modified flag; connected to the tree's data changes, expansions and collapses.
     void catalog_modif_manage();
+    // The change report of every attribute editor of the panel: one undo step per report.
+    bool history_modify_attribute(const QString &guid_parent,
+                                  const QList<AttributeModifyData> &attribute_data,
+                                  const QString &owner_name, const AttributeChanges &changes,
+                                  const QString &group_label = QString());
 
 signals:
     void formula_color_change_signal();
@@ -215,6 +248,10 @@ private:
     bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time);
     void log_line(const QString &function, const QString &detail) const;
 
+    // Refreshes the buttons after a recorder's answer, which it passes on.
+    bool history_recorded(bool recorded);
+
+    HistoryRecorder m_history{undo_list, redo_list};
     QHash<QString, DatabaseReaderMaker> m_database_readers;
     QPointer<CatalogModel> m_model;
     // The model of the last open when the document owns it (no tree view to take it).

@@ -1,0 +1,42 @@
+#include "attributeeditor.h"
+
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogrows.h"
+
+AttributeEditor::AttributeEditor(QWidget *parent) : QWidget(parent) {}
+
+bool AttributeEditor::commit_value(const QString &number, QStandardItem *value, const QString &text,
+                                   QStandardItem *index, const QString &index_text,
+                                   QStandardItem *description)
+{
+    // Loading happens before the row is shown: whatever a control reports then is no edit.
+    if (value == nullptr || !may_commit())
+        return false;
+    const QString old_text = value->text();
+    const QString old_index = index != nullptr ? index->text() : QStringLiteral("-1");
+    const bool index_changed = index != nullptr && old_index != index_text;
+    if (old_text == text && !index_changed)
+        return false;
+
+    value->setText(text);
+    if (index_changed)
+        index->setText(index_text);
+    if (description != nullptr)
+        description->setText(text);
+
+    const QStandardItem *owner = catalog_parent(value);
+    const QVariant guid = owner != nullptr ? owner->data(guid_role) : QVariant();
+    if (!CatalogItem::is_element(owner) || guid.type() != QVariant::String) {
+        logger.print({QStringLiteral("attributes"), QStringLiteral("AttributeEditor"),
+                      QStringLiteral("commit_value"), QStringLiteral("no owner : ") + number});
+        return false;
+    }
+    const QString guid_desc =
+        description != nullptr ? description->data(guid_role).toString() : QString();
+    emit attribute_changed_signal(guid.toString(),
+                                  {AttributeModifyData(number, old_text, old_index, guid_desc)},
+                                  owner->text(), {{number, {old_text, text}}}, QString());
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "document/historyrecorder.h"
+#include "tree/history/attributemodifydata.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QListWidgetItem;
+class QStandardItem;
+
+// Base of every row editor of the attribute panel. An editor holds the catalog tree's own
+// cells, never copies. Its constructor and its loading show the stored values and change
+// nothing; only a finished user edit commits: the editor writes the cells, then reports the
+// change with attribute_changed_signal, which the panel connects to the document's undo
+// recording. Editors are destroyed with their row at the next rebuild of the panel.
+class AttributeEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AttributeEditor(QWidget *parent = nullptr);
+
+    // Called once by the panel after construction, before the row is installed and shown.
+    virtual void loading() {}
+    // Input controls on which a mouse press makes this row the panel's current row.
+    virtual QList<QWidget *> watched_controls() const { return {}; }
+    // True for rows of a fixed 40-pixel height; false for rows sized by their own hint.
+    virtual bool fixed_height() const { return true; }
+    // A formula row reopens the formula editor window on itself; false for other rows.
+    virtual bool reopen_formula_editor() { return false; }
+    // The row's list item, for editors that change their row's height later.
+    void set_list_item(QListWidgetItem *item) { m_list_item = item; }
+    QListWidgetItem *list_item() const { return m_list_item; }
+
+signals:
+    // One finished edit: the owner's guid, what a replay writes back, the owner's text, the
+    // values as [old, new] by number, and the group label of a whole group's edit.
+    void attribute_changed_signal(const QString &guid_parent,
+                                  const QList<AttributeModifyData> &attribute_data,
+                                  const QString &owner_text, const AttributeChanges &changes,
+                                  const QString &group_label);
+
+protected:
+    // The commit of one attribute: when `text` (or `index_text`) differs from the cells, writes
+    // the cells (and the element's description cell for 207), then reports the change. False
+    // when nothing changed or the owner could not be found (the cells then stay written).
+    bool commit_value(const QString &number, QStandardItem *value, const QString &text,
+                      QStandardItem *index = nullptr, const QString &index_text = QString(),
+                      QStandardItem *description = nullptr);
+    // Editors commit only while shown, so that loading a stored value never records anything.
+    bool may_commit() const { return isVisible(); }
+
+private:
+    QListWidgetItem *m_list_item = nullptr;
+};

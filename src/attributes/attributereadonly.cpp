@@ -1,0 +1,31 @@
+#include "attributereadonly.h"
+
+#include "ui_attributereadonly.h"
+
+#include "foundation/ui/looks.h"
+
+AttributeReadOnly::AttributeReadOnly(const QString &number, const QString &name,
+                                     const QString &tooltip, const QString &value, QWidget *parent)
+    : AttributeEditor(parent), m_ui(std::make_unique<Ui::AttributeReadOnly>())
+{
+    m_ui->setupUi(this);
+    m_ui->num_attrib->setText(number);
+    if (!number.isEmpty())
+        set_appearance_number(m_ui->num_attrib);
+    m_ui->name_attrib->setText(name);
+    m_ui->name_attrib->setToolTip(tooltip);
+    m_ui->value_attrib->setText(value);
+    m_ui->value_attrib->setCursorPosition(0);
+}
+
+AttributeReadOnly::~AttributeReadOnly() = default;
+
+QList<QWidget *> AttributeReadOnly::watched_controls() const
+{
+    return {m_ui->value_attrib};
+}
+
+QString AttributeReadOnly::value_text() const
+{
+    return m_ui->value_attrib->text();
+}

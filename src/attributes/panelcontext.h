@@ -1,0 +1,34 @@
+#pragma once
+
+#include "panelorder.h"
+
+#include <functional>
+
+class AttributesDetailLoader;
+class CatalogDatas;
+class Hierarchy;
+class Mainwindow;
+class QListWidget;
+class TarveloDatas;
+
+// What the panel's rows reach outside the panel. The main window and its action bar fill it
+// once; a hook left empty does nothing.
+struct PanelContext
+{
+    Mainwindow *qly = nullptr;
+    CatalogDatas *catalog = nullptr;
+    Hierarchy *hierarchy = nullptr;
+    TarveloDatas *tarvelo = nullptr;
+    QListWidget *panel = nullptr;
+    // The panel's builder (set by itself), whose width_changed signal rows may follow.
+    AttributesDetailLoader *loader = nullptr;
+
+    // The main window's refresh of the attribute edit buttons.
+    std::function<void()> attribut_clic;
+    // The title row's buttons: add attributes, choose an order, open the custom order window.
+    std::function<void()> attributs_ajouter;
+    std::function<void(int order, int column, bool custom)> attributes_order_changed;
+    std::function<void()> attributes_order_custom_clicked;
+    // The main window's display order.
+    std::function<OrderState()> order_state;
+};

@@ -1,0 +1,54 @@
+#include "guidlookup.h"
+
+#include "foundation/logger.h"
+#include "tree/catalogmodel.h"
+
+namespace {
+
+void log_line(const QString &detail)
+{
+    logger.print({QStringLiteral("document"), QStringLiteral("guidlookup"),
+                  QStringLiteral("guid_get_qs"), detail});
+}
+
+// Counts the hits below `parent`; stops looking once a second one is met.
+void collect(const QStandardItem *parent, const QString &guid, int column, QStandardItem **hit,
+             int *hits)
+{
+    for (int row = 0; row < parent->rowCount() && *hits < 2; ++row) {
+        QStandardItem *cell = parent->child(row, column);
+        if (cell != nullptr && cell->data(guid_role).toString() == guid) {
+            *hit = cell;
+            ++*hits;
+        }
+        if (const QStandardItem *first = parent->child(row, 0);
+            first != nullptr && first->hasChildren())
+            collect(first, guid, column, hit, hits);
+    }
+}
+
+} // namespace
+
+QStandardItem *guid_get_qs(const CatalogModel *model, const QString &guid,
+                           const QModelIndex &parent, int column)
+{
+    if (model == nullptr || guid.isEmpty()) {
+        log_line(QStringLiteral("no model or guid"));
+        return nullptr;
+    }
+    if (guid == model->root_guid())
+        return model->invisibleRootItem();
+    const QStandardItem *start =
+        parent.isValid() ? model->itemFromIndex(parent) : model->invisibleRootItem();
+    if (start == nullptr)
+        return nullptr;
+    QStandardItem *hit = nullptr;
+    int hits = 0;
+    collect(start, guid, column, &hit, &hits);
+    if (hits != 1) {
+        log_line((hits == 0 ? QStringLiteral("not found : ") : QStringLiteral("found twice : ")) +
+                 guid);
+        return nullptr;
+    }
+    return hit;
+}

@@ -1,0 +1,210 @@
+#include "historyrecorder.h"
+
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "tree/catalogitem.h"
+#include "tree/folder.h"
+#include "tree/history/actionsdata.h"
+
+namespace {
+
+const QString arrow = QStringLiteral(" --> ");
+const QString line_indent = QStringLiteral("     ");
+
+QString guid_of(const QStandardItem *item)
+{
+    return item != nullptr ? item->data(guid_role).toString() : QString();
+}
+
+} // namespace
+
+HistoryRecorder::HistoryRecorder(ActionsData &undo_list, ActionsData &redo_list)
+    : m_undo_list(undo_list), m_redo_list(redo_list)
+{
+}
+
+bool HistoryRecorder::recorded()
+{
+    m_redo_list.action_clear();
+    return true;
+}
+
+bool HistoryRecorder::refuse(const QString &function, const QString &detail) const
+{
+    logger.print({QStringLiteral("document"), QStringLiteral("HistoryRecorder"), function, detail});
+    return false;
+}
+
+QString HistoryRecorder::number_label(const QString &number)
+{
+    return QStringLiteral("@") + number + QStringLiteral("@");
+}
+
+QString HistoryRecorder::element_name(const QString &title, const QStandardItem *element,
+                                      bool with_kind)
+{
+    const CatalogItem *item = CatalogItem::from(element);
+    const QString kind = item != nullptr ? item->kind_code() : QString();
+    const QString name = element != nullptr ? element->text() : QString();
+    if (!with_kind)
+        return title + QStringLiteral(" : ") + name;
+    return title + QLatin1Char(' ') + kind + QStringLiteral(" : ") + name;
+}
+
+QString HistoryRecorder::attribute_rows_name(const QString &owner_name, const QString &single_title,
+                                             const QString &group_title,
+                                             const QString &number_label)
+{
+    const QString &title = number_label.contains(QLatin1Char('@')) ? single_title : group_title;
+    return QStringLiteral("[") + owner_name + QStringLiteral("] ") + title + QStringLiteral(" : ") +
+           number_label;
+}
+
+QString HistoryRecorder::modify_name(const QString &owner_name, const AttributeChanges &changes,
+                                     const QString &group_label)
+{
+    const QString prefix = QStringLiteral("[") + owner_name + QStringLiteral("] ");
+    if (!group_label.isEmpty())
+        return prefix + tr("modification attribut") + QStringLiteral(" : ") + group_label;
+    const QString last = changes.isEmpty() ? QString() : changes.last().first;
+    return prefix + tr("modification") + QStringLiteral(" : ") + last;
+}
+
+QString HistoryRecorder::modify_tooltip(const QString &name, const AttributeChanges &changes)
+{
+    const QString empty = tr("Vide");
+    QStringList lines;
+    for (const auto &change : changes) {
+        const QString old_text = change.second.value(0);
+        const QString new_text = change.second.value(1);
+        lines.append(line_indent + (old_text.isEmpty() ? empty : old_text) + arrow +
+                     (new_text.isEmpty() ? empty : new_text));
+    }
+    return name + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+}
+
+bool HistoryRecorder::history_add_ele(const QStandardItem *element, bool paste)
+{
+    if (!CatalogItem::is_element(element))
+        return refuse(QStringLiteral("history_add_ele"), QStringLiteral("no element"));
+    m_undo_list.action_add_ele(element_name(paste ? tr("Coller") : tr("Ajout"), element), element);
+    return recorded();
+}
+
+bool HistoryRecorder::history_del_ele(const QStandardItem *parent, const QStandardItem *element,
+                                      int row, const CatalogRow &qs_list)
+{
+    if (parent == nullptr || !CatalogItem::is_element(element))
+        return refuse(QStringLiteral("history_del_ele"), QStringLiteral("no parent or element"));
+    if (row < 0 || qs_list.size() != col_cat_count)
+        return refuse(QStringLiteral("history_del_ele"), QStringLiteral("no row or cells"));
+    m_undo_list.action_del_ele(element_name(tr("Supprimer"), element), guid_of(parent), element,
+                               row, qs_list);
+    return recorded();
+}
+
+bool HistoryRecorder::history_move_ele(const QStandardItem *element, int row_before, int row_after)
+{
+    if (!CatalogItem::is_element(element) || row_before < 0 || row_after < 0)
+        return refuse(QStringLiteral("history_move_ele"), QStringLiteral("no element or row"));
+    m_undo_list.action_move_ele(element_name(tr("Déplacement"), element, false), guid_of(element),
+                                row_after, row_before);
+    return recorded();
+}
+
+bool HistoryRecorder::history_cut_ele(const QString &guid_parent, const QStandardItem *element,
+                                      int row)
+{
+    if (guid_parent.isEmpty() || !CatalogItem::is_element(element) || row < 0)
+        return refuse(QStringLiteral("history_cut_ele"),
+                      QStringLiteral("no parent, element or row"));
+    m_undo_list.action_cut_ele(element_name(tr("Couper/Coller"), element), guid_parent,
+                               guid_of(element), row);
+    return recorded();
+}
+
+bool HistoryRecorder::history_move_materials(const QString &guid_folder,
+                                             const QString &guid_material,
+                                             const QString &guid_new_folder,
+                                             const QString &material_name)
+{
+    if (guid_folder.isEmpty() || guid_material.isEmpty() || guid_new_folder.isEmpty())
+        return refuse(QStringLiteral("history_move_materials"), QStringLiteral("missing guid"));
+    m_undo_list.action_move_materials(tr("Déplacement vers dossier") + QStringLiteral(": ") +
+                                          material_name,
+                                      guid_folder, guid_new_folder, guid_material);
+    return recorded();
+}
+
+bool HistoryRecorder::history_change_icon(const QStandardItem *folder)
+{
+    const auto *item = dynamic_cast<const Folder *>(CatalogItem::from(folder));
+    if (item == nullptr)
+        return refuse(QStringLiteral("history_change_icon"), QStringLiteral("no folder"));
+    m_undo_list.action_change_icon(element_name(tr("Changement icône"), folder, false),
+                                   item->guid(), item->icon_path_str());
+    return recorded();
+}
+
+bool HistoryRecorder::history_add_attribute(const QString &guid_parent,
+                                            const QList<AttributeData> &rows,
+                                            const QString &owner_name, const QString &number_label)
+{
+    if (guid_parent.isEmpty())
+        return refuse(QStringLiteral("history_add_attribute"), QStringLiteral("no owner"));
+    m_undo_list.action_add_attribute(
+        attribute_rows_name(owner_name, tr("Ajouter"), tr("Ajouter attribut"), number_label),
+        guid_parent, rows);
+    return recorded();
+}
+
+bool HistoryRecorder::history_del_attribute(const QString &guid_parent,
+                                            const QList<AttributeData> &rows,
+                                            const QString &owner_name, const QString &number_label)
+{
+    if (guid_parent.isEmpty())
+        return refuse(QStringLiteral("history_del_attribute"), QStringLiteral("no owner"));
+    m_undo_list.action_del_attribute(
+        attribute_rows_name(owner_name, tr("Supprimer"), tr("Supprimer attribut"), number_label),
+        guid_parent, rows);
+    return recorded();
+}
+
+bool HistoryRecorder::history_cut_attribute(const QString &guid_source, const QString &guid_target,
+                                            const QList<AttributeCutData> &rows,
+                                            const QString &source_name, const QString &number_label)
+{
+    if (guid_source.isEmpty() || guid_target.isEmpty())
+        return refuse(QStringLiteral("history_cut_attribute"), QStringLiteral("no element"));
+    m_undo_list.action_cut_attribute(
+        attribute_rows_name(source_name, tr("Couper"), tr("Couper attribut"), number_label),
+        guid_source, guid_target, rows);
+    return recorded();
+}
+
+bool HistoryRecorder::history_modify_attribute(const QString &guid_parent,
+                                               const QList<AttributeModifyData> &attribute_data,
+                                               const QString &owner_name,
+                                               const AttributeChanges &changes,
+                                               const QString &group_label)
+{
+    if (guid_parent.isEmpty())
+        return refuse(QStringLiteral("history_modify_attribute"), QStringLiteral("no owner"));
+    for (const auto &change : changes) {
+        if (change.first.isEmpty() || change.second.size() != 2)
+            return refuse(QStringLiteral("history_modify_attribute"),
+                          QStringLiteral("bad change : ") + change.first);
+    }
+    const QString name = modify_name(owner_name, changes, group_label);
+    m_undo_list.action_modify_attribute(name, modify_tooltip(name, changes), guid_parent,
+                                        attribute_data);
+    return recorded();
+}
+
+bool HistoryRecorder::history_library_synchro(const QList<LibraryData> &library_synchro_list)
+{
+    if (library_synchro_list.isEmpty())
+        return false;
+    m_undo_list.action_library_synchro(tr("Synchronisation"), library_synchro_list);
+    return recorded();
+}

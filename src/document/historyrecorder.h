@@ -1,0 +1,81 @@
+#pragma once
+
+#include "tree/catalogrows.h"
+#include "tree/history/attributecutdata.h"
+#include "tree/history/attributedata.h"
+#include "tree/history/attributemodifydata.h"
+#include "tree/history/librarydata.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class ActionsData;
+class QStandardItem;
+
+// The values of an attribute edit: number -> [old text, new text], in the order of the edit.
+using AttributeChanges = QVector<QPair<QString, QStringList>>;
+
+// Turns each undoable edit into one record of the undo list, with the name, icon and tooltip
+// the history popups show. Every edit first changes the tree, then calls one recorder. A
+// recorder that accepts its arguments pushes the record (the list keeps the newest 50), empties
+// the redo list and answers true; otherwise it logs one line and records nothing.
+//
+// Attribute recorders take a number label: "@number@" for one attribute, or a group label
+// ("Groupe Layer", ...) for a whole group.
+class HistoryRecorder
+{
+    Q_DECLARE_TR_FUNCTIONS(HistoryRecorder)
+
+public:
+    HistoryRecorder(ActionsData &undo_list, ActionsData &redo_list);
+
+    bool history_add_ele(const QStandardItem *element, bool paste = false);
+    // `qs_list` are the three cells taken out of the tree, children included.
+    bool history_del_ele(const QStandardItem *parent, const QStandardItem *element, int row,
+                         const CatalogRow &qs_list);
+    bool history_move_ele(const QStandardItem *element, int row_before, int row_after);
+    // `element` is the pasted element; `row` where an undo puts it back under `guid_parent`.
+    bool history_cut_ele(const QString &guid_parent, const QStandardItem *element, int row);
+    bool history_move_materials(const QString &guid_folder, const QString &guid_material,
+                                const QString &guid_new_folder, const QString &material_name);
+    // Called before the folder's icon changes.
+    bool history_change_icon(const QStandardItem *folder);
+    bool history_add_attribute(const QString &guid_parent, const QList<AttributeData> &rows,
+                               const QString &owner_name, const QString &number_label);
+    bool history_del_attribute(const QString &guid_parent, const QList<AttributeData> &rows,
+                               const QString &owner_name, const QString &number_label);
+    bool history_cut_attribute(const QString &guid_source, const QString &guid_target,
+                               const QList<AttributeCutData> &rows, const QString &source_name,
+                               const QString &number_label);
+    // `attribute_data` holds what a replay writes back (the old values); `changes` only names
+    // the record and its tooltip.
+    bool history_modify_attribute(const QString &guid_parent,
+                                  const QList<AttributeModifyData> &attribute_data,
+                                  const QString &owner_name, const AttributeChanges &changes,
+                                  const QString &group_label = QString());
+    // Records the list as it is (the record keeps that very list); nothing when it is empty.
+    bool history_library_synchro(const QList<LibraryData> &library_synchro_list);
+
+    // Names and tooltip, as the popups show them.
+    static QString element_name(const QString &title, const QStandardItem *element,
+                                bool with_kind = true);
+    static QString attribute_rows_name(const QString &owner_name, const QString &single_title,
+                                       const QString &group_title, const QString &number_label);
+    static QString modify_name(const QString &owner_name, const AttributeChanges &changes,
+                               const QString &group_label);
+    static QString modify_tooltip(const QString &name, const AttributeChanges &changes);
+    // The number label of one attribute: "@120@".
+    static QString number_label(const QString &number);
+
+private:
+    // After a record was pushed.
+    bool recorded();
+    bool refuse(const QString &function, const QString &detail) const;
+
+    ActionsData &m_undo_list;
+    ActionsData &m_redo_list;
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
+
+class AttributesDetailLoader;
+class AttributesWidget;
+class CatalogDatas;
+class ChoicesWidget;
+class Creation;
+class Formula;
+class Hierarchy;
+class Mainwindow;
+class Models;
+class MyContextMenu;
+class PanelFiller;
+class TarveloDatas;
+class Ui_MainWindow;
+class WidgetHistory;
+struct PanelRecord;
+
+// The edit controller of the main window: gives the action bar's buttons, the catalog tree and
+// the attribute panel their behaviour. It owns the popups it shows (model menus, context menus,
+// the attribute-set choice, the undo and redo history) for its whole life and borrows
+// everything else from the main window, which builds it once after the first catalog is open.
+//
+// Every change of the tree's selection keeps one element kind, marks the catalog modified and
+// rebuilds the attribute panel; commands that change attribute rows or their order end with
+// hierarchie_selection_change.
+class ActionBar : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ActionBar(Mainwindow *qly);
+    ~ActionBar() override;
+
+    // --- Selection and the attribute panel
+
+    void hierarchie_simple_clic();
+    void hierarchie_double_clic(const QModelIndex &index);
+    // The tree's selection changed: one kind is kept, then the panel is rebuilt.
+    void hierarchie_gestion_selection();
+    // Rebuilds the panel for the tree's selection.
+    void hierarchie_selection_change();
+    bool attribute_load_list(const PanelRecord &record, const QModelIndex &element);
+
+    // --- Display order of the panel
+
+    void attributes_order_changed(int order, int column, bool custom);
+    void attributes_order_custom_clicked();
+
+    // --- Attributes
+
+    // Opens the attribute chooser for the selected element.
+    void attributs_ajouter();
+    void attribute_add_list(const QStringList &numbers);
+    void attributs_menu_afficher();
+
+    // --- Undo and redo
+
+    void undo_button_pressed();
+    void redo_button_pressed();
+    // The history popups under their buttons.
+    void undo_menu();
+    void redo_menu();
+    void undo_action(const QList<int> &action_ids);
+    void redo_action(const QList<int> &action_ids);
+
+    // --- Tree commands
+
+    void expand_menu_show();
+    void collapse_menu_show();
+    void monter();
+    void descendre();
+    void folder_add();
+    void material_add();
+    void material_menu_show();
+    void component_add();
+    void component_menu_show();
+    void link_add();
+    void link_menu_show();
+    void hierarchie_supprimer();
+    void hierarchy_cut();
+    void hierarchy_copy();
+    void hierarchie_coller();
+    void hierarchie_coller_menu_afficher();
+    void hierarchy_modele_save();
+    void hierarchie_bible_afficher();
+    void hierarchie_menu_contextuel(const QPoint &point);
+    void attribut_menu_contextuel(const QPoint &point);
+
+    // Borrowed from the main window.
+    Mainwindow *qly;
+    Ui_MainWindow *ui;
+    Hierarchy *hierarchy;
+    CatalogDatas *catalog;
+    TarveloDatas *tarvelo;
+    Creation *creation;
+    Formula *formula_editor_widget;
+    AttributesWidget *attributes_widget = nullptr;
+    AttributesDetailLoader *attributes_detail_loader = nullptr;
+    Models *models_widget = nullptr;
+
+    // Owned, shown when used.
+    MyContextMenu *material_menu = nullptr;
+    MyContextMenu *component_menu = nullptr;
+    MyContextMenu *attribute_menu = nullptr;
+    MyContextMenu *hierarchy_menu = nullptr;
+    MyContextMenu *detail_menu = nullptr;
+    ChoicesWidget *choices_widget = nullptr;
+    WidgetHistory *undo_widget = nullptr;
+    WidgetHistory *redo_widget = nullptr;
+
+private:
+    void buttons_connect();
+    void views_connect();
+    void panel_context_set();
+    // Shows the pick-one dialog of the pending attribute sets of 18358.
+    void attribute_set_choice();
+    void history_popup(WidgetHistory *popup, QWidget *button);
+    // After a rebuild: the formula editor moves to the same attribute of the new element.
+    void formula_follow(const QString &number);
+
+    PanelFiller *m_filler;
+};

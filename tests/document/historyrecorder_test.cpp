@@ -1,0 +1,175 @@
+#include "../tree/treerows.h"
+
+#include "document/guidlookup.h"
+#include "document/historyrecorder.h"
+#include "document/ui/catalogdatas.h"
+#include "foundation/itemroles.h"
+#include "host/tarvelodatas.h"
+#include "support/testenvironment.h"
+#include "tree/folder.h"
+#include "tree/history/actionmoveele.h"
+#include "tree/history/actionsdata.h"
+#include "tree/info.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Murs (folder) > Béton (folder, 207) > Mur (material, 120, 207).
+class HistoryTest : public ::testing::Test
+{
+protected:
+    HistoryTest()
+    {
+        model.appendRow(with_children(
+            folder_row("Murs"),
+            {with_children(with_attributes(folder_row("Béton"), {{"207", ""}}),
+                           {with_attributes(material_row("Mur"), {{"120", "2"}, {"207", ""}})})}));
+        folder = model.item(0);
+        wall = folder->child(0)->child(1);
+    }
+
+    QString newest_name() const
+    {
+        return undo.newest() != nullptr ? undo.newest()->action_name : QString();
+    }
+
+    CatalogModel model;
+    QStandardItem *folder;
+    QStandardItem *wall;
+    ActionsData undo;
+    ActionsData redo;
+    HistoryRecorder recorder{undo, redo};
+};
+
+} // namespace
+
+TEST_F(HistoryTest, RecordNames)
+{
+    const QList<AttributeData> rows;
+    ASSERT_TRUE(recorder.history_add_ele(wall));
+    EXPECT_EQ(newest_name(), "Ajout Material : Mur");
+    ASSERT_TRUE(recorder.history_add_ele(wall, true));
+    EXPECT_EQ(newest_name(), "Coller Material : Mur");
+    ASSERT_TRUE(recorder.history_del_ele(folder, wall, 1, catalog_row_at(folder->child(0), 1)));
+    EXPECT_EQ(newest_name(), "Supprimer Material : Mur");
+    ASSERT_TRUE(recorder.history_move_ele(wall, 1, 0));
+    EXPECT_EQ(newest_name(), "Déplacement : Mur");
+    ASSERT_TRUE(recorder.history_cut_ele("guid", wall, 0));
+    EXPECT_EQ(newest_name(), "Couper/Coller Material : Mur");
+    ASSERT_TRUE(recorder.history_move_materials("a", "b", "c", "Mur"));
+    EXPECT_EQ(newest_name(), "Déplacement vers dossier: Mur");
+    ASSERT_TRUE(recorder.history_change_icon(folder));
+    EXPECT_EQ(newest_name(), "Changement icône : Murs");
+    ASSERT_TRUE(recorder.history_add_attribute("g", rows, "Mur", "@120@"));
+    EXPECT_EQ(newest_name(), "[Mur] Ajouter : @120@");
+    ASSERT_TRUE(recorder.history_add_attribute("g", rows, "Mur", "Groupe Layer"));
+    EXPECT_EQ(newest_name(), "[Mur] Ajouter attribut : Groupe Layer");
+    ASSERT_TRUE(recorder.history_del_attribute("g", rows, "Mur", "@120@"));
+    EXPECT_EQ(newest_name(), "[Mur] Supprimer : @120@");
+    ASSERT_TRUE(recorder.history_del_attribute("g", rows, "Mur", "Groupe Pièce"));
+    EXPECT_EQ(newest_name(), "[Mur] Supprimer attribut : Groupe Pièce");
+    ASSERT_TRUE(recorder.history_cut_attribute("s", "t", {}, "Mur", "@110@"));
+    EXPECT_EQ(newest_name(), "[Mur] Couper : @110@");
+    ASSERT_TRUE(recorder.history_modify_attribute("g", {}, "Mur",
+                                                  {{"110", {"1", "2"}}, {"120", {"", "3"}}}));
+    EXPECT_EQ(newest_name(), "[Mur] modification : 120");
+    ASSERT_TRUE(
+        recorder.history_modify_attribute("g", {}, "Mur", {{"141", {"1", "2"}}}, "Groupe Layer"));
+    EXPECT_EQ(newest_name(), "[Mur] modification attribut : Groupe Layer");
+    ASSERT_TRUE(recorder.history_modify_attribute("g", {}, "Mur", {}));
+    EXPECT_EQ(newest_name(), "[Mur] modification : ");
+    ASSERT_TRUE(recorder.history_library_synchro({LibraryData(false, "g", "c")}));
+    EXPECT_EQ(newest_name(), "Synchronisation");
+}
+
+TEST_F(HistoryTest, MoveIconFollowsTheDirection)
+{
+    ASSERT_TRUE(recorder.history_move_ele(wall, 2, 0));
+    EXPECT_EQ(undo.newest()->action_icon_path, ":/Images/move_up.svg");
+    ASSERT_TRUE(recorder.history_move_ele(wall, 0, 2));
+    EXPECT_EQ(undo.newest()->action_icon_path, ":/Images/move_down.svg");
+}
+
+TEST_F(HistoryTest, ValueChangeTooltipShowsVideForEmptyValues)
+{
+    ASSERT_TRUE(recorder.history_modify_attribute("g", {AttributeModifyData("120", "")}, "Mur",
+                                                  {{"120", {"", "3"}}, {"110", {"4", ""}}}));
+    EXPECT_EQ(undo.newest()->action_tooltips,
+              "[Mur] modification : 110\n     Vide --> 3\n     4 --> Vide");
+}
+
+TEST_F(HistoryTest, The51stRecordDropsTheOldestAndEveryRecordEmptiesRedo)
+{
+    for (int count = 0; count < 51; ++count)
+        ASSERT_TRUE(recorder.history_move_ele(wall, count + 1, count));
+    EXPECT_EQ(undo.size(), 50);
+    EXPECT_EQ(undo.action_dict().first()->action_name, "Déplacement : Mur");
+    EXPECT_EQ(static_cast<ActionMoveEle *>(undo.action_dict().first())->row_new, 2)
+        << "the first record is gone";
+
+    redo.store_action(undo.take_action(undo.newest()->action_id));
+    ASSERT_EQ(redo.size(), 1);
+    ASSERT_TRUE(recorder.history_add_ele(wall));
+    EXPECT_EQ(redo.size(), 0);
+}
+
+TEST_F(HistoryTest, RefusedArgumentsRecordNothingAndKeepRedo)
+{
+    redo.store_action(std::make_unique<ActionInfo>("x", "kept"));
+    EXPECT_FALSE(recorder.history_add_ele(nullptr));
+    EXPECT_FALSE(recorder.history_add_ele(wall->child(0)));
+    EXPECT_FALSE(recorder.history_change_icon(wall));
+    EXPECT_FALSE(recorder.history_del_ele(folder, wall, 1, {}));
+    EXPECT_FALSE(recorder.history_modify_attribute("g", {}, "Mur", {{"120", {"1"}}}));
+    EXPECT_FALSE(recorder.history_modify_attribute("", {}, "Mur", {}));
+    EXPECT_FALSE(recorder.history_library_synchro({}));
+    EXPECT_EQ(undo.size(), 0);
+    EXPECT_EQ(redo.size(), 1);
+}
+
+TEST_F(HistoryTest, GuidLookupFindsOneCellOnlyAndTheRoot)
+{
+    const QString guid = CatalogItem::from(wall)->guid();
+    EXPECT_EQ(guid_get_qs(&model, guid), wall);
+    EXPECT_EQ(guid_get_qs(&model, model.root_guid()), model.invisibleRootItem());
+    QStandardItem *description = catalog_parent(wall)->child(wall->row(), col_cat_desc);
+    EXPECT_EQ(
+        guid_get_qs(&model, description->data(guid_role).toString(), QModelIndex(), col_cat_desc),
+        description);
+    EXPECT_EQ(guid_get_qs(&model, guid, folder->index()), wall) << "below a parent";
+    EXPECT_EQ(guid_get_qs(&model, guid, wall->index()), nullptr) << "no child carries it";
+
+    // A cut element beside its pasted copy: the guid is found twice.
+    CatalogItem *copy = CatalogItem::from(wall)->clone_creation(false);
+    folder->appendRow(QList<QStandardItem *>{copy, new Info(""), new Info("83")});
+    EXPECT_EQ(guid_get_qs(&model, guid), nullptr);
+    EXPECT_EQ(guid_get_qs(&model, "unknown"), nullptr);
+}
+
+TEST(HistoryDocument, RecordingRefreshesTheButtons)
+{
+    TestEnvironment environment;
+    TarveloDatas tarvelo(true);
+    CatalogDatas document(&tarvelo);
+    QSignalSpy undo_on(&document, &CatalogDatas::undo_enabled_signal);
+    QSignalSpy redo_on(&document, &CatalogDatas::redo_enabled_signal);
+    document.redo_list.store_action(std::make_unique<ActionInfo>("x", "undone"));
+
+    ASSERT_TRUE(document.history_modify_attribute("g", {}, "Mur", {{"120", {"1", "2"}}}));
+    ASSERT_FALSE(undo_on.isEmpty());
+    EXPECT_TRUE(undo_on.last().at(0).toBool());
+    ASSERT_FALSE(redo_on.isEmpty());
+    EXPECT_FALSE(redo_on.last().at(0).toBool());
+    EXPECT_EQ(document.redo_list.size(), 0);
+
+    undo_on.clear();
+    EXPECT_FALSE(document.history_modify_attribute("g", {}, "Mur", {{"120", {}}}));
+    EXPECT_TRUE(undo_on.isEmpty());
+    document.history_library_synchro();
+    EXPECT_EQ(document.undo_list.size(), 1) << "an empty synchronisation records nothing";
+}

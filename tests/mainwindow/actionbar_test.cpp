@@ -1,0 +1,194 @@
+#include "mainwindow/actionbar.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowform.h"
+
+#include "dialoganswers.h"
+#include "support/languageguard.h"
+#include "support/testenvironment.h"
+
+#include "attributes/attributetitle.h"
+#include "document/ui/catalogdatas.h"
+#include "formulas/formula.h"
+#include "foundation/itemroles.h"
+#include "foundation/maindatas.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/view/hierarchy.h"
+#include "tree/view/widgethistory.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window on the sample host with its default catalog.
+class ActionBarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        environment.install_sample();
+        environment.load_main_datas();
+        main = std::make_unique<Mainwindow>(false, true);
+        ASSERT_FALSE(main->start_failed());
+        ASSERT_TRUE(main->action_bar);
+    }
+
+    QStandardItem *element(const QString &name) const
+    {
+        const QList<QStandardItem *> found = main->ui->hierarchy->cat_model()->findItems(
+            name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.value(0);
+    }
+
+    QModelIndex view_index(const QString &name) const
+    {
+        return main->ui->hierarchy->get_qm_filter_by_qs(element(name));
+    }
+
+    bool select(const QString &name) const
+    {
+        return main->ui->hierarchy->tree_select_list({CatalogItem::from(element(name))->guid()});
+    }
+
+    QStringList panel_kinds() const
+    {
+        QStringList kinds;
+        for (int row = 0; row < main->ui->attributes_detail->count(); ++row)
+            kinds.append(main->ui->attributes_detail->item(row)->data(type_role).toString());
+        return kinds;
+    }
+
+    QPushButton *title_button(const char *name) const
+    {
+        QListWidget *panel = main->ui->attributes_detail;
+        for (int row = 0; row < panel->count(); ++row)
+            if (auto *title = qobject_cast<AttributeTitle *>(panel->itemWidget(panel->item(row))))
+                return title->findChild<QPushButton *>(name);
+        return nullptr;
+    }
+
+    TestEnvironment environment;
+    LanguageGuard language{"FR"};
+    DialogAnswers answers;
+    std::unique_ptr<Mainwindow> main;
+};
+
+} // namespace
+
+TEST_F(ActionBarTest, SelectingAMaterialFillsThePanelAndMarksTheCatalog)
+{
+    EXPECT_FALSE(main->catalog->change_made);
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    const QStringList kinds = panel_kinds();
+    ASSERT_GE(kinds.size(), 3);
+    EXPECT_EQ(kinds.mid(0, 3), QStringList({"Code", "Ligne", "title"}));
+    EXPECT_TRUE(main->catalog->change_made);
+    EXPECT_TRUE(main->ui->material_add_bt->isEnabled());
+
+    ASSERT_TRUE(select("Murs"));
+    EXPECT_EQ(panel_kinds(), QStringList({"Nom", "Ligne"}));
+    main->ui->hierarchy->selectionModel()->clearSelection();
+    EXPECT_TRUE(panel_kinds().isEmpty());
+}
+
+TEST_F(ActionBarTest, ACtrlClickOnAnotherKindKeepsOnlyTheNewRow)
+{
+    ASSERT_TRUE(select("Murs"));
+    QItemSelectionModel *selection = main->ui->hierarchy->selectionModel();
+    const QModelIndex material = view_index("Mur béton banché 20 cm");
+    selection->select(material, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QList<QStandardItem *> kept = main->ui->hierarchy->get_qs_selection_list();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first()->text(), "Mur béton banché 20 cm");
+    EXPECT_EQ(panel_kinds().value(0), "Code");
+}
+
+TEST_F(ActionBarTest, OrderButtonsRebuildThePanelAndKeepTheOrder)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    QPushButton *descending = title_button("order_91");
+    ASSERT_TRUE(descending);
+    QTest::mouseClick(descending, Qt::LeftButton);
+    EXPECT_EQ(main->attributes_order, 1);
+    EXPECT_FALSE(main->attributes_order_custom);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(title_button("order_91"));
+    EXPECT_TRUE(title_button("order_91")->isChecked());
+
+    // Without an order file, the built-in custom order.
+    QFile::remove(app_settings_path + "order_config.csv");
+    QTest::mouseClick(title_button("order_custom"), Qt::LeftButton);
+    EXPECT_TRUE(main->attributes_order_custom);
+    EXPECT_EQ(main->attributes_order_list.value(0), "207");
+    EXPECT_TRUE(title_button("order_custom")->isChecked());
+
+    // An order file without numbers: ascending by number.
+    QFile file(app_settings_path + "order_config.csv");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QTest::mouseClick(title_button("order_custom"), Qt::LeftButton);
+    EXPECT_FALSE(main->attributes_order_custom);
+    EXPECT_EQ(main->attributes_order, 0);
+    EXPECT_EQ(main->attributes_order_col, 0);
+    EXPECT_TRUE(title_button("order_19")->isChecked());
+}
+
+TEST_F(ActionBarTest, TheHistoryPopupsOpenFromTheirButtonsAndARightClick)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    ASSERT_TRUE(main->catalog->history_modify_attribute(
+        CatalogItem::from(element("Mur béton banché 20 cm"))->guid(),
+        {AttributeModifyData("202", "m²")}, "Mur béton banché 20 cm", {{"202", {"m²", "m³"}}}));
+    EXPECT_TRUE(main->ui->undo_bt->isEnabled());
+    EXPECT_TRUE(main->ui->undo_list_bt->isEnabled());
+    EXPECT_FALSE(main->ui->redo_bt->isEnabled());
+
+    WidgetHistory *popup = main->action_bar->undo_widget;
+    emit main->ui->undo_bt->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(popup->isVisible());
+    ASSERT_EQ(popup->count(), 1);
+    EXPECT_EQ(popup->item(0)->text(), "[Mur béton banché 20 cm] modification : 202");
+    popup->hide();
+    QTest::mouseClick(main->ui->undo_list_bt, Qt::LeftButton);
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
+    emit main->ui->undo_list_bt->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
+
+    // An empty redo list keeps its popup closed.
+    emit main->ui->redo_bt->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_FALSE(main->action_bar->redo_widget->isVisible());
+}
+
+TEST_F(ActionBarTest, ADoubleClickTogglesTheRowOnce)
+{
+    const QModelIndex folder = view_index("Murs");
+    ASSERT_TRUE(folder.isValid());
+    Hierarchy *tree = main->ui->hierarchy;
+    const bool before = tree->isExpanded(folder);
+    emit tree->doubleClicked(folder.siblingAtColumn(1));
+    EXPECT_NE(tree->isExpanded(folder), before);
+    emit tree->doubleClicked(folder);
+    EXPECT_EQ(tree->isExpanded(folder), before);
+    EXPECT_FALSE(tree->expandsOnDoubleClick());
+}
+
+TEST_F(ActionBarTest, TheFormulaEditorFollowsTheSelection)
+{
+    Formula *editor = main->formula_editor_widget;
+    editor->attribute_number = "267";
+    editor->show();
+    // A folder leaves it open.
+    ASSERT_TRUE(select("Murs"));
+    EXPECT_TRUE(editor->isVisible());
+    // A material without 267 closes it.
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    EXPECT_FALSE(editor->isVisible());
+}
