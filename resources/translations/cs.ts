@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Šablona sady atributů</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Pozor, neznámé číslo atributu!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation>změna atributu</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>změna</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Prázdné</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Přidání</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Přesun</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vyjmout/Vložit</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Přesun do složky</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Změna ikony</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Přidat atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstranit atribut</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Vyjmout atribut</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronizace</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Další atributy</translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1904,6 +2007,33 @@
     <message>
         <source>SOMME</source>
         <translation>SUMA</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Podle čísla vzestupně</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Podle čísla sestupně</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Podle názvu vzestupně</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Podle názvu sestupně</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Vlastní pořadí</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Správa vlastního pořadí</translation>
     </message>
 </context>
 <context>
@@ -2451,136 +2581,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation>Šablona sady atributů</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>Pozor, neznámé číslo atributu!</translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation>Odkaz</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation>změna atributu</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation>změna</translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation>Prázdné</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Vložit</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Přidání</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Přesun</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Vyjmout/Vložit</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Přesun do složky</translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation>Změna ikony</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Přidat atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Odstranit atribut</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Vyjmout</translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation>Vyjmout atribut</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronizace</translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation>Kód</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Popis</translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation>Další atributy</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Podle čísla vzestupně</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Podle čísla sestupně</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Podle názvu vzestupně</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Podle názvu sestupně</translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation>Vlastní pořadí</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Správa vlastního pořadí</translation>
     </message>
 </context>
 </TS>

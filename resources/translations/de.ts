@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Attributsatz-Vorlage</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Achtung, unbekannte Attributnummer!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Verknüpfung</translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation>Attributänderung</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Ausschneiden/Einfügen</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>In Ordner verschieben</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Symboländerung</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Attribut löschen</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Attribut ausschneiden</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisierung</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Zusätzliche Attribute</translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1904,6 +2007,33 @@
     <message>
         <source>SOMME</source>
         <translation>SUMME</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Nach Nummer aufsteigend</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Nach Nummer absteigend</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Nach Name aufsteigend</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Nach Name absteigend</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Benutzerdefinierte Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Benutzerdefinierte Reihenfolge verwalten</translation>
     </message>
 </context>
 <context>
@@ -2451,136 +2581,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation>Attributsatz-Vorlage</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>Achtung, unbekannte Attributnummer!</translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation>Verknüpfung</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation>Attributänderung</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation>Änderung</translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation>Leer</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Ausschneiden/Einfügen</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>In Ordner verschieben</translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation>Symboländerung</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Attribut hinzufügen</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Attribut löschen</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation>Attribut ausschneiden</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronisierung</translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation>Zusätzliche Attribute</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Nach Nummer aufsteigend</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Nach Nummer absteigend</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Nach Name aufsteigend</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Nach Name absteigend</translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation>Benutzerdefinierte Reihenfolge</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Benutzerdefinierte Reihenfolge verwalten</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Attribute set template</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Warning, unknown attribute number!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation>attribute change</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cut/Paste</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Move to folder</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Icon change</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Delete attribute</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Cut attribute</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisation</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Additional attributes</translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1904,6 +2007,33 @@
     <message>
         <source>SOMME</source>
         <translation>SUM</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>By number, ascending</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>By number, descending</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>By name, ascending</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>By name, descending</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Custom order</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Manage custom order</translation>
     </message>
 </context>
 <context>
@@ -2451,136 +2581,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation>Attribute set template</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>Warning, unknown attribute number!</translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation>Link</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation>attribute change</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation>change</translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation>Empty</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Cut/Paste</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Move to folder</translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation>Icon change</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Add attribute</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Delete attribute</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation>Cut attribute</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronisation</translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation>Additional attributes</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>By number, ascending</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>By number, descending</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>By name, ascending</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>By name, descending</translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation>Custom order</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Manage custom order</translation>
     </message>
 </context>
 </TS>

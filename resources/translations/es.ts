@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Plantilla de conjunto de atributos</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>¡Atención, número de atributo desconocido!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Vínculo</translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation>modificación de atributo</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>modificación</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Adición</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cortar/Pegar</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Desplazamiento a carpeta</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Cambio de icono</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Añadir atributo</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Eliminar atributo</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Cortar atributo</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronización</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Atributos adicionales</translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1904,6 +2007,33 @@
     <message>
         <source>SOMME</source>
         <translation>SUMA</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Por número ascendente</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Por número descendente</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Por nombre ascendente</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Por nombre descendente</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Orden personalizado</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Gestión del orden personalizado</translation>
     </message>
 </context>
 <context>
@@ -2451,136 +2581,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation>Plantilla de conjunto de atributos</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>¡Atención, número de atributo desconocido!</translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation>Vínculo</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation>modificación de atributo</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation>modificación</translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation>Vacío</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Adición</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Desplazamiento</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Cortar/Pegar</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Desplazamiento a carpeta</translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation>Cambio de icono</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Añadir atributo</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Eliminar atributo</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation>Cortar atributo</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sincronización</translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation>Atributos adicionales</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Por número ascendente</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Por número descendente</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Por nombre ascendente</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Por nombre descendente</translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation>Orden personalizado</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Gestión del orden personalizado</translation>
     </message>
 </context>
 </TS>

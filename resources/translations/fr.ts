@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1903,6 +2006,33 @@
     </message>
     <message>
         <source>SOMME</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2450,136 +2580,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Predložak skupa atributa</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Pozor, nepoznat broj atributa!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Poveznica</translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation>izmjena atributa</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>izmjena</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Prazno</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Dodavanje</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Premještanje</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Zalijepi</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Premještanje u mapu</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Promjena ikone</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Izreži atribut</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sinkronizacija</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Dodatni atributi</translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1904,6 +2007,33 @@
     <message>
         <source>SOMME</source>
         <translation>ZBROJ</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Po broju uzlazno</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Po broju silazno</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Po nazivu uzlazno</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Po nazivu silazno</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Prilagođeni redoslijed</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Upravljanje prilagođenim redoslijedom</translation>
     </message>
 </context>
 <context>
@@ -2451,136 +2581,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation>Predložak skupa atributa</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>Pozor, nepoznat broj atributa!</translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation>Poveznica</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation>izmjena atributa</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation>izmjena</translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation>Prazno</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Zalijepi</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Dodavanje</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Premještanje</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Izreži/Zalijepi</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Premještanje u mapu</translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation>Promjena ikone</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Izreži</translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation>Izreži atribut</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sinkronizacija</translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation>Šifra</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Opis</translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation>Dodatni atributi</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Po broju uzlazno</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Po broju silazno</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Po nazivu uzlazno</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Po nazivu silazno</translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation>Prilagođeni redoslijed</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Upravljanje prilagođenim redoslijedom</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Modello di set di attributi</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Attenzione, numero di attributo sconosciuto!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Collegamento</translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation>modifica attributo</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>modifica</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Aggiunta</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Spostamento</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Taglia/Incolla</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Spostamento nella cartella</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Cambio icona</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Aggiungi attributo</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Elimina attributo</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Taglia attributo</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Attributi aggiuntivi</translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1904,6 +2007,33 @@
     <message>
         <source>SOMME</source>
         <translation>SOMMA</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Per numero crescente</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Per numero decrescente</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Per nome crescente</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Per nome decrescente</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Ordine personalizzato</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Gestione ordine personalizzato</translation>
     </message>
 </context>
 <context>
@@ -2451,136 +2581,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation>Modello di set di attributi</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>Attenzione, numero di attributo sconosciuto!</translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation>Collegamento</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation>modifica attributo</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation>modifica</translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation>Vuoto</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Aggiunta</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Spostamento</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Taglia/Incolla</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Spostamento nella cartella</translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation>Cambio icona</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Aggiungi attributo</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Elimina attributo</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation>Taglia attributo</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sincronizzazione</translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation>Codice</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descrizione</translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation>Attributi aggiuntivi</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Per numero crescente</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Per numero decrescente</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Per nome crescente</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Per nome decrescente</translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation>Ordine personalizzato</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Gestione ordine personalizzato</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Șablon set de atribute</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Atenție, număr de atribut necunoscut!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Legătură</translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation>modificare atribut</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>modificare</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Gol</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Mutare</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Decupare/Lipire</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Mutare în dosar</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Schimbare pictogramă</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Adăugare atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Ștergere atribut</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Decupare</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Decupare atribut</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronizare</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation>Cod</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Atribute suplimentare</translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1904,6 +2007,33 @@
     <message>
         <source>SOMME</source>
         <translation>SUMĂ</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>După număr crescător</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>După număr descrescător</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>După nume crescător</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>După nume descrescător</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Ordine personalizată</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Gestionare ordine personalizată</translation>
     </message>
 </context>
 <context>
@@ -2451,136 +2581,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation>Șablon set de atribute</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>Atenție, număr de atribut necunoscut!</translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation>Legătură</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation>modificare atribut</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation>modificare</translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation>Gol</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Lipire</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Mutare</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Decupare/Lipire</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Mutare în dosar</translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation>Schimbare pictogramă</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Adăugare atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Ștergere atribut</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Decupare</translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation>Decupare atribut</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sincronizare</translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation>Cod</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descriere</translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation>Atribute suplimentare</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>După număr crescător</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>După număr descrescător</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>După nume crescător</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>După nume descrescător</translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation>Ordine personalizată</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Gestionare ordine personalizată</translation>
     </message>
 </context>
 </TS>

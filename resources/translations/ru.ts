@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Шаблон набора атрибутов</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Внимание, неизвестный номер атрибута!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Ссылка</translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation>изменение атрибута</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>изменение</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Добавление</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Вырезать/Вставить</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Перемещение в папку</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Смена значка</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Добавить атрибут</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Удалить атрибут</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Вырезать атрибут</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Синхронизация</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Дополнительные атрибуты</translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1904,6 +2007,33 @@
     <message>
         <source>SOMME</source>
         <translation>СУММА</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>По номеру по возрастанию</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>По номеру по убыванию</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>По имени по возрастанию</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>По имени по убыванию</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Пользовательский порядок</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Управление пользовательским порядком</translation>
     </message>
 </context>
 <context>
@@ -2451,136 +2581,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation>Шаблон набора атрибутов</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>Внимание, неизвестный номер атрибута!</translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation>Ссылка</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation>изменение атрибута</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation>изменение</translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation>Пусто</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Вставка</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Добавление</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удаление</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Перемещение</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Вырезать/Вставить</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Перемещение в папку</translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation>Смена значка</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Добавить атрибут</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Удалить атрибут</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation>Вырезать атрибут</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Синхронизация</translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation>Код</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Описание</translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation>Дополнительные атрибуты</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>По номеру по возрастанию</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>По номеру по убыванию</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>По имени по возрастанию</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>По имени по убыванию</translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation>Пользовательский порядок</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Управление пользовательским порядком</translation>
     </message>
 </context>
 </TS>

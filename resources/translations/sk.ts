@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Šablóna sady atribútov</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Pozor, neznáme číslo atribútu!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation>zmena atribútu</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>zmena</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Prázdne</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložiť</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Pridanie</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Presun</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vystrihnúť/Vložiť</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Presun do priečinka</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Zmena ikony</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Pridať atribút</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstrániť atribút</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Vystrihnúť</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Vystrihnúť atribút</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronizácia</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Ďalšie atribúty</translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1904,6 +2007,33 @@
     <message>
         <source>SOMME</source>
         <translation>SUMA</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Podľa čísla vzostupne</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Podľa čísla zostupne</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Podľa názvu vzostupne</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Podľa názvu zostupne</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Vlastné poradie</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Správa vlastného poradia</translation>
     </message>
 </context>
 <context>
@@ -2451,136 +2581,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation>Šablóna sady atribútov</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>Pozor, neznáme číslo atribútu!</translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation>Odkaz</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation>zmena atribútu</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation>zmena</translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation>Prázdne</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Vložiť</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Pridanie</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Presun</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Vystrihnúť/Vložiť</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Presun do priečinka</translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation>Zmena ikony</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Pridať atribút</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Odstrániť atribút</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Vystrihnúť</translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation>Vystrihnúť atribút</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronizácia</translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation>Kód</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Popis</translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation>Ďalšie atribúty</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Podľa čísla vzostupne</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Podľa čísla zostupne</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Podľa názvu vzostupne</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Podľa názvu zostupne</translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation>Vlastné poradie</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Správa vlastného poradia</translation>
     </message>
 </context>
 </TS>

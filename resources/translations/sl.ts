@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl" sourcelanguage="fr_FR">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
+        <translation>Predloga nabora atributov</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeUnknown</name>
+    <message>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <translation>Pozor, neznana številka atributa!</translation>
+    </message>
+</context>
+<context>
+    <name>AttributesDetailLoader</name>
+    <message>
+        <source>Lien</source>
+        <translation>Povezava</translation>
+    </message>
+</context>
+<context>
     <name>AttributesWidget</name>
     <message>
         <source>Ajouter attribut</source>
@@ -870,6 +891,73 @@
     </message>
 </context>
 <context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>modification attribut</source>
+        <translation>sprememba atributa</translation>
+    </message>
+    <message>
+        <source>modification</source>
+        <translation>sprememba</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>Prazno</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Dodajanje</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Premik</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Prilepi</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Premik v mapo</translation>
+    </message>
+    <message>
+        <source>Changement icône</source>
+        <translation>Sprememba ikone</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Couper attribut</source>
+        <translation>Izreži atribut</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sinhronizacija</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1475,6 +1563,21 @@
     </message>
 </context>
 <context>
+    <name>PanelFiller</name>
+    <message>
+        <source>Code</source>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Attributs additionnels</source>
+        <translation>Dodatni atributi</translation>
+    </message>
+</context>
+<context>
     <name>PasteQuestion</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -1904,6 +2007,33 @@
     <message>
         <source>SOMME</source>
         <translation>VSOTA</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Po številki naraščajoče</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Po številki padajoče</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Po imenu naraščajoče</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Po imenu padajoče</translation>
+    </message>
+    <message>
+        <source>Ordre personnalisé</source>
+        <translation>Prilagojen vrstni red</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Upravljanje prilagojenega vrstnega reda</translation>
     </message>
 </context>
 <context>
@@ -2451,136 +2581,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Modèle d&apos;ensemble d&apos;attributs</source>
-        <translation>Predloga nabora atributov</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeUnknown</name>
-    <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>Pozor, neznana številka atributa!</translation>
-    </message>
-</context>
-<context>
-    <name>AttributesDetailLoader</name>
-    <message>
-        <source>Lien</source>
-        <translation>Povezava</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryRecorder</name>
-    <message>
-        <source>modification attribut</source>
-        <translation>sprememba atributa</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation>sprememba</translation>
-    </message>
-    <message>
-        <source>Vide</source>
-        <translation>Prazno</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepi</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Dodajanje</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Premik</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Izreži/Prilepi</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Premik v mapo</translation>
-    </message>
-    <message>
-        <source>Changement icône</source>
-        <translation>Sprememba ikone</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Izreži</translation>
-    </message>
-    <message>
-        <source>Couper attribut</source>
-        <translation>Izreži atribut</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sinhronizacija</translation>
-    </message>
-</context>
-<context>
-    <name>PanelFiller</name>
-    <message>
-        <source>Code</source>
-        <translation>Šifra</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Opis</translation>
-    </message>
-    <message>
-        <source>Attributs additionnels</source>
-        <translation>Dodatni atributi</translation>
-    </message>
-</context>
-<context>
-    <name>Title</name>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Po številki naraščajoče</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Po številki padajoče</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Po imenu naraščajoče</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Po imenu padajoče</translation>
-    </message>
-    <message>
-        <source>Ordre personnalisé</source>
-        <translation>Prilagojen vrstni red</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Upravljanje prilagojenega vrstnega reda</translation>
     </message>
 </context>
 </TS>
