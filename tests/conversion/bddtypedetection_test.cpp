@@ -1,4 +1,5 @@
 #include "fixturefiles.h"
+#include "localtlsserver.h"
 
 #include "conversion/bddtypedetection.h"
 
@@ -6,6 +7,7 @@
 #include "foundation/maindatas.h"
 #include "foundation/settingsstore.h"
 #include "support/languageguard.h"
+#include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
@@ -41,6 +43,8 @@ protected:
 
     TestEnvironment environment;
     LanguageGuard language{QStringLiteral("FR")};
+    // Detection runs while the user drags a file: it must never tell the user anything itself.
+    RecordedMessages messages;
     QString data;
 };
 
@@ -211,6 +215,7 @@ TEST_F(BddTypeDetectionTest, EveryKindOfTheTableIsRecognisedWithItsTitle)
             EXPECT_EQ(detection.error_message, test.message);
         }
     }
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(BddTypeDetectionTest, RefusalsBeforeAnyFileIsRead)
@@ -282,6 +287,43 @@ TEST_F(BddTypeDetectionTest, WebAddressesAreKnownByTheirWords)
         EXPECT_EQ(detection.bdd_type, test.kind);
         EXPECT_EQ(detection.bdd_title, test.title);
         EXPECT_EQ(detection.file_path, test.address);
+    }
+}
+
+TEST_F(BddTypeDetectionTest, WorkbooksAtWebAddressesAreClassified)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS library";
+    const auto workbook_bytes = [this](const QString &name, const QString &a1) {
+        const QString workbook_path = path(name);
+        write_xlsx(workbook_path, {QStringLiteral("Tarifs")}, {{0, 0, a1}});
+        QFile file(workbook_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    LocalTlsServer server(
+        {{"/lv/Export.xlsx",
+          workbook_bytes(QStringLiteral("a.xlsx"), QStringLiteral("Teilleistungsnummer"))},
+         {"/prix/Mur%20beton.XLSX",
+          workbook_bytes(QStringLiteral("b.xlsx"), QStringLiteral("Code"))}});
+    ASSERT_TRUE(server.ready());
+    const TrustedCertificate trusted(server.certificate());
+    const struct
+    {
+        QString path;
+        QString kind;
+        QString title;
+    } cases[] = {
+        {QStringLiteral("/lv/Export.xlsx"), bdd_type_pendrix_xlsx, QStringLiteral("Tarifs")},
+        {QStringLiteral("/prix/Mur%20beton.XLSX"), bdd_type_excel, QStringLiteral("Mur%20Beton")},
+        {QStringLiteral("/missing.xlsx"), bdd_type_extern, QStringLiteral("Bible externe")},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.path.toStdString());
+        const QString address = server.address(QStringLiteral("https"), test.path);
+        BddTypeDetection detection;
+        EXPECT_TRUE(detection.search_bdd_type(address));
+        EXPECT_EQ(detection.bdd_type, test.kind);
+        EXPECT_EQ(detection.bdd_title, test.title);
     }
 }
 
