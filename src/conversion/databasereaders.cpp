@@ -1,5 +1,7 @@
 #include "databasereaders.h"
 
+#include "convertzorvcomposants.h"
+
 #include "document/catalogload.h"
 #include "document/converttemplate.h"
 #include "foundation/databasekinds.h"
@@ -27,7 +29,12 @@ QVector<DatabaseReader> make_table()
         {bdd_type_pendrix, {}, pendrix_loader, Convertible::yes, nullptr, nullptr},
         {bdd_type_pendrix_xlsx, {}, {}, Convertible::no, nullptr, nullptr},
         {bdd_type_zorv, {}, zorv_loader, Convertible::yes, nullptr, nullptr},
-        {bdd_type_zorv_c, {}, zorv_loader, Convertible::with_ctrl, nullptr, nullptr},
+        {bdd_type_zorv_c,
+         {},
+         zorv_loader,
+         Convertible::with_ctrl,
+         make_reader<ConvertZorvComposants>,
+         nullptr},
         {bdd_type_velkor, {}, velkor_loader, Convertible::yes, nullptr, nullptr},
         {bdd_type_excel, {}, {}, Convertible::no, make_workbook_or_csv_reader, nullptr},
         {bdd_type_gimi, {}, {}, Convertible::no, nullptr, nullptr},

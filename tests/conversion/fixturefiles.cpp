@@ -113,3 +113,25 @@ QStringList files_below(const QString &folder)
     files.sort();
     return files;
 }
+
+bool write_zorv(const QString &path, const QVector<ZorvRow> &rows, int language_driver)
+{
+    const QVector<DbfFieldSpec> fields = {
+        {"VWTYP", 'C', 1},  {"VWCID", 'C', 12}, {"VWPID", 'C', 12},  {"VWSRT", 'N', 8},
+        {"VWPNR", 'C', 20}, {"VWCTX", 'C', 20}, {"VWKTX", 'C', 40},  {"VWLTX", 'C', 80},
+        {"VWGEW", 'C', 20}, {"VWDIM", 'C', 8},  {"VWATR", 'C', 120}, {"VWTPU", 'C', 10}};
+    QVector<DbfRecordSpec> records;
+    for (const ZorvRow &row : rows)
+        records.append({{row.type, row.cid, row.pid, row.srt, row.pnr, row.ctx, row.ktx, row.ltx,
+                         row.gew, row.dim, row.atr, ""},
+                        row.deleted});
+    return write_dbf(path, fields, records, language_driver);
+}
+
+bool write_zorv_prices(const QString &path, const QVector<QPair<QByteArray, QByteArray>> &prices)
+{
+    QVector<DbfRecordSpec> records;
+    for (const auto &price : prices)
+        records.append({{price.first, price.second}});
+    return write_dbf(path, {{"PRIDPOS", 'C', 12}, {"PREPB", 'N', 12, 2}}, records);
+}

@@ -57,3 +57,25 @@ bool write_xlsx(const QString &path, const QStringList &sheet_names,
 
 // Every file below the folder, as paths relative to it.
 QStringList files_below(const QString &folder);
+
+// One record of a full Zorv main table; texts in windows-1252, the sort index as written.
+struct ZorvRow
+{
+    QByteArray type;
+    QByteArray cid;
+    QByteArray pid;
+    QByteArray srt;
+    QByteArray pnr;
+    QByteArray ktx;
+    QByteArray ltx = "";
+    QByteArray dim = "";
+    QByteArray gew = "";
+    QByteArray atr = "";
+    QByteArray ctx = "";
+    bool deleted = false;
+};
+
+// A main table with every field the readers use (VWSRT a whole number).
+bool write_zorv(const QString &path, const QVector<ZorvRow> &rows, int language_driver = 0x57);
+// A price table: record identifier and price as written in PREPB (two decimals).
+bool write_zorv_prices(const QString &path, const QVector<QPair<QByteArray, QByteArray>> &prices);
