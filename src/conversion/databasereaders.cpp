@@ -1,6 +1,7 @@
 #include "databasereaders.h"
 
 #include "convertzorvcomposants.h"
+#include "convertzorvmaterial.h"
 
 #include "document/catalogload.h"
 #include "document/converttemplate.h"
@@ -28,18 +29,33 @@ QVector<DatabaseReader> make_table()
         {bdd_type_fav, {}, {}, Convertible::no, nullptr, nullptr},
         {bdd_type_pendrix, {}, pendrix_loader, Convertible::yes, nullptr, nullptr},
         {bdd_type_pendrix_xlsx, {}, {}, Convertible::no, nullptr, nullptr},
-        {bdd_type_zorv, {}, zorv_loader, Convertible::yes, nullptr, nullptr},
+        {bdd_type_zorv,
+         {},
+         zorv_loader,
+         Convertible::yes,
+         make_reader<ConvertZorvMaterial>,
+         make_reader<ConvertZorvMaterial>},
         {bdd_type_zorv_c,
          {},
          zorv_loader,
          Convertible::with_ctrl,
          make_reader<ConvertZorvComposants>,
-         nullptr},
+         make_reader<ConvertZorvMaterial>},
         {bdd_type_velkor, {}, velkor_loader, Convertible::yes, nullptr, nullptr},
         {bdd_type_excel, {}, {}, Convertible::no, make_workbook_or_csv_reader, nullptr},
         {bdd_type_gimi, {}, {}, Convertible::no, nullptr, nullptr},
-        {bdd_type_pravia_e, {}, zorv_loader, Convertible::yes, nullptr, nullptr},
-        {bdd_type_pravia_a, {}, zorv_loader, Convertible::yes, nullptr, nullptr},
+        {bdd_type_pravia_e,
+         {},
+         zorv_loader,
+         Convertible::yes,
+         make_reader<ConvertZorvMaterial>,
+         make_reader<ConvertZorvMaterial>},
+        {bdd_type_pravia_a,
+         {},
+         zorv_loader,
+         Convertible::yes,
+         make_reader<ConvertZorvMaterial>,
+         make_reader<ConvertZorvMaterial>},
         {bdd_type_synermi, QStringLiteral("synermi"), {}, Convertible::no, nullptr, nullptr},
         {bdd_type_capmi, QStringLiteral("capmi"), {}, Convertible::no, nullptr, nullptr},
         {bdd_type_progemi, QStringLiteral("progemi"), {}, Convertible::no, nullptr, nullptr},
