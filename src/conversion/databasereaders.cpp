@@ -1,5 +1,6 @@
 #include "databasereaders.h"
 
+#include "convertvelkor.h"
 #include "convertzorvcomposants.h"
 #include "convertzorvmaterial.h"
 
@@ -41,7 +42,12 @@ QVector<DatabaseReader> make_table()
          Convertible::with_ctrl,
          make_reader<ConvertZorvComposants>,
          make_reader<ConvertZorvMaterial>},
-        {bdd_type_velkor, {}, velkor_loader, Convertible::yes, nullptr, nullptr},
+        {bdd_type_velkor,
+         {},
+         velkor_loader,
+         Convertible::yes,
+         make_reader<ConvertVelkor>,
+         make_reader<ConvertVelkor>},
         {bdd_type_excel, {}, {}, Convertible::no, make_workbook_or_csv_reader, nullptr},
         {bdd_type_gimi, {}, {}, Convertible::no, nullptr, nullptr},
         {bdd_type_pravia_e,
