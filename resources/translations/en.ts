@@ -196,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> has been renamed: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> is orphaned</translation>
+    </message>
+</context>
+<context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>

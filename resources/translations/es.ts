@@ -196,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> ha sido renombrado: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> está huérfano</translation>
+    </message>
+</context>
+<context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>

@@ -196,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> a fost redenumit: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> este orfan</translation>
+    </message>
+</context>
+<context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>

@@ -196,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> переименован: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> не имеет цели</translation>
+    </message>
+</context>
+<context>
     <name>Creation</name>
     <message>
         <source>Index non valide !</source>

@@ -1,5 +1,6 @@
 #include "databasereaders.h"
 
+#include "convertpendrixxml.h"
 #include "convertvelkor.h"
 #include "convertzorvcomposants.h"
 #include "convertzorvmaterial.h"
@@ -28,7 +29,12 @@ QVector<DatabaseReader> make_table()
     return {
         {bdd_type_xml, {}, {}, Convertible::no, make_reader<CatalogLoad>, nullptr},
         {bdd_type_fav, {}, {}, Convertible::no, nullptr, nullptr},
-        {bdd_type_pendrix, {}, pendrix_loader, Convertible::yes, nullptr, nullptr},
+        {bdd_type_pendrix,
+         {},
+         pendrix_loader,
+         Convertible::yes,
+         make_reader<ConvertPendrixXml>,
+         make_reader<ConvertPendrixXml>},
         {bdd_type_pendrix_xlsx, {}, {}, Convertible::no, nullptr, nullptr},
         {bdd_type_zorv,
          {},
