@@ -167,4 +167,36 @@ TEST_F(DbfTableTest, TruncatedRecordsFailToReadInsteadOfGivingGarbage)
     EXPECT_FALSE(table.read_record(19));
 }
 
+TEST_F(DbfTableTest, DamagedHeadersNeverCrashTheReading)
+{
+    const QString file = path(QStringLiteral("sound.dbf"));
+    ASSERT_TRUE(write_dbf(file, {{"CODE", 'C', 8}, {"COUNT", 'N', 6}, {"PRICE", 'N', 10, 2}},
+                          {{{"A1", "42", "12.50"}}, {{"B2", "7", "3"}}}));
+    QFile sound(file);
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    const QByteArray content = sound.readAll();
+    const QString damaged = path(QStringLiteral("damaged.dbf"));
+    // Every byte of the header and field descriptors, set to values that break sizes and counts.
+    for (int at = 0; at < qMin(content.size(), 32 * 4 + 1); ++at) {
+        for (const char value : {'\x00', '\x01', '\x7f', '\xff'}) {
+            QByteArray bytes = content;
+            bytes[at] = value;
+            QFile out(damaged);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(bytes);
+            out.close();
+            DbfTable table;
+            if (!table.open(damaged))
+                continue;
+            for (int record = 0; record < qMin(table.record_count(), 1000); ++record) {
+                if (!table.read_record(record))
+                    break;
+                for (int field = 0; field < table.fields().size(); ++field)
+                    table.value(field);
+            }
+        }
+    }
+    SUCCEED();
+}
+
 } // namespace

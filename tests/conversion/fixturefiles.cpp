@@ -61,12 +61,12 @@ bool write_zip(const QString &path, const QVector<ZipEntrySpec> &entries)
     if (!archive)
         return false;
     bool ok = true;
+    // libzip reads the buffers when the archive is closed: they live until then.
+    QList<QByteArray> contents;
     for (const ZipEntrySpec &entry : entries) {
-        // libzip copies the buffer when the archive is closed; keep it alive until then.
-        char *data = static_cast<char *>(malloc(size_t(entry.content.size()) + 1));
-        memcpy(data, entry.content.constData(), size_t(entry.content.size()));
-        zip_source_t *source =
-            zip_source_buffer(archive, data, zip_uint64_t(entry.content.size()), 1);
+        contents.append(entry.content);
+        zip_source_t *source = zip_source_buffer(archive, contents.last().constData(),
+                                                 zip_uint64_t(entry.content.size()), 0);
         const zip_int64_t index = source ? zip_file_add(archive, entry.name.toUtf8().constData(),
                                                         source, ZIP_FL_ENC_UTF_8)
                                          : -1;
