@@ -10,6 +10,8 @@
 #include <shapefil.h>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -61,10 +63,26 @@ void log_line(const QString &function, const QString &detail)
 // is never read: the header's language driver decides.
 thread_local QString shapelib_error;
 
+// Tables are only read: the file is mapped into memory once and shapelib's seeks and reads
+// become pointer moves, instead of one seek and one read call per record.
+struct MappedFile
+{
+    QFile file;
+    const uchar *data = nullptr;
+    SAOffset size = 0;
+    SAOffset position = 0;
+};
+
+MappedFile *mapped(SAFile file)
+{
+    return reinterpret_cast<MappedFile *>(file);
+}
+
 SAFile open_any_case(const char *filename, const char *access)
 {
     const QString name = QFile::decodeName(filename);
-    if (name.endsWith(QLatin1String(".cpg"), Qt::CaseInsensitive))
+    if (name.endsWith(QLatin1String(".cpg"), Qt::CaseInsensitive) || std::strchr(access, 'w') ||
+        std::strchr(access, '+'))
         return nullptr;
     QString path = name;
     if (!QFileInfo::exists(path)) {
@@ -73,7 +91,61 @@ SAFile open_any_case(const char *filename, const char *access)
     }
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return nullptr;
-    return reinterpret_cast<SAFile>(std::fopen(QFile::encodeName(path).constData(), access));
+    auto file = std::make_unique<MappedFile>();
+    file->file.setFileName(path);
+    if (!file->file.open(QIODevice::ReadOnly))
+        return nullptr;
+    file->size = SAOffset(file->file.size());
+    if (file->size > 0) {
+        file->data = file->file.map(0, file->file.size());
+        if (!file->data)
+            return nullptr;
+    }
+    return reinterpret_cast<SAFile>(file.release());
+}
+
+SAOffset read_mapped(void *buffer, SAOffset size, SAOffset count, SAFile handle)
+{
+    MappedFile *file = mapped(handle);
+    if (size == 0 || file->position >= file->size)
+        return 0;
+    const SAOffset whole = qMin(count, (file->size - file->position) / size);
+    std::memcpy(buffer, file->data + file->position, whole * size);
+    file->position += whole * size;
+    return whole;
+}
+
+SAOffset write_nothing(void *, SAOffset, SAOffset, SAFile)
+{
+    return 0;
+}
+
+SAOffset seek_mapped(SAFile handle, SAOffset offset, int whence)
+{
+    MappedFile *file = mapped(handle);
+    SAOffset base = 0;
+    if (whence == SEEK_CUR)
+        base = file->position;
+    else if (whence == SEEK_END)
+        base = file->size;
+    file->position = base + offset;
+    return 0;
+}
+
+SAOffset tell_mapped(SAFile handle)
+{
+    return mapped(handle)->position;
+}
+
+int flush_nothing(SAFile)
+{
+    return 0;
+}
+
+int close_mapped(SAFile handle)
+{
+    delete mapped(handle);
+    return 0;
 }
 
 void remember_error(const char *message)
@@ -86,6 +158,12 @@ SAHooks make_hooks()
     SAHooks hooks;
     SASetupDefaultHooks(&hooks);
     hooks.FOpen = open_any_case;
+    hooks.FRead = read_mapped;
+    hooks.FWrite = write_nothing;
+    hooks.FSeek = seek_mapped;
+    hooks.FTell = tell_mapped;
+    hooks.FFlush = flush_nothing;
+    hooks.FClose = close_mapped;
     hooks.Error = remember_error;
     return hooks;
 }
