@@ -11,6 +11,8 @@
 #include "attributes/attributesdetailloader.h"
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
+#include "conversion/databasereaders.h"
+#include "document/converttemplate.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
@@ -132,6 +134,13 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     catalog = new CatalogDatas(tarvelo_datas, this);
     catalog->hierarchy = ui->hierarchy;
     catalog->demo = demo;
+    // The database readers sit above the document: each conversion loader gets its reader here.
+    for (const QString &loader : conversion_loaders()) {
+        catalog->database_reader_set(
+            loader, [loader](TarveloDatas *datas, const QString &path, const QString &title) {
+                return make_conversion_reader(loader, datas, path, title);
+            });
+    }
     document_connect();
 
     // 9. to 11.

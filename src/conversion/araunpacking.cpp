@@ -1,0 +1,120 @@
+#include "araunpacking.h"
+
+#include "ziparchive.h"
+
+#include "foundation/atomicwrite.h"
+#include "foundation/logger.h"
+#include "foundation/maindatas.h"
+#include "foundation/pathtools.h"
+#include "platform/hostpath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const QString main_table_name = QStringLiteral("VW1.DBF");
+
+void log_line(const QString &detail)
+{
+    logger.print({QStringLiteral("conversion"), QStringLiteral("araunpacking"),
+                  QStringLiteral("unpack_ara_file"), detail});
+}
+
+// The size written by the last unpacking; 0 when the stamp is missing or unreadable.
+qint64 read_stamp(const QString &stamp_path)
+{
+    QFile file(stamp_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const nlohmann::json stamp =
+        nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
+    if (stamp.is_number_integer())
+        return stamp.get<qint64>();
+    if (stamp.is_number())
+        return qint64(stamp.get<double>());
+    return 0;
+}
+
+QString find_table(const QString &cache_folder)
+{
+    const QString path = HostPath::child(cache_folder, main_table_name);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+} // namespace
+
+QString unpack_ara_file(const QString &file_path)
+{
+    return unpack_ara_file(file_path, app_export_path);
+}
+
+QString unpack_ara_file(const QString &file_path, const QString &export_folder)
+{
+    const QString archive_path = path_to_str(file_path);
+    const QFileInfo archive(archive_path);
+    if (archive_path.isEmpty() || !archive.isFile()) {
+        log_line(QStringLiteral("missing archive : ") + file_path);
+        return QString();
+    }
+    const QString name = find_filename(archive_path).trimmed();
+    // The name becomes a folder of the export folder: nothing that could step out of it.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
+        log_line(QStringLiteral("bad archive name : ") + file_path);
+        return QString();
+    }
+    if (path_to_str(export_folder).isEmpty() || !QFileInfo(export_folder).isDir()) {
+        log_line(QStringLiteral("no export folder for ") + file_path);
+        return QString();
+    }
+    const QDir export_dir(export_folder);
+    const QString cache_folder = export_dir.filePath(name) + QLatin1Char('/');
+    const QString backup_folder = export_dir.filePath(name + QStringLiteral("_bak"));
+    const QString stamp_path = cache_folder + name + QStringLiteral(".ini");
+
+    const qint64 size = archive.size();
+    if (size == read_stamp(stamp_path)) {
+        const QString table = find_table(cache_folder);
+        if (!table.isEmpty())
+            return table;
+    }
+
+    ZipArchive zip;
+    if (!zip.open(archive_path) || !zip.is_safe()) {
+        log_line(QStringLiteral("refused archive : ") + zip.error());
+        return QString();
+    }
+    if (QFileInfo::exists(backup_folder) && !QDir(backup_folder).removeRecursively()) {
+        log_line(QStringLiteral("cannot remove ") + backup_folder);
+        return QString();
+    }
+    if (QFileInfo::exists(cache_folder) &&
+        !QDir().rename(path_to_str(cache_folder), backup_folder)) {
+        log_line(QStringLiteral("cannot move ") + cache_folder + QStringLiteral(" to ") +
+                 backup_folder);
+        return QString();
+    }
+    if (!zip.extract_all(cache_folder)) {
+        // The previous unpacking stays in the backup folder; nothing half written is kept.
+        QDir(cache_folder).removeRecursively();
+        log_line(QStringLiteral("extraction failed : ") + zip.error());
+        return QString();
+    }
+    const QString table = find_table(cache_folder);
+    if (table.isEmpty()) {
+        QDir(cache_folder).removeRecursively();
+        log_line(QStringLiteral("no ") + main_table_name + QStringLiteral(" in ") + archive_path);
+        return QString();
+    }
+    QString error;
+    const std::string stamp = nlohmann::json(size).dump(2);
+    if (!write_file_atomic(stamp_path, QByteArray::fromStdString(stamp), &error)) {
+        log_line(QStringLiteral("cannot write ") + stamp_path + QStringLiteral(" : ") + error);
+        return QString();
+    }
+    return table;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// An ARA file is a zip archive of a Zorv database folder whose main table is VW1.DBF. It is
+// unpacked into the folder <export>/<N>/ (N: the archive's name without extension), with the
+// archive's size in <export>/<N>/<N>.ini, and unpacked again only when that size changes; the
+// previous unpacking is then kept as <export>/<N>_bak/. Gives the path of the unpacked VW1.DBF,
+// or the empty text on any failure (logged). An archive holding an entry that could land
+// outside its folder is refused before anything is written.
+QString unpack_ara_file(const QString &file_path);
+QString unpack_ara_file(const QString &file_path, const QString &export_folder);

@@ -1,0 +1,220 @@
+#include "convertzorvcomposants.h"
+
+#include "foundation/elementkinds.h"
+#include "foundation/logger.h"
+
+#include "host/creation.h"
+#include "host/formulaservices.h"
+#include "host/tarvelodatas.h"
+
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+
+#include <algorithm>
+
+namespace {
+
+// VWTYP to the kind built; other letters are passed over.
+const QHash<QString, QString> &keys_convert()
+{
+    static const QHash<QString, QString> keys = {{QStringLiteral("X"), QStringLiteral("Root")},
+                                                 {QStringLiteral("E"), folder_code},
+                                                 {QStringLiteral("T"), folder_code},
+                                                 {QStringLiteral("O"), folder_code},
+                                                 {QStringLiteral("L"), folder_code},
+                                                 {QStringLiteral("P"), component_code}};
+    return keys;
+}
+
+QString sort_key(qlonglong index)
+{
+    const QString digits =
+        QString::number(qAbs(index)).rightJustified(index < 0 ? 9 : 10, QLatin1Char('0'));
+    return index < 0 ? QStringLiteral("-") + digits : digits;
+}
+
+} // namespace
+
+ConvertZorvComposants::ConvertZorvComposants(TarveloDatas *tarvelo, const QString &file_path,
+                                             const QString &bdd_title, bool conversion,
+                                             QObject *parent)
+    : ConvertTemplate(tarvelo, file_path, bdd_title, conversion, parent)
+{
+}
+
+bool ConvertZorvComposants::run()
+{
+    start_loading();
+    get_all_prices();
+    ZorvTable table;
+    bool read = table.open(file_path, DbfTable::Decoding::strict);
+    for (int record = 0; read && record < table.record_count(); ++record) {
+        read = table.read_record(record);
+        if (read && !table.is_deleted())
+            zorv_load_record_datas(table);
+    }
+    if (!read) {
+        report(QStringLiteral("run"), table.error());
+        end_loading();
+        return false;
+    }
+    if (cid_root.isEmpty()) {
+        report(QStringLiteral("run"), QStringLiteral("cid_root is empty"));
+        end_loading();
+        return false;
+    }
+    if (!pid_dict.contains(cid_root)) {
+        report(QStringLiteral("run"),
+               QStringLiteral("cid_root ") + cid_root + QStringLiteral(" has no children"));
+        end_loading();
+        return false;
+    }
+    zorv_load_hierarchy(cid_root, cat_model->root());
+    end_loading();
+    return true;
+}
+
+void ConvertZorvComposants::get_all_prices()
+{
+    prices_dict = ZorvTable::read_prices(file_path, errors_list, DbfTable::Decoding::strict);
+}
+
+void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
+{
+    const QString function = QStringLiteral("zorv_load_record_datas");
+    const QVariant type = table.value(ZorvTable::VWTYP);
+    if (!ZorvTable::is_text(type))
+        return report(function, QStringLiteral("type_ele is not a text"));
+    const QString kind = keys_convert().value(type.toString());
+    if (kind.isEmpty())
+        return;
+    const QVariant cid = table.value(ZorvTable::VWCID);
+    if (!ZorvTable::is_text(cid))
+        return report(function, QStringLiteral("cid_index is not a text"));
+    if (cid.toString().isEmpty())
+        return report(function, QStringLiteral("cid_index is empty"));
+    if (kind == root_code) {
+        cid_root = cid.toString();
+        return;
+    }
+    ZorvArticleComponent article;
+    article.type_ele = kind;
+    article.cid_index = cid.toString();
+    const QVariant pid = table.value(ZorvTable::VWPID);
+    if (!ZorvTable::is_text(pid))
+        return report(function, QStringLiteral("pid_index is not a text"));
+    article.pid_index = pid.toString().isEmpty() ? cid_root : pid.toString();
+    const QVariant srt = table.value(ZorvTable::VWSRT);
+    if (!ZorvTable::is_whole(srt))
+        return report(function, QStringLiteral("srt_index is not a whole number"));
+    if (srt.toLongLong() == -1)
+        return report(function, QStringLiteral("srt_index == -1"));
+    article.srt_index = sort_key(srt.toLongLong());
+    const QVariant number = table.value(ZorvTable::VWPNR);
+    article.code = ZorvTable::is_text(number) ? number.toString() : QString();
+    const QVariant desc = table.value(ZorvTable::VWKTX);
+    if (!ZorvTable::is_text(desc))
+        return report(function, QStringLiteral("desc is not a text"));
+    article.desc = desc.toString();
+    if (article.code.isEmpty())
+        article.code = article.desc;
+    if (kind == folder_code)
+        return zorv_add_article_to_dict(article);
+
+    const QVariant full_text = table.value(ZorvTable::VWLTX);
+    if (!ZorvTable::is_text(full_text))
+        return report(function, QStringLiteral("full_text is not a text"));
+    article.full_text = full_text.toString();
+    const QVariant trade = table.value(ZorvTable::VWGEW);
+    if (ZorvTable::is_text(trade))
+        article.trade_value = trade.toString();
+    const QVariant unit = table.value(ZorvTable::VWDIM);
+    if (ZorvTable::is_text(unit))
+        article.unit_value = unit.toString();
+    article.price = prices_dict.value(article.cid_index);
+    const QVariant block = table.value(ZorvTable::VWATR);
+    if (ZorvTable::is_text(block) && tarvelo && tarvelo->formulas) {
+        const DatabaseFormulas parts = tarvelo->formulas->formula_convert_from_db(block.toString());
+        article.formula = parts.formula;
+        article.materiaux_dyn = parts.material;
+        article.formula_obj = parts.filter;
+        article.quantity = parts.quantity;
+    }
+    zorv_add_article_to_dict(article);
+}
+
+void ConvertZorvComposants::zorv_add_article_to_dict(const ZorvArticleComponent &article)
+{
+    pid_dict[article.pid_index].append(m_articles.size());
+    m_articles.append(article);
+}
+
+void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
+                                                QStandardItem *parent_item)
+{
+    const QString function = QStringLiteral("zorv_load_hierarchy");
+    QVector<int> children = pid_dict.value(parent_id);
+    std::stable_sort(children.begin(), children.end(), [this](int left, int right) {
+        return m_articles.at(left).srt_index < m_articles.at(right).srt_index;
+    });
+    m_building.insert(parent_id);
+    for (const int index : children) {
+        const ZorvArticleComponent &article = m_articles.at(index);
+        if (article.type_ele == component_code) {
+            const CatalogRow row = creation->component_line(article.code, article.desc, false);
+            attributes_add(row.value(0), article);
+            append(parent_item, row, function);
+            continue;
+        }
+        if (!pid_dict.contains(article.cid_index)) {
+            report(function, QStringLiteral("folder ") + article.code +
+                                 QStringLiteral(" has no children list"));
+            continue;
+        }
+        if (m_building.contains(article.cid_index)) {
+            report(function, QStringLiteral("folder ") + article.code +
+                                 QStringLiteral(" is its own ancestor"));
+            continue;
+        }
+        const CatalogRow row = creation->folder_line(article.code, article.desc, QString(), false);
+        zorv_load_hierarchy(article.cid_index, row.value(0));
+        append(parent_item, row, function);
+    }
+    m_building.remove(parent_id);
+}
+
+void ConvertZorvComposants::attributes_add(QStandardItem *value_item,
+                                           const ZorvArticleComponent &article)
+{
+    const QString function = QStringLiteral("attributes_add");
+    const std::pair<const char *, const QString *> rows[] = {
+        {"202", &article.unit_value},  {"203", &article.price},      {"208", &article.full_text},
+        {"209", &article.trade_value}, {"76", &article.formula_obj}, {"96", &article.materiaux_dyn},
+        {"215", &article.quantity}};
+    for (const auto &[number, value] : rows) {
+        if (!value->isEmpty())
+            append(value_item, creation->attribute_line(*value, QString::fromLatin1(number)),
+                   function);
+    }
+    QString formula = article.formula;
+    if (formula.isEmpty() && tarvelo && tarvelo->formulas)
+        formula = tarvelo->formulas->formula_get_default(article.unit_value);
+    append(value_item, creation->attribute_line(formula, QStringLiteral("267")), function);
+}
+
+bool ConvertZorvComposants::append(QStandardItem *parent, const CatalogRow &row,
+                                   const QString &function)
+{
+    if (parent &&
+        insert_catalog_row(parent, -1, row, QStringLiteral("ConvertZorvComposants"), function))
+        return true;
+    qDeleteAll(row);
+    return false;
+}
+
+void ConvertZorvComposants::report(const QString &function, const QString &detail)
+{
+    errors_list.append(function + QStringLiteral(" -- ") + detail);
+    logger.print(
+        {QStringLiteral("conversion"), QStringLiteral("ConvertZorvComposants"), function, detail});
+}

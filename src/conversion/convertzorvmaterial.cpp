@@ -1,0 +1,327 @@
+#include "convertzorvmaterial.h"
+
+#include "foundation/elementkinds.h"
+#include "foundation/formats.h"
+#include "foundation/logger.h"
+
+#include "document/linkloops.h"
+
+#include "host/creation.h"
+#include "host/formulaservices.h"
+#include "host/tarvelodatas.h"
+
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+
+#include <QCoreApplication>
+#include <QPersistentModelIndex>
+
+namespace {
+
+const QHash<QString, QString> &keys_convert()
+{
+    static const QHash<QString, QString> keys = {
+        {QStringLiteral("X"), ZorvArticleMaterial::root_code},
+        {QStringLiteral("E"), folder_code},
+        {QStringLiteral("T"), folder_code},
+        {QStringLiteral("O"), folder_code},
+        {QStringLiteral("L"), folder_code},
+        {QStringLiteral("P"), component_code},
+        {QStringLiteral("B"), ZorvArticleMaterial::comment_code},
+        {QStringLiteral("V"), link_code}};
+    return keys;
+}
+
+} // namespace
+
+ConvertZorvMaterial::ConvertZorvMaterial(TarveloDatas *tarvelo, const QString &file_path,
+                                         const QString &bdd_title, bool conversion, QObject *parent)
+    : ConvertTemplate(tarvelo, file_path, bdd_title, conversion, parent)
+{
+    m_store.push_back(std::make_unique<ZorvArticleMaterial>());
+    root_article = m_store.back().get();
+    root_article->type_ele = ZorvArticleMaterial::root_code;
+    m_store.push_back(std::make_unique<ZorvArticleMaterial>());
+    m_detached = m_store.back().get();
+    m_detached->type_ele = folder_code;
+}
+
+ConvertZorvMaterial::~ConvertZorvMaterial() = default;
+
+bool ConvertZorvMaterial::run()
+{
+    start_loading();
+    get_all_prices();
+    ZorvTable table;
+    bool read = table.open(file_path, DbfTable::Decoding::lenient);
+    for (int record = 0; read && record < table.record_count(); ++record) {
+        read = table.read_record(record);
+        if (read && !table.is_deleted())
+            zorv_load_record_datas(table);
+    }
+    if (!read) {
+        report(QStringLiteral("run"), table.error());
+        end_loading();
+        return false;
+    }
+    root_article->analyse_children(m_store, errors_list);
+    zorv_load_hierarchy(root_article, cat_model->root());
+    verification(cat_model->root());
+    if (!link_list->isEmpty())
+        link_verification();
+    end_loading();
+    return true;
+}
+
+void ConvertZorvMaterial::get_all_prices()
+{
+    prices_dict = ZorvTable::read_prices(file_path, errors_list, DbfTable::Decoding::lenient);
+}
+
+void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
+{
+    const QString function = QStringLiteral("zorv_load_record_datas");
+    const QVariant type = table.value(ZorvTable::VWTYP);
+    if (!ZorvTable::is_text(type))
+        return report(function, QStringLiteral("type_ele is not a text"));
+    const QString kind = keys_convert().value(type.toString());
+    if (kind.isEmpty())
+        return;
+    const QVariant cid = table.value(ZorvTable::VWCID);
+    if (!ZorvTable::is_text(cid))
+        return report(function, QStringLiteral("cid_index is not a text"));
+    const QString cid_index = cid.toString();
+    if (cid_index.isEmpty())
+        return report(function, QStringLiteral("cid_index is empty"));
+    if (kind == ZorvArticleMaterial::root_code) {
+        root_article->cid_index = cid_index;
+        cid_dict.insert(cid_index, root_article);
+        return;
+    }
+    const QVariant pid = table.value(ZorvTable::VWPID);
+    if (!ZorvTable::is_text(pid))
+        return report(function, QStringLiteral("pid_index is not a text"));
+    const QString pid_index = pid.toString().isEmpty() ? root_article->cid_index : pid.toString();
+    if (kind == component_code && pid_index == root_article->cid_index)
+        return report(function, QStringLiteral("component can't be a child of root"));
+    ZorvArticleMaterial *parent = cid_dict.value(pid_index, m_detached);
+    const QVariant srt = table.value(ZorvTable::VWSRT);
+    if (!ZorvTable::is_whole(srt))
+        return report(function, QStringLiteral("srt_index is not a whole number"));
+    if (srt.toLongLong() == -1)
+        return report(function, QStringLiteral(" srt_index == -1"));
+    const QVariant code_text = table.value(ZorvTable::VWCTX);
+    const QVariant number = table.value(ZorvTable::VWPNR);
+    QString name;
+    if (ZorvTable::is_text(code_text) && !code_text.toString().isEmpty())
+        name = code_text.toString();
+    else if (ZorvTable::is_text(number))
+        name = number.toString();
+    const QVariant desc = table.value(ZorvTable::VWKTX);
+    if (!ZorvTable::is_text(desc))
+        return report(function, QStringLiteral("desc is not a text"));
+    if (name.isEmpty())
+        name = desc.toString();
+    const QVariant full_text = table.value(ZorvTable::VWLTX);
+    if (!ZorvTable::is_text(full_text))
+        return report(function, QStringLiteral("full_text is not a text"));
+
+    ZorvArticleMaterial *node = cid_dict.value(cid_index);
+    if (!node) {
+        m_store.push_back(std::make_unique<ZorvArticleMaterial>());
+        node = m_store.back().get();
+        node->type_ele = kind;
+        node->cid_index = cid_index;
+        node->pid_index = pid_index;
+        node->srt_index = srt.toLongLong();
+        node->code = name;
+        node->desc = desc.toString();
+    }
+    node->full_text = full_text.toString();
+    const QVariant trade = table.value(ZorvTable::VWGEW);
+    if (ZorvTable::is_text(trade))
+        node->trade_value = trade.toString();
+    const QVariant unit = table.value(ZorvTable::VWDIM);
+    node->unit_value = ZorvTable::is_text(unit) ? unit.toString() : QString();
+    node->price = prices_dict.value(cid_index);
+    DatabaseFormulas parts;
+    const QVariant block = table.value(ZorvTable::VWATR);
+    if (ZorvTable::is_text(block) && tarvelo && tarvelo->formulas)
+        parts = tarvelo->formulas->formula_convert_from_db(block.toString());
+    node->formula = parts.formula;
+    node->materiaux_dyn = parts.material;
+    node->formula_obj = parts.filter;
+    node->quantity = parts.quantity;
+    cid_dict.insert(cid_index, node);
+    parent->children_article_list.append(node);
+}
+
+QString ConvertZorvMaterial::kind_of(const QStandardItem *item) const
+{
+    if (item == cat_model->root())
+        return folder_code;
+    const CatalogItem *cell = CatalogItem::from(item);
+    return cell ? cell->kind_code() : QString();
+}
+
+void ConvertZorvMaterial::zorv_load_hierarchy(const ZorvArticleMaterial *node,
+                                              QStandardItem *parent_item)
+{
+    const QString function = QStringLiteral("zorv_load_hierarchy");
+    const QString parent_kind = kind_of(parent_item);
+    m_building.append(node);
+    for (ZorvArticleMaterial *child : node->children_article_list) {
+        if (m_building.contains(child))
+            continue; // taken out, with its line, by the restructuring
+        const QString &kind = child->type_ele;
+        if (kind == folder_code && parent_kind == folder_code) {
+            const CatalogRow row =
+                creation->folder_line(child->code, child->desc, QString(), false);
+            zorv_load_hierarchy(child, row.value(0));
+            append(parent_item, row, function);
+        } else if (kind == material_code && parent_kind == folder_code) {
+            if (child->code.isEmpty())
+                child->code = find_new_title(QStringLiteral("No code"), *material_upper_list);
+            else if (material_upper_list->contains(child->code.toUpper()))
+                child->code = find_new_title(child->code, *material_upper_list);
+            material_list->append(child->code);
+            material_upper_list->append(child->code.toUpper());
+            const CatalogRow row = creation->material_line(child->code, child->desc, 0, false);
+            attributes_add(row.value(0), child);
+            zorv_load_hierarchy(child, row.value(0));
+            append(parent_item, row, function);
+        } else if (kind == component_code && parent_kind == material_code) {
+            const CatalogRow row = creation->component_line(child->code, child->desc, false);
+            attributes_add(row.value(0), child);
+            append(parent_item, row, function);
+        } else if (kind == link_code && parent_kind == material_code) {
+            const CatalogRow row = creation->link_line(child->code, child->desc, false);
+            link_list->append(child->code);
+            append(parent_item, row, function);
+            material_with_link_list->append(parent_item->text().toUpper());
+        } else {
+            report(function, QStringLiteral("The ") + kind + QStringLiteral(": ") + child->code +
+                                 QStringLiteral(" can't be in a ") + parent_kind +
+                                 QStringLiteral(" : ") + parent_item->text());
+        }
+    }
+    m_building.removeLast();
+}
+
+void ConvertZorvMaterial::attributes_add(QStandardItem *value_item, const ZorvArticleMaterial *node)
+{
+    const QString function = QStringLiteral("attributes_add");
+    const auto add = [&](const char *number, const QString &value) {
+        append(value_item, creation->attribute_line(value, QString::fromLatin1(number)), function);
+    };
+    const std::pair<const char *, const QString *> rows[] = {{"202", &node->unit_value},
+                                                             {"203", &node->price},
+                                                             {"208", &node->full_text},
+                                                             {"209", &node->trade_value}};
+    for (const auto &[number, value] : rows) {
+        if (!value->isEmpty())
+            add(number, *value);
+    }
+    if (node->type_ele != component_code)
+        return;
+    const std::pair<const char *, const QString *> formula_rows[] = {
+        {"76", &node->formula_obj}, {"96", &node->materiaux_dyn}, {"215", &node->quantity}};
+    for (const auto &[number, value] : formula_rows) {
+        if (!value->isEmpty())
+            add(number, *value);
+    }
+    add("267", node->formula);
+}
+
+bool ConvertZorvMaterial::verification(QStandardItem *item)
+{
+    const QString function = QStringLiteral("verification");
+    const QString parent_kind = kind_of(item);
+    bool valid = true;
+    QString expected;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        QStandardItem *child = item->child(row, 0);
+        if (!CatalogItem::is_element(child))
+            continue;
+        QString kind = kind_of(child);
+        if (kind == link_code)
+            kind = component_code;
+        if (expected.isEmpty()) {
+            expected = kind;
+            const QString needed = kind == component_code ? material_code : folder_code;
+            if (parent_kind != needed) {
+                const QString word = kind == folder_code     ? QStringLiteral("folder")
+                                     : kind == material_code ? QStringLiteral("material")
+                                                             : QStringLiteral("component");
+                report(function, QStringLiteral("error ") + word + QStringLiteral(" == ") +
+                                     parent_kind + QLatin1Char('/') + kind +
+                                     QStringLiteral(" -- ") + item->text() + QLatin1Char('/') +
+                                     child->text());
+                valid = false;
+            }
+        } else if (kind != expected) {
+            report(function, QStringLiteral("error mixed kinds -- ") + item->text() +
+                                 QLatin1Char('/') + child->text() + QStringLiteral(" is a ") +
+                                 kind + QStringLiteral(" among ") + expected +
+                                 QStringLiteral(" rows"));
+            valid = false;
+        }
+        valid = verification(child) && valid;
+    }
+    return valid;
+}
+
+void ConvertZorvMaterial::link_verification()
+{
+    QStringList names;
+    for (const QString &name : qAsConst(*link_list)) {
+        if (!names.contains(name))
+            names.append(name);
+    }
+    for (const QString &name : qAsConst(names)) {
+        if (!material_list->contains(name))
+            link_delete_orphan(name);
+    }
+    LinkLoops loops(cat_model->root(), *link_list, *material_with_link_list);
+    for (const QString &loop : loops.link_verification())
+        errors_list.append(QCoreApplication::translate("CatalogLoad", "Liens : Boucle détéctée") +
+                           QStringLiteral(" : ") + loop);
+}
+
+void ConvertZorvMaterial::link_delete_orphan(const QString &name)
+{
+    const QModelIndexList hits = cat_model->match(cat_model->index(0, 0), Qt::DisplayRole, name, -1,
+                                                  Qt::MatchExactly | Qt::MatchRecursive);
+    QList<QPersistentModelIndex> links;
+    for (const QModelIndex &hit : hits) {
+        if (!CatalogItem::is_kind(cat_model->itemFromIndex(hit), ItemKind::link))
+            break;
+        links.append(QPersistentModelIndex(hit));
+    }
+    for (const QPersistentModelIndex &link : qAsConst(links)) {
+        if (!link.isValid())
+            continue;
+        const QString holder = link.parent().data(Qt::DisplayRole).toString();
+        report(QStringLiteral("link_delete_orphan"),
+               QStringLiteral("remove orphan link (") + link.data(Qt::DisplayRole).toString() +
+                   QStringLiteral(" in ") + holder + QLatin1Char(')'));
+        cat_model->removeRow(link.row(), link.parent());
+    }
+}
+
+bool ConvertZorvMaterial::append(QStandardItem *parent, const CatalogRow &row,
+                                 const QString &function)
+{
+    if (parent &&
+        insert_catalog_row(parent, -1, row, QStringLiteral("ConvertZorvMaterial"), function))
+        return true;
+    qDeleteAll(row);
+    return false;
+}
+
+void ConvertZorvMaterial::report(const QString &function, const QString &detail)
+{
+    errors_list.append(function + QStringLiteral(" -- ") + detail);
+    logger.print(
+        {QStringLiteral("conversion"), QStringLiteral("ConvertZorvMaterial"), function, detail});
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct zip;
+
+// A zip archive read through libzip (stored and deflated entries). Unpacking refuses, before
+// writing anything, an archive that holds an entry which could land outside the target folder:
+// an absolute path, a drive, a ".." part or a symbolic link.
+class ZipArchive
+{
+public:
+    ZipArchive() = default;
+    ~ZipArchive();
+    ZipArchive(const ZipArchive &) = delete;
+    ZipArchive &operator=(const ZipArchive &) = delete;
+
+    // False, with the reason in error(), when the file is missing or no zip archive.
+    bool open(const QString &path);
+    void close();
+    bool is_open() const { return m_archive != nullptr; }
+    QString error() const { return m_error; }
+
+    QStringList entry_names() const;
+    // The content of the entry of exactly that name; nothing when it cannot be read.
+    std::optional<QByteArray> read(const QString &name);
+    // True when every entry stays inside the folder it is unpacked into.
+    bool is_safe();
+    // Writes every entry below `folder` (created when missing). Refused when the archive is
+    // not safe; false as soon as one entry cannot be written.
+    bool extract_all(const QString &folder);
+
+    // The entry name as a relative path with "/" separators, or the empty text when the name
+    // could leave the target folder.
+    static QString safe_relative_path(const QString &entry_name);
+
+private:
+    bool entry_is_link(qint64 index);
+    bool extract_entry(qint64 index, const QString &target);
+
+    zip *m_archive = nullptr;
+    QString m_path;
+    QString m_error;
+};

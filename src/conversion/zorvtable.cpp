@@ -1,0 +1,75 @@
+#include "zorvtable.h"
+
+#include "platform/hostpath.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr const char *field_names[ZorvTable::field_count] = {"VWTYP", "VWCID", "VWPID", "VWSRT",
+                                                             "VWPNR", "VWCTX", "VWKTX", "VWLTX",
+                                                             "VWGEW", "VWDIM", "VWATR"};
+
+} // namespace
+
+bool ZorvTable::open(const QString &path, DbfTable::Decoding decoding)
+{
+    if (!m_table.open(path, decoding))
+        return false;
+    for (int field = 0; field < field_count; ++field)
+        m_fields[field] = m_table.field_index(QLatin1String(field_names[field]));
+    return true;
+}
+
+QVariant ZorvTable::value(Field field) const
+{
+    const int index = m_fields[field];
+    return index < 0 ? QVariant() : m_table.value(index);
+}
+
+QString ZorvTable::price_table_path(const QString &main_table)
+{
+    const QFileInfo info(main_table);
+    const QString name =
+        info.completeBaseName().toLower().replace(QLatin1String("vw"), QLatin1String("pr")) +
+        QStringLiteral(".dbf");
+    return info.path() + QLatin1Char('/') + name;
+}
+
+QHash<QString, QString> ZorvTable::read_prices(const QString &main_table, QStringList &errors,
+                                               DbfTable::Decoding decoding)
+{
+    QHash<QString, QString> prices;
+    const QString path = price_table_path(main_table);
+    QFileInfo info(path);
+    if (!info.isFile())
+        info = QFileInfo(HostPath::child(info.path(), info.fileName()));
+    // A main table whose name holds no "vw" would be read as its own price table.
+    if (!info.isFile() || info.canonicalFilePath() == QFileInfo(main_table).canonicalFilePath())
+        return prices;
+    DbfTable table;
+    if (!table.open(path, decoding)) {
+        errors.append(QStringLiteral("get_all_prices -- ") + table.error());
+        return prices;
+    }
+    const int id_field = table.field_index(QStringLiteral("PRIDPOS"));
+    const int price_field = table.field_index(QStringLiteral("PREPB"));
+    for (int record = 0; record < table.record_count(); ++record) {
+        if (!table.read_record(record)) {
+            errors.append(QStringLiteral("get_all_prices -- ") + table.error());
+            return prices;
+        }
+        if (table.is_deleted() || id_field < 0 || price_field < 0)
+            continue;
+        const QVariant price = table.value(price_field);
+        const QVariant identifier = table.value(id_field);
+        const bool number =
+            price.userType() == QMetaType::LongLong || price.userType() == QMetaType::Double;
+        if (!number || price.toDouble() == 0 || !is_text(identifier))
+            continue;
+        const QString key = identifier.toString();
+        if (!prices.contains(key))
+            prices.insert(key, QString::number(price.toDouble(), 'f', 2));
+    }
+    return prices;
+}

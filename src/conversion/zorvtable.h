@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dbftable.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+
+// The main table of a Zorv database (VW*.DBF) read record by record, its fields looked up once
+// by name. A field the table lacks reads as an invalid value, which no type test accepts.
+class ZorvTable
+{
+public:
+    enum Field
+    {
+        VWTYP,
+        VWCID,
+        VWPID,
+        VWSRT,
+        VWPNR,
+        VWCTX,
+        VWKTX,
+        VWLTX,
+        VWGEW,
+        VWDIM,
+        VWATR,
+        field_count
+    };
+
+    bool open(const QString &path, DbfTable::Decoding decoding);
+    QString error() const { return m_table.error(); }
+    int record_count() const { return m_table.record_count(); }
+    bool read_record(int index) { return m_table.read_record(index); }
+    bool is_deleted() const { return m_table.is_deleted(); }
+    QVariant value(Field field) const;
+
+    static bool is_text(const QVariant &value) { return value.userType() == QMetaType::QString; }
+    static bool is_whole(const QVariant &value) { return value.userType() == QMetaType::LongLong; }
+
+    // The price table beside a main table: its name in lower case with "vw" turned into "pr"
+    // (VW1.DBF goes with pr1.dbf).
+    static QString price_table_path(const QString &main_table);
+    // Record identifier to unit price with two decimals ("12.50"); prices of 0 are left out and
+    // the first price of an identifier wins. A missing table gives no price and no error; a
+    // failure while reading adds "get_all_prices -- <error>" to `errors` and keeps what was read.
+    static QHash<QString, QString> read_prices(const QString &main_table, QStringList &errors,
+                                               DbfTable::Decoding decoding);
+
+private:
+    DbfTable m_table;
+    std::array<int, field_count> m_fields{};
+};

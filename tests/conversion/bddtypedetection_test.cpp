@@ -1,0 +1,354 @@
+#include "fixturefiles.h"
+#include "localtlsserver.h"
+
+#include "conversion/bddtypedetection.h"
+
+#include "foundation/databasekinds.h"
+#include "foundation/maindatas.h"
+#include "foundation/settingsstore.h"
+#include "support/languageguard.h"
+#include "support/recordedmessages.h"
+#include "support/testenvironment.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString not_recognised =
+    QStringLiteral("Erreur -- Cette base de données n'a pas été reconnue.");
+
+class BddTypeDetectionTest : public ::testing::Test
+{
+protected:
+    BddTypeDetectionTest()
+    {
+        environment.make_host_documents();
+        environment.load_main_datas();
+        settings_verifications();
+        data = environment.make_folder(QStringLiteral("data"));
+    }
+
+    QString file(const QString &name, const QByteArray &content = QByteArray())
+    {
+        return environment.write_file(QStringLiteral("data/") + name, content);
+    }
+    QString path(const QString &name) const { return data + QLatin1Char('/') + name; }
+
+    TestEnvironment environment;
+    LanguageGuard language{QStringLiteral("FR")};
+    // Detection runs while the user drags a file: it must never tell the user anything itself.
+    RecordedMessages messages;
+    QString data;
+};
+
+struct KindCase
+{
+    QString name;
+    std::function<bool(const QString &path)> make;
+    QString kind; // empty: refused with `message`
+    QString title;
+    QString message = not_recognised;
+};
+
+bool write_text(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+std::function<bool(const QString &)> text(const QByteArray &content)
+{
+    return [content](const QString &path) { return write_text(path, content); };
+}
+
+std::function<bool(const QString &)> zorv(const QVector<DbfRecordSpec> &records,
+                                          QVector<DbfFieldSpec> fields = zorv_fields())
+{
+    return [records, fields](const QString &path) { return write_dbf(path, fields, records); };
+}
+
+std::function<bool(const QString &)> workbook(const QStringList &sheets,
+                                              const QVector<XlsxCellSpec> &cells)
+{
+    return [sheets, cells](const QString &path) { return write_xlsx(path, sheets, cells); };
+}
+
+const QByteArray pendrix_xml(const char *style, const char *first, const char *second)
+{
+    return QByteArray("<?xml version=\"1.0\"?>\n"
+                      "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                      "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">"
+                      "<Worksheet ss:Name=\"Export\"><Table>"
+                      "<Row><Cell><Data ss:Type=\"String\">Kopf</Data></Cell></Row>"
+                      "<Row ss:StyleID=\"") +
+           style + "\"><Cell><Data ss:Type=\"String\">" + first +
+           "</Data></Cell><Cell><Data ss:Type=\"String\">" + second +
+           "</Data></Cell></Row></Table></Worksheet></Workbook>";
+}
+
+std::function<bool(const QString &)> ara_of(const QVector<DbfRecordSpec> &records)
+{
+    return [records](const QString &path) {
+        const QString table = path + QStringLiteral("_table.dbf");
+        QFile content(table);
+        const bool ok =
+            write_dbf(table, zorv_fields(), records) && content.open(QIODevice::ReadOnly);
+        const QByteArray bytes = content.readAll();
+        content.remove();
+        return ok && write_zip(path, {{QStringLiteral("VW1.DBF"), bytes}});
+    };
+}
+
+TEST_F(BddTypeDetectionTest, EveryKindOfTheTableIsRecognisedWithItsTitle)
+{
+    const QByteArray root_x = "X";
+    const KindCase cases[] = {
+        {QStringLiteral("velkor.KAT"), text("KAT"), bdd_type_velkor,
+         QStringLiteral("Bible externe - Velkor")},
+        {QStringLiteral("mur beton.xlsx"),
+         workbook({QStringLiteral("Feuil1")}, {{0, 0, QStringLiteral("x")}}), bdd_type_excel,
+         QStringLiteral("Mur Beton")},
+        {QStringLiteral("lv.xlsx"),
+         workbook({QStringLiteral("Leistungen"), QStringLiteral("Zwei")},
+                  {{0, 0, QStringLiteral("Teilleistungsnummer")}}),
+         bdd_type_pendrix_xlsx, QStringLiteral("Leistungen")},
+        {QStringLiteral("prezzi.xlsx"),
+         workbook({QStringLiteral("Prezzario")},
+                  {{0, 0, QStringLiteral("Teilleistungsnummer")},
+                   {0, 6, QStringLiteral("INCIDENZA CATEGORIE\n(%)")}}),
+         bdd_type_team_system_xlsx, QStringLiteral("Prezzario")},
+        {QStringLiteral("broken.xlsx"), text("not a workbook"), QString(), QString()},
+        {QStringLiteral("2nd list.csv"), text("a;b"), bdd_type_excel, QStringLiteral("2Nd List")},
+        {QStringLiteral("PRIX.mxdb"), text(""), bdd_type_mxdb, QStringLiteral("Prix")},
+        {QStringLiteral("lista.XPWE"), text(""), bdd_type_xpwe, QStringLiteral("Lista")},
+        {QStringLiteral("listino.xml"), text("<Documento xmlns=\"six.xsd\"><Voce/></Documento>"),
+         bdd_type_team_system_xml, QStringLiteral("Listino")},
+        {QStringLiteral("noms.xml"), text("<Documento><Voce/></Documento>"), QString(), QString()},
+        {QStringLiteral("export.xml"),
+         text(pendrix_xml("PENDRIX_STYLE_H1", "Raumelement", "Rohbau Nord")), bdd_type_pendrix,
+         QStringLiteral("Rohbau Nord")},
+        {QStringLiteral("style.xml"), text(pendrix_xml("OTHER", "Raumelement", "Rohbau")),
+         QString(), QString()},
+        {QStringLiteral("first.xml"), text(pendrix_xml("PENDRIX_STYLE_H1", "Raum", "Rohbau")),
+         QString(), QString()},
+        {QStringLiteral("notitle.xml"), text(pendrix_xml("PENDRIX_STYLE_H1", "Raumelement", "")),
+         QString(), QString()},
+        {QStringLiteral("mon catalogue.xml"), text("<TarveloCatalog><Node/></TarveloCatalog>"),
+         bdd_type_xml, QStringLiteral("Mon Catalogue")},
+        {QStringLiteral("empty catalog.xml"), text("<TarveloCatalog><Folder/></TarveloCatalog>"),
+         QString(), QString()},
+        {QStringLiteral("s.xml"), text("<Synermi><Folder/></Synermi>"), bdd_type_synermi,
+         QStringLiteral("Synermi")},
+        {QStringLiteral("p.xml"), text("<Pricelist><Folder/></Pricelist>"), bdd_type_extern,
+         QStringLiteral("Pricelist")},
+        {QStringLiteral("g.xml"), text("<gimi><Dossier/></gimi>"), bdd_type_gimi,
+         QStringLiteral("Gimi")},
+        {QStringLiteral("gf.xml"), text("<gimi><Folder/></gimi>"), bdd_type_extern,
+         QStringLiteral("Gimi")},
+        {QStringLiteral("d.xml"), text("<Capmi><Dossier/></Capmi>"), bdd_type_capmi,
+         QStringLiteral("Capmi")},
+        {QStringLiteral("other.xml"), text("<Other><Item/></Other>"), QString(), QString()},
+        {QStringLiteral("bad.xml"), text("<Other><Folder></Other>"), QString(), QString()},
+        {QStringLiteral("zorv.dbf"),
+         zorv({zorv_record("X", "", "mur b\xE9ton"), zorv_record("E", "", "a")}), bdd_type_zorv,
+         QStringLiteral("Mur Béton")},
+        {QStringLiteral("zorvt.DBF"),
+         zorv({zorv_record("X", "", "a/b"), zorv_record("P", "", "p"), zorv_record("T", "", "t")}),
+         bdd_type_zorv, QStringLiteral("A B")},
+        {QStringLiteral("comp.dbf"),
+         zorv({zorv_record("X", "", "composants"), zorv_record("L", "", "l"),
+               zorv_record("E", "", "e")}),
+         bdd_type_zorv_c, QStringLiteral("Composants")},
+        {QStringLiteral("deleted.dbf"),
+         zorv({zorv_record("X", "", "base"), zorv_record("L", "", "l", true),
+               zorv_record("E", "", "e")}),
+         bdd_type_zorv, QStringLiteral("Base")},
+        {QStringLiteral("pravia.dbf"),
+         zorv({zorv_record("X", "Projekt", "projet"), zorv_record("E", "", "e")}),
+         bdd_type_pravia_e, QStringLiteral("Projet")},
+        {QStringLiteral("ajsoft.dbf"), zorv({zorv_record("X", "Pos.", "positions")}),
+         bdd_type_pravia_a, QStringLiteral("Positions")},
+        {QStringLiteral("notroot.dbf"),
+         zorv({zorv_record("E", "Projekt", "x"), zorv_record("X", "", "x")}), QString(), QString()},
+        {QStringLiteral("nofolder.dbf"),
+         zorv({zorv_record("X", "", "x"), zorv_record("P", "", "p")}), QString(), QString()},
+        {QStringLiteral("norecord.dbf"), zorv({}), QString(), QString()},
+        {QStringLiteral("notext.dbf"),
+         zorv({{{"X"}}, {{"E"}}}, {{"VWTYP", 'C', 1}, {"VWCID", 'C', 4}}), QString(), QString()},
+        {QStringLiteral("garbage.dbf"), text("garbage"), QString(), QString()},
+        {QStringLiteral("archive.ara"),
+         ara_of({zorv_record("X", "", "archive zorv"), zorv_record("T", "", "t")}), bdd_type_zorv,
+         QStringLiteral("Archive Zorv")},
+        {QStringLiteral("broken.ara"), text("no zip"), QString(), QString()},
+        {QStringLiteral("ARTICLES.NDX"), text(""), bdd_type_gimi,
+         QStringLiteral("Bible externe - Euriciel - Gimi")},
+        {QStringLiteral("cm.fic"), text(""), bdd_type_gimi,
+         QStringLiteral("Bible externe - Euriciel - Gimi")},
+        {QStringLiteral("other.FIC"), text(""), QString(), QString()},
+        {QStringLiteral("mes murs.wafanfx"), text(""), bdd_type_fav, QStringLiteral("Mes Murs")},
+        {QStringLiteral("poteaux.stfanfx"), text(""), bdd_type_fav, QStringLiteral("Poteaux")},
+        {QStringLiteral("capitals.WAFANFX"), text(""), QString(), QString()},
+        {QStringLiteral("letter.doc"), text(""), QString(), QString()},
+        {QStringLiteral("base.TXT"), text(""), QString(), QString(),
+         QStringLiteral("Erreur -- Ce format de fichier n'est pas pris en charge.\n Si ce fichier "
+                        "est un fichier csv, il est nécessaire de changer l'extention.")},
+    };
+    for (const KindCase &test : cases) {
+        SCOPED_TRACE(test.name.toStdString());
+        const QString file_path = path(test.name);
+        ASSERT_TRUE(test.make(file_path));
+        BddTypeDetection detection;
+        const bool found = detection.search_bdd_type(file_path);
+        EXPECT_EQ(found, !test.kind.isEmpty());
+        if (found) {
+            EXPECT_EQ(detection.bdd_type, test.kind);
+            EXPECT_EQ(detection.bdd_title, test.title);
+            EXPECT_TRUE(detection.error_message.isEmpty());
+        } else {
+            EXPECT_EQ(detection.error_message, test.message);
+        }
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(BddTypeDetectionTest, RefusalsBeforeAnyFileIsRead)
+{
+    const struct
+    {
+        QString path;
+        QString message;
+    } cases[] = {
+        {QString(), QStringLiteral("Erreur -- Aucun chemin défini.")},
+        {QStringLiteral("https://www.synermi.example/base.Txt"),
+         QStringLiteral("Erreur -- Ce format de fichier n'est pas pris en charge.\n Si ce fichier "
+                        "est un fichier csv, il est nécessaire de changer l'extention.")},
+        {data + QLatin1Char('/'), QStringLiteral("Erreur -- Une erreur est survenue.")},
+    };
+    for (const auto &test : cases) {
+        BddTypeDetection detection;
+        EXPECT_FALSE(detection.search_bdd_type(test.path));
+        EXPECT_EQ(detection.error_message, test.message) << test.path.toStdString();
+        EXPECT_TRUE(detection.bdd_type.isEmpty());
+    }
+}
+
+// Accepts connections and closes them at once: a web source that never answers with a workbook.
+class ClosingServer
+{
+public:
+    ClosingServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                socket->disconnectFromHost();
+        });
+    }
+    QString address(const QString &path) const
+    {
+        return QStringLiteral("https://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    QTcpServer m_server;
+};
+
+TEST_F(BddTypeDetectionTest, WebAddressesAreKnownByTheirWords)
+{
+    ClosingServer server;
+    const struct
+    {
+        QString address;
+        QString kind;
+        QString title;
+    } cases[] = {
+        {QStringLiteral("https://capmi.example/synermi/base.xml"), bdd_type_synermi,
+         QStringLiteral("Synermi")},
+        {QStringLiteral("https://example.org/CAPMI/base.xml"), bdd_type_capmi,
+         QStringLiteral("Capmi")},
+        {QStringLiteral("https://example.org/progemi.xml"), bdd_type_progemi,
+         QStringLiteral("Progemi")},
+        {QStringLiteral("https://example.org/library.xml"), bdd_type_extern,
+         QStringLiteral("Bible externe")},
+        {server.address(QStringLiteral("/prix.xlsx")), bdd_type_extern,
+         QStringLiteral("Bible externe")},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.address.toStdString());
+        BddTypeDetection detection;
+        EXPECT_TRUE(detection.search_bdd_type(test.address));
+        EXPECT_EQ(detection.bdd_type, test.kind);
+        EXPECT_EQ(detection.bdd_title, test.title);
+        EXPECT_EQ(detection.file_path, test.address);
+    }
+}
+
+TEST_F(BddTypeDetectionTest, WorkbooksAtWebAddressesAreClassified)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS library";
+    const auto workbook_bytes = [this](const QString &name, const QString &a1) {
+        const QString workbook_path = path(name);
+        write_xlsx(workbook_path, {QStringLiteral("Tarifs")}, {{0, 0, a1}});
+        QFile file(workbook_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    LocalTlsServer server(
+        {{"/lv/Export.xlsx",
+          workbook_bytes(QStringLiteral("a.xlsx"), QStringLiteral("Teilleistungsnummer"))},
+         {"/prix/Mur%20beton.XLSX",
+          workbook_bytes(QStringLiteral("b.xlsx"), QStringLiteral("Code"))}});
+    ASSERT_TRUE(server.ready());
+    const TrustedCertificate trusted(server.certificate());
+    const struct
+    {
+        QString path;
+        QString kind;
+        QString title;
+    } cases[] = {
+        {QStringLiteral("/lv/Export.xlsx"), bdd_type_pendrix_xlsx, QStringLiteral("Tarifs")},
+        {QStringLiteral("/prix/Mur%20beton.XLSX"), bdd_type_excel, QStringLiteral("Mur%20Beton")},
+        {QStringLiteral("/missing.xlsx"), bdd_type_extern, QStringLiteral("Bible externe")},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.path.toStdString());
+        const QString address = server.address(QStringLiteral("https"), test.path);
+        BddTypeDetection detection;
+        EXPECT_TRUE(detection.search_bdd_type(address));
+        EXPECT_EQ(detection.bdd_type, test.kind);
+        EXPECT_EQ(detection.bdd_title, test.title);
+    }
+}
+
+TEST_F(BddTypeDetectionTest, AnArchiveIsReadThroughItsUnpackedTable)
+{
+    const QString ara = path(QStringLiteral("Toitures.ara"));
+    ASSERT_TRUE(ara_of({zorv_record("X", "", "toitures"), zorv_record("L", "", "l")})(ara));
+    BddTypeDetection detection;
+    ASSERT_TRUE(detection.search_bdd_type(ara));
+    EXPECT_EQ(detection.bdd_type, bdd_type_zorv_c);
+    EXPECT_EQ(detection.file_path, app_export_path + QStringLiteral("Toitures/VW1.DBF"));
+    EXPECT_TRUE(QFile::exists(detection.file_path));
+}
+
+TEST_F(BddTypeDetectionTest, GimiIndexFilesRememberTheirFolder)
+{
+    const QString index = file(QStringLiteral("gimi/PARA.MMO"));
+    BddTypeDetection detection;
+    ASSERT_TRUE(detection.search_bdd_type(index));
+    QString expected = data + QStringLiteral("/gimi/");
+    expected.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const auto stored =
+        settings_get(QStringLiteral("library_setting"), QStringLiteral("path_gimi"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(QString::fromStdString(stored->get<std::string>()), expected);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "fixturefiles.h"
+
+#include "../document/documenttest.h"
+
+#include "conversion/databasereaders.h"
+
+#include "document/converttemplate.h"
+
+#include "tree/catalogmodel.h"
+
+namespace {
+
+// The catalog document converts databases with the readers of the kind table, as the main
+// window hands them in.
+class ConversionOpeningTest : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        for (const QString &loader : conversion_loaders()) {
+            document->database_reader_set(
+                loader, [loader](TarveloDatas *tarvelo, const QString &path, const QString &title) {
+                    return make_conversion_reader(loader, tarvelo, path, title);
+                });
+        }
+    }
+};
+
+TEST_F(ConversionOpeningTest, EachConvertibleKindBecomesANewCatalog)
+{
+    const QString zorv = environment.root() + "/bases/zorv/vw1.dbf";
+    QDir().mkpath(environment.root() + "/bases/zorv");
+    ASSERT_TRUE(write_zorv(zorv, {{"X", "R", "", "0", "", "Racine"},
+                                  {"E", "F", "", "1", "Murs", "Murs"},
+                                  {"P", "P1", "F", "1", "Brique", "Brique", "", "m2"}}));
+    const QString velkor =
+        environment.write_file("bases/velkor/chapters.KAT", "h\r\nh\r\nh\r\n01 Chapitre\r\n");
+    environment.write_file("bases/velkor/01.KAT", "h\r\nh\r\nh\r\n011 Murs\r\n");
+    environment.write_file("bases/velkor/011.KAT", "h\r\nh\r\nh\r\nM1 m2 Mur\r\n");
+    const QString pendrix = environment.write_file(
+        "bases/pendrix.xml",
+        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+        "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet><Table>"
+        "<Row ss:StyleID=\"PENDRIX_STYLE_H2\"><Cell><Data>01</Data></Cell>"
+        "<Cell><Data>Element</Data></Cell><Cell><Data>Rohbau</Data></Cell></Row>"
+        "<Row ss:StyleID=\"PENDRIX_STYLE_H3\"><Cell><Data>E1</Data></Cell>"
+        "<Cell><Data>Element</Data></Cell><Cell><Data>Wand</Data></Cell></Row>"
+        "<Row ss:StyleID=\"PENDRIX_STYLE_Default\"><Cell><Data>P1</Data></Cell>"
+        "<Cell><Data>Position</Data></Cell><Cell><Data>Stein</Data></Cell></Row>"
+        "</Table></Worksheet></Workbook>");
+    const struct
+    {
+        QString loader;
+        QString database;
+        QString material;
+    } cases[] = {{"ZORV", zorv, "<Group name=\"Murs\">"},
+                 {"VELKOR", velkor, "<Group name=\"M1\">"},
+                 {"PENDRIX", pendrix, "<Group name=\"E1\">"}};
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.loader.toStdString());
+        const QString path = environment.root() + "/New/" + test.loader + ".xml";
+        document->catalog_load_start(path, test.loader, test.database);
+        ASSERT_NE(document->catalog_model(), nullptr);
+        EXPECT_EQ(document->catalog_model()->rowCount(), 1);
+        ASSERT_TRUE(document->catalog_save_action());
+        EXPECT_TRUE(read(path).contains(test.material.toUtf8())) << read(path).toStdString();
+    }
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "readerrun.h"
+
+#include "conversion/convertvelkor.h"
+
+#include "tree/catalogmodel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray header = "VELKOR\r\nCatalogue\r\n2024\r\n";
+
+class ConvertVelkorTest : public ::testing::Test
+{
+protected:
+    QString file(const QString &name, const QByteArray &lines)
+    {
+        return host.environment.write_file(QStringLiteral("velkor/") + name, header + lines);
+    }
+    ReadResult read(const QString &path, bool conversion = false)
+    {
+        ConvertVelkor reader(host.datas.get(), path, QStringLiteral("Velkor"), conversion);
+        return run_reader(reader);
+    }
+
+    SampleHost host;
+};
+
+TEST_F(ConvertVelkorTest, ChaptersBecomeFoldersAndWorksMaterials)
+{
+    const QString root =
+        file(QStringLiteral("CHAPTERS.KAT"),
+             "01 Gros oeuvre\r\n02 Second oeuvre\r\n03\r\n01   Gros  oeuvre\tb\xE2ti\r\n");
+    file(QStringLiteral("01.KAT"), "011 Murs\r\n012 Dalles\r\n");
+    file(QStringLiteral("011.KAT"), "M1 m\xB2 Mur en briques pleines\r\nM2 m3\r\nM3 U Poteau\r\n");
+    file(QStringLiteral("012.kat"), "D1 m3 Dalle pleine\r\nM1 m\xB2 Repris\r\nD2 m3 Jamais\r\n");
+    const ReadResult result = read(root);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(result.emitted, QStringList{"loading_completed"});
+    EXPECT_EQ(
+        tree_lines(result.model->root()),
+        (QStringList{
+            "Folder 01 [Gros  oeuvre\tbâti]", "  @207 Gros  oeuvre\tbâti", "  Folder 011 [Murs]",
+            "    @207 Murs", "    Material M1 [Mur en briques pleines]",
+            "      @207 Mur en briques pleines", "      @202 m² [1]", "    Material M3 [Poteau]",
+            "      @207 Poteau", "      @202 U [6]", "  Folder 012 [Dalles]", "    @207 Dalles",
+            "    Material D1 [Dalle pleine]", "      @207 Dalle pleine", "      @202 m3 [7]",
+            "Folder 02 [Second oeuvre]", "  @207 Second oeuvre"}));
+    EXPECT_EQ(result.materials, (QStringList{"M1", "M3", "D1"}));
+}
+
+TEST_F(ConvertVelkorTest, LoopsOfChaptersAndKeysOutsideTheFolderAreRefused)
+{
+    const QString root =
+        file(QStringLiteral("chapters.KAT"), "04 Boucle\r\n../x Dehors\r\nA/B Dedans\r\n");
+    file(QStringLiteral("04.KAT"), "05 Suite\r\n");
+    file(QStringLiteral("05.KAT"), "04 Retour\r\nCHAPTERS Racine\r\n");
+    const ReadResult result = read(root);
+    EXPECT_EQ(tree_lines(result.model->root(), false),
+              (QStringList{"Folder 04 [Boucle]", "  Folder 05 [Suite]", "    Folder 04 [Retour]",
+                           "    Folder CHAPTERS [Racine]", "Folder ../x [Dehors]",
+                           "Folder A/B [Dedans]"}));
+    ASSERT_EQ(result.errors.size(), 4);
+    EXPECT_TRUE(result.errors.at(0).startsWith("read_children -- chapter 04 lists itself"));
+    EXPECT_TRUE(result.errors.at(1).startsWith("read_children -- chapter CHAPTERS lists itself"));
+    EXPECT_EQ(result.errors.at(2), "read_children -- refused key : ../x");
+    EXPECT_EQ(result.errors.at(3), "read_children -- refused key : A/B");
+}
+
+TEST_F(ConvertVelkorTest, MissingOrEmptyRootFilesGiveAnEmptyTree)
+{
+    const QString empty = file(QStringLiteral("chapters.kat"), "");
+    const ReadResult no_data = read(empty);
+    EXPECT_EQ(no_data.model->rowCount(), 0);
+    EXPECT_EQ(no_data.errors, QStringList{"run -- no data read in " + empty});
+
+    const QString folder = host.environment.make_folder(QStringLiteral("nothing"));
+    const ReadResult missing = read(folder);
+    EXPECT_EQ(missing.model->rowCount(), 0);
+    ASSERT_EQ(missing.errors.size(), 1);
+    EXPECT_TRUE(missing.errors.first().startsWith("run -- file does not exist : " + folder));
+}
+
+TEST_F(ConvertVelkorTest, FoldersCarryTheirTooltipOnlyWhenConverting)
+{
+    const QString root = file(QStringLiteral("chapters.KAT"), "01 Chapitre\r\n");
+    file(QStringLiteral("01.KAT"), "011 Murs\r\n");
+    file(QStringLiteral("011.KAT"), "M1 m2 Mur\r\n");
+    for (const bool conversion : {false, true}) {
+        const ReadResult result = read(root, conversion);
+        const QStandardItem *folder = result.model->item(0, 0);
+        ASSERT_NE(folder, nullptr);
+        EXPECT_EQ(!folder->toolTip().isEmpty(), conversion);
+        const QStandardItem *material = folder->child(1, 0)->child(1, 0);
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(material->text(), "M1");
+        EXPECT_FALSE(material->toolTip().isEmpty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "fixturefiles.h"
+#include "readerrun.h"
+
+#include "conversion/convertzorvcomposants.h"
+
+#include "tree/catalogmodel.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConvertZorvComposantsTest : public ::testing::Test
+{
+protected:
+    ConvertZorvComposantsTest() { folder = host.environment.make_folder(QStringLiteral("zorv")); }
+
+    ReadResult read(const QString &table = QStringLiteral("VW1.DBF"))
+    {
+        ConvertZorvComposants reader(host.datas.get(), folder + QLatin1Char('/') + table,
+                                     QStringLiteral("Composants"));
+        return run_reader(reader);
+    }
+    QString path(const QString &name) const { return folder + QLatin1Char('/') + name; }
+
+    SampleHost host;
+    QString folder;
+};
+
+TEST_F(ConvertZorvComposantsTest, FoldersOfPricedComponentsInSortOrder)
+{
+    ASSERT_TRUE(write_zorv(
+        path(QStringLiteral("VW1.DBF")),
+        {
+            {"X", "R", "", "0", "", "Racine"},
+            {"E", "1", "", "1", "01", "Gros oeuvre"},
+            {"P", "2", "1", "10", "P10", "Mur", "Mur en b\xE9ton", "m\xB2", "Ma\xE7on"},
+            {"P", "3", "1", "2", "", "Dalle", "", "m3"},
+            {"P", "4", "1", "1", "P1", "Poteau", "", "xyz", "", "CAD.@267@:2*3 CAD.@215@:4"},
+            {"P", "5", "1", "-1", "P5", "Refus"},
+            {"B", "6", "1", "3", "Note", "Commentaire"},
+            {"V", "7", "1", "4", "Lien", "Lien"},
+            {"P", "9", "1", "5", "Efface", "Efface", "", "", "", "", "", true},
+            {"E", "8", "", "2", "Vide", "Dossier vide"},
+            {"P", "10", "", "3", "Top", "Dessus", "", "U"},
+        }));
+    ASSERT_TRUE(write_zorv_prices(path(QStringLiteral("pr1.dbf")),
+                                  {{"2", "12.5"}, {"2", "99"}, {"3", "0"}, {"4", "7.126"}}));
+    const ReadResult result = read();
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
+    EXPECT_EQ(result.title, QStringLiteral("Composants"));
+    EXPECT_EQ(tree_lines(result.model->root()), (QStringList{
+                                                    "Folder 01 [Gros oeuvre]",
+                                                    "  @207 Gros oeuvre",
+                                                    "  Component P1 [Poteau]",
+                                                    "    @207 Poteau",
+                                                    "    @202 xyz [6]",
+                                                    "    @203 7.13",
+                                                    "    @215 4",
+                                                    "    @267 2*3",
+                                                    "  Component Dalle [Dalle]",
+                                                    "    @207 Dalle",
+                                                    "    @202 m3 [7]",
+                                                    "    @267 @223@",
+                                                    "  Component P10 [Mur]",
+                                                    "    @207 Mur",
+                                                    "    @202 m² [1]",
+                                                    "    @203 12.50",
+                                                    "    @208 Mur en béton",
+                                                    "    @209 Index non valide ! [Maçon]",
+                                                    "    @267 @229@",
+                                                    "Component Top [Dessus]",
+                                                    "  @207 Dessus",
+                                                    "  @202 U [8]",
+                                                    "  @267 1",
+                                                }));
+    EXPECT_EQ(
+        result.errors,
+        (QStringList{QStringLiteral("zorv_load_record_datas -- srt_index == -1"),
+                     QStringLiteral("zorv_load_hierarchy -- folder Vide has no children list")}));
+    EXPECT_TRUE(result.materials.isEmpty());
+}
+
+TEST_F(ConvertZorvComposantsTest, WithoutPriceTableNoPriceAndNoError)
+{
+    ASSERT_TRUE(write_zorv(path(QStringLiteral("vw2.dbf")),
+                           {{"X", "R", "", "0", "", "Racine"},
+                            {"L", "1", "", "1", "F", "Dossier"},
+                            {"P", "2", "1", "1", "C", "Composant", "", "m3"}}));
+    ASSERT_TRUE(write_zorv_prices(path(QStringLiteral("pr1.dbf")), {{"2", "5"}}));
+    const ReadResult result = read(QStringLiteral("VW2.DBF"));
+    EXPECT_EQ(result.emitted, QStringList{"loading_completed"});
+    EXPECT_EQ(tree_lines(result.model->root(), false),
+              (QStringList{"Folder F [Dossier]", "  Component C [Composant]"}));
+}
+
+TEST_F(ConvertZorvComposantsTest, ReadingsThatStopGiveAnEmptyTree)
+{
+    ASSERT_TRUE(write_zorv(path(QStringLiteral("noroot.dbf")),
+                           {{"E", "1", "", "1", "F", "Dossier"}, {"P", "2", "1", "1", "C", "C"}}));
+    ASSERT_TRUE(write_zorv(path(QStringLiteral("alone.dbf")), {{"X", "R", "", "0", "", "Racine"}}));
+    ASSERT_TRUE(write_zorv(
+        path(QStringLiteral("undecodable.dbf")),
+        {{"X", "R", "", "0", "", "Racine"}, {"P", "2", "", "1", "C", "Bad \x81 byte"}}, 0x03));
+    const struct
+    {
+        QString table;
+        QString error;
+    } cases[] = {
+        {QStringLiteral("noroot.dbf"), QStringLiteral("run -- cid_root is empty")},
+        {QStringLiteral("alone.dbf"), QStringLiteral("run -- cid_root R has no children")},
+        {QStringLiteral("undecodable.dbf"),
+         QStringLiteral("run -- undecodable text in record 1 of ")},
+        {QStringLiteral("missing.dbf"), QStringLiteral("run -- missing file : ")},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.table.toStdString());
+        const ReadResult result = read(test.table);
+        ASSERT_TRUE(result.model);
+        EXPECT_EQ(result.model->rowCount(), 0);
+        EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
+        ASSERT_EQ(result.errors.size(), 1);
+        EXPECT_TRUE(result.errors.first().startsWith(test.error))
+            << result.errors.first().toStdString();
+    }
+}
+
+TEST_F(ConvertZorvComposantsTest, AFolderThatIsItsOwnAncestorIsLeftOut)
+{
+    ASSERT_TRUE(
+        write_zorv(path(QStringLiteral("VW1.DBF")), {{"X", "R", "", "0", "", "Racine"},
+                                                     {"E", "A", "", "1", "A", "Dossier A"},
+                                                     {"E", "A", "A", "1", "A2", "Encore A"},
+                                                     {"P", "C", "A", "2", "C", "Composant"}}));
+    const ReadResult result = read();
+    EXPECT_EQ(tree_lines(result.model->root(), false),
+              (QStringList{"Folder A [Dossier A]", "  Component C [Composant]"}));
+    EXPECT_EQ(result.errors, QStringList{"zorv_load_hierarchy -- folder A2 is its own ancestor"});
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "conversion/databasereaders.h"
+
+#include "document/catalogload.h"
+#include "foundation/databasekinds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DatabaseReadersTest, OneRowPerKindInTheLibraryOrderThenCsv)
+{
+    const QVector<DatabaseReader> &table = database_readers();
+    ASSERT_EQ(table.size(), bdd_icons_dict.size() + 1);
+    for (int index = 0; index < bdd_icons_dict.size(); ++index) {
+        EXPECT_EQ(table.at(index).kind, bdd_icons_dict.at(index).kind);
+        EXPECT_EQ(database_kind_icon(table.at(index).kind), bdd_icons_dict.at(index).icon);
+        EXPECT_EQ(database_reader(table.at(index).kind), &table.at(index));
+    }
+    EXPECT_EQ(table.last().kind, bdd_type_csv);
+    EXPECT_TRUE(database_kind_icon(bdd_type_csv).isEmpty());
+    EXPECT_EQ(database_reader(QStringLiteral("Tarvelo - Quillorie")), nullptr);
+}
+
+TEST(DatabaseReadersTest, SixKindsCanBecomeACatalog)
+{
+    EXPECT_EQ(convert_valid_bdd(),
+              (QStringList{bdd_type_pendrix, bdd_type_zorv, bdd_type_zorv_c, bdd_type_velkor,
+                           bdd_type_pravia_e, bdd_type_pravia_a}));
+    const struct
+    {
+        QString kind;
+        QString loader;
+        QString loader_with_ctrl;
+    } cases[] = {
+        {bdd_type_zorv, QStringLiteral("ZORV"), QStringLiteral("ZORV")},
+        {bdd_type_zorv_c, QString(), QStringLiteral("ZORV")},
+        {bdd_type_pravia_e, QStringLiteral("ZORV"), QStringLiteral("ZORV")},
+        {bdd_type_pravia_a, QStringLiteral("ZORV"), QStringLiteral("ZORV")},
+        {bdd_type_velkor, QStringLiteral("VELKOR"), QStringLiteral("VELKOR")},
+        {bdd_type_pendrix, QStringLiteral("PENDRIX"), QStringLiteral("PENDRIX")},
+        {bdd_type_excel, QString(), QString()},
+        {bdd_type_xml, QString(), QString()},
+        {QStringLiteral("unknown"), QString(), QString()},
+    };
+    for (const auto &test : cases) {
+        EXPECT_EQ(conversion_loader(test.kind, false), test.loader) << test.kind.toStdString();
+        EXPECT_EQ(conversion_loader(test.kind, true), test.loader_with_ctrl)
+            << test.kind.toStdString();
+    }
+    EXPECT_EQ(conversion_loaders(), (QStringList{QStringLiteral("PENDRIX"), QStringLiteral("ZORV"),
+                                                 QStringLiteral("VELKOR")}));
+}
+
+TEST(DatabaseReadersTest, AddressWordsAreTriedInTheirOrder)
+{
+    const DatabaseReader *reader =
+        database_reader_for_address(QStringLiteral("https://CAPMI.example/SynErmi"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->kind, bdd_type_synermi);
+    reader = database_reader_for_address(QStringLiteral("https://x/progemi/capmi"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->kind, bdd_type_capmi);
+    EXPECT_EQ(database_reader_for_address(QStringLiteral("https://example.org/x.xml")), nullptr);
+}
+
+TEST(DatabaseReadersTest, ReadersAreMadeFromTheTable)
+{
+    std::unique_ptr<ConvertTemplate> reader = make_library_reader(
+        bdd_type_xml, nullptr, QStringLiteral("/tmp/c.xml"), QStringLiteral("C"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_NE(qobject_cast<CatalogLoad *>(reader.get()), nullptr);
+    EXPECT_EQ(reader->title(), QStringLiteral("C"));
+    EXPECT_EQ(make_library_reader(bdd_type_csv, nullptr, QString(), QString()), nullptr);
+    EXPECT_EQ(make_library_reader(QStringLiteral("unknown"), nullptr, QString(), QString()),
+              nullptr);
+    EXPECT_EQ(make_conversion_reader(QString(), nullptr, QString(), QString()), nullptr);
+    EXPECT_EQ(make_conversion_reader(QStringLiteral("xml"), nullptr, QString(), QString()),
+              nullptr);
+}
+
+} // namespace
