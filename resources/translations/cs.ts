@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Tato databáze nebyla rozpoznána.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externí knihovna</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>Není zadána žádná cesta.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Tento formát souboru není podporován.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>Pokud je tento soubor ve formátu CSV, je nutné změnit jeho příponu.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -292,6 +323,17 @@
     <message>
         <source>Composant</source>
         <translation>Komponenta</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> byl přejmenován: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> je osiřelý</translation>
     </message>
 </context>
 <context>
@@ -2581,48 +2623,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Tato databáze nebyla rozpoznána.</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Chyba</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externí knihovna</translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation>Není zadána žádná cesta.</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Tento formát souboru není podporován.</translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation>Pokud je tento soubor ve formátu CSV, je nutné změnit jeho příponu.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation> byl přejmenován: </translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
-        <translation> je osiřelý</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Diese Datenbank wurde nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externe Bibliothek</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>Kein Pfad angegeben.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>Wenn es sich um eine CSV-Datei handelt, muss die Dateiendung geändert werden.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -292,6 +323,17 @@
     <message>
         <source>Composant</source>
         <translation>Komponente</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> wurde umbenannt: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> ist verwaist</translation>
     </message>
 </context>
 <context>
@@ -2581,48 +2623,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Diese Datenbank wurde nicht erkannt.</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externe Bibliothek</translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation>Kein Pfad angegeben.</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation>Wenn es sich um eine CSV-Datei handelt, muss die Dateiendung geändert werden.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation> wurde umbenannt: </translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
-        <translation> ist verwaist</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>This database was not recognised.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>No path defined.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>This file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>If this file is a CSV file, its extension must be changed.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -292,6 +323,17 @@
     <message>
         <source>Composant</source>
         <translation>Component</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> has been renamed: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> is orphaned</translation>
     </message>
 </context>
 <context>
@@ -2581,48 +2623,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>This database was not recognised.</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>External library</translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation>No path defined.</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>This file format is not supported.</translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation>If this file is a CSV file, its extension must be changed.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation> has been renamed: </translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
-        <translation> is orphaned</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>No se ha reconocido esta base de datos.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>No se ha definido ninguna ruta.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Este formato de archivo no es compatible.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>Si este archivo es un archivo CSV, es necesario cambiar su extensión.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -292,6 +323,17 @@
     <message>
         <source>Composant</source>
         <translation>Componente</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> ha sido renombrado: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> está huérfano</translation>
     </message>
 </context>
 <context>
@@ -2581,48 +2623,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>No se ha reconocido esta base de datos.</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Biblioteca externa</translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation>No se ha definido ninguna ruta.</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Este formato de archivo no es compatible.</translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation>Si este archivo es un archivo CSV, es necesario cambiar su extensión.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation> ha sido renombrado: </translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
-        <translation> está huérfano</translation>
     </message>
 </context>
 </TS>

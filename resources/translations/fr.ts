@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -291,6 +322,17 @@
     </message>
     <message>
         <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2580,48 +2622,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Ova baza podataka nije prepoznata.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Pogreška</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Vanjska biblioteka</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>Putanja nije definirana.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Ovaj format datoteke nije podržan.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>Ako je ova datoteka CSV datoteka, potrebno je promijeniti njezin nastavak.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -292,6 +323,17 @@
     <message>
         <source>Composant</source>
         <translation>Komponenta</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> je preimenovan: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> je bez cilja</translation>
     </message>
 </context>
 <context>
@@ -2581,48 +2623,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Ova baza podataka nije prepoznata.</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Pogreška</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Vanjska biblioteka</translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation>Putanja nije definirana.</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Ovaj format datoteke nije podržan.</translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation>Ako je ova datoteka CSV datoteka, potrebno je promijeniti njezin nastavak.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation> je preimenovan: </translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
-        <translation> je bez cilja</translation>
     </message>
 </context>
 </TS>

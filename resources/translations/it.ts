@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Questa banca dati non è stata riconosciuta.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Libreria esterna</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>Nessun percorso definito.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Questo formato di file non è supportato.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>Se questo file è un file CSV, è necessario cambiarne l&apos;estensione.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -292,6 +323,17 @@
     <message>
         <source>Composant</source>
         <translation>Componente</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> è stato rinominato: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> è orfano</translation>
     </message>
 </context>
 <context>
@@ -2581,48 +2623,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Questa banca dati non è stata riconosciuta.</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Libreria esterna</translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation>Nessun percorso definito.</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Questo formato di file non è supportato.</translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation>Se questo file è un file CSV, è necessario cambiarne l&apos;estensione.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation> è stato rinominato: </translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
-        <translation> è orfano</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Această bază de date nu a fost recunoscută.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>Nicio cale definită.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Acest format de fișier nu este acceptat.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>Dacă acest fișier este un fișier CSV, trebuie schimbată extensia.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -292,6 +323,17 @@
     <message>
         <source>Composant</source>
         <translation>Componentă</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> a fost redenumit: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> este orfan</translation>
     </message>
 </context>
 <context>
@@ -2581,48 +2623,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Această bază de date nu a fost recunoscută.</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Eroare</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Bibliotecă externă</translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation>Nicio cale definită.</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Acest format de fișier nu este acceptat.</translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation>Dacă acest fișier este un fișier CSV, trebuie schimbată extensia.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation> a fost redenumit: </translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
-        <translation> este orfan</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Эта база данных не распознана.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Внешняя библиотека</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>Путь не задан.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Этот формат файла не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>Если это файл CSV, необходимо изменить его расширение.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -292,6 +323,17 @@
     <message>
         <source>Composant</source>
         <translation>Компонент</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> переименован: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> не имеет цели</translation>
     </message>
 </context>
 <context>
@@ -2581,48 +2623,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Эта база данных не распознана.</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Внешняя библиотека</translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation>Путь не задан.</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Этот формат файла не поддерживается.</translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation>Если это файл CSV, необходимо изменить его расширение.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation> переименован: </translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
-        <translation> не имеет цели</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Táto databáza nebola rozpoznaná.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externá knižnica</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>Nie je zadaná žiadna cesta.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Tento formát súboru nie je podporovaný.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>Ak je tento súbor vo formáte CSV, je potrebné zmeniť jeho príponu.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -292,6 +323,17 @@
     <message>
         <source>Composant</source>
         <translation>Komponent</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> bol premenovaný: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> je osirelý</translation>
     </message>
 </context>
 <context>
@@ -2581,48 +2623,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Táto databáza nebola rozpoznaná.</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Chyba</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externá knižnica</translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation>Nie je zadaná žiadna cesta.</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Tento formát súboru nie je podporovaný.</translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation>Ak je tento súbor vo formáte CSV, je potrebné zmeniť jeho príponu.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation> bol premenovaný: </translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
-        <translation> je osirelý</translation>
     </message>
 </context>
 </TS>

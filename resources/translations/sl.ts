@@ -30,6 +30,37 @@
     </message>
 </context>
 <context>
+    <name>BddTypeDetection</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Napaka</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Zunanja knjižnica</translation>
+    </message>
+    <message>
+        <source>Aucun chemin défini.</source>
+        <translation>Pot ni določena.</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Ta oblika datoteke ni podprta.</translation>
+    </message>
+    <message>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>Če je ta datoteka datoteka CSV, je treba spremeniti njeno končnico.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -292,6 +323,17 @@
     <message>
         <source>Composant</source>
         <translation>Komponenta</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixXml</name>
+    <message>
+        <source> a été renommé : </source>
+        <translation> je bil preimenovan: </translation>
+    </message>
+    <message>
+        <source> est orphenlin</source>
+        <translation> je osirotel</translation>
     </message>
 </context>
 <context>
@@ -2581,48 +2623,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>BddTypeDetection</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
-    </message>
-    <message>
-        <source>Erreur</source>
-        <translation>Napaka</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Zunanja knjižnica</translation>
-    </message>
-    <message>
-        <source>Aucun chemin défini.</source>
-        <translation>Pot ni določena.</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Ta oblika datoteke ni podprta.</translation>
-    </message>
-    <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
-        <translation>Če je ta datoteka datoteka CSV, je treba spremeniti njeno končnico.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPendrixXml</name>
-    <message>
-        <source> a été renommé : </source>
-        <translation> je bil preimenovan: </translation>
-    </message>
-    <message>
-        <source> est orphenlin</source>
-        <translation> je osirotel</translation>
     </message>
 </context>
 </TS>

@@ -1,31 +1,14 @@
 #include "convertkinds.h"
 
+#include "conversion/databasereaders.h"
 #include "foundation/databasekinds.h"
-
-namespace {
-
-const ConvertKind convert_kinds[] = {
-    {bdd_type_pravia_a, "ZORV"}, {bdd_type_pravia_e, "ZORV"},   {bdd_type_zorv, "ZORV"},
-    {bdd_type_velkor, "VELKOR"}, {bdd_type_pendrix, "PENDRIX"}, {bdd_type_zorv_c, "ZORV"},
-};
-
-} // namespace
-
-QStringList convert_valid_bdd()
-{
-    QStringList kinds;
-    for (const ConvertKind &entry : convert_kinds)
-        kinds.append(entry.kind);
-    return kinds;
-}
 
 QString convert_loader(const QString &kind)
 {
-    for (const ConvertKind &entry : convert_kinds) {
-        if (entry.kind == kind)
-            return QString::fromLatin1(entry.loader);
-    }
-    return QString();
+    const DatabaseReader *reader = database_reader(kind);
+    if (!reader || reader->convertible == Convertible::no)
+        return QString();
+    return reader->loader;
 }
 
 DatabaseRefusal database_refusal(const QString &kind, Qt::KeyboardModifiers modifiers)

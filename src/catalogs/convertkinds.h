@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/databasereaders.h"
+
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -7,14 +9,8 @@
 // The external database kinds that can become a new catalog, with the loader code under which
 // the catalog document reads each one.
 
-struct ConvertKind
-{
-    const QString &kind;
-    const char *loader; // "ZORV", "VELKOR" or "PENDRIX"
-};
-
-// The six convertible kinds, in the order offered.
-QStringList convert_valid_bdd();
+// The six convertible kinds in the order offered (`convert_valid_bdd`) come from the table of
+// database readers.
 
 // The loader code of a convertible kind; empty for any other kind.
 QString convert_loader(const QString &kind);

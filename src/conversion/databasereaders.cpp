@@ -156,10 +156,15 @@ QStringList conversion_loaders()
 
 QStringList convert_valid_bdd()
 {
+    // The order the catalog dialog offers them in, not the library's order of the table.
+    static const QString *const offered[] = {&bdd_type_pravia_a, &bdd_type_pravia_e,
+                                             &bdd_type_zorv,     &bdd_type_velkor,
+                                             &bdd_type_pendrix,  &bdd_type_zorv_c};
     QStringList kinds;
-    for (const DatabaseReader &reader : database_readers()) {
-        if (reader.convertible != Convertible::no)
-            kinds.append(reader.kind);
+    for (const QString *kind : offered) {
+        const DatabaseReader *reader = database_reader(*kind);
+        if (reader && reader->convertible != Convertible::no)
+            kinds.append(*kind);
     }
     return kinds;
 }

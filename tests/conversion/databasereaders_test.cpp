@@ -24,8 +24,8 @@ TEST(DatabaseReadersTest, OneRowPerKindInTheLibraryOrderThenCsv)
 TEST(DatabaseReadersTest, SixKindsCanBecomeACatalog)
 {
     EXPECT_EQ(convert_valid_bdd(),
-              (QStringList{bdd_type_pendrix, bdd_type_zorv, bdd_type_zorv_c, bdd_type_velkor,
-                           bdd_type_pravia_e, bdd_type_pravia_a}));
+              (QStringList{bdd_type_pravia_a, bdd_type_pravia_e, bdd_type_zorv, bdd_type_velkor,
+                           bdd_type_pendrix, bdd_type_zorv_c}));
     const struct
     {
         QString kind;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "readerrun.h"
 #include "../document/samplehost.h"
 
 #include "tree/catalogmodel.h"
@@ -29,8 +30,6 @@ using SheetRow = QList<QVariant>;
 QString write_workbook(const QString &path, const QList<SheetRow> &rows,
                        const char *sheet_name = "Feuil1");
 
-// Runs a reader and keeps what its end signals delivered, in the order received.
-ReadResult run_reader(ConvertTemplate &reader);
 
 // Each test gets the sample host (version 2025, French interface) and its own folder.
 class ReaderTest : public ::testing::Test
