@@ -14,12 +14,8 @@ struct DatabaseDetection
     QString file_path;
 };
 
-// The kind detection, handed to the catalog dialog by the window that owns both (the
-// detection lives with the database readers, above this library).
+// The kind detection the catalog dialog runs; tests hand in their own.
 using DatabaseDetector = std::function<DatabaseDetection(const QString &path)>;
 
-// The detector in force until one is handed in: nothing is recognised.
-inline DatabaseDetection no_database_detection(const QString &)
-{
-    return {};
-}
+// The program's detection (BddTypeDetection); a refusal is silent, its text is not shown.
+DatabaseDetection detect_database(const QString &path);

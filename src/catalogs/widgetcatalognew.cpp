@@ -100,7 +100,7 @@ void WidgetCatalogNew::log_line(const QString &function, const QString &detail) 
 
 void WidgetCatalogNew::set_database_detector(DatabaseDetector detector)
 {
-    m_detector = detector ? std::move(detector) : DatabaseDetector(no_database_detection);
+    m_detector = detector ? std::move(detector) : DatabaseDetector(detect_database);
 }
 
 void WidgetCatalogNew::set_modifiers_reader(ModifiersReader reader)

@@ -107,6 +107,6 @@ private:
     CatalogDialogMode m_mode = CatalogDialogMode::new_catalog;
     QString m_bdd_type;
     bool m_more_options = false;
-    DatabaseDetector m_detector = no_database_detection;
+    DatabaseDetector m_detector = detect_database;
     ModifiersReader m_modifiers;
 };

@@ -1,6 +1,11 @@
 #include "databasereaders.h"
 
+#include "convertcsv.h"
+#include "convertexcel.h"
+#include "convertpendrixexcel.h"
 #include "convertpendrixxml.h"
+#include "convertteamsystemxlsx.h"
+#include "convertteamsystemxml.h"
 #include "convertvelkor.h"
 #include "convertzorvcomposants.h"
 #include "convertzorvmaterial.h"
@@ -17,10 +22,13 @@ const QString velkor_loader = QStringLiteral("VELKOR");
 const QString pendrix_loader = QStringLiteral("PENDRIX");
 
 // "Excel" is read as a workbook from a path ending in .xlsx and as CSV text otherwise.
-std::unique_ptr<ConvertTemplate> make_workbook_or_csv_reader(TarveloDatas *, const QString &,
-                                                             const QString &, bool)
+std::unique_ptr<ConvertTemplate> make_workbook_or_csv_reader(TarveloDatas *tarvelo,
+                                                             const QString &file_path,
+                                                             const QString &title, bool conversion)
 {
-    return nullptr;
+    if (file_path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return std::make_unique<ConvertExcel>(tarvelo, file_path, title, conversion);
+    return std::make_unique<ConvertCSV>(tarvelo, file_path, title, conversion);
 }
 
 QVector<DatabaseReader> make_table()
@@ -35,7 +43,7 @@ QVector<DatabaseReader> make_table()
          Convertible::yes,
          make_reader<ConvertPendrixXml>,
          make_reader<ConvertPendrixXml>},
-        {bdd_type_pendrix_xlsx, {}, {}, Convertible::no, nullptr, nullptr},
+        {bdd_type_pendrix_xlsx, {}, {}, Convertible::no, make_reader<ConvertPendrixExcel>, nullptr},
         {bdd_type_zorv,
          {},
          zorv_loader,
@@ -73,8 +81,13 @@ QVector<DatabaseReader> make_table()
         {bdd_type_progemi, QStringLiteral("progemi"), {}, Convertible::no, nullptr, nullptr},
         {bdd_type_mxdb, {}, {}, Convertible::no, nullptr, nullptr},
         {bdd_type_xpwe, {}, {}, Convertible::no, nullptr, nullptr},
-        {bdd_type_team_system_xlsx, {}, {}, Convertible::no, nullptr, nullptr},
-        {bdd_type_team_system_xml, {}, {}, Convertible::no, nullptr, nullptr},
+        {bdd_type_team_system_xlsx,
+         {},
+         {},
+         Convertible::no,
+         make_reader<ConvertTeamSystemXlsx>,
+         nullptr},
+        {bdd_type_team_system_xml, {}, {}, Convertible::no, make_reader<ConvertTeamSystemXml>, nullptr},
         {bdd_type_extern, {}, {}, Convertible::no, nullptr, nullptr},
         // Never detected and without icon: a library entry of this kind is skipped.
         {bdd_type_csv, {}, {}, Convertible::no, nullptr, nullptr},

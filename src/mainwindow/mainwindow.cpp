@@ -152,8 +152,6 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     help_widget = new HelpWidget(this, this);
     attributes_detail_loader = new AttributesDetailLoader(this, this);
     new_catalog_widget = new WidgetCatalogNew(catalog, tarvelo_datas, this);
-    // Conversions need the database layer: its kind detection goes to the dialog
-    // (set_database_detector) and its readers to the document (database_reader_set).
     // The unknown-attribute question's "Modifier le chemin de données".
     connect(catalog, &CatalogDatas::catalog_modify_signal, new_catalog_widget,
             [this] { new_catalog_widget->personnalisation(false, true, false); });

@@ -1,5 +1,6 @@
 #include "catalogs/catalogdialogrules.h"
 #include "catalogs/convertkinds.h"
+#include "catalogs/databasedetection.h"
 #include "catalogs/recentfilter.h"
 
 #include "foundation/databasekinds.h"
@@ -177,4 +178,21 @@ TEST(RecentFilter, PatternFromTheToggles)
     };
     for (const auto &c : cases)
         EXPECT_EQ(recent_filter_pattern(c.toggles, demo, other, c.demo_years), c.expected);
+}
+
+TEST(ConvertKinds, ProgramDetectionNamesTheKindAndTitle)
+{
+    TestEnvironment environment;
+    const QString catalog = environment.write_file(
+        "Murs exterieurs.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<TarveloCatalog><Node><Attribute id=\"207\" value=\"A\"/></Node></TarveloCatalog>\n");
+    const DatabaseDetection detected = detect_database(catalog);
+    EXPECT_TRUE(detected.recognised);
+    EXPECT_EQ(detected.kind, bdd_type_xml);
+    EXPECT_FALSE(detected.title.isEmpty());
+    EXPECT_EQ(database_refusal(detected.kind, Qt::NoModifier), DatabaseRefusal::own_catalog);
+
+    const QString text = environment.write_file("notes.txt", "nothing a reader knows");
+    EXPECT_FALSE(detect_database(text).recognised);
 }

@@ -73,6 +73,24 @@ TEST(DatabaseReadersTest, ReadersAreMadeFromTheTable)
     EXPECT_EQ(make_library_reader(bdd_type_csv, nullptr, QString(), QString()), nullptr);
     EXPECT_EQ(make_library_reader(QStringLiteral("unknown"), nullptr, QString(), QString()),
               nullptr);
+    const struct
+    {
+        QString kind;
+        QString path;
+        const char *reader_class;
+    } workbook_cases[] = {
+        {bdd_type_excel, QStringLiteral("/tmp/list.XLSX"), "ConvertExcel"},
+        {bdd_type_excel, QStringLiteral("/tmp/list.csv"), "ConvertCSV"},
+        {bdd_type_pendrix_xlsx, QStringLiteral("/tmp/p.xlsx"), "ConvertPendrixExcel"},
+        {bdd_type_team_system_xlsx, QStringLiteral("/tmp/t.xlsx"), "ConvertTeamSystemXlsx"},
+        {bdd_type_team_system_xml, QStringLiteral("/tmp/t.xml"), "ConvertTeamSystemXml"},
+    };
+    for (const auto &entry : workbook_cases) {
+        reader = make_library_reader(entry.kind, nullptr, entry.path, QStringLiteral("T"));
+        ASSERT_NE(reader, nullptr) << entry.kind.toStdString();
+        EXPECT_STREQ(reader->metaObject()->className(), entry.reader_class)
+            << entry.path.toStdString();
+    }
     EXPECT_EQ(make_conversion_reader(QString(), nullptr, QString(), QString()), nullptr);
     EXPECT_EQ(make_conversion_reader(QStringLiteral("xml"), nullptr, QString(), QString()),
               nullptr);
