@@ -363,6 +363,25 @@
     </message>
 </context>
 <context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Exportovat do Excelu</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>Export proběhl úspěšně!</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>

@@ -363,6 +363,25 @@
     </message>
 </context>
 <context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Nach Excel exportieren</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>

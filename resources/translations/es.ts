@@ -363,6 +363,25 @@
     </message>
 </context>
 <context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>¡La exportación se ha realizado correctamente!</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>

@@ -363,6 +363,25 @@
     </message>
 </context>
 <context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Izvezi u Excel</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>Izvoz je uspješno dovršen!</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>

@@ -363,6 +363,25 @@
     </message>
 </context>
 <context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Exportare în Excel</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>Exportul s-a încheiat cu succes!</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>

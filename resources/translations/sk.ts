@@ -363,6 +363,25 @@
     </message>
 </context>
 <context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Exportovať do Excelu</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>Export prebehol úspešne!</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>

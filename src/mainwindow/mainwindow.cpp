@@ -10,6 +10,7 @@
 #include "attributes/attributesdetailloader.h"
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
+#include "conversion/ui/exportexcelcommand.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
@@ -479,6 +480,7 @@ bool Mainwindow::ktlg_editor_show()
 void Mainwindow::export_excel()
 {
     formula_widget_close();
+    export_excel_command(this, tarvelo_datas, ui->hierarchy->cat_model());
 }
 
 void Mainwindow::dossier_qly()
