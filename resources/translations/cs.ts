@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Obnovení zálohy</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Poslední uložení</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Zkopírovat cestu do schránky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Opravdu chcete obnovit tuto zálohu?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Katalog byl obnoven.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Chcete-li toto obnovení vrátit, obnovte zálohu č.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>

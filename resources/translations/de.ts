@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Eine Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Zuletzt gespeichert</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Pfad in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Möchten Sie diese Sicherung wirklich wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Der Katalog wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Um diese Wiederherstellung rückgängig zu machen, stellen Sie diese Sicherung wieder her: Nr.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>

@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Vraćanje sigurnosne kopije</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Vrati</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indeks</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Posljednje spremanje</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvori mapu</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvori datoteku</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopiraj putanju u međuspremnik</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Želite li zaista vratiti ovu sigurnosnu kopiju?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Katalog je vraćen.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Da biste poništili ovo vraćanje, vratite sigurnosnu kopiju br.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>

@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Ripristinare un backup</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Ultimo salvataggio</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Apri la cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Apri il file</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copia il percorso negli appunti</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Vuoi davvero ripristinare questo backup?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Il catalogo è stato ripristinato.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Per annullare questo ripristino, ripristinare il backup n°</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>

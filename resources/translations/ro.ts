@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restaurarea unei copii de rezervă</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restaurare</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Ultima salvare</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Deschide fișierul</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copiază calea în clipboard</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Sigur doriți să restaurați această copie de rezervă?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Catalogul a fost restaurat.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Pentru a anula această restaurare, restaurați copia de rezervă nr.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>

@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Восстановление резервной копии</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Последнее сохранение</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Скопировать путь в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Вы действительно хотите восстановить эту резервную копию?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Каталог восстановлен.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Чтобы отменить это восстановление, восстановите резервную копию №</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>

@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Obnovenie zálohy</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Posledné uloženie</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvoriť priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Skopírovať cestu do schránky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Naozaj chcete obnoviť túto zálohu?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Katalóg bol obnovený.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Ak chcete toto obnovenie vrátiť, obnovte zálohu č.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>

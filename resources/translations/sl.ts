@@ -9,6 +9,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Obnovitev varnostne kopije</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Obnovi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indeks</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Zadnje shranjevanje</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopiraj pot v odložišče</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Ali res želite obnoviti to varnostno kopijo?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Katalog je bil obnovljen.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Če želite razveljaviti to obnovitev, obnovite varnostno kopijo št.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>

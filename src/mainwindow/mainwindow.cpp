@@ -8,6 +8,7 @@
 #include "windowgeometry.h"
 
 #include "attributes/attributesdetailloader.h"
+#include "catalogs/backuprestore.h"
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "conversion/ui/exportexcelcommand.h"
@@ -152,9 +153,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 12. The first catalog: the command line's, else the last one, else the host's default.
     catalog->catalog_load_start(first_catalog_path(catalog_path));
     const CatalogModel *shown = catalog->catalog_model();
-    log_line(QStringLiteral("first catalog"),
-             catalog->catalog_path + QStringLiteral(" -- ") +
-                 QString::number(shown ? shown->rowCount() : 0) + QStringLiteral(" rows"));
+    log_line(QStringLiteral("first catalog"), catalog->catalog_path + QStringLiteral(" -- ") +
+                                                  QString::number(shown ? shown->rowCount() : 0) +
+                                                  QStringLiteral(" rows"));
 
     // 13. to 15. The tool windows.
     attributes_widget = new AttributesWidget(this, this);
@@ -433,6 +434,16 @@ void Mainwindow::tarvelo_refresh()
 void Mainwindow::backup_restore_show()
 {
     formula_widget_close();
+    if (!catalog_open() || !catalog->catalog_save_ask())
+        return;
+    // A window per use; one that found no copy stays hidden.
+    auto *restore =
+        new BackupRestore(catalog, catalog->catalog_folder, catalog->catalog_name, this);
+    if (!restore->isVisible()) {
+        restore->deleteLater();
+        return;
+    }
+    connect(this, &Mainwindow::langue_change, restore, &BackupRestore::retranslate);
 }
 
 void Mainwindow::report_error()
