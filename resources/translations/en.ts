@@ -303,6 +303,68 @@
     </message>
 </context>
 <context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Update the catalogs</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Nom projet</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>The PRJ folder is not valid</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>was not found</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>No project uses this catalog.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>No catalog has been updated.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Some catalogs were skipped because they are in use.</translation>
+    </message>
+    <message>
+        <source>Tarvelo vous proposera de le mettre à jour</source>
+        <translation>Tarvelo will offer to update them</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Catalog update completed</translation>
+    </message>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Problem saving the catalog in the project</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>

@@ -303,6 +303,68 @@
     </message>
 </context>
 <context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Actualizar los catálogos</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Nom projet</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>La carpeta PRJ no es válida</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>no se ha encontrado</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>Ningún proyecto utiliza este catálogo.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>No se ha actualizado ningún catálogo.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Algunos catálogos se han omitido porque están en uso.</translation>
+    </message>
+    <message>
+        <source>Tarvelo vous proposera de le mettre à jour</source>
+        <translation>Tarvelo le propondrá actualizarlos</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Actualización de los catálogos finalizada</translation>
+    </message>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Problema al guardar el catálogo en el proyecto</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>

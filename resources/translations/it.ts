@@ -303,6 +303,68 @@
     </message>
 </context>
 <context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Aggiorna i cataloghi</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Nom projet</source>
+        <translation>Nome progetto</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>La cartella PRJ non è valida</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>non è stato trovato</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>Nessun progetto utilizza questo catalogo.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>Nessun catalogo è stato aggiornato.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Alcuni cataloghi sono stati ignorati perché sono in uso.</translation>
+    </message>
+    <message>
+        <source>Tarvelo vous proposera de le mettre à jour</source>
+        <translation>Tarvelo vi proporrà di aggiornarli</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Aggiornamento dei cataloghi completato</translation>
+    </message>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Problema di salvataggio del catalogo nel progetto</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>

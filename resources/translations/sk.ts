@@ -303,6 +303,68 @@
     </message>
 </context>
 <context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Aktualizovať katalógy</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovať</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Nom projet</source>
+        <translation>Názov projektu</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>Priečinok PRJ nie je platný</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>Žiadny projekt nepoužíva tento katalóg.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>Žiadny katalóg nebol aktualizovaný.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Niektoré katalógy boli vynechané, pretože sa práve používajú.</translation>
+    </message>
+    <message>
+        <source>Tarvelo vous proposera de le mettre à jour</source>
+        <translation>Tarvelo vám ponúkne ich aktualizáciu</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Aktualizácia katalógov dokončená</translation>
+    </message>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Problém pri ukladaní katalógu do projektu</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>

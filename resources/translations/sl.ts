@@ -303,6 +303,68 @@
     </message>
 </context>
 <context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Posodobi kataloge</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Posodobi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Nom projet</source>
+        <translation>Ime projekta</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>Mapa PRJ ni veljavna</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>ni bil najden</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>Noben projekt ne uporablja tega kataloga.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>Noben katalog ni bil posodobljen.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Nekateri katalogi so bili izpuščeni, ker so v uporabi.</translation>
+    </message>
+    <message>
+        <source>Tarvelo vous proposera de le mettre à jour</source>
+        <translation>Tarvelo vam bo ponudil njihovo posodobitev</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Posodobitev katalogov končana</translation>
+    </message>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Težava pri shranjevanju kataloga v projekt</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>

@@ -9,6 +9,7 @@
 
 #include "attributes/attributesdetailloader.h"
 #include "catalogs/backuprestore.h"
+#include "catalogs/catalogupdaterwidget.h"
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "conversion/ui/exportexcelcommand.h"
@@ -144,6 +145,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     help_widget = new HelpWidget(this, this);
     attributes_detail_loader = new AttributesDetailLoader(this, this);
     new_catalog_widget = new WidgetCatalogNew(catalog, tarvelo_datas, this);
+    catalog_updater_widget = new CatalogUpdaterWidget(this, tarvelo_datas, catalog);
+    connect(this, &Mainwindow::langue_change, catalog_updater_widget,
+            &CatalogUpdaterWidget::retranslate);
     // Conversions need the database layer: its kind detection goes to the dialog
     // (set_database_detector) and its readers to the document (database_reader_set).
     // The unknown-attribute question's "Modifier le chemin de données".
@@ -421,6 +425,9 @@ void Mainwindow::catalog_save_key()
 void Mainwindow::catalogue_update()
 {
     formula_widget_close();
+    if (!catalog_open() || !catalog->catalog_save_ask())
+        return;
+    catalog_updater_widget->update_show();
 }
 
 void Mainwindow::tarvelo_refresh()
