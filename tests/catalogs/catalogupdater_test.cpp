@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -271,4 +272,34 @@ TEST_F(CatalogUpdaterTest, OpenCatalogInsideAProjectIsNotListed)
     questions.clear();
     ASSERT_TRUE(window().update_show());
     EXPECT_EQ(rows(), (QStringList{"Beta*", "Gamma*", "Epsilon*"}));
+}
+
+TEST_F(CatalogUpdaterTest, WorkgroupRegisterAndLocksAreTheNetFolders)
+{
+    const QString net = environment.make_folder("serveur/Net") + "/";
+    ASSERT_TRUE(QFile::rename(prj + "Project.Dat.xml", net + "Project.Dat.xml"));
+    environment.write_file("serveur/Net/n0000003.lck", "");
+    paths->workgroup = true;
+    paths->net_path = net;
+    // A lock beside the PRJ folder's projects no longer counts; the Net folder's does.
+    HeldLock beside_prj(prj + "n0000002.lck");
+    HeldLock in_net(net + "n0000003.lck");
+    ASSERT_TRUE(window().update_show());
+    EXPECT_EQ(rows(), (QStringList{"Alpha*", "Beta*", "Gamma!*", "Epsilon*"}));
+}
+
+TEST_F(CatalogUpdaterTest, ClosingMaximisedStoresTheScreenSizeOnly)
+{
+    const QByteArray app_settings = contents(settings_file_path(app_setting_file));
+    ASSERT_TRUE(window().update_show());
+    window().showMaximized();
+    ASSERT_TRUE(window().isMaximized());
+    window().close();
+    const nlohmann::ordered_json settings = settings_read(update_setting_file);
+    const QRect screen = window().screen()->geometry();
+    EXPECT_TRUE(settings.at("ismaximized_on").get<bool>());
+    EXPECT_EQ(settings.at("width").get<int>(), screen.width());
+    EXPECT_EQ(settings.at("height").get<int>(), screen.height());
+    EXPECT_EQ(json_text(settings.at("catalog")), catalog);
+    EXPECT_EQ(contents(settings_file_path(app_setting_file)), app_settings);
 }
