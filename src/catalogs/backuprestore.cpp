@@ -134,9 +134,11 @@ void BackupRestore::backup_restore()
     const QStandardItem *item = backup_model->item(rows.first().row(), col_index);
     const QString path = item->toolTip();
     const QString index = item->text();
+    // The closed window is freed later: nothing below reads its members.
+    CatalogDatas *document = catalog;
     close();
     const QString error =
-        catalog ? catalog->backup_restore_action(path, index) : QStringLiteral("no catalog");
+        document ? document->backup_restore_action(path, index) : QStringLiteral("no catalog");
     if (error.isEmpty()) {
         MessageDialog(tr("Le catalogue a été restauré.") + QStringLiteral("<br>") +
                           tr("Pour annuler cette restauration, vous devez restaurer la "
