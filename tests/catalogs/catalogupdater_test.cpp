@@ -9,8 +9,10 @@
 #include "foundation/settingsstore.h"
 #include "host/tarvelopaths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -213,6 +215,16 @@ TEST_F(CatalogUpdaterTest, NothingSelectedClosesWithoutWriting)
     EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(messages(), QStringList{"Aucun catalogue n'a été mis à jour."});
     EXPECT_EQ(contents(alpha), "alpha");
+}
+
+TEST_F(CatalogUpdaterTest, EnterWithNothingSelectedClosesTheDialog)
+{
+    ASSERT_TRUE(window().update_show());
+    window().select_none();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window(), &enter);
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(messages(), QStringList{"Aucun catalogue n'a été mis à jour."});
 }
 
 TEST_F(CatalogUpdaterTest, RemembersTheChoiceAndTheSearchOfEachCatalog)
