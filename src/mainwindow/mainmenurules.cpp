@@ -1,11 +1,9 @@
 #include "mainmenurules.h"
 
-#include "platform/hostpath.h"
+#include "catalogs/backuplist.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSet>
 #include <QtGlobal>
 
 namespace {
@@ -65,30 +63,8 @@ QString menu_titre_projet(const QString &path)
 
 bool backup_restore_available(const QString &catalog_folder, const QString &catalog_name)
 {
-    if (catalog_folder.isEmpty() || catalog_name.isEmpty())
-        return false;
-    const QDir folder(HostPath::child(catalog_folder, QStringLiteral("Backup")));
-    if (!folder.exists())
-        return false;
-    const QString extension = QStringLiteral(".xml");
-    QSet<QString> indexes;
-    const QStringList entries = folder.entryList(QDir::Files);
-    for (const QString &entry : entries) {
-        if (!entry.startsWith(catalog_name) || !entry.endsWith(extension))
-            continue;
-        const QString rest =
-            entry.mid(catalog_name.size(), entry.size() - catalog_name.size() - extension.size());
-        if (rest.contains(QLatin1Char('-'))) {
-            bool number = false;
-            rest.right(2).toInt(&number);
-            const QString copy = catalog_name + QStringLiteral(" - ") + rest.right(2) + extension;
-            if (number && folder.exists(copy))
-                indexes.insert(rest.right(2));
-        } else if (folder.exists(catalog_name + extension)) {
-            indexes.insert(QStringLiteral("00"));
-        }
-    }
-    return !indexes.isEmpty();
+    // The entry is offered exactly when the restore window has a row to show.
+    return !catalog_backups(catalog_folder, catalog_name).isEmpty();
 }
 
 QList<WarningReset> warning_resets(const nlohmann::ordered_json &warning_settings)

@@ -9,10 +9,13 @@
 #include "windowgeometry.h"
 
 #include "attributes/attributesdetailloader.h"
+#include "catalogs/backuprestore.h"
+#include "catalogs/catalogupdaterwidget.h"
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "conversion/databasereaders.h"
 #include "document/converttemplate.h"
+#include "conversion/ui/exportexcelcommand.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
@@ -152,6 +155,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     help_widget = new HelpWidget(this, this);
     attributes_detail_loader = new AttributesDetailLoader(this, this);
     new_catalog_widget = new WidgetCatalogNew(catalog, tarvelo_datas, this);
+    catalog_updater_widget = new CatalogUpdaterWidget(this, tarvelo_datas, catalog);
+    connect(this, &Mainwindow::langue_change, catalog_updater_widget,
+            &CatalogUpdaterWidget::retranslate);
     // The unknown-attribute question's "Modifier le chemin de données".
     connect(catalog, &CatalogDatas::catalog_modify_signal, new_catalog_widget,
             [this] { new_catalog_widget->personnalisation(false, true, false); });
@@ -427,6 +433,9 @@ void Mainwindow::catalog_save_key()
 void Mainwindow::catalogue_update()
 {
     formula_widget_close();
+    if (!catalog_open() || !catalog->catalog_save_ask())
+        return;
+    catalog_updater_widget->update_show();
 }
 
 void Mainwindow::tarvelo_refresh()
@@ -440,6 +449,16 @@ void Mainwindow::tarvelo_refresh()
 void Mainwindow::backup_restore_show()
 {
     formula_widget_close();
+    if (!catalog_open() || !catalog->catalog_save_ask())
+        return;
+    // A window per use; one that found no copy stays hidden.
+    auto *restore =
+        new BackupRestore(catalog, catalog->catalog_folder, catalog->catalog_name, this);
+    if (!restore->isVisible()) {
+        restore->deleteLater();
+        return;
+    }
+    connect(this, &Mainwindow::langue_change, restore, &BackupRestore::retranslate);
 }
 
 void Mainwindow::report_error()
@@ -487,6 +506,7 @@ bool Mainwindow::ktlg_editor_show()
 void Mainwindow::export_excel()
 {
     formula_widget_close();
+    export_excel_command(this, tarvelo_datas, ui->hierarchy->cat_model());
 }
 
 void Mainwindow::dossier_qly()

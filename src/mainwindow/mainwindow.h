@@ -14,6 +14,7 @@ class ActionBar;
 class AttributesDetailLoader;
 class AttributesWidget;
 class CatalogDatas;
+class CatalogUpdaterWidget;
 class ErrorReport;
 class Formula;
 class FormulaFavorite;
@@ -161,6 +162,7 @@ public:
     // The catalog dialog (new, settings, conversion) and the top bar's catalog commands.
     WidgetCatalogNew *new_catalog_widget = nullptr;
     MainBar *main_bar = nullptr;
+    CatalogUpdaterWidget *catalog_updater_widget = nullptr;
 
 signals:
     void langue_change();

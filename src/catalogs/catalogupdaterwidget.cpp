@@ -1,0 +1,343 @@
+#include "catalogupdaterwidget.h"
+
+#include "ui_catalogupdate.h"
+
+#include "document/ui/catalogdatas.h"
+#include "foundation/icons.h"
+#include "foundation/itemroles.h"
+#include "foundation/jsontools.h"
+#include "foundation/logger.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "foundation/ui/dialogmover.h"
+#include "foundation/ui/looks.h"
+#include "foundation/ui/messagedialog.h"
+#include "host/tarvelodatas.h"
+#include "host/tarvelopaths.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int header_height = 24;
+
+int json_int(const nlohmann::ordered_json &value, int fallback)
+{
+    return value.is_number_integer() ? value.get<int>() : fallback;
+}
+
+nlohmann::ordered_json json_value(const nlohmann::ordered_json &settings, const char *key)
+{
+    return settings.is_object() && settings.contains(key) ? settings.at(key)
+                                                          : nlohmann::ordered_json();
+}
+
+} // namespace
+
+CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget *qly, TarveloDatas *tarvelo_datas,
+                                           CatalogDatas *catalog)
+    : QWidget(qly, Qt::Window), ui(std::make_unique<Ui::CatalogUpdate>()), qly(qly),
+      tarvelo_datas(tarvelo_datas), catalog(catalog),
+      projects_models(new QStandardItemModel(0, 2, this)),
+      projects_filter(new QSortFilterProxyModel(this))
+{
+    ui->setupUi(this);
+    const nlohmann::ordered_json settings = settings_read(update_setting_file);
+    const nlohmann::ordered_json maximized = json_value(settings, "ismaximized_on");
+    ismaximized_on = maximized.is_boolean() && maximized.get<bool>();
+    resize(json_int(json_value(settings, "width"), 400),
+           json_int(json_value(settings, "height"), 500));
+
+    projects_filter->setSourceModel(projects_models);
+    projects_filter->setFilterKeyColumn(col_save_nom);
+    projects_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    projects_filter->setSortLocaleAware(true);
+    ui->projects_table->setModel(projects_filter);
+    get_look_tableview(ui->projects_table);
+    // Rows keep the register's order until a sort is asked for.
+    ui->projects_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    header_set();
+
+    connect(ui->projects_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CatalogUpdaterWidget::update_buttons_manage);
+    connect(ui->projects_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &CatalogUpdaterWidget::order_changed);
+    connect(ui->update_none, &QPushButton::clicked, this, &CatalogUpdaterWidget::select_none);
+    connect(ui->update_select, &QPushButton::clicked, this, &CatalogUpdaterWidget::select_all);
+    connect(ui->update_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        projects_filter->setFilterRegularExpression(
+            QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+    });
+    connect(ui->update_launch, &QPushButton::clicked, this, &CatalogUpdaterWidget::update_action);
+    connect(ui->update_quit, &QPushButton::clicked, this, &QWidget::close);
+    update_buttons_manage();
+}
+
+CatalogUpdaterWidget::~CatalogUpdaterWidget() = default;
+
+void CatalogUpdaterWidget::log_line(const QString &function, const QString &detail) const
+{
+    logger.print(
+        {QStringLiteral("catalogs"), QStringLiteral("CatalogUpdaterWidget"), function, detail});
+}
+
+void CatalogUpdaterWidget::header_set()
+{
+    projects_models->setHorizontalHeaderLabels({tr("Nom projet"), QString()});
+    ui->projects_table->setColumnHidden(col_save_chemin, true);
+    ui->projects_table->horizontalHeader()->setFixedHeight(header_height);
+}
+
+void CatalogUpdaterWidget::retranslate()
+{
+    ui->retranslateUi(this);
+    header_set();
+}
+
+bool CatalogUpdaterWidget::update_show()
+{
+    const QString catalog_path = catalog ? catalog->catalog_path : QString();
+    const nlohmann::ordered_json settings = settings_read(update_setting_file);
+    order = json_int(json_value(settings, "order"), 0);
+    const QString search = json_text(json_value(settings, "catalog")) == catalog_path
+                               ? json_text(json_value(settings, "search"))
+                               : QString();
+    const nlohmann::ordered_json config = settings_read(update_config_file);
+    const QStringList remembered =
+        json_text_list(json_value(config, catalog_path.toStdString().c_str()));
+
+    projects_models->removeRows(0, projects_models->rowCount());
+    header_set();
+
+    TarveloPaths *paths = tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr;
+    if (paths && !paths->loaded)
+        paths->load_paths();
+    listing = project_copies(paths, catalog_path);
+    switch (listing.failure) {
+    case ProjectListing::Failure::no_folders:
+        MessageDialog(tr("Le Dossier PRJ n'est pas valide"), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      error_icon, QStringLiteral("TarveloPath error"));
+        return false;
+    case ProjectListing::Failure::no_register:
+        MessageDialog(project_register_name + QLatin1Char(' ') + tr("n'a pas été trouvé"),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), error_icon);
+        return false;
+    case ProjectListing::Failure::unreadable:
+        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon,
+                      listing.error);
+        return false;
+    case ProjectListing::Failure::none:
+        break;
+    }
+
+    QList<int> remembered_rows;
+    for (const ProjectCopy &copy : qAsConst(listing.copies)) {
+        auto *name = new QStandardItem(copy.name);
+        name->setToolTip(copy.path);
+        if (copy.in_use)
+            name->setData(used_mark, type_role);
+        auto *path = new QStandardItem(copy.path);
+        projects_models->appendRow({name, path});
+        if (remembered.contains(copy.path))
+            remembered_rows.append(name->row());
+    }
+
+    if (search.isEmpty())
+        ui->update_search->clear();
+    else
+        ui->update_search->setText(search);
+
+    QItemSelectionModel *selection = ui->projects_table->selectionModel();
+    selection->clearSelection();
+    if (!remembered_rows.isEmpty()) {
+        for (const int row : qAsConst(remembered_rows)) {
+            const QModelIndex index =
+                projects_filter->mapFromSource(projects_models->index(row, col_save_nom));
+            if (index.isValid())
+                selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        const Qt::SortOrder sort = order == 1 ? Qt::DescendingOrder : Qt::AscendingOrder;
+        ui->projects_table->horizontalHeader()->setSortIndicator(col_save_nom, sort);
+        ui->projects_table->sortByColumn(col_save_nom, sort);
+    } else {
+        ui->projects_table->selectAll();
+    }
+
+    if (projects_models->rowCount() == 0) {
+        MessageDialog(tr("Aucun projet n'utilise ce catalogue."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      information_icon);
+        return false;
+    }
+    windows_mover.move_center_main(this);
+    if (ismaximized_on)
+        showMaximized();
+    else
+        show();
+    ui->projects_table->setFocus();
+    return true;
+}
+
+void CatalogUpdaterWidget::order_changed(int section, Qt::SortOrder sort)
+{
+    Q_UNUSED(section)
+    order = sort == Qt::DescendingOrder ? 1 : 0;
+}
+
+void CatalogUpdaterWidget::select_all()
+{
+    ui->projects_table->selectAll();
+    ui->projects_table->setFocus();
+}
+
+void CatalogUpdaterWidget::select_none()
+{
+    ui->projects_table->clearSelection();
+    ui->projects_table->setFocus();
+}
+
+void CatalogUpdaterWidget::update_buttons_manage()
+{
+    const bool selected = ui->projects_table->selectionModel()->hasSelection();
+    ui->update_launch->setEnabled(selected);
+    ui->update_select->setEnabled(selected);
+}
+
+QList<ProjectCopy> CatalogUpdaterWidget::selected_copies() const
+{
+    QList<int> rows;
+    const QModelIndexList selected =
+        ui->projects_table->selectionModel()->selectedRows(col_save_nom);
+    for (const QModelIndex &index : selected)
+        rows.append(projects_filter->mapToSource(index).row());
+    std::sort(rows.begin(), rows.end());
+    QList<ProjectCopy> copies;
+    for (const int row : qAsConst(rows)) {
+        const QStandardItem *name = projects_models->item(row, col_save_nom);
+        const QStandardItem *path = projects_models->item(row, col_save_chemin);
+        if (!name || !path || row >= listing.copies.size()) {
+            log_line(QStringLiteral("update_action"), QStringLiteral("row without cells"));
+            continue;
+        }
+        ProjectCopy copy = listing.copies.at(row);
+        copy.name = name->text();
+        copy.path = path->text();
+        copy.in_use = name->data(type_role).toString() == used_mark;
+        copies.append(copy);
+    }
+    return copies;
+}
+
+QStringList CatalogUpdaterWidget::selected_paths() const
+{
+    QStringList paths;
+    const QList<ProjectCopy> copies = selected_copies();
+    for (const ProjectCopy &copy : copies)
+        paths.append(copy.path);
+    return paths;
+}
+
+void CatalogUpdaterWidget::update_action()
+{
+    const QList<ProjectCopy> copies = selected_copies();
+    if (copies.isEmpty()) {
+        close();
+        MessageDialog(tr("Aucun catalogue n'a été mis à jour."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      valid_icon);
+        return;
+    }
+    const QString catalog_path = catalog ? catalog->catalog_path : QString();
+    if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile()) {
+        log_line(QStringLiteral("update_action"), QStringLiteral("no catalog : ") + catalog_path);
+        return;
+    }
+    const ProjectUpdate update =
+        update_project_copies(catalog_path, copies, projects_in_use(listing));
+    close();
+    if (!update.errors.isEmpty()) {
+        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon,
+                      update.errors);
+    } else if (!update.ignored.isEmpty()) {
+        MessageDialog(
+            tr("Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.") +
+                QStringLiteral("<br>") + tr("Tarvelo vous proposera de le mettre à jour"),
+            QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+            QString(), valid_icon, update.ignored);
+    } else {
+        MessageDialog(tr("Mise à jour de catalogues terminée"), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      valid_icon);
+    }
+}
+
+void CatalogUpdaterWidget::update_save_setting()
+{
+    nlohmann::ordered_json settings = settings_read(update_setting_file);
+    settings["catalog"] = catalog ? catalog->catalog_path : QString();
+    settings["search"] = ui->update_search->text();
+    settings["order"] = order;
+    const QScreen *screen = this->screen();
+    if (isMaximized() && screen) {
+        settings["height"] = screen->geometry().height();
+        settings["width"] = screen->geometry().width();
+        settings["ismaximized_on"] = true;
+    } else {
+        settings["height"] = height();
+        settings["width"] = width();
+        settings["ismaximized_on"] = false;
+    }
+    settings_save(update_setting_file, settings);
+}
+
+void CatalogUpdaterWidget::update_save_config()
+{
+    nlohmann::ordered_json config = settings_read(update_config_file);
+    if (!config.is_object())
+        config = nlohmann::ordered_json::object();
+    // Choices of catalogs that are gone are forgotten.
+    nlohmann::ordered_json kept = nlohmann::ordered_json::object();
+    for (auto it = config.begin(); it != config.end(); ++it) {
+        if (QFileInfo(QString::fromStdString(it.key())).isFile())
+            kept[it.key()] = it.value();
+    }
+    const QStringList paths = selected_paths();
+    const QString catalog_path = catalog ? catalog->catalog_path : QString();
+    if (!paths.isEmpty() && !catalog_path.isEmpty()) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const QString &path : paths)
+            list.push_back(path);
+        kept[catalog_path.toStdString()] = list;
+    }
+    settings_save(update_config_file, kept);
+}
+
+void CatalogUpdaterWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return)
+        update_action();
+    QWidget::keyPressEvent(event);
+}
+
+void CatalogUpdaterWidget::closeEvent(QCloseEvent *event)
+{
+    update_save_setting();
+    update_save_config();
+    QWidget::closeEvent(event);
+}
