@@ -30,6 +30,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Obnovení zálohy</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Poslední uložení</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Zkopírovat cestu do schránky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Opravdu chcete obnovit tuto zálohu?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Katalog byl obnoven.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Chcete-li toto obnovení vrátit, obnovte zálohu č.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+</context>
+<context>
     <name>BddTypeDetection</name>
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
@@ -300,6 +355,68 @@
     </message>
 </context>
 <context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Aktualizovat katalogy</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Nom projet</source>
+        <translation>Název projektu</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>Složka PRJ není platná</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>nebyl nalezen</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>Žádný projekt nepoužívá tento katalog.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>Žádný katalog nebyl aktualizován.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Některé katalogy byly vynechány, protože se právě používají.</translation>
+    </message>
+    <message>
+        <source>Tarvelo vous proposera de le mettre à jour</source>
+        <translation>Tarvelo vám nabídne jejich aktualizaci</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Aktualizace katalogů dokončena</translation>
+    </message>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Problém při ukládání katalogu do projektu</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -423,6 +540,25 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Exportovat do Excelu</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>Export proběhl úspěšně!</translation>
     </message>
 </context>
 <context>
@@ -2623,142 +2759,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>BackupRestore</name>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Obnovení zálohy</translation>
-    </message>
-    <message>
-        <source>Restaurer</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation>Index</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation>Poslední uložení</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otevřít složku</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otevřít soubor</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Zkopírovat cestu do schránky</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
-        <translation>Opravdu chcete obnovit tuto zálohu?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Le catalogue a été restauré.</source>
-        <translation>Katalog byl obnoven.</translation>
-    </message>
-    <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Chcete-li toto obnovení vrátit, obnovte zálohu č.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogUpdate</name>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Aktualizovat katalogy</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualizovat</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogUpdaterWidget</name>
-    <message>
-        <source>Nom projet</source>
-        <translation>Název projektu</translation>
-    </message>
-    <message>
-        <source>Le Dossier PRJ n&apos;est pas valide</source>
-        <translation>Složka PRJ není platná</translation>
-    </message>
-    <message>
-        <source>n&apos;a pas été trouvé</source>
-        <translation>nebyl nalezen</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>Aucun projet n&apos;utilise ce catalogue.</source>
-        <translation>Žádný projekt nepoužívá tento katalog.</translation>
-    </message>
-    <message>
-        <source>Aucun catalogue n&apos;a été mis à jour.</source>
-        <translation>Žádný katalog nebyl aktualizován.</translation>
-    </message>
-    <message>
-        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
-        <translation>Některé katalogy byly vynechány, protože se právě používají.</translation>
-    </message>
-    <message>
-        <source>Tarvelo vous proposera de le mettre à jour</source>
-        <translation>Tarvelo vám nabídne jejich aktualizaci</translation>
-    </message>
-    <message>
-        <source>Mise à jour de catalogues terminée</source>
-        <translation>Aktualizace katalogů dokončena</translation>
-    </message>
-    <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problém při ukládání katalogu do projektu</translation>
-    </message>
-</context>
-<context>
-    <name>ExportExcel</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
-        <source>Exporter vers Excel</source>
-        <translation>Exportovat do Excelu</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
-        <translation>Export proběhl úspěšně!</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Restaurar una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Último guardado</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copiar la ruta al portapapeles</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>¿Realmente desea restaurar esta copia de seguridad?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>El catálogo se ha restaurado.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Para deshacer esta restauración, restaure la copia de seguridad n.º</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+</context>
+<context>
     <name>BddTypeDetection</name>
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
@@ -300,6 +355,68 @@
     </message>
 </context>
 <context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Actualizar los catálogos</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Nom projet</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>La carpeta PRJ no es válida</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>no se ha encontrado</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>Ningún proyecto utiliza este catálogo.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>No se ha actualizado ningún catálogo.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Algunos catálogos se han omitido porque están en uso.</translation>
+    </message>
+    <message>
+        <source>Tarvelo vous proposera de le mettre à jour</source>
+        <translation>Tarvelo le propondrá actualizarlos</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Actualización de los catálogos finalizada</translation>
+    </message>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Problema al guardar el catálogo en el proyecto</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -423,6 +540,25 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
 </context>
 <context>
@@ -2623,142 +2759,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>BackupRestore</name>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Restaurar una copia de seguridad</translation>
-    </message>
-    <message>
-        <source>Restaurer</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation>Índice</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation>Último guardado</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Abrir la carpeta</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Abrir el archivo</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Copiar la ruta al portapapeles</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
-        <translation>¿Realmente desea restaurar esta copia de seguridad?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Le catalogue a été restauré.</source>
-        <translation>El catálogo se ha restaurado.</translation>
-    </message>
-    <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Para deshacer esta restauración, restaure la copia de seguridad n.º</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogUpdate</name>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Actualizar los catálogos</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogUpdaterWidget</name>
-    <message>
-        <source>Nom projet</source>
-        <translation>Nombre del proyecto</translation>
-    </message>
-    <message>
-        <source>Le Dossier PRJ n&apos;est pas valide</source>
-        <translation>La carpeta PRJ no es válida</translation>
-    </message>
-    <message>
-        <source>n&apos;a pas été trouvé</source>
-        <translation>no se ha encontrado</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Aucun projet n&apos;utilise ce catalogue.</source>
-        <translation>Ningún proyecto utiliza este catálogo.</translation>
-    </message>
-    <message>
-        <source>Aucun catalogue n&apos;a été mis à jour.</source>
-        <translation>No se ha actualizado ningún catálogo.</translation>
-    </message>
-    <message>
-        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
-        <translation>Algunos catálogos se han omitido porque están en uso.</translation>
-    </message>
-    <message>
-        <source>Tarvelo vous proposera de le mettre à jour</source>
-        <translation>Tarvelo le propondrá actualizarlos</translation>
-    </message>
-    <message>
-        <source>Mise à jour de catalogues terminée</source>
-        <translation>Actualización de los catálogos finalizada</translation>
-    </message>
-    <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problema al guardar el catálogo en el proyecto</translation>
-    </message>
-</context>
-<context>
-    <name>ExportExcel</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Exporter vers Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
-        <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Vraćanje sigurnosne kopije</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Vrati</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indeks</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Posljednje spremanje</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvori mapu</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvori datoteku</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopiraj putanju u međuspremnik</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Želite li zaista vratiti ovu sigurnosnu kopiju?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Katalog je vraćen.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Da biste poništili ovo vraćanje, vratite sigurnosnu kopiju br.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+</context>
+<context>
     <name>BddTypeDetection</name>
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
@@ -300,6 +355,68 @@
     </message>
 </context>
 <context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Ažuriraj kataloge</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Ažuriraj</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Nom projet</source>
+        <translation>Naziv projekta</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>Mapa PRJ nije valjana</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>nije pronađen</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>Nijedan projekt ne koristi ovaj katalog.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>Nijedan katalog nije ažuriran.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Neki katalozi su preskočeni jer su u upotrebi.</translation>
+    </message>
+    <message>
+        <source>Tarvelo vous proposera de le mettre à jour</source>
+        <translation>Tarvelo će vam ponuditi njihovo ažuriranje</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Ažuriranje kataloga dovršeno</translation>
+    </message>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Problem pri spremanju kataloga u projekt</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -423,6 +540,25 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Izvezi u Excel</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>Izvoz je uspješno dovršen!</translation>
     </message>
 </context>
 <context>
@@ -2623,142 +2759,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>BackupRestore</name>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Vraćanje sigurnosne kopije</translation>
-    </message>
-    <message>
-        <source>Restaurer</source>
-        <translation>Vrati</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izlaz</translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation>Indeks</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation>Posljednje spremanje</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otvori mapu</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otvori datoteku</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Kopiraj putanju u međuspremnik</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
-        <translation>Želite li zaista vratiti ovu sigurnosnu kopiju?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Le catalogue a été restauré.</source>
-        <translation>Katalog je vraćen.</translation>
-    </message>
-    <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Da biste poništili ovo vraćanje, vratite sigurnosnu kopiju br.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogUpdate</name>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Ažuriraj kataloge</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Traži</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Ažuriraj</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogUpdaterWidget</name>
-    <message>
-        <source>Nom projet</source>
-        <translation>Naziv projekta</translation>
-    </message>
-    <message>
-        <source>Le Dossier PRJ n&apos;est pas valide</source>
-        <translation>Mapa PRJ nije valjana</translation>
-    </message>
-    <message>
-        <source>n&apos;a pas été trouvé</source>
-        <translation>nije pronađen</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Aucun projet n&apos;utilise ce catalogue.</source>
-        <translation>Nijedan projekt ne koristi ovaj katalog.</translation>
-    </message>
-    <message>
-        <source>Aucun catalogue n&apos;a été mis à jour.</source>
-        <translation>Nijedan katalog nije ažuriran.</translation>
-    </message>
-    <message>
-        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
-        <translation>Neki katalozi su preskočeni jer su u upotrebi.</translation>
-    </message>
-    <message>
-        <source>Tarvelo vous proposera de le mettre à jour</source>
-        <translation>Tarvelo će vam ponuditi njihovo ažuriranje</translation>
-    </message>
-    <message>
-        <source>Mise à jour de catalogues terminée</source>
-        <translation>Ažuriranje kataloga dovršeno</translation>
-    </message>
-    <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problem pri spremanju kataloga u projekt</translation>
-    </message>
-</context>
-<context>
-    <name>ExportExcel</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Exporter vers Excel</source>
-        <translation>Izvezi u Excel</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
-        <translation>Izvoz je uspješno dovršen!</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Восстановление резервной копии</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Последнее сохранение</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Скопировать путь в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Вы действительно хотите восстановить эту резервную копию?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Каталог восстановлен.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Чтобы отменить это восстановление, восстановите резервную копию №</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+</context>
+<context>
     <name>BddTypeDetection</name>
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
@@ -300,6 +355,68 @@
     </message>
 </context>
 <context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Обновить каталоги</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Nom projet</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>Папка PRJ недействительна</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>не найден</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>Ни один проект не использует этот каталог.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>Ни один каталог не был обновлён.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Некоторые каталоги пропущены, так как они используются.</translation>
+    </message>
+    <message>
+        <source>Tarvelo vous proposera de le mettre à jour</source>
+        <translation>Tarvelo предложит вам их обновить</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Обновление каталогов завершено</translation>
+    </message>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Ошибка сохранения каталога в проекте</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -423,6 +540,25 @@
     <message>
         <source>Non</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>Экспорт успешно выполнен!</translation>
     </message>
 </context>
 <context>
@@ -2623,142 +2759,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>BackupRestore</name>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Восстановление резервной копии</translation>
-    </message>
-    <message>
-        <source>Restaurer</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation>Индекс</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation>Последнее сохранение</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Открыть файл</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Скопировать путь в буфер обмена</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
-        <translation>Вы действительно хотите восстановить эту резервную копию?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Le catalogue a été restauré.</source>
-        <translation>Каталог восстановлен.</translation>
-    </message>
-    <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Чтобы отменить это восстановление, восстановите резервную копию №</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogUpdate</name>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Обновить каталоги</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogUpdaterWidget</name>
-    <message>
-        <source>Nom projet</source>
-        <translation>Имя проекта</translation>
-    </message>
-    <message>
-        <source>Le Dossier PRJ n&apos;est pas valide</source>
-        <translation>Папка PRJ недействительна</translation>
-    </message>
-    <message>
-        <source>n&apos;a pas été trouvé</source>
-        <translation>не найден</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Aucun projet n&apos;utilise ce catalogue.</source>
-        <translation>Ни один проект не использует этот каталог.</translation>
-    </message>
-    <message>
-        <source>Aucun catalogue n&apos;a été mis à jour.</source>
-        <translation>Ни один каталог не был обновлён.</translation>
-    </message>
-    <message>
-        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
-        <translation>Некоторые каталоги пропущены, так как они используются.</translation>
-    </message>
-    <message>
-        <source>Tarvelo vous proposera de le mettre à jour</source>
-        <translation>Tarvelo предложит вам их обновить</translation>
-    </message>
-    <message>
-        <source>Mise à jour de catalogues terminée</source>
-        <translation>Обновление каталогов завершено</translation>
-    </message>
-    <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Ошибка сохранения каталога в проекте</translation>
-    </message>
-</context>
-<context>
-    <name>ExportExcel</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Exporter vers Excel</source>
-        <translation>Экспорт в Excel</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
-        <translation>Экспорт успешно выполнен!</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,61 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Restaurer une sauvegarde</source>
+        <translation>Obnovitev varnostne kopije</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Obnovi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indeks</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement</source>
+        <translation>Zadnje shranjevanje</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopiraj pot v odložišče</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <translation>Ali res želite obnoviti to varnostno kopijo?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Le catalogue a été restauré.</source>
+        <translation>Katalog je bil obnovljen.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <translation>Če želite razveljaviti to obnovitev, obnovite varnostno kopijo št.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+</context>
+<context>
     <name>BddTypeDetection</name>
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
@@ -300,6 +355,68 @@
     </message>
 </context>
 <context>
+    <name>CatalogUpdate</name>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Posodobi kataloge</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Posodobi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogUpdaterWidget</name>
+    <message>
+        <source>Nom projet</source>
+        <translation>Ime projekta</translation>
+    </message>
+    <message>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
+        <translation>Mapa PRJ ni veljavna</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas été trouvé</source>
+        <translation>ni bil najden</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
+        <translation>Noben projekt ne uporablja tega kataloga.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
+        <translation>Noben katalog ni bil posodobljen.</translation>
+    </message>
+    <message>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
+        <translation>Nekateri katalogi so bili izpuščeni, ker so v uporabi.</translation>
+    </message>
+    <message>
+        <source>Tarvelo vous proposera de le mettre à jour</source>
+        <translation>Tarvelo vam bo ponudil njihovo posodobitev</translation>
+    </message>
+    <message>
+        <source>Mise à jour de catalogues terminée</source>
+        <translation>Posodobitev katalogov končana</translation>
+    </message>
+    <message>
+        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <translation>Težava pri shranjevanju kataloga v projekt</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Valider</source>
@@ -423,6 +540,25 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>ExportExcel</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Exporter vers Excel</source>
+        <translation>Izvozi v Excel</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>Izvoz je bil uspešno končan!</translation>
     </message>
 </context>
 <context>
@@ -2623,142 +2759,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>BackupRestore</name>
-    <message>
-        <source>Restaurer une sauvegarde</source>
-        <translation>Obnovitev varnostne kopije</translation>
-    </message>
-    <message>
-        <source>Restaurer</source>
-        <translation>Obnovi</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation>Indeks</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation>Zadnje shranjevanje</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Odpri mapo</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Odpri datoteko</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Kopiraj pot v odložišče</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
-        <translation>Ali res želite obnoviti to varnostno kopijo?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Le catalogue a été restauré.</source>
-        <translation>Katalog je bil obnovljen.</translation>
-    </message>
-    <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Če želite razveljaviti to obnovitev, obnovite varnostno kopijo št.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogUpdate</name>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Posodobi kataloge</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Posodobi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogUpdaterWidget</name>
-    <message>
-        <source>Nom projet</source>
-        <translation>Ime projekta</translation>
-    </message>
-    <message>
-        <source>Le Dossier PRJ n&apos;est pas valide</source>
-        <translation>Mapa PRJ ni veljavna</translation>
-    </message>
-    <message>
-        <source>n&apos;a pas été trouvé</source>
-        <translation>ni bil najden</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Aucun projet n&apos;utilise ce catalogue.</source>
-        <translation>Noben projekt ne uporablja tega kataloga.</translation>
-    </message>
-    <message>
-        <source>Aucun catalogue n&apos;a été mis à jour.</source>
-        <translation>Noben katalog ni bil posodobljen.</translation>
-    </message>
-    <message>
-        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
-        <translation>Nekateri katalogi so bili izpuščeni, ker so v uporabi.</translation>
-    </message>
-    <message>
-        <source>Tarvelo vous proposera de le mettre à jour</source>
-        <translation>Tarvelo vam bo ponudil njihovo posodobitev</translation>
-    </message>
-    <message>
-        <source>Mise à jour de catalogues terminée</source>
-        <translation>Posodobitev katalogov končana</translation>
-    </message>
-    <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Težava pri shranjevanju kataloga v projekt</translation>
-    </message>
-</context>
-<context>
-    <name>ExportExcel</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Exporter vers Excel</source>
-        <translation>Izvozi v Excel</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
-        <translation>Izvoz je bil uspešno končan!</translation>
     </message>
 </context>
 </TS>
