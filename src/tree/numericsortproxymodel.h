@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+// Sorts one column by the whole numbers its cells carry under type_role (so "@OBJ@=2" comes
+// before "@OBJ@=10"); other columns, and cells without such a number, sort as usual.
+class NumericSortProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit NumericSortProxyModel(int numeric_column, QObject *parent = nullptr);
+
+    int numeric_column() const { return m_numeric_column; }
+
+protected:
+    bool lessThan(const QModelIndex &source_left, const QModelIndex &source_right) const override;
+
+private:
+    int m_numeric_column;
+};
