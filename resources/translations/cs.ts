@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Dokončovací práce</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Typ dokončovacích prací </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Podlaha</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Soklová lišta</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Svislá plocha (stěna)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Doplňkové materiály</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informace / atribut k načtení</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Vrstvy k vyhodnocení</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Horní</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Všechny</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Poznámky k dokončovacím pracím</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Při výběru více vrstev se sečtou nebo vypíší alfanumericky (oddělovač &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -662,6 +725,34 @@
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
         <translation>Umožňuje sečíst několik hodnot</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Řemeslo</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funkce</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Použití</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Název objektu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1917,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Složka neexistuje</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazat hledání</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Ausbau</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Ausbauart </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Sockelleiste</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Vertikale Fläche (Wand)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Zusätzliche Materialien</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Information / abzurufendes Attribut</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Auszuwertende Schichten</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Oberste</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Hinweise zum Ausbau</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Bei Auswahl mehrerer Schichten werden diese addiert oder alphanumerisch aufgelistet (Trennzeichen &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -662,6 +725,34 @@
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
         <translation>Bildet die Summe mehrerer Werte</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Gewerk</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Verwendung</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Objektname</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1917,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Der Ordner existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Finishing works</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Finishing type </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Baseboard</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Vertical surface (wall)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Additional materials</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Information / attribute to read</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Layers to evaluate</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Notes on finishing works</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>When several layers are selected, they are added up or listed alphanumerically (separator &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -662,6 +725,34 @@
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
         <translation>Adds up several values</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Object name</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1917,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>The folder does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Acabados</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Tipo de acabado </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Suelo</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Rodapié</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Paramento vertical (muro)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Materiales adicionales</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Información / atributo que se recupera</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Capas que se evalúan</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Observaciones sobre los acabados</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Si se seleccionan varias capas, se suman o se enumeran de forma alfanumérica (separador &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -662,6 +725,34 @@
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
         <translation>Permite sumar varios valores</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Oficio</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funciones</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Nombre del objeto</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1917,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>La carpeta no existe</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -661,6 +724,34 @@
     </message>
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1825,6 +1916,25 @@
     </message>
     <message>
         <source>Le dossier n&apos;existe pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Završni radovi</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Vrsta završnih radova </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pod</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Podna letvica</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Vertikalna ploha (zid)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Dodatni materijali</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informacija / atribut koji se preuzima</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Slojevi za izračun</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Gornji</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Svi</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Napomene o završnim radovima</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Ako je odabrano više slojeva, oni se zbrajaju ili navode alfanumerički (znak razdjelnika &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -662,6 +725,34 @@
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
         <translation>Zbraja više vrijednosti</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Vrsta radova</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funkcije</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Upotreba</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Naziv objekta</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Šifra</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1917,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Mapa ne postoji</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretraživanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Finiture</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Tipo di finitura </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Battiscopa</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Parete verticale (muro)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Soffitto</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Materiali aggiuntivi</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informazione / attributo da leggere</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Strati da valutare</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Superiore</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Note sulle finiture</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Se sono selezionati più strati, vengono sommati o elencati in modo alfanumerico (separatore &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -662,6 +725,34 @@
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
         <translation>Permette di sommare più valori</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funzioni</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Nome oggetto</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1917,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>La cartella non esiste</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>

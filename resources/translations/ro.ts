@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Finisaje</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Tip de finisaj </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pardoseală</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Plintă</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Suprafață verticală (perete)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Tavan</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Materiale suplimentare</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informație / atribut de preluat</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Straturi de evaluat</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Observații privind finisajele</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Dacă sunt selectate mai multe straturi, acestea sunt adunate sau listate alfanumeric (separator &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -662,6 +725,34 @@
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
         <translation>Permite însumarea mai multor valori</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Obiect</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Meserie</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funcții</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilizare</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Nume obiect</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Cod</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1917,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Dosarul nu există</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Ștergere căutare</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Отделочные работы</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Тип отделки </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Плинтус</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Вертикальная поверхность (стена)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Потолок</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Дополнительные материалы</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Информация / считываемый атрибут</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Оцениваемые слои</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Верхний</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Замечания об отделочных работах</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Если выбрано несколько слоёв, они суммируются или перечисляются в алфавитно-цифровом порядке (разделитель &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -662,6 +725,34 @@
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
         <translation>Позволяет суммировать несколько значений</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Вид работ</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Функции</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Имя объекта</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1917,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Папка не существует</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>

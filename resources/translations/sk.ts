@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Dokončovacie práce</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Typ dokončovacích prác </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Podlaha</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Soklová lišta</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Zvislá plocha (stena)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Doplnkové materiály</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informácia / atribút na načítanie</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Vrstvy na vyhodnotenie</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Horná</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Všetky</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Poznámky k dokončovacím prácam</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Pri výbere viacerých vrstiev sa sčítajú alebo vypíšu alfanumericky (oddeľovač &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -662,6 +725,34 @@
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
         <translation>Umožňuje sčítať niekoľko hodnôt</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Remeslo</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funkcie</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Použitie</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Názov objektu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1917,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Priečinok neexistuje</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať hľadanie</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Zaključna dela</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Vrsta zaključnih del </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Tla</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Obroba</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Navpična ploskev (stena)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Dodatni materiali</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informacija / atribut za branje</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Sloji za vrednotenje</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Zgornji</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Vsi</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Opombe o zaključnih delih</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Če je izbranih več slojev, se seštejejo ali navedejo alfanumerično (ločilo &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -662,6 +725,34 @@
     <message>
         <source>Permet de faire la somme de plusieurs valeurs</source>
         <translation>Omogoča seštevanje več vrednosti</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Obrt</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funkcije</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uporaba</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Ime objekta</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Šifra</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1917,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Mapa ne obstaja</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
     </message>
 </context>
 <context>
