@@ -53,7 +53,6 @@ public:
     const QList<int> no_layer_list = {baseboard_index, material_index};
     QStandardItemModel *finishing_model;
     NumericSortProxyModel *finishing_filter;
-    std::unique_ptr<Ui::Finishing> ui;
 
 public slots:
     void finishing_attribute_added(const QString &number);
@@ -73,5 +72,6 @@ private:
     void layer_all_clicked();
     int attribute_number_find_index_by(const QString &number) const;
 
+    std::unique_ptr<Ui::Finishing> ui;
     TarveloDatas *tarvelo;
 };

@@ -61,8 +61,6 @@ public:
     NumericSortProxyModel *tool_filter;
     bool ismaximized_on = false;
 
-    std::unique_ptr<Ui::WidgetFormulaTool> ui;
-
 public slots:
     // The form in the interface language of the moment, and the table reloaded.
     void language_change();
@@ -81,5 +79,6 @@ private:
     void settings_store();
     QString key(const char *suffix) const;
 
+    std::unique_ptr<Ui::WidgetFormulaTool> ui;
     TarveloDatas *tarvelo;
 };

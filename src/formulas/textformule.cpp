@@ -26,10 +26,9 @@ const QString font_height_key = QStringLiteral("font_height");
 } // namespace
 
 TextFormule::TextFormule(QWidget *parent)
-    : QPlainTextEdit(nullptr), currentsize(formula_min_size), m_font(QPlainTextEdit::font()),
+    : QPlainTextEdit(parent), currentsize(formula_min_size), m_font(QPlainTextEdit::font()),
       m_modifiers([] { return QApplication::keyboardModifiers(); })
 {
-    Q_UNUSED(parent)
 }
 
 TextFormule::~TextFormule()

@@ -26,7 +26,6 @@ class TextFormule : public QPlainTextEdit
 public:
     using ModifiersReader = std::function<Qt::KeyboardModifiers()>;
 
-    // The parent comes from the layout of the form that holds the field.
     explicit TextFormule(QWidget *parent = nullptr);
     ~TextFormule() override;
 

@@ -246,6 +246,24 @@ TEST_F(PopupTest, TheListOpensAboveTheFieldNearTheScreensBottom)
     EXPECT_EQ(popup->y(), field->mapToGlobal(QPoint(0, 0)).y() - popup->height());
 }
 
+TEST_F(PopupTest, ABlankFirstShowsTheWholeListCtrlAloneShowsNothing)
+{
+    type(" ");
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->filter()->rowCount(), datas->formulas->model_autocompletion->rowCount());
+    popup->hide();
+
+    // A paste or an undo (Ctrl held alone) opens no list.
+    field->clear();
+    field->set_modifiers_reader([] { return Qt::KeyboardModifiers(Qt::ControlModifier); });
+    field->insertPlainText("sq");
+    EXPECT_FALSE(popup->isVisible());
+    field->set_modifiers_reader(
+        [] { return Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier); });
+    field->insertPlainText("r");
+    EXPECT_TRUE(popup->isVisible());
+}
+
 TEST_F(PopupTest, TheRefilledModelIsListedAfterALanguageChange)
 {
     QStandardItemModel *model = datas->formulas->model_autocompletion;
