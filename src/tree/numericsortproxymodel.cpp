@@ -40,5 +40,22 @@ bool NumericSortProxyModel::lessThan(const QModelIndex &source_left,
         if (whole_number(source_left, &left) && whole_number(source_right, &right))
             return left < right;
     }
+    if (isSortLocaleAware()) {
+        const QVariant left = source_left.data(sortRole());
+        const QVariant right = source_right.data(sortRole());
+        if (left.type() == QVariant::String && right.type() == QVariant::String)
+            return collator().compare(left.toString(), right.toString()) < 0;
+    }
     return QSortFilterProxyModel::lessThan(source_left, source_right);
+}
+
+const QCollator &NumericSortProxyModel::collator() const
+{
+    // Qt's own locale-aware comparison keeps the locale of its first use.
+    const QLocale locale;
+    if (!m_collator || m_collator->locale() != locale)
+        m_collator.emplace(locale);
+    if (m_collator->caseSensitivity() != sortCaseSensitivity())
+        m_collator->setCaseSensitivity(sortCaseSensitivity());
+    return *m_collator;
 }

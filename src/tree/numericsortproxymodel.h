@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QCollator>
 #include <QSortFilterProxyModel>
 
+#include <optional>
+
 // Sorts one column by the whole numbers its cells carry under type_role (so "@OBJ@=2" comes
-// before "@OBJ@=10"); other columns, and cells without such a number, sort as usual.
+// before "@OBJ@=10"); other columns, and cells without such a number, sort as usual. A
+// locale-aware sort follows the current default locale, also after it has changed.
 class NumericSortProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -17,5 +21,8 @@ protected:
     bool lessThan(const QModelIndex &source_left, const QModelIndex &source_right) const override;
 
 private:
+    const QCollator &collator() const;
+
     int m_numeric_column;
+    mutable std::optional<QCollator> m_collator;
 };

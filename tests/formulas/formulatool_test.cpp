@@ -10,7 +10,9 @@
 #include "host/formulaservices.h"
 #include "tree/numericsortproxymodel.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,6 +196,19 @@ TEST_F(ToolTest, TheTablesFollowEveryLoadOfTheHostData)
     EXPECT_EQ(trades.tool_model->rowCount(), 6);
 }
 
+TEST_F(ToolTest, NamesSortByTheLocaleNotByCodePoints)
+{
+    // French collation: an accented capital sorts with its letter.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    FormulaTool tool(datas.get(), FormulaTool::trade_mode);
+    tool.tool_filter->sort(0, Qt::AscendingOrder);
+    const QStringList names = column(tool, 0);
+    QLocale::setDefault(saved);
+    EXPECT_EQ(names, (QStringList{"Aménagement extérieur", "Charpente", "Cloisons", "Électricité",
+                                  "Gros œuvre", "Menuiserie"}));
+}
+
 TEST_F(ToolTest, TheWindowKeepsItsStateAcrossUses)
 {
     {
@@ -218,6 +233,26 @@ TEST_F(ToolTest, TheWindowKeepsItsStateAcrossUses)
     EXPECT_EQ(part<QTableView>(&again, "table")->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(again.tool_filter->index(part<QTableView>(&again, "table")->currentIndex().row(), 0).data(),
               "Charpente");
+}
+
+TEST_F(ToolTest, AMaximisedWindowStoresItsScreenAndOpensMaximised)
+{
+    {
+        FormulaTool tool(datas.get(), FormulaTool::object_mode);
+        tool.showMaximized();
+        QApplication::processEvents();
+        ASSERT_TRUE(tool.ismaximized_on);
+        tool.close();
+        const QSize screen = tool.screen()->geometry().size();
+        const nlohmann::ordered_json group = settings_read(formula_setting_file);
+        EXPECT_EQ(group["object_ismaximized_on"], true);
+        EXPECT_EQ(group["object_width"], screen.width());
+        EXPECT_EQ(group["object_height"], screen.height());
+    }
+    FormulaTool again(datas.get(), FormulaTool::object_mode);
+    again.tool_show();
+    EXPECT_TRUE(again.isMaximized());
+    again.close();
 }
 
 TEST_F(ToolTest, TheHelpButtonTellsTheExample)
