@@ -62,6 +62,10 @@ TEST_F(FieldTest, FunctionNamesTakeTheirCaseOutsideQuotedTexts)
     EXPECT_EQ(field->toPlainText(), "\"abs");
     field->insertPlainText("\"+sqrt(");
     EXPECT_EQ(field->toPlainText(), "\"abs\"+SQRT(");
+
+    // A shorter text puts the cursor at its end.
+    field->formula_change_text("PI");
+    EXPECT_EQ(field->textCursor().position(), 2);
 }
 
 TEST_F(FieldTest, TheStoredSizeIsBounded)
