@@ -244,6 +244,7 @@ void TarveloDatas::tarvelo_loading()
     }
 
     logger.print(QStringLiteral("Tarvelo loaded : %1 ms").arg(timer.elapsed()));
+    emit tarvelo_loaded_signal();
 }
 
 bool TarveloDatas::load_all_paths()

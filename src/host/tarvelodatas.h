@@ -247,6 +247,8 @@ public slots:
 
 signals:
     void autocompletion_refresh_signal();
+    // At the end of every tarvelo_loading(): tables built from the host data are rebuilt.
+    void tarvelo_loaded_signal();
 
 private:
     void install_loaders();

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include <functional>
+
+class ParenthesesHighlighter;
+class TarveloDatas;
+class WidgetAutocompletion;
+
+// The one text field in which every quantity formula is typed. While the user types it writes
+// known function names in their canonical case, keeps its tooltip on a readable form of the
+// formula, opens its completion popup on the word before the cursor, marks the partner of a
+// selected bracket and, while bracket colouring is on, colours each bracket pair. Ctrl and the
+// wheel change the text size of every formula field (through the owner's connections).
+//
+// Owners call chargement() right after construction, connect size_change to the document's
+// formula_size_change_signal and that signal back to setsize(), and the document's
+// formula_color_change_signal to change_highlighter_action().
+class TextFormule : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    using ModifiersReader = std::function<Qt::KeyboardModifiers()>;
+
+    explicit TextFormule(QWidget *parent = nullptr);
+    ~TextFormule() override;
+
+    // Binds the field to the host data, makes its popup and takes the stored text size.
+    void chargement(TarveloDatas *tarvelo);
+
+    void formula_format_check();
+    void formula_convert_name_to_number();
+    // The whole text replaced, the cursor put back where it was (at the end when shorter).
+    void formula_change_text(const QString &new_formula);
+
+    void zoom_in();
+    void zoom_out();
+    void reset_font_size();
+
+    // Where the held keys are read when the text changes (tests hold keys here).
+    void set_modifiers_reader(ModifiersReader reader);
+
+    WidgetAutocompletion *autocompletion = nullptr;
+    QPointer<ParenthesesHighlighter> highlighter;
+    int currentsize;
+
+public slots:
+    void changement();
+    void selection_change();
+    void change_highlighter_action();
+    void setsize(int font_size);
+
+signals:
+    void size_change(int size);
+    // Every focus loss, except one to the field's own popup.
+    void editingFinished();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void highlighter_follow();
+    void size_step(int size);
+
+    TarveloDatas *tarvelo = nullptr;
+    QFont m_font; // the construction font, applied with each new size
+    ModifiersReader m_modifiers;
+};
