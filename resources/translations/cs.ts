@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vše je v pořádku!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation>Vzorec je nutné upravit přímo v Tarvelu</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Tento vzorec se zdá být správný!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Tento vzorec je &apos;uživatelský&apos; vzorec.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation>Chcete-li jej změnit, musíte to udělat v Tarvelu.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Dokončovací práce</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Typ dokončovacích prací </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Podlaha</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Soklová lišta</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Svislá plocha (stěna)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Doplňkové materiály</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informace / atribut k načtení</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Vrstvy k vyhodnocení</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Horní</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Všechny</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Poznámky k dokončovacím pracím</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Při výběru více vrstev se sečtou nebo vypíší alfanumericky (oddělovač &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -629,6 +715,313 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>Obecná matematika</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Trigonometrie</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Jednotky a převod úhlů</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Analýza dat a textu</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Ostatní</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Funkce Obj_</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Vyhodnotí vzorec na %1 a výsledky sečte nebo spojí pomocí &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Absolutní hodnota</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Druhá odmocnina</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation>Druhá mocnina čísla</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation>Přirozený logaritmus (základ e)</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation>Dekadický logaritmus (základ 10)</translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation>Exponenciální funkce o základu e</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Určí znaménko -&gt; vrací 1 pokud &gt;0 | 0 pokud je rovno 0 | -1 pokud &lt;0</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation>Goniometrická funkce sinus</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation>Goniometrická funkce kosinus</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation>Goniometrická funkce tangens</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation>Vrací arkussinus, neboli inverzní sinus čísla</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation>Vrací arkuskosinus, neboli inverzní kosinus čísla</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation>Vrací arkustangens, neboli inverzní tangens čísla</translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation>Vrací hyperbolický sinus čísla</translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation>Vrací hyperbolický kosinus čísla</translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation>Vrací hyperbolický tangens čísla</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Zaokrouhlí na nejbližší celé číslo</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Zaokrouhlí dolů na celé číslo</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Zaokrouhlí nahoru na celé číslo</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation>Radiány na stupně</translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation>Stupně na radiány</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation>Radiány na grady</translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation>Grady na radiány</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Průměr (nejvýše) 10 argumentů oddělených středníky</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Minimum (nejvýše) 10 argumentů oddělených středníky</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Maximum nejvýše 10 argumentů oddělených středníky</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Binární analýza</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Zaokrouhlí libovolnou číselnou hodnotu na zadaný počet desetinných míst</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Filtruje několik číselných hodnot atributu a vrací 0 nebo 1.</translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation>Zjistí libovolné hodnoty z textů</translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Můj dům má 6 ložnic a 2 koupelny&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation>Vrací zadaný počet znaků řetězce od zadané pozice</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Můj dům má 6 ložnic a 2 koupelny&quot; ; 12 ; 8) =&gt; 6 ložnic</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Umožňuje získat formátovaný výstup hodnot</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Umožňuje získat hodnotu atributu nadřazeného objektu</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Umožňuje získat hodnotu atributu podřízeného objektu</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation>všech sousedních podlahových plochách</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation>všech sousedních stropních plochách</translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation>všech sousedních svislých plochách</translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation>všech sousedních soklových lištách</translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation>všech sousedních materiálech</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation>všech sousedních otvorech</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation>všech sousedních střešních otvorech</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation>všech sousedních dveřních otvorech</translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation>všech sousedních nikách</translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation>všech sousedních stěnách</translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation>všech sousedních místnostech</translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation>všech sousedních sloupech</translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation>všech sousedních makrech oken</translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation>všech sousedních makrech dveří</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation>všech sousedních střešních oknech</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation>všech sousedních oknech</translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation>všech sousedních dveřích</translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation>všech sousedních střechách</translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation>všech sousedních vrstvách střech</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Vyhodnotí vzorec na požadovaném topologickém objektu</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Umožňuje získat prvky PARENT výztuže.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@atribut@; hodnota_1; hodnota_2; hodnota_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation>[PRECAST] Umožňuje zjistit, kolik dílů s daným názvem obsahuje prefabrikovaný prvek.</translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation>Vrací text skupiny, jejíž rozsah hodnot obsahuje číslo.</translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation>Počet maker otvorů (volitelně s podmínkou).</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Umožňuje sečíst několik hodnot</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Řemeslo</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funkce</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Použití</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Název objektu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazat hledání</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2759,418 +3171,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vše je v pořádku!</translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Vzorec je nutné upravit přímo v Tarvelu</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Tento vzorec se zdá být správný!</translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation>Tento vzorec je &apos;uživatelský&apos; vzorec.</translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation>Chcete-li jej změnit, musíte to udělat v Tarvelu.</translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation>Dokončovací práce</translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation>Typ dokončovacích prací </translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Podlaha</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Soklová lišta</translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation>Svislá plocha (stěna)</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Strop</translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation>Doplňkové materiály</translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation>Informace / atribut k načtení</translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation>Vrstvy k vyhodnocení</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Horní</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Všechny</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation>Poznámky k dokončovacím pracím</translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation>Při výběru více vrstev se sečtou nebo vypíší alfanumericky (oddělovač &apos;/&apos;)</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation>Obecná matematika</translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation>Trigonometrie</translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation>Jednotky a převod úhlů</translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation>Analýza dat a textu</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Ostatní</translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation>Funkce Obj_</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation>Vyhodnotí vzorec na %1 a výsledky sečte nebo spojí pomocí &apos;/&apos;</translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation>Absolutní hodnota</translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation>Druhá odmocnina</translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation>Druhá mocnina čísla</translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation>Přirozený logaritmus (základ e)</translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation>Dekadický logaritmus (základ 10)</translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation>Exponenciální funkce o základu e</translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation>Určí znaménko -&gt; vrací 1 pokud &gt;0 | 0 pokud je rovno 0 | -1 pokud &lt;0</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation>Goniometrická funkce sinus</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation>Goniometrická funkce kosinus</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation>Goniometrická funkce tangens</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation>Vrací arkussinus, neboli inverzní sinus čísla</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation>Vrací arkuskosinus, neboli inverzní kosinus čísla</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation>Vrací arkustangens, neboli inverzní tangens čísla</translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation>Vrací hyperbolický sinus čísla</translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation>Vrací hyperbolický kosinus čísla</translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation>Vrací hyperbolický tangens čísla</translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation>Zaokrouhlí na nejbližší celé číslo</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Zaokrouhlí dolů na celé číslo</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Zaokrouhlí nahoru na celé číslo</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation>Radiány na stupně</translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation>Stupně na radiány</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation>Radiány na grady</translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation>Grady na radiány</translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Průměr (nejvýše) 10 argumentů oddělených středníky</translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Minimum (nejvýše) 10 argumentů oddělených středníky</translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maximum nejvýše 10 argumentů oddělených středníky</translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation>Binární analýza</translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation>Zaokrouhlí libovolnou číselnou hodnotu na zadaný počet desetinných míst</translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation>Filtruje několik číselných hodnot atributu a vrací 0 nebo 1.</translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation>Zjistí libovolné hodnoty z textů</translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = &quot;Můj dům má 6 ložnic a 2 koupelny&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation>Vrací zadaný počet znaků řetězce od zadané pozice</translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID(&quot;Můj dům má 6 ložnic a 2 koupelny&quot; ; 12 ; 8) =&gt; 6 ložnic</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation>Umožňuje získat formátovaný výstup hodnot</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation>Umožňuje získat hodnotu atributu nadřazeného objektu</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Umožňuje získat hodnotu atributu podřízeného objektu</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation>všech sousedních podlahových plochách</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation>všech sousedních stropních plochách</translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation>všech sousedních svislých plochách</translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation>všech sousedních soklových lištách</translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation>všech sousedních materiálech</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation>všech sousedních otvorech</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation>všech sousedních střešních otvorech</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation>všech sousedních dveřních otvorech</translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation>všech sousedních nikách</translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation>všech sousedních stěnách</translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation>všech sousedních místnostech</translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation>všech sousedních sloupech</translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation>všech sousedních makrech oken</translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation>všech sousedních makrech dveří</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation>všech sousedních střešních oknech</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation>všech sousedních oknech</translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation>všech sousedních dveřích</translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation>všech sousedních střechách</translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation>všech sousedních vrstvách střech</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation>Vyhodnotí vzorec na požadovaném topologickém objektu</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation>[PRECAST] Umožňuje získat prvky PARENT výztuže.</translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation>IMPRRE(@atribut@; hodnota_1; hodnota_2; hodnota_x)</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation>[PRECAST] Umožňuje zjistit, kolik dílů s daným názvem obsahuje prefabrikovaný prvek.</translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation>Vrací text skupiny, jejíž rozsah hodnot obsahuje číslo.</translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation>Počet maker otvorů (volitelně s podmínkou).</translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation>Umožňuje sečíst několik hodnot</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Řemeslo</translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation>Funkce</translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation>Použití</translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation>Název objektu</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Kód</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazat hledání</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Alles in Ordnung!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation>Formel direkt in Tarvelo bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Diese Formel scheint korrekt zu sein!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Diese Formel ist eine &apos;Benutzer&apos;-Formel.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation>Um sie zu ändern, müssen Sie dies in Tarvelo tun.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Ausbau</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Ausbauart </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Sockelleiste</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Vertikale Fläche (Wand)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Zusätzliche Materialien</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Information / abzurufendes Attribut</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Auszuwertende Schichten</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Oberste</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Hinweise zum Ausbau</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Bei Auswahl mehrerer Schichten werden diese addiert oder alphanumerisch aufgelistet (Trennzeichen &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -629,6 +715,313 @@
     <message>
         <source>Non</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>Allgemeine Mathematik</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Trigonometrie</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Einheiten und Winkelumrechnung</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Daten- und Textanalyse</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Obj_-Funktionen</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Wertet die Formel an %1 aus und addiert die Ergebnisse oder verkettet sie mit &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Absolutwert</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation>Quadrat einer Zahl</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation>Natürlicher Logarithmus (Basis e)</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation>Dekadischer Logarithmus (Basis 10)</translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation>Exponentialfunktion zur Basis e</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Bestimmt das Vorzeichen -&gt; gibt 1 zurück wenn &gt;0 | 0 wenn gleich 0 | -1 wenn &lt;0</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation>Trigonometrische Sinusfunktion</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation>Trigonometrische Kosinusfunktion</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation>Trigonometrische Tangensfunktion</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation>Gibt den Arkussinus (inversen Sinus) einer Zahl zurück</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation>Gibt den Arkuskosinus (inversen Kosinus) einer Zahl zurück</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation>Gibt den Arkustangens (inversen Tangens) einer Zahl zurück</translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation>Gibt den Sinus hyperbolicus einer Zahl zurück</translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation>Gibt den Kosinus hyperbolicus einer Zahl zurück</translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation>Gibt den Tangens hyperbolicus einer Zahl zurück</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Rundet auf die nächste ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Rundet auf die nächstkleinere ganze Zahl ab</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Rundet auf die nächstgrößere ganze Zahl auf</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation>Bogenmaß in Grad</translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation>Grad in Bogenmaß</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation>Bogenmaß in Gon</translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation>Gon in Bogenmaß</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Mittelwert von (höchstens) 10 durch Semikolons getrennten Argumenten</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Minimum von (höchstens) 10 durch Semikolons getrennten Argumenten</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Maximum von höchstens 10 durch Semikolons getrennten Argumenten</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Binäre Auswertung</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Rundet einen beliebigen Zahlenwert auf die angegebene Anzahl von Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Filtert mehrere Zahlenwerte eines Attributs und gibt 0 oder 1 zurück.</translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation>Ermittelt beliebige Zahlenwerte aus Texten</translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Mein Haus hat 6 Zimmer und 2 Badezimmer&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation>Gibt eine bestimmte Anzahl von Zeichen einer Zeichenkette ab einer bestimmten Stelle zurück</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Mein Haus hat 6 Zimmer und 2 Badezimmer&quot; ; 15 ; 8) =&gt; 6 Zimmer</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Liefert die formatierte Ausgabe von Werten</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Liefert den Wert des Attributs des übergeordneten Objekts</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Liefert den Wert des Attributs des untergeordneten Objekts</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation>allen angrenzenden Bodenflächen</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation>allen angrenzenden Deckenflächen</translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation>allen angrenzenden vertikalen Flächen</translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation>allen angrenzenden Sockelleisten</translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation>allen angrenzenden Materialien</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation>allen angrenzenden Öffnungen</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation>allen angrenzenden Dachöffnungen</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation>allen angrenzenden Türöffnungen</translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation>allen angrenzenden Nischen</translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation>allen angrenzenden Wänden</translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation>allen angrenzenden Räumen</translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation>allen angrenzenden Stützen</translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation>allen angrenzenden Fenstermakros</translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation>allen angrenzenden Türmakros</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation>allen angrenzenden Dachfenstern</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation>allen angrenzenden Fenstern</translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation>allen angrenzenden Türen</translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation>allen angrenzenden Dächern</translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation>allen angrenzenden Dachschichten</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Wertet die Formel am gewünschten topologischen Objekt aus</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Liefert die PARENT-Elemente einer Bewehrung.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@Attribut@; Wert_1; Wert_2; Wert_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation>[PRECAST] Liefert, wie viele Teile mit einem bestimmten Namen in einem Fertigteil enthalten sind.</translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation>Gibt den Text der Gruppe zurück, deren Wertebereich die Zahl enthält.</translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation>Anzahl der Öffnungsmakros (optional mit Bedingung).</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Bildet die Summe mehrerer Werte</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Gewerk</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Verwendung</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Objektname</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2759,418 +3171,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Alles in Ordnung!</translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Formel direkt in Tarvelo bearbeiten</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Diese Formel scheint korrekt zu sein!</translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation>Diese Formel ist eine &apos;Benutzer&apos;-Formel.</translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation>Um sie zu ändern, müssen Sie dies in Tarvelo tun.</translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation>Ausbau</translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation>Ausbauart </translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Boden</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Sockelleiste</translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation>Vertikale Fläche (Wand)</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Decke</translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation>Zusätzliche Materialien</translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation>Information / abzurufendes Attribut</translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation>Auszuwertende Schichten</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Oberste</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation>Hinweise zum Ausbau</translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation>Bei Auswahl mehrerer Schichten werden diese addiert oder alphanumerisch aufgelistet (Trennzeichen &apos;/&apos;)</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation>Allgemeine Mathematik</translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation>Trigonometrie</translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation>Einheiten und Winkelumrechnung</translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation>Daten- und Textanalyse</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Sonstige</translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation>Obj_-Funktionen</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation>Wertet die Formel an %1 aus und addiert die Ergebnisse oder verkettet sie mit &apos;/&apos;</translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation>Absolutwert</translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation>Quadratwurzel</translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation>Quadrat einer Zahl</translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation>Natürlicher Logarithmus (Basis e)</translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation>Dekadischer Logarithmus (Basis 10)</translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation>Exponentialfunktion zur Basis e</translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation>Bestimmt das Vorzeichen -&gt; gibt 1 zurück wenn &gt;0 | 0 wenn gleich 0 | -1 wenn &lt;0</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation>Trigonometrische Sinusfunktion</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation>Trigonometrische Kosinusfunktion</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation>Trigonometrische Tangensfunktion</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation>Gibt den Arkussinus (inversen Sinus) einer Zahl zurück</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation>Gibt den Arkuskosinus (inversen Kosinus) einer Zahl zurück</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation>Gibt den Arkustangens (inversen Tangens) einer Zahl zurück</translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation>Gibt den Sinus hyperbolicus einer Zahl zurück</translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation>Gibt den Kosinus hyperbolicus einer Zahl zurück</translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation>Gibt den Tangens hyperbolicus einer Zahl zurück</translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation>Rundet auf die nächste ganze Zahl</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Rundet auf die nächstkleinere ganze Zahl ab</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Rundet auf die nächstgrößere ganze Zahl auf</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation>Bogenmaß in Grad</translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation>Grad in Bogenmaß</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation>Bogenmaß in Gon</translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation>Gon in Bogenmaß</translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Mittelwert von (höchstens) 10 durch Semikolons getrennten Argumenten</translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Minimum von (höchstens) 10 durch Semikolons getrennten Argumenten</translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maximum von höchstens 10 durch Semikolons getrennten Argumenten</translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation>Binäre Auswertung</translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation>Rundet einen beliebigen Zahlenwert auf die angegebene Anzahl von Dezimalstellen</translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation>Filtert mehrere Zahlenwerte eines Attributs und gibt 0 oder 1 zurück.</translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation>Ermittelt beliebige Zahlenwerte aus Texten</translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = &quot;Mein Haus hat 6 Zimmer und 2 Badezimmer&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation>Gibt eine bestimmte Anzahl von Zeichen einer Zeichenkette ab einer bestimmten Stelle zurück</translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID(&quot;Mein Haus hat 6 Zimmer und 2 Badezimmer&quot; ; 15 ; 8) =&gt; 6 Zimmer</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation>Liefert die formatierte Ausgabe von Werten</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation>Liefert den Wert des Attributs des übergeordneten Objekts</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Liefert den Wert des Attributs des untergeordneten Objekts</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation>allen angrenzenden Bodenflächen</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation>allen angrenzenden Deckenflächen</translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation>allen angrenzenden vertikalen Flächen</translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation>allen angrenzenden Sockelleisten</translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation>allen angrenzenden Materialien</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation>allen angrenzenden Öffnungen</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation>allen angrenzenden Dachöffnungen</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation>allen angrenzenden Türöffnungen</translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation>allen angrenzenden Nischen</translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation>allen angrenzenden Wänden</translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation>allen angrenzenden Räumen</translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation>allen angrenzenden Stützen</translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation>allen angrenzenden Fenstermakros</translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation>allen angrenzenden Türmakros</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation>allen angrenzenden Dachfenstern</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation>allen angrenzenden Fenstern</translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation>allen angrenzenden Türen</translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation>allen angrenzenden Dächern</translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation>allen angrenzenden Dachschichten</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation>Wertet die Formel am gewünschten topologischen Objekt aus</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation>[PRECAST] Liefert die PARENT-Elemente einer Bewehrung.</translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation>IMPRRE(@Attribut@; Wert_1; Wert_2; Wert_x)</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation>[PRECAST] Liefert, wie viele Teile mit einem bestimmten Namen in einem Fertigteil enthalten sind.</translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation>Gibt den Text der Gruppe zurück, deren Wertebereich die Zahl enthält.</translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation>Anzahl der Öffnungsmakros (optional mit Bedingung).</translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation>Bildet die Summe mehrerer Werte</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Gewerk</translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation>Funktionen</translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation>Verwendung</translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation>Objektname</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formel</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

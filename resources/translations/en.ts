@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation>Formula to be edited directly in Tarvelo</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>This formula looks correct!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>This formula is a &apos;User&apos; formula.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation>To change it, you will have to do so in Tarvelo.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Finishing works</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Finishing type </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Baseboard</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Vertical surface (wall)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Additional materials</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Information / attribute to read</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Layers to evaluate</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Notes on finishing works</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>When several layers are selected, they are added up or listed alphanumerically (separator &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -629,6 +715,313 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>General mathematics</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Trigonometry</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Units and angle conversion</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Data and text analysis</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Obj_ functions</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on %1 and adds the results or joins them with &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Absolute value</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation>Square of a number</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation>Natural logarithm (base e)</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation>Common logarithm (base 10)</translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation>Exponential function with base e</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Determines the sign -&gt; returns 1 if &gt;0 | 0 if equal to 0 | -1 if &lt;0</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation>Trigonometric sine function</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation>Trigonometric cosine function</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation>Trigonometric tangent function</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation>Returns the arcsine, or inverse sine, of a number</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation>Returns the arccosine, or inverse cosine, of a number</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation>Returns the arctangent, or inverse tangent, of a number</translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation>Returns the hyperbolic sine of a number</translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation>Returns the hyperbolic cosine of a number</translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation>Returns the hyperbolic tangent of a number</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Rounds to the nearest integer</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Rounds down to the next lower integer</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Rounds up to the next higher integer</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation>Radians to degrees</translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation>Degrees to radians</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation>Radians to gradians</translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation>Gradians to radians</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Average of (at most) 10 arguments separated by semicolons</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Minimum of (at most) 10 arguments separated by semicolons</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Maximum of at most 10 arguments separated by semicolons</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Binary analysis</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Rounds any numeric value to the specified number of decimal places</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Filters several numeric values of an attribute and returns 0 or 1.</translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation>Extracts any numeric values from texts</translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;My house has 6 bedrooms and 2 bathrooms&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation>Returns a given number of characters of a string from a given position</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;My house has 6 bedrooms and 2 bathrooms&quot; ; 14 ; 10) =&gt; 6 bedrooms</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Gives the formatted output of values</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Gives the value of the attribute of the object&apos;s parent</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Gives the value of the attribute of the object&apos;s child</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation>all adjacent floor surfaces</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation>all adjacent ceiling surfaces</translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation>all adjacent vertical surfaces</translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation>all adjacent baseboards</translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation>all adjacent materials</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation>all adjacent openings</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation>all adjacent roof openings</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation>all adjacent door openings</translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation>all adjacent niches</translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation>all adjacent walls</translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation>all adjacent rooms</translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation>all adjacent columns</translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation>all adjacent window macros</translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation>all adjacent door macros</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation>all adjacent roof windows</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation>all adjacent windows</translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation>all adjacent doors</translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation>all adjacent roofs</translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation>all adjacent roof layers</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Evaluates the formula on the chosen topological object</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Gives the PARENT elements of a reinforcement.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@attribute@; value_1; value_2; value_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation>[PRECAST] Gives how many parts with a given name a precast element contains.</translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation>Returns the text of the group whose value range contains the number.</translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation>Number of opening macros (optionally with a condition).</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Adds up several values</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Object name</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2759,418 +3171,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>All good!</translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Formula to be edited directly in Tarvelo</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>This formula looks correct!</translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation>This formula is a &apos;User&apos; formula.</translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation>To change it, you will have to do so in Tarvelo.</translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation>Finishing works</translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation>Finishing type </translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Floor</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Baseboard</translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation>Vertical surface (wall)</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Ceiling</translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation>Additional materials</translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation>Information / attribute to read</translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation>Layers to evaluate</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation>Notes on finishing works</translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation>When several layers are selected, they are added up or listed alphanumerically (separator &apos;/&apos;)</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation>General mathematics</translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation>Trigonometry</translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation>Units and angle conversion</translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation>Data and text analysis</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Others</translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation>Obj_ functions</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation>Evaluates the formula on %1 and adds the results or joins them with &apos;/&apos;</translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation>Absolute value</translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation>Square root</translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation>Square of a number</translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation>Natural logarithm (base e)</translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation>Common logarithm (base 10)</translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation>Exponential function with base e</translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation>Determines the sign -&gt; returns 1 if &gt;0 | 0 if equal to 0 | -1 if &lt;0</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation>Trigonometric sine function</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation>Trigonometric cosine function</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation>Trigonometric tangent function</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation>Returns the arcsine, or inverse sine, of a number</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation>Returns the arccosine, or inverse cosine, of a number</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation>Returns the arctangent, or inverse tangent, of a number</translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation>Returns the hyperbolic sine of a number</translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation>Returns the hyperbolic cosine of a number</translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation>Returns the hyperbolic tangent of a number</translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation>Rounds to the nearest integer</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Rounds down to the next lower integer</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Rounds up to the next higher integer</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation>Radians to degrees</translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation>Degrees to radians</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation>Radians to gradians</translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation>Gradians to radians</translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Average of (at most) 10 arguments separated by semicolons</translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Minimum of (at most) 10 arguments separated by semicolons</translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maximum of at most 10 arguments separated by semicolons</translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation>Binary analysis</translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation>Rounds any numeric value to the specified number of decimal places</translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation>Filters several numeric values of an attribute and returns 0 or 1.</translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation>Extracts any numeric values from texts</translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = &quot;My house has 6 bedrooms and 2 bathrooms&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation>Returns a given number of characters of a string from a given position</translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID(&quot;My house has 6 bedrooms and 2 bathrooms&quot; ; 14 ; 10) =&gt; 6 bedrooms</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation>Gives the formatted output of values</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation>Gives the value of the attribute of the object&apos;s parent</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Gives the value of the attribute of the object&apos;s child</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation>all adjacent floor surfaces</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation>all adjacent ceiling surfaces</translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation>all adjacent vertical surfaces</translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation>all adjacent baseboards</translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation>all adjacent materials</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation>all adjacent openings</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation>all adjacent roof openings</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation>all adjacent door openings</translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation>all adjacent niches</translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation>all adjacent walls</translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation>all adjacent rooms</translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation>all adjacent columns</translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation>all adjacent window macros</translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation>all adjacent door macros</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation>all adjacent roof windows</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation>all adjacent windows</translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation>all adjacent doors</translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation>all adjacent roofs</translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation>all adjacent roof layers</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation>Evaluates the formula on the chosen topological object</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation>[PRECAST] Gives the PARENT elements of a reinforcement.</translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation>IMPRRE(@attribute@; value_1; value_2; value_x)</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation>[PRECAST] Gives how many parts with a given name a precast element contains.</translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation>Returns the text of the group whose value range contains the number.</translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation>Number of opening macros (optionally with a condition).</translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation>Adds up several values</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Object</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Trade</translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation>Functions</translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation>Use</translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation>Object name</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
     </message>
 </context>
 </TS>

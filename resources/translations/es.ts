@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>¡Todo correcto!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation>Fórmula que se modifica directamente en Tarvelo</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>¡Esta fórmula parece correcta!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Esta fórmula es una fórmula &apos;Usuario&apos;.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation>Para modificarla, hay que hacerlo desde Tarvelo.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Acabados</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Tipo de acabado </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Suelo</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Rodapié</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Paramento vertical (muro)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Materiales adicionales</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Información / atributo que se recupera</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Capas que se evalúan</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Observaciones sobre los acabados</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Si se seleccionan varias capas, se suman o se enumeran de forma alfanumérica (separador &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -629,6 +715,313 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>Matemáticas generales</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Trigonometría</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Unidades y conversión de ángulos</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Análisis de datos y texto</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Funciones Obj_</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evalúa la fórmula en %1 y suma los resultados o los concatena con &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Valor absoluto</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation>Cuadrado de un número</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation>Logaritmo natural (base e)</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation>Logaritmo decimal (base 10)</translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation>Función exponencial de base e</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Determina el signo -&gt; devuelve 1 si &gt;0 | 0 si es igual a 0 | -1 si &lt;0</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation>Función trigonométrica seno</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation>Función trigonométrica coseno</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation>Función trigonométrica tangente</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation>Devuelve el arcoseno, o seno inverso, de un número</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation>Devuelve el arcocoseno, o coseno inverso, de un número</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation>Devuelve la arcotangente, o tangente inversa, de un número</translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation>Devuelve el seno hiperbólico de un número</translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation>Devuelve el coseno hiperbólico de un número</translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation>Devuelve la tangente hiperbólica de un número</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Redondea al entero más próximo</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Redondea al entero inferior</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Redondea al entero superior</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation>Radianes a grados</translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation>Grados a radianes</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation>Radianes a gradianes</translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation>Gradianes a radianes</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Media de (como máximo) 10 argumentos separados por punto y coma</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Mínimo de (como máximo) 10 argumentos separados por punto y coma</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Máximo de como máximo 10 argumentos separados por punto y coma</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Análisis binario</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Redondea cualquier valor numérico al número de decimales indicado</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Filtra varios valores numéricos de un atributo y devuelve 0 o 1.</translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation>Obtiene valores cualesquiera a partir de textos</translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Mi casa tiene 6 dormitorios y 2 baños&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation>Devuelve un número dado de caracteres de una cadena a partir de una posición dada</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Mi casa tiene 6 dormitorios y 2 baños&quot; ; 15 ; 13) =&gt; 6 dormitorios</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Permite obtener la salida formateada de valores</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Permite obtener el valor del atributo del padre del objeto</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Permite obtener el valor del atributo del hijo del objeto</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation>todas las superficies de suelo adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation>todas las superficies de techo adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation>todas las caras verticales adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation>todos los rodapiés adyacentes</translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation>todos los materiales adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation>todas las aberturas adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation>todas las aberturas de cubierta adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation>todas las aberturas de puerta adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation>todos los nichos adyacentes</translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation>todos los muros adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation>todas las estancias adyacentes</translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation>todos los pilares adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation>todas las macros de ventana adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation>todas las macros de puerta adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation>todas las ventanas de tejado adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation>todas las ventanas adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation>todas las puertas adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation>todas las cubiertas adyacentes</translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation>todas las capas de cubierta adyacentes</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Evalúa la fórmula en el objeto topológico deseado</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Permite obtener los elementos PARENT de una armadura.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@atributo@; valor_1; valor_2; valor_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation>[PRECAST] Permite saber cuántas piezas con un nombre específico contiene un elemento prefabricado.</translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation>Devuelve el texto del grupo cuyo intervalo de valores contiene el número.</translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation>Número de macros de abertura (opcional con condición).</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Permite sumar varios valores</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Oficio</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funciones</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Nombre del objeto</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2759,418 +3171,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>¡Todo correcto!</translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Fórmula que se modifica directamente en Tarvelo</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>¡Esta fórmula parece correcta!</translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation>Esta fórmula es una fórmula &apos;Usuario&apos;.</translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation>Para modificarla, hay que hacerlo desde Tarvelo.</translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation>Acabados</translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation>Tipo de acabado </translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Suelo</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Rodapié</translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation>Paramento vertical (muro)</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Techo</translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation>Materiales adicionales</translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation>Información / atributo que se recupera</translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation>Capas que se evalúan</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Superior</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Todas</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation>Observaciones sobre los acabados</translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation>Si se seleccionan varias capas, se suman o se enumeran de forma alfanumérica (separador &apos;/&apos;)</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation>Matemáticas generales</translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation>Trigonometría</translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation>Unidades y conversión de ángulos</translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation>Análisis de datos y texto</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Otros</translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation>Funciones Obj_</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation>Evalúa la fórmula en %1 y suma los resultados o los concatena con &apos;/&apos;</translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation>Valor absoluto</translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation>Raíz cuadrada</translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation>Cuadrado de un número</translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation>Logaritmo natural (base e)</translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation>Logaritmo decimal (base 10)</translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation>Función exponencial de base e</translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation>Determina el signo -&gt; devuelve 1 si &gt;0 | 0 si es igual a 0 | -1 si &lt;0</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation>Función trigonométrica seno</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation>Función trigonométrica coseno</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation>Función trigonométrica tangente</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation>Devuelve el arcoseno, o seno inverso, de un número</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation>Devuelve el arcocoseno, o coseno inverso, de un número</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation>Devuelve la arcotangente, o tangente inversa, de un número</translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation>Devuelve el seno hiperbólico de un número</translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation>Devuelve el coseno hiperbólico de un número</translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation>Devuelve la tangente hiperbólica de un número</translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation>Redondea al entero más próximo</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Redondea al entero inferior</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Redondea al entero superior</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation>Radianes a grados</translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation>Grados a radianes</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation>Radianes a gradianes</translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation>Gradianes a radianes</translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Media de (como máximo) 10 argumentos separados por punto y coma</translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Mínimo de (como máximo) 10 argumentos separados por punto y coma</translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Máximo de como máximo 10 argumentos separados por punto y coma</translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation>Análisis binario</translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation>Redondea cualquier valor numérico al número de decimales indicado</translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation>Filtra varios valores numéricos de un atributo y devuelve 0 o 1.</translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation>Obtiene valores cualesquiera a partir de textos</translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = &quot;Mi casa tiene 6 dormitorios y 2 baños&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation>Devuelve un número dado de caracteres de una cadena a partir de una posición dada</translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID(&quot;Mi casa tiene 6 dormitorios y 2 baños&quot; ; 15 ; 13) =&gt; 6 dormitorios</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation>Permite obtener la salida formateada de valores</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation>Permite obtener el valor del atributo del padre del objeto</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Permite obtener el valor del atributo del hijo del objeto</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation>todas las superficies de suelo adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation>todas las superficies de techo adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation>todas las caras verticales adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation>todos los rodapiés adyacentes</translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation>todos los materiales adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation>todas las aberturas adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation>todas las aberturas de cubierta adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation>todas las aberturas de puerta adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation>todos los nichos adyacentes</translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation>todos los muros adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation>todas las estancias adyacentes</translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation>todos los pilares adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation>todas las macros de ventana adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation>todas las macros de puerta adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation>todas las ventanas de tejado adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation>todas las ventanas adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation>todas las puertas adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation>todas las cubiertas adyacentes</translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation>todas las capas de cubierta adyacentes</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation>Evalúa la fórmula en el objeto topológico deseado</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation>[PRECAST] Permite obtener los elementos PARENT de una armadura.</translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation>IMPRRE(@atributo@; valor_1; valor_2; valor_x)</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation>[PRECAST] Permite saber cuántas piezas con un nombre específico contiene un elemento prefabricado.</translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation>Devuelve el texto del grupo cuyo intervalo de valores contiene el número.</translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation>Número de macros de abertura (opcional con condición).</translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation>Permite sumar varios valores</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objeto</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Oficio</translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation>Funciones</translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation>Uso</translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation>Nombre del objeto</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Fórmula</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Código</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
     </message>
 </context>
 </TS>

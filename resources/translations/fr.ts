@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -628,6 +714,313 @@
     </message>
     <message>
         <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2758,418 +3170,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quitter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Sve je u redu!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation>Formulu treba mijenjati izravno u Tarvelu</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Ova formula izgleda ispravno!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Ova formula je &apos;korisnička&apos; formula.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation>Da biste je promijenili, to morate učiniti u Tarvelu.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Završni radovi</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Vrsta završnih radova </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pod</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Podna letvica</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Vertikalna ploha (zid)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Dodatni materijali</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informacija / atribut koji se preuzima</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Slojevi za izračun</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Gornji</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Svi</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Napomene o završnim radovima</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Ako je odabrano više slojeva, oni se zbrajaju ili navode alfanumerički (znak razdjelnika &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -629,6 +715,313 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>Opća matematika</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Trigonometrija</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Jedinice i pretvorba kutova</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Analiza podataka i teksta</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Ostalo</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Funkcije Obj_</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Izračunava formulu na %1 te zbraja rezultate ili ih spaja s &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Apsolutna vrijednost</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Kvadratni korijen</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation>Kvadrat broja</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation>Prirodni logaritam (baza e)</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation>Dekadski logaritam (baza 10)</translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation>Eksponencijalna funkcija s bazom e</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Određuje predznak -&gt; vraća 1 ako je &gt;0 | 0 ako je jednako 0 | -1 ako je &lt;0</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation>Trigonometrijska funkcija sinus</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation>Trigonometrijska funkcija kosinus</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation>Trigonometrijska funkcija tangens</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation>Vraća arkus sinus, odnosno inverzni sinus broja</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation>Vraća arkus kosinus, odnosno inverzni kosinus broja</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation>Vraća arkus tangens, odnosno inverzni tangens broja</translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation>Vraća hiperbolni sinus broja</translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation>Vraća hiperbolni kosinus broja</translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation>Vraća hiperbolni tangens broja</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Zaokružuje na najbliži cijeli broj</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Zaokružuje na niži cijeli broj</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Zaokružuje na viši cijeli broj</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation>Radijani u stupnjeve</translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation>Stupnjevi u radijane</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation>Radijani u gradijane</translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation>Gradijani u radijane</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Prosjek (najviše) 10 argumenata odvojenih točkom sa zarezom</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Minimum (najviše) 10 argumenata odvojenih točkom sa zarezom</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Maksimum najviše 10 argumenata odvojenih točkom sa zarezom</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Binarna analiza</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Zaokružuje bilo koju brojčanu vrijednost na zadani broj decimala</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Filtrira više brojčanih vrijednosti atributa i vraća 0 ili 1.</translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation>Određuje bilo koje vrijednosti iz tekstova</translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Moja kuća ima 6 soba i 2 kupaonice&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation>Vraća zadani broj znakova niza od zadanog mjesta</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Moja kuća ima 6 soba i 2 kupaonice&quot; ; 15 ; 6) =&gt; 6 soba</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Daje oblikovani ispis vrijednosti</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Daje vrijednost atributa nadređenog objekta</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Daje vrijednost atributa podređenog objekta</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation>svim susjednim podnim površinama</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation>svim susjednim stropnim površinama</translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation>svim susjednim vertikalnim plohama</translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation>svim susjednim podnim letvicama</translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation>svim susjednim materijalima</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation>svim susjednim otvorima</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation>svim susjednim krovnim otvorima</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation>svim susjednim otvorima vrata</translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation>svim susjednim nišama</translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation>svim susjednim zidovima</translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation>svim susjednim prostorijama</translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation>svim susjednim stupovima</translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation>svim susjednim makroima prozora</translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation>svim susjednim makroima vrata</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation>svim susjednim krovnim prozorima</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation>svim susjednim prozorima</translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation>svim susjednim vratima</translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation>svim susjednim krovovima</translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation>svim susjednim slojevima krova</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Izračunava formulu na željenom topološkom objektu</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Daje elemente PARENT armature.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@atribut@; vrijednost_1; vrijednost_2; vrijednost_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation>[PRECAST] Daje koliko je dijelova određenog naziva sadržano u predgotovljenom elementu.</translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation>Vraća tekst skupine čiji raspon vrijednosti sadrži broj.</translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation>Broj makroa otvora (po izboru s uvjetom).</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Zbraja više vrijednosti</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Vrsta radova</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funkcije</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Upotreba</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Naziv objekta</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Šifra</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretraživanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2759,418 +3171,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Sve je u redu!</translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Formulu treba mijenjati izravno u Tarvelu</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Ova formula izgleda ispravno!</translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation>Ova formula je &apos;korisnička&apos; formula.</translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation>Da biste je promijenili, to morate učiniti u Tarvelu.</translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation>Završni radovi</translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation>Vrsta završnih radova </translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Pod</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Podna letvica</translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation>Vertikalna ploha (zid)</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Strop</translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation>Dodatni materijali</translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation>Informacija / atribut koji se preuzima</translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation>Slojevi za izračun</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Gornji</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Svi</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izlaz</translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation>Napomene o završnim radovima</translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation>Ako je odabrano više slojeva, oni se zbrajaju ili navode alfanumerički (znak razdjelnika &apos;/&apos;)</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation>Opća matematika</translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation>Trigonometrija</translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation>Jedinice i pretvorba kutova</translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation>Analiza podataka i teksta</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Ostalo</translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation>Funkcije Obj_</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation>Izračunava formulu na %1 te zbraja rezultate ili ih spaja s &apos;/&apos;</translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation>Apsolutna vrijednost</translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation>Kvadratni korijen</translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation>Kvadrat broja</translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation>Prirodni logaritam (baza e)</translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation>Dekadski logaritam (baza 10)</translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation>Eksponencijalna funkcija s bazom e</translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation>Određuje predznak -&gt; vraća 1 ako je &gt;0 | 0 ako je jednako 0 | -1 ako je &lt;0</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation>Trigonometrijska funkcija sinus</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation>Trigonometrijska funkcija kosinus</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation>Trigonometrijska funkcija tangens</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation>Vraća arkus sinus, odnosno inverzni sinus broja</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation>Vraća arkus kosinus, odnosno inverzni kosinus broja</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation>Vraća arkus tangens, odnosno inverzni tangens broja</translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation>Vraća hiperbolni sinus broja</translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation>Vraća hiperbolni kosinus broja</translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation>Vraća hiperbolni tangens broja</translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation>Zaokružuje na najbliži cijeli broj</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Zaokružuje na niži cijeli broj</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Zaokružuje na viši cijeli broj</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation>Radijani u stupnjeve</translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation>Stupnjevi u radijane</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation>Radijani u gradijane</translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation>Gradijani u radijane</translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Prosjek (najviše) 10 argumenata odvojenih točkom sa zarezom</translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Minimum (najviše) 10 argumenata odvojenih točkom sa zarezom</translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maksimum najviše 10 argumenata odvojenih točkom sa zarezom</translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation>Binarna analiza</translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation>Zaokružuje bilo koju brojčanu vrijednost na zadani broj decimala</translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation>Filtrira više brojčanih vrijednosti atributa i vraća 0 ili 1.</translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation>Određuje bilo koje vrijednosti iz tekstova</translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = &quot;Moja kuća ima 6 soba i 2 kupaonice&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation>Vraća zadani broj znakova niza od zadanog mjesta</translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID(&quot;Moja kuća ima 6 soba i 2 kupaonice&quot; ; 15 ; 6) =&gt; 6 soba</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation>Daje oblikovani ispis vrijednosti</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation>Daje vrijednost atributa nadređenog objekta</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Daje vrijednost atributa podređenog objekta</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation>svim susjednim podnim površinama</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation>svim susjednim stropnim površinama</translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation>svim susjednim vertikalnim plohama</translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation>svim susjednim podnim letvicama</translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation>svim susjednim materijalima</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation>svim susjednim otvorima</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation>svim susjednim krovnim otvorima</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation>svim susjednim otvorima vrata</translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation>svim susjednim nišama</translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation>svim susjednim zidovima</translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation>svim susjednim prostorijama</translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation>svim susjednim stupovima</translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation>svim susjednim makroima prozora</translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation>svim susjednim makroima vrata</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation>svim susjednim krovnim prozorima</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation>svim susjednim prozorima</translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation>svim susjednim vratima</translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation>svim susjednim krovovima</translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation>svim susjednim slojevima krova</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation>Izračunava formulu na željenom topološkom objektu</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation>[PRECAST] Daje elemente PARENT armature.</translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation>IMPRRE(@atribut@; vrijednost_1; vrijednost_2; vrijednost_x)</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation>[PRECAST] Daje koliko je dijelova određenog naziva sadržano u predgotovljenom elementu.</translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation>Vraća tekst skupine čiji raspon vrijednosti sadrži broj.</translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation>Broj makroa otvora (po izboru s uvjetom).</translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation>Zbraja više vrijednosti</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Vrsta radova</translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation>Funkcije</translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation>Upotreba</translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation>Naziv objekta</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Šifra</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Traži</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Obriši pretraživanje</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izlaz</translation>
     </message>
 </context>
 </TS>

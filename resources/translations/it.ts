@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Tutto a posto!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation>Formula da modificare direttamente in Tarvelo</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Questa formula sembra corretta!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Questa formula è una formula &apos;Utente&apos;.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation>Per modificarla occorre farlo in Tarvelo.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Finiture</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Tipo di finitura </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Battiscopa</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Parete verticale (muro)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Soffitto</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Materiali aggiuntivi</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informazione / attributo da leggere</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Strati da valutare</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Superiore</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Note sulle finiture</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Se sono selezionati più strati, vengono sommati o elencati in modo alfanumerico (separatore &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -629,6 +715,313 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>Matematica generale</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Trigonometria</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Unità e conversione degli angoli</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Analisi di dati e testo</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Altri</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Funzioni Obj_</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Valuta la formula su %1 e somma i risultati o li concatena con &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Valore assoluto</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Radice quadrata</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation>Quadrato di un numero</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation>Logaritmo naturale (base e)</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation>Logaritmo decimale (base 10)</translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation>Funzione esponenziale in base e</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Determina il segno -&gt; restituisce 1 se &gt;0 | 0 se uguale a 0 | -1 se &lt;0</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation>Funzione trigonometrica seno</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation>Funzione trigonometrica coseno</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation>Funzione trigonometrica tangente</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation>Restituisce l’arcoseno, o seno inverso, di un numero</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation>Restituisce l’arcocoseno, o coseno inverso, di un numero</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation>Restituisce l’arcotangente, o tangente inversa, di un numero</translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation>Restituisce il seno iperbolico di un numero</translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation>Restituisce il coseno iperbolico di un numero</translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation>Restituisce la tangente iperbolica di un numero</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Arrotonda all&apos;intero più vicino</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Arrotonda all&apos;intero inferiore</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Arrotonda all&apos;intero superiore</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation>Radianti in gradi</translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation>Gradi in radianti</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation>Radianti in gradi centesimali</translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation>Gradi centesimali in radianti</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Media di (al massimo) 10 argomenti separati da punto e virgola</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Minimo di (al massimo) 10 argomenti separati da punto e virgola</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Massimo di al massimo 10 argomenti separati da punto e virgola</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Analisi binaria</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Arrotonda un valore numerico qualsiasi al numero di decimali indicato</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Filtra più valori numerici di un attributo e restituisce 0 o 1.</translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation>Ricava valori qualsiasi da testi</translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;La mia casa ha 6 camere e 2 bagni&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation>Restituisce un numero dato di caratteri di una stringa a partire da una posizione data</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;La mia casa ha 6 camere e 2 bagni&quot; ; 16 ; 8) =&gt; 6 camere</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Permette di ottenere l&apos;output formattato dei valori</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Permette di ottenere il valore dell&apos;attributo del padre dell&apos;oggetto</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Permette di ottenere il valore dell&apos;attributo del figlio dell&apos;oggetto</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation>tutte le superfici di pavimento adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation>tutte le superfici di soffitto adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation>tutte le facce verticali adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation>tutti i battiscopa adiacenti</translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation>tutti i materiali adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation>tutte le aperture adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation>tutte le aperture di copertura adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation>tutte le aperture di porta adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation>tutte le nicchie adiacenti</translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation>tutti i muri adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation>tutti i locali adiacenti</translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation>tutti i pilastri adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation>tutte le macro di finestra adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation>tutte le macro di porta adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation>tutte le finestre da tetto adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation>tutte le finestre adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation>tutte le porte adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation>tutte le coperture adiacenti</translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation>tutti gli strati di copertura adiacenti</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Valuta la formula sull&apos;oggetto topologico desiderato</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Permette di ottenere gli elementi PARENT di un&apos;armatura.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@attributo@; valore_1; valore_2; valore_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation>[PRECAST] Permette di sapere quanti pezzi con un nome specifico sono inclusi in un elemento prefabbricato.</translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation>Restituisce il testo del gruppo il cui intervallo di valori comprende il numero.</translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation>Numero di macro di apertura (facoltativo con condizione).</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Permette di sommare più valori</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funzioni</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Nome oggetto</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2759,418 +3171,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Tutto a posto!</translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Formula da modificare direttamente in Tarvelo</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Questa formula sembra corretta!</translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation>Questa formula è una formula &apos;Utente&apos;.</translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation>Per modificarla occorre farlo in Tarvelo.</translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation>Finiture</translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation>Tipo di finitura </translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Pavimento</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Battiscopa</translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation>Parete verticale (muro)</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Soffitto</translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation>Materiali aggiuntivi</translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation>Informazione / attributo da leggere</translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation>Strati da valutare</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Superiore</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Tutti</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation>Note sulle finiture</translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation>Se sono selezionati più strati, vengono sommati o elencati in modo alfanumerico (separatore &apos;/&apos;)</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation>Matematica generale</translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation>Trigonometria</translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation>Unità e conversione degli angoli</translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation>Analisi di dati e testo</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Altri</translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation>Funzioni Obj_</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation>Valuta la formula su %1 e somma i risultati o li concatena con &apos;/&apos;</translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation>Valore assoluto</translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation>Radice quadrata</translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation>Quadrato di un numero</translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation>Logaritmo naturale (base e)</translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation>Logaritmo decimale (base 10)</translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation>Funzione esponenziale in base e</translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation>Determina il segno -&gt; restituisce 1 se &gt;0 | 0 se uguale a 0 | -1 se &lt;0</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation>Funzione trigonometrica seno</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation>Funzione trigonometrica coseno</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation>Funzione trigonometrica tangente</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation>Restituisce l’arcoseno, o seno inverso, di un numero</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation>Restituisce l’arcocoseno, o coseno inverso, di un numero</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation>Restituisce l’arcotangente, o tangente inversa, di un numero</translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation>Restituisce il seno iperbolico di un numero</translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation>Restituisce il coseno iperbolico di un numero</translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation>Restituisce la tangente iperbolica di un numero</translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation>Arrotonda all&apos;intero più vicino</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Arrotonda all&apos;intero inferiore</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Arrotonda all&apos;intero superiore</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation>Radianti in gradi</translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation>Gradi in radianti</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation>Radianti in gradi centesimali</translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation>Gradi centesimali in radianti</translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Media di (al massimo) 10 argomenti separati da punto e virgola</translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Minimo di (al massimo) 10 argomenti separati da punto e virgola</translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Massimo di al massimo 10 argomenti separati da punto e virgola</translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation>Analisi binaria</translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation>Arrotonda un valore numerico qualsiasi al numero di decimali indicato</translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation>Filtra più valori numerici di un attributo e restituisce 0 o 1.</translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation>Ricava valori qualsiasi da testi</translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = &quot;La mia casa ha 6 camere e 2 bagni&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation>Restituisce un numero dato di caratteri di una stringa a partire da una posizione data</translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID(&quot;La mia casa ha 6 camere e 2 bagni&quot; ; 16 ; 8) =&gt; 6 camere</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation>Permette di ottenere l&apos;output formattato dei valori</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation>Permette di ottenere il valore dell&apos;attributo del padre dell&apos;oggetto</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Permette di ottenere il valore dell&apos;attributo del figlio dell&apos;oggetto</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation>tutte le superfici di pavimento adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation>tutte le superfici di soffitto adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation>tutte le facce verticali adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation>tutti i battiscopa adiacenti</translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation>tutti i materiali adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation>tutte le aperture adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation>tutte le aperture di copertura adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation>tutte le aperture di porta adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation>tutte le nicchie adiacenti</translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation>tutti i muri adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation>tutti i locali adiacenti</translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation>tutti i pilastri adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation>tutte le macro di finestra adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation>tutte le macro di porta adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation>tutte le finestre da tetto adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation>tutte le finestre adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation>tutte le porte adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation>tutte le coperture adiacenti</translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation>tutti gli strati di copertura adiacenti</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation>Valuta la formula sull&apos;oggetto topologico desiderato</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation>[PRECAST] Permette di ottenere gli elementi PARENT di un&apos;armatura.</translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation>IMPRRE(@attributo@; valore_1; valore_2; valore_x)</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation>[PRECAST] Permette di sapere quanti pezzi con un nome specifico sono inclusi in un elemento prefabbricato.</translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation>Restituisce il testo del gruppo il cui intervallo di valori comprende il numero.</translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation>Numero di macro di apertura (facoltativo con condizione).</translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation>Permette di sommare più valori</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Oggetto</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Categoria di lavoro</translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation>Funzioni</translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation>Uso</translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation>Nome oggetto</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Codice</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Cancella la ricerca</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Totul este în regulă!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation>Formula trebuie modificată direct din Tarvelo</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Această formulă pare corectă!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Această formulă este o formulă &apos;Utilizator&apos;.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation>Pentru a o modifica, trebuie să o faceți din Tarvelo.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Finisaje</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Tip de finisaj </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pardoseală</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Plintă</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Suprafață verticală (perete)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Tavan</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Materiale suplimentare</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informație / atribut de preluat</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Straturi de evaluat</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Observații privind finisajele</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Dacă sunt selectate mai multe straturi, acestea sunt adunate sau listate alfanumeric (separator &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -629,6 +715,313 @@
     <message>
         <source>Non</source>
         <translation>Nu</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>Matematică generală</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Trigonometrie</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Unități și conversia unghiurilor</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Analiza datelor și a textului</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Altele</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Funcții Obj_</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluează formula pe %1 și adună rezultatele sau le concatenează cu &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Valoare absolută</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Rădăcină pătrată</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation>Pătratul unui număr</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation>Logaritm natural (baza e)</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation>Logaritm zecimal (baza 10)</translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation>Funcție exponențială cu baza e</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Determină semnul -&gt; returnează 1 dacă &gt;0 | 0 dacă este egal cu 0 | -1 dacă &lt;0</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation>Funcția trigonometrică sinus</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation>Funcția trigonometrică cosinus</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation>Funcția trigonometrică tangentă</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation>Returnează arcsinusul, sau sinusul invers, al unui număr</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation>Returnează arccosinusul, sau cosinusul invers, al unui număr</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation>Returnează arctangenta, sau tangenta inversă, a unui număr</translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation>Returnează sinusul hiperbolic al unui număr</translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation>Returnează cosinusul hiperbolic al unui număr</translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation>Returnează tangenta hiperbolică a unui număr</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Rotunjește la cel mai apropiat număr întreg</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Rotunjește la întregul inferior</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Rotunjește la întregul superior</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation>Radiani în grade</translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation>Grade în radiani</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation>Radiani în grade centesimale</translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation>Grade centesimale în radiani</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Media a (cel mult) 10 argumente separate prin punct și virgulă</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Minimul a (cel mult) 10 argumente separate prin punct și virgulă</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Maximul a cel mult 10 argumente separate prin punct și virgulă</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Analiză binară</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Rotunjește orice valoare numerică la numărul de zecimale specificat</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Filtrează mai multe valori numerice ale unui atribut și returnează 0 sau 1.</translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation>Determină valori oarecare din texte</translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Casa mea are 6 dormitoare și 2 băi&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation>Returnează un număr dat de caractere dintr-un șir începând de la o poziție dată</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Casa mea are 6 dormitoare și 2 băi&quot; ; 14 ; 12) =&gt; 6 dormitoare</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Permite obținerea ieșirii formatate a valorilor</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Permite obținerea valorii atributului părintelui obiectului</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Permite obținerea valorii atributului copilului obiectului</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation>toate suprafețele de pardoseală adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation>toate suprafețele de tavan adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation>toate fețele verticale adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation>toate plintele adiacente</translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation>toate materialele adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation>toate golurile adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation>toate golurile de acoperiș adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation>toate golurile de ușă adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation>toate nișele adiacente</translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation>toți pereții adiacenți</translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation>toate încăperile adiacente</translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation>toți stâlpii adiacenți</translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation>toate macrourile de fereastră adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation>toate macrourile de ușă adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation>toate ferestrele de acoperiș adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation>toate ferestrele adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation>toate ușile adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation>toate acoperișurile adiacente</translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation>toate straturile de acoperiș adiacente</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Evaluează formula pe obiectul topologic dorit</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Permite obținerea elementelor PARENT ale unei armături.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@atribut@; valoare_1; valoare_2; valoare_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation>[PRECAST] Permite aflarea numărului de piese cu un nume anume incluse într-un element prefabricat.</translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation>Returnează textul grupului al cărui interval de valori conține numărul.</translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation>Numărul de macrouri de gol (opțional cu condiție).</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Permite însumarea mai multor valori</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Obiect</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Meserie</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funcții</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilizare</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Nume obiect</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Cod</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Ștergere căutare</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2759,418 +3171,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Totul este în regulă!</translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Formula trebuie modificată direct din Tarvelo</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Această formulă pare corectă!</translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation>Această formulă este o formulă &apos;Utilizator&apos;.</translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation>Pentru a o modifica, trebuie să o faceți din Tarvelo.</translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation>Finisaje</translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation>Tip de finisaj </translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Pardoseală</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Plintă</translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation>Suprafață verticală (perete)</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Tavan</translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation>Materiale suplimentare</translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation>Informație / atribut de preluat</translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation>Straturi de evaluat</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Superior</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Toate</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ieșire</translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation>Observații privind finisajele</translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation>Dacă sunt selectate mai multe straturi, acestea sunt adunate sau listate alfanumeric (separator &apos;/&apos;)</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation>Matematică generală</translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation>Trigonometrie</translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation>Unități și conversia unghiurilor</translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation>Analiza datelor și a textului</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Altele</translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation>Funcții Obj_</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation>Evaluează formula pe %1 și adună rezultatele sau le concatenează cu &apos;/&apos;</translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation>Valoare absolută</translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation>Rădăcină pătrată</translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation>Pătratul unui număr</translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation>Logaritm natural (baza e)</translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation>Logaritm zecimal (baza 10)</translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation>Funcție exponențială cu baza e</translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation>Determină semnul -&gt; returnează 1 dacă &gt;0 | 0 dacă este egal cu 0 | -1 dacă &lt;0</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation>Funcția trigonometrică sinus</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation>Funcția trigonometrică cosinus</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation>Funcția trigonometrică tangentă</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation>Returnează arcsinusul, sau sinusul invers, al unui număr</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation>Returnează arccosinusul, sau cosinusul invers, al unui număr</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation>Returnează arctangenta, sau tangenta inversă, a unui număr</translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation>Returnează sinusul hiperbolic al unui număr</translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation>Returnează cosinusul hiperbolic al unui număr</translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation>Returnează tangenta hiperbolică a unui număr</translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation>Rotunjește la cel mai apropiat număr întreg</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Rotunjește la întregul inferior</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Rotunjește la întregul superior</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation>Radiani în grade</translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation>Grade în radiani</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation>Radiani în grade centesimale</translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation>Grade centesimale în radiani</translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Media a (cel mult) 10 argumente separate prin punct și virgulă</translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Minimul a (cel mult) 10 argumente separate prin punct și virgulă</translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maximul a cel mult 10 argumente separate prin punct și virgulă</translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation>Analiză binară</translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation>Rotunjește orice valoare numerică la numărul de zecimale specificat</translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation>Filtrează mai multe valori numerice ale unui atribut și returnează 0 sau 1.</translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation>Determină valori oarecare din texte</translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = &quot;Casa mea are 6 dormitoare și 2 băi&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation>Returnează un număr dat de caractere dintr-un șir începând de la o poziție dată</translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID(&quot;Casa mea are 6 dormitoare și 2 băi&quot; ; 14 ; 12) =&gt; 6 dormitoare</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation>Permite obținerea ieșirii formatate a valorilor</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation>Permite obținerea valorii atributului părintelui obiectului</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Permite obținerea valorii atributului copilului obiectului</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation>toate suprafețele de pardoseală adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation>toate suprafețele de tavan adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation>toate fețele verticale adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation>toate plintele adiacente</translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation>toate materialele adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation>toate golurile adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation>toate golurile de acoperiș adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation>toate golurile de ușă adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation>toate nișele adiacente</translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation>toți pereții adiacenți</translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation>toate încăperile adiacente</translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation>toți stâlpii adiacenți</translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation>toate macrourile de fereastră adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation>toate macrourile de ușă adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation>toate ferestrele de acoperiș adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation>toate ferestrele adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation>toate ușile adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation>toate acoperișurile adiacente</translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation>toate straturile de acoperiș adiacente</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation>Evaluează formula pe obiectul topologic dorit</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation>[PRECAST] Permite obținerea elementelor PARENT ale unei armături.</translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation>IMPRRE(@atribut@; valoare_1; valoare_2; valoare_x)</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation>[PRECAST] Permite aflarea numărului de piese cu un nume anume incluse într-un element prefabricat.</translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation>Returnează textul grupului al cărui interval de valori conține numărul.</translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation>Numărul de macrouri de gol (opțional cu condiție).</translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation>Permite însumarea mai multor valori</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Obiect</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Meserie</translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation>Funcții</translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation>Utilizare</translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation>Nume obiect</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formulă</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Cod</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Căutare</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Ștergere căutare</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ieșire</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Всё в порядке!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation>Формулу следует изменять непосредственно в Tarvelo</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Эта формула выглядит правильной!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Эта формула является формулой &apos;Пользователь&apos;.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation>Чтобы изменить её, это нужно сделать в Tarvelo.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Отделочные работы</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Тип отделки </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Плинтус</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Вертикальная поверхность (стена)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Потолок</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Дополнительные материалы</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Информация / считываемый атрибут</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Оцениваемые слои</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Верхний</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Замечания об отделочных работах</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Если выбрано несколько слоёв, они суммируются или перечисляются в алфавитно-цифровом порядке (разделитель &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -629,6 +715,313 @@
     <message>
         <source>Non</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>Общая математика</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Тригонометрия</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Единицы и преобразование углов</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Анализ данных и текста</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Прочие</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Функции Obj_</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Вычисляет формулу на %1 и суммирует результаты или объединяет их через &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Абсолютное значение</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Квадратный корень</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation>Квадрат числа</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation>Натуральный логарифм (основание e)</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation>Десятичный логарифм (основание 10)</translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation>Экспоненциальная функция по основанию e</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Определяет знак -&gt; возвращает 1 если &gt;0 | 0 если равно 0 | -1 если &lt;0</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation>Тригонометрическая функция синус</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation>Тригонометрическая функция косинус</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation>Тригонометрическая функция тангенс</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation>Возвращает арксинус (обратный синус) числа</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation>Возвращает арккосинус (обратный косинус) числа</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation>Возвращает арктангенс (обратный тангенс) числа</translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation>Возвращает гиперболический синус числа</translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation>Возвращает гиперболический косинус числа</translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation>Возвращает гиперболический тангенс числа</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Округляет до ближайшего целого</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Округляет до меньшего целого</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Округляет до большего целого</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation>Радианы в градусы</translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation>Градусы в радианы</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation>Радианы в грады</translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation>Грады в радианы</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Среднее (не более) 10 аргументов, разделённых точкой с запятой</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Минимум (не более) 10 аргументов, разделённых точкой с запятой</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Максимум не более 10 аргументов, разделённых точкой с запятой</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Двоичный анализ</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Округляет любое числовое значение до указанного числа знаков после запятой</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Фильтрует несколько числовых значений атрибута и возвращает 0 или 1.</translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation>Извлекает произвольные значения из текстов</translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;В моём доме 6 спален и 2 ванные&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation>Возвращает заданное число символов строки, начиная с заданной позиции</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;В моём доме 6 спален и 2 ванные&quot; ; 13 ; 8) =&gt; 6 спален</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Позволяет получить форматированный вывод значений</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Позволяет получить значение атрибута родителя объекта</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Позволяет получить значение атрибута дочернего объекта</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation>всех смежных поверхностях пола</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation>всех смежных поверхностях потолка</translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation>всех смежных вертикальных поверхностях</translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation>всех смежных плинтусах</translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation>всех смежных материалах</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation>всех смежных проёмах</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation>всех смежных проёмах кровли</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation>всех смежных дверных проёмах</translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation>всех смежных нишах</translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation>всех смежных стенах</translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation>всех смежных помещениях</translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation>всех смежных колоннах</translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation>всех смежных макросах окон</translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation>всех смежных макросах дверей</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation>всех смежных мансардных окнах</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation>всех смежных окнах</translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation>всех смежных дверях</translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation>всех смежных кровлях</translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation>всех смежных слоях кровли</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Вычисляет формулу для нужного топологического объекта</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Позволяет получить элементы PARENT арматуры.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@атрибут@; значение_1; значение_2; значение_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation>[PRECAST] Позволяет узнать, сколько деталей с заданным именем входит в сборный элемент.</translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation>Возвращает текст группы, диапазон значений которой содержит число.</translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation>Количество макросов проёмов (необязательно с условием).</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Позволяет суммировать несколько значений</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Вид работ</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Функции</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Имя объекта</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2759,418 +3171,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Всё в порядке!</translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Формулу следует изменять непосредственно в Tarvelo</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Эта формула выглядит правильной!</translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation>Эта формула является формулой &apos;Пользователь&apos;.</translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation>Чтобы изменить её, это нужно сделать в Tarvelo.</translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation>Отделочные работы</translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation>Тип отделки </translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Пол</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Плинтус</translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation>Вертикальная поверхность (стена)</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Потолок</translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation>Дополнительные материалы</translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation>Информация / считываемый атрибут</translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation>Оцениваемые слои</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Верхний</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Все</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation>Замечания об отделочных работах</translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation>Если выбрано несколько слоёв, они суммируются или перечисляются в алфавитно-цифровом порядке (разделитель &apos;/&apos;)</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation>Общая математика</translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation>Тригонометрия</translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation>Единицы и преобразование углов</translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation>Анализ данных и текста</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Прочие</translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation>Функции Obj_</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation>Вычисляет формулу на %1 и суммирует результаты или объединяет их через &apos;/&apos;</translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation>Абсолютное значение</translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation>Квадратный корень</translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation>Квадрат числа</translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation>Натуральный логарифм (основание e)</translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation>Десятичный логарифм (основание 10)</translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation>Экспоненциальная функция по основанию e</translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation>Определяет знак -&gt; возвращает 1 если &gt;0 | 0 если равно 0 | -1 если &lt;0</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation>Тригонометрическая функция синус</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation>Тригонометрическая функция косинус</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation>Тригонометрическая функция тангенс</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation>Возвращает арксинус (обратный синус) числа</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation>Возвращает арккосинус (обратный косинус) числа</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation>Возвращает арктангенс (обратный тангенс) числа</translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation>Возвращает гиперболический синус числа</translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation>Возвращает гиперболический косинус числа</translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation>Возвращает гиперболический тангенс числа</translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation>Округляет до ближайшего целого</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Округляет до меньшего целого</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Округляет до большего целого</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation>Радианы в градусы</translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation>Градусы в радианы</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation>Радианы в грады</translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation>Грады в радианы</translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Среднее (не более) 10 аргументов, разделённых точкой с запятой</translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Минимум (не более) 10 аргументов, разделённых точкой с запятой</translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Максимум не более 10 аргументов, разделённых точкой с запятой</translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation>Двоичный анализ</translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation>Округляет любое числовое значение до указанного числа знаков после запятой</translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation>Фильтрует несколько числовых значений атрибута и возвращает 0 или 1.</translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation>Извлекает произвольные значения из текстов</translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = &quot;В моём доме 6 спален и 2 ванные&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation>Возвращает заданное число символов строки, начиная с заданной позиции</translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID(&quot;В моём доме 6 спален и 2 ванные&quot; ; 13 ; 8) =&gt; 6 спален</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation>Позволяет получить форматированный вывод значений</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation>Позволяет получить значение атрибута родителя объекта</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Позволяет получить значение атрибута дочернего объекта</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation>всех смежных поверхностях пола</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation>всех смежных поверхностях потолка</translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation>всех смежных вертикальных поверхностях</translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation>всех смежных плинтусах</translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation>всех смежных материалах</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation>всех смежных проёмах</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation>всех смежных проёмах кровли</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation>всех смежных дверных проёмах</translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation>всех смежных нишах</translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation>всех смежных стенах</translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation>всех смежных помещениях</translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation>всех смежных колоннах</translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation>всех смежных макросах окон</translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation>всех смежных макросах дверей</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation>всех смежных мансардных окнах</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation>всех смежных окнах</translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation>всех смежных дверях</translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation>всех смежных кровлях</translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation>всех смежных слоях кровли</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation>Вычисляет формулу для нужного топологического объекта</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation>[PRECAST] Позволяет получить элементы PARENT арматуры.</translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation>IMPRRE(@атрибут@; значение_1; значение_2; значение_x)</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation>[PRECAST] Позволяет узнать, сколько деталей с заданным именем входит в сборный элемент.</translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation>Возвращает текст группы, диапазон значений которой содержит число.</translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation>Количество макросов проёмов (необязательно с условием).</translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation>Позволяет суммировать несколько значений</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Объект</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Вид работ</translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation>Функции</translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation>Назначение</translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation>Имя объекта</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Формула</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Код</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Všetko je v poriadku!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation>Vzorec treba upraviť priamo v Tarvele</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Tento vzorec sa zdá byť správny!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Tento vzorec je &apos;používateľský&apos; vzorec.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation>Ak ho chcete zmeniť, musíte to urobiť v Tarvele.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Dokončovacie práce</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Typ dokončovacích prác </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Podlaha</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Soklová lišta</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Zvislá plocha (stena)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Doplnkové materiály</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informácia / atribút na načítanie</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Vrstvy na vyhodnotenie</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Horná</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Všetky</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Poznámky k dokončovacím prácam</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Pri výbere viacerých vrstiev sa sčítajú alebo vypíšu alfanumericky (oddeľovač &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -629,6 +715,313 @@
     <message>
         <source>Non</source>
         <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>Všeobecná matematika</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Trigonometria</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Jednotky a prevod uhlov</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Analýza údajov a textu</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Ostatné</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Funkcie Obj_</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Vyhodnotí vzorec na %1 a výsledky sčíta alebo spojí pomocou &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Absolútna hodnota</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Druhá odmocnina</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation>Druhá mocnina čísla</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation>Prirodzený logaritmus (základ e)</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation>Dekadický logaritmus (základ 10)</translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation>Exponenciálna funkcia so základom e</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Určí znamienko -&gt; vráti 1 ak &gt;0 | 0 ak sa rovná 0 | -1 ak &lt;0</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation>Goniometrická funkcia sínus</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation>Goniometrická funkcia kosínus</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation>Goniometrická funkcia tangens</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation>Vráti arkussínus, čiže inverzný sínus čísla</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation>Vráti arkuskosínus, čiže inverzný kosínus čísla</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation>Vráti arkustangens, čiže inverzný tangens čísla</translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation>Vráti hyperbolický sínus čísla</translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation>Vráti hyperbolický kosínus čísla</translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation>Vráti hyperbolický tangens čísla</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Zaokrúhli na najbližšie celé číslo</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Zaokrúhli nadol na celé číslo</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Zaokrúhli nahor na celé číslo</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation>Radiány na stupne</translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation>Stupne na radiány</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation>Radiány na grady</translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation>Grady na radiány</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Priemer (najviac) 10 argumentov oddelených bodkočiarkami</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Minimum (najviac) 10 argumentov oddelených bodkočiarkami</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Maximum najviac 10 argumentov oddelených bodkočiarkami</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Binárna analýza</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Zaokrúhli ľubovoľnú číselnú hodnotu na zadaný počet desatinných miest</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Filtruje niekoľko číselných hodnôt atribútu a vráti 0 alebo 1.</translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation>Zistí ľubovoľné hodnoty z textov</translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Môj dom má 6 spální a 2 kúpeľne&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation>Vráti zadaný počet znakov reťazca od zadanej pozície</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Môj dom má 6 spální a 2 kúpeľne&quot; ; 12 ; 8) =&gt; 6 spální</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Umožňuje získať formátovaný výstup hodnôt</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Umožňuje získať hodnotu atribútu nadradeného objektu</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Umožňuje získať hodnotu atribútu podradeného objektu</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation>všetkých susedných podlahových plochách</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation>všetkých susedných stropných plochách</translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation>všetkých susedných zvislých plochách</translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation>všetkých susedných soklových lištách</translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation>všetkých susedných materiáloch</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation>všetkých susedných otvoroch</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation>všetkých susedných strešných otvoroch</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation>všetkých susedných dverových otvoroch</translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation>všetkých susedných nikách</translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation>všetkých susedných stenách</translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation>všetkých susedných miestnostiach</translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation>všetkých susedných stĺpoch</translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation>všetkých susedných makrách okien</translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation>všetkých susedných makrách dverí</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation>všetkých susedných strešných oknách</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation>všetkých susedných oknách</translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation>všetkých susedných dverách</translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation>všetkých susedných strechách</translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation>všetkých susedných vrstvách striech</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Vyhodnotí vzorec na požadovanom topologickom objekte</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Umožňuje získať prvky PARENT výstuže.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@atribút@; hodnota_1; hodnota_2; hodnota_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation>[PRECAST] Umožňuje zistiť, koľko dielov s daným názvom obsahuje prefabrikovaný prvok.</translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation>Vráti text skupiny, ktorej rozsah hodnôt obsahuje číslo.</translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation>Počet makier otvorov (voliteľne s podmienkou).</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Umožňuje sčítať niekoľko hodnôt</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Remeslo</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funkcie</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Použitie</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Názov objektu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať hľadanie</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2759,418 +3171,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Všetko je v poriadku!</translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Vzorec treba upraviť priamo v Tarvele</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Tento vzorec sa zdá byť správny!</translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation>Tento vzorec je &apos;používateľský&apos; vzorec.</translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation>Ak ho chcete zmeniť, musíte to urobiť v Tarvele.</translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation>Dokončovacie práce</translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation>Typ dokončovacích prác </translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Podlaha</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Soklová lišta</translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation>Zvislá plocha (stena)</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Strop</translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation>Doplnkové materiály</translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation>Informácia / atribút na načítanie</translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation>Vrstvy na vyhodnotenie</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Horná</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Všetky</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončiť</translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation>Poznámky k dokončovacím prácam</translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation>Pri výbere viacerých vrstiev sa sčítajú alebo vypíšu alfanumericky (oddeľovač &apos;/&apos;)</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation>Všeobecná matematika</translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation>Trigonometria</translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation>Jednotky a prevod uhlov</translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation>Analýza údajov a textu</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Ostatné</translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation>Funkcie Obj_</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation>Vyhodnotí vzorec na %1 a výsledky sčíta alebo spojí pomocou &apos;/&apos;</translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation>Absolútna hodnota</translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation>Druhá odmocnina</translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation>Druhá mocnina čísla</translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation>Prirodzený logaritmus (základ e)</translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation>Dekadický logaritmus (základ 10)</translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation>Exponenciálna funkcia so základom e</translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation>Určí znamienko -&gt; vráti 1 ak &gt;0 | 0 ak sa rovná 0 | -1 ak &lt;0</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation>Goniometrická funkcia sínus</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation>Goniometrická funkcia kosínus</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation>Goniometrická funkcia tangens</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation>Vráti arkussínus, čiže inverzný sínus čísla</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation>Vráti arkuskosínus, čiže inverzný kosínus čísla</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation>Vráti arkustangens, čiže inverzný tangens čísla</translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation>Vráti hyperbolický sínus čísla</translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation>Vráti hyperbolický kosínus čísla</translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation>Vráti hyperbolický tangens čísla</translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation>Zaokrúhli na najbližšie celé číslo</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Zaokrúhli nadol na celé číslo</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Zaokrúhli nahor na celé číslo</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation>Radiány na stupne</translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation>Stupne na radiány</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation>Radiány na grady</translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation>Grady na radiány</translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Priemer (najviac) 10 argumentov oddelených bodkočiarkami</translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Minimum (najviac) 10 argumentov oddelených bodkočiarkami</translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maximum najviac 10 argumentov oddelených bodkočiarkami</translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation>Binárna analýza</translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation>Zaokrúhli ľubovoľnú číselnú hodnotu na zadaný počet desatinných miest</translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation>Filtruje niekoľko číselných hodnôt atribútu a vráti 0 alebo 1.</translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation>Zistí ľubovoľné hodnoty z textov</translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = &quot;Môj dom má 6 spální a 2 kúpeľne&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation>Vráti zadaný počet znakov reťazca od zadanej pozície</translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID(&quot;Môj dom má 6 spální a 2 kúpeľne&quot; ; 12 ; 8) =&gt; 6 spální</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation>Umožňuje získať formátovaný výstup hodnôt</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation>Umožňuje získať hodnotu atribútu nadradeného objektu</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Umožňuje získať hodnotu atribútu podradeného objektu</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation>všetkých susedných podlahových plochách</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation>všetkých susedných stropných plochách</translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation>všetkých susedných zvislých plochách</translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation>všetkých susedných soklových lištách</translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation>všetkých susedných materiáloch</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation>všetkých susedných otvoroch</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation>všetkých susedných strešných otvoroch</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation>všetkých susedných dverových otvoroch</translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation>všetkých susedných nikách</translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation>všetkých susedných stenách</translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation>všetkých susedných miestnostiach</translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation>všetkých susedných stĺpoch</translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation>všetkých susedných makrách okien</translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation>všetkých susedných makrách dverí</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation>všetkých susedných strešných oknách</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation>všetkých susedných oknách</translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation>všetkých susedných dverách</translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation>všetkých susedných strechách</translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation>všetkých susedných vrstvách striech</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation>Vyhodnotí vzorec na požadovanom topologickom objekte</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation>[PRECAST] Umožňuje získať prvky PARENT výstuže.</translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation>IMPRRE(@atribút@; hodnota_1; hodnota_2; hodnota_x)</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation>[PRECAST] Umožňuje zistiť, koľko dielov s daným názvom obsahuje prefabrikovaný prvok.</translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation>Vráti text skupiny, ktorej rozsah hodnôt obsahuje číslo.</translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation>Počet makier otvorov (voliteľne s podmienkou).</translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation>Umožňuje sčítať niekoľko hodnôt</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Remeslo</translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation>Funkcie</translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation>Použitie</translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation>Názov objektu</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Kód</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazať hľadanie</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončiť</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>BoutonVerif</name>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vse je v redu!</translation>
+    </message>
+    <message>
+        <source>Formule à modifier directement depuis Tarvelo</source>
+        <translation>Formulo je treba urediti neposredno v Tarvelu</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Ta formula je videti pravilna!</translation>
+    </message>
+    <message>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Ta formula je &apos;uporabniška&apos; formula.</translation>
+    </message>
+    <message>
+        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation>Če jo želite spremeniti, morate to storiti v Tarvelu.</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -562,6 +585,69 @@
     </message>
 </context>
 <context>
+    <name>Finishing</name>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Zaključna dela</translation>
+    </message>
+    <message>
+        <source>Type Second-Œuvre </source>
+        <translation>Vrsta zaključnih del </translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Tla</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Obroba</translation>
+    </message>
+    <message>
+        <source>Paroi verticale (mur)</source>
+        <translation>Navpična ploskev (stena)</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Matériaux supplémentaires</source>
+        <translation>Dodatni materiali</translation>
+    </message>
+    <message>
+        <source>Information / Attribut à récupérer</source>
+        <translation>Informacija / atribut za branje</translation>
+    </message>
+    <message>
+        <source>Couches à évaluer</source>
+        <translation>Sloji za vrednotenje</translation>
+    </message>
+    <message>
+        <source>Supérieure</source>
+        <translation>Zgornji</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Vsi</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Remarques sur le second-œuvre</source>
+        <translation>Opombe o zaključnih delih</translation>
+    </message>
+    <message>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Če je izbranih več slojev, se seštejejo ali navedejo alfanumerično (ločilo &apos;/&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Formatting</name>
     <message>
         <source>Format</source>
@@ -629,6 +715,313 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaTool</name>
+    <message>
+        <source>Mathématiques Générales</source>
+        <translation>Splošna matematika</translation>
+    </message>
+    <message>
+        <source>Trigonométrie</source>
+        <translation>Trigonometrija</translation>
+    </message>
+    <message>
+        <source>Unités et Conversion d&apos;Angles</source>
+        <translation>Enote in pretvorba kotov</translation>
+    </message>
+    <message>
+        <source>Analyse de Données et Texte</source>
+        <translation>Analiza podatkov in besedila</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Drugo</translation>
+    </message>
+    <message>
+        <source>Fonctions Obj_</source>
+        <translation>Funkcije Obj_</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Ovrednoti formulo na %1 in rezultate sešteje ali jih združi z &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>Valeur absolue</source>
+        <translation>Absolutna vrednost</translation>
+    </message>
+    <message>
+        <source>Racine carrée</source>
+        <translation>Kvadratni koren</translation>
+    </message>
+    <message>
+        <source>Carré d&apos;un nombre</source>
+        <translation>Kvadrat števila</translation>
+    </message>
+    <message>
+        <source>Logarithme népérien (base e)</source>
+        <translation>Naravni logaritem (osnova e)</translation>
+    </message>
+    <message>
+        <source>Logarithme décimal (base 10)</source>
+        <translation>Desetiški logaritem (osnova 10)</translation>
+    </message>
+    <message>
+        <source>Fonction exponentielle de base e</source>
+        <translation>Eksponentna funkcija z osnovo e</translation>
+    </message>
+    <message>
+        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
+        <translation>Določi predznak -&gt; vrne 1 če &gt;0 | 0 če je enako 0 | -1 če &lt;0</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique sinus</source>
+        <translation>Trigonometrična funkcija sinus</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique cosinus</source>
+        <translation>Trigonometrična funkcija kosinus</translation>
+    </message>
+    <message>
+        <source>Fonction trigonométrique tangente</source>
+        <translation>Trigonometrična funkcija tangens</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
+        <translation>Vrne arkus sinus oziroma inverzni sinus števila</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
+        <translation>Vrne arkus kosinus oziroma inverzni kosinus števila</translation>
+    </message>
+    <message>
+        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
+        <translation>Vrne arkus tangens oziroma inverzni tangens števila</translation>
+    </message>
+    <message>
+        <source>Renvoie le sinus hyperbolique d’un nombre</source>
+        <translation>Vrne hiperbolični sinus števila</translation>
+    </message>
+    <message>
+        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
+        <translation>Vrne hiperbolični kosinus števila</translation>
+    </message>
+    <message>
+        <source>Renvoie la tangente hyperbolique d’un nombre</source>
+        <translation>Vrne hiperbolični tangens števila</translation>
+    </message>
+    <message>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Zaokroži na najbližje celo število</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière inférieure</source>
+        <translation>Zaokroži navzdol na celo število</translation>
+    </message>
+    <message>
+        <source>Arrondit à la valeur entière supérieure</source>
+        <translation>Zaokroži navzgor na celo število</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en degré</source>
+        <translation>Radiani v stopinje</translation>
+    </message>
+    <message>
+        <source>Degré en mesure d&apos;arc</source>
+        <translation>Stopinje v radiane</translation>
+    </message>
+    <message>
+        <source>Mesure d&apos;arc en grade</source>
+        <translation>Radiani v gradiane</translation>
+    </message>
+    <message>
+        <source>Grade en mesure d&apos;arc</source>
+        <translation>Gradiani v radiane</translation>
+    </message>
+    <message>
+        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Povprečje (največ) 10 argumentov, ločenih s podpičji</translation>
+    </message>
+    <message>
+        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
+        <translation>Minimum (največ) 10 argumentov, ločenih s podpičji</translation>
+    </message>
+    <message>
+        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
+        <translation>Maksimum največ 10 argumentov, ločenih s podpičji</translation>
+    </message>
+    <message>
+        <source>Analyse binaire</source>
+        <translation>Binarna analiza</translation>
+    </message>
+    <message>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <translation>Zaokroži poljubno številsko vrednost na podano število decimalnih mest</translation>
+    </message>
+    <message>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
+        <translation>Filtrira več številskih vrednosti atributa in vrne 0 ali 1.</translation>
+    </message>
+    <message>
+        <source>Détermine des valeurs quelconques à partir de textes</source>
+        <translation>Določi poljubne vrednosti iz besedil</translation>
+    </message>
+    <message>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Moja hiša ima 6 spalnic in 2 kopalnici&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+    </message>
+    <message>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
+        <translation>Vrne podano število znakov niza od podanega mesta naprej</translation>
+    </message>
+    <message>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Moja hiša ima 6 spalnic in 2 kopalnici&quot; ; 15 ; 9) =&gt; 6 spalnic</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Omogoča oblikovan izpis vrednosti</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Omogoča pridobitev vrednosti atributa nadrejenega objekta</translation>
+    </message>
+    <message>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Omogoča pridobitev vrednosti atributa podrejenega objekta</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de sol adjacentes</source>
+        <translation>vseh sosednjih talnih površinah</translation>
+    </message>
+    <message>
+        <source>toutes les surfaces de plafond adjacentes</source>
+        <translation>vseh sosednjih stropnih površinah</translation>
+    </message>
+    <message>
+        <source>toutes les faces verticales adjacentes</source>
+        <translation>vseh sosednjih navpičnih ploskvah</translation>
+    </message>
+    <message>
+        <source>toutes les plinthes adjacentes</source>
+        <translation>vseh sosednjih obrobah</translation>
+    </message>
+    <message>
+        <source>tous les matériaux adjacents</source>
+        <translation>vseh sosednjih materialih</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures adjacentes</source>
+        <translation>vseh sosednjih odprtinah</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de toit adjacentes</source>
+        <translation>vseh sosednjih strešnih odprtinah</translation>
+    </message>
+    <message>
+        <source>toutes les ouvertures de porte adjacentes</source>
+        <translation>vseh sosednjih odprtinah vrat</translation>
+    </message>
+    <message>
+        <source>toutes les niches adjacentes</source>
+        <translation>vseh sosednjih nišah</translation>
+    </message>
+    <message>
+        <source>tous les murs adjacents</source>
+        <translation>vseh sosednjih stenah</translation>
+    </message>
+    <message>
+        <source>toutes les pièces adjacentes</source>
+        <translation>vseh sosednjih prostorih</translation>
+    </message>
+    <message>
+        <source>tous les poteaux adjacents</source>
+        <translation>vseh sosednjih stebrih</translation>
+    </message>
+    <message>
+        <source>toutes les macros de fenêtre adjacentes</source>
+        <translation>vseh sosednjih makrih oken</translation>
+    </message>
+    <message>
+        <source>toutes les macros de porte adjacentes</source>
+        <translation>vseh sosednjih makrih vrat</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres de toit adjacentes</source>
+        <translation>vseh sosednjih strešnih oknih</translation>
+    </message>
+    <message>
+        <source>toutes les fenêtres adjacentes</source>
+        <translation>vseh sosednjih oknih</translation>
+    </message>
+    <message>
+        <source>toutes les portes adjacentes</source>
+        <translation>vseh sosednjih vratih</translation>
+    </message>
+    <message>
+        <source>toutes les toitures adjacentes</source>
+        <translation>vseh sosednjih strehah</translation>
+    </message>
+    <message>
+        <source>toutes les couches de toitures adjacentes</source>
+        <translation>vseh sosednjih slojih streh</translation>
+    </message>
+    <message>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Ovrednoti formulo na želenem topološkem objektu</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Omogoča pridobitev elementov PARENT armature.</translation>
+    </message>
+    <message>
+        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
+        <translation>IMPRRE(@atribut@; vrednost_1; vrednost_2; vrednost_x)</translation>
+    </message>
+    <message>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <translation>[PRECAST] Omogoča ugotoviti, koliko delov z določenim imenom vsebuje montažni element.</translation>
+    </message>
+    <message>
+        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
+        <translation>Vrne besedilo skupine, katere obseg vrednosti vsebuje število.</translation>
+    </message>
+    <message>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
+        <translation>Število makrov odprtin (po izbiri s pogojem).</translation>
+    </message>
+    <message>
+        <source>Permet de faire la somme de plusieurs valeurs</source>
+        <translation>Omogoča seštevanje več vrednosti</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Obrt</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funkcije</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uporaba</translation>
+    </message>
+    <message>
+        <source>Nom objet</source>
+        <translation>Ime objekta</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Šifra</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2706,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetFormulaTool</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -2759,418 +3171,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>BoutonVerif</name>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vse je v redu!</translation>
-    </message>
-    <message>
-        <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Formulo je treba urediti neposredno v Tarvelu</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Ta formula je videti pravilna!</translation>
-    </message>
-    <message>
-        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
-        <translation>Ta formula je &apos;uporabniška&apos; formula.</translation>
-    </message>
-    <message>
-        <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
-        <translation>Če jo želite spremeniti, morate to storiti v Tarvelu.</translation>
-    </message>
-</context>
-<context>
-    <name>Finishing</name>
-    <message>
-        <source>Second-Œuvre</source>
-        <translation>Zaključna dela</translation>
-    </message>
-    <message>
-        <source>Type Second-Œuvre </source>
-        <translation>Vrsta zaključnih del </translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Tla</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Obroba</translation>
-    </message>
-    <message>
-        <source>Paroi verticale (mur)</source>
-        <translation>Navpična ploskev (stena)</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Strop</translation>
-    </message>
-    <message>
-        <source>Matériaux supplémentaires</source>
-        <translation>Dodatni materiali</translation>
-    </message>
-    <message>
-        <source>Information / Attribut à récupérer</source>
-        <translation>Informacija / atribut za branje</translation>
-    </message>
-    <message>
-        <source>Couches à évaluer</source>
-        <translation>Sloji za vrednotenje</translation>
-    </message>
-    <message>
-        <source>Supérieure</source>
-        <translation>Zgornji</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Vsi</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
-    </message>
-    <message>
-        <source>Remarques sur le second-œuvre</source>
-        <translation>Opombe o zaključnih delih</translation>
-    </message>
-    <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
-        <translation>Če je izbranih več slojev, se seštejejo ali navedejo alfanumerično (ločilo &apos;/&apos;)</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaTool</name>
-    <message>
-        <source>Mathématiques Générales</source>
-        <translation>Splošna matematika</translation>
-    </message>
-    <message>
-        <source>Trigonométrie</source>
-        <translation>Trigonometrija</translation>
-    </message>
-    <message>
-        <source>Unités et Conversion d&apos;Angles</source>
-        <translation>Enote in pretvorba kotov</translation>
-    </message>
-    <message>
-        <source>Analyse de Données et Texte</source>
-        <translation>Analiza podatkov in besedila</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Drugo</translation>
-    </message>
-    <message>
-        <source>Fonctions Obj_</source>
-        <translation>Funkcije Obj_</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
-        <translation>Ovrednoti formulo na %1 in rezultate sešteje ali jih združi z &apos;/&apos;</translation>
-    </message>
-    <message>
-        <source>Valeur absolue</source>
-        <translation>Absolutna vrednost</translation>
-    </message>
-    <message>
-        <source>Racine carrée</source>
-        <translation>Kvadratni koren</translation>
-    </message>
-    <message>
-        <source>Carré d&apos;un nombre</source>
-        <translation>Kvadrat števila</translation>
-    </message>
-    <message>
-        <source>Logarithme népérien (base e)</source>
-        <translation>Naravni logaritem (osnova e)</translation>
-    </message>
-    <message>
-        <source>Logarithme décimal (base 10)</source>
-        <translation>Desetiški logaritem (osnova 10)</translation>
-    </message>
-    <message>
-        <source>Fonction exponentielle de base e</source>
-        <translation>Eksponentna funkcija z osnovo e</translation>
-    </message>
-    <message>
-        <source>Détermine signe -&gt; retourne 1 si &gt;0 | 0 si égal à 0 | -1 si &lt;0</source>
-        <translation>Določi predznak -&gt; vrne 1 če &gt;0 | 0 če je enako 0 | -1 če &lt;0</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique sinus</source>
-        <translation>Trigonometrična funkcija sinus</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique cosinus</source>
-        <translation>Trigonometrična funkcija kosinus</translation>
-    </message>
-    <message>
-        <source>Fonction trigonométrique tangente</source>
-        <translation>Trigonometrična funkcija tangens</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arcsinus ou le sinus inverse d’un nombre</source>
-        <translation>Vrne arkus sinus oziroma inverzni sinus števila</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arccosinus, ou inverse du cosinus d’un nombre</source>
-        <translation>Vrne arkus kosinus oziroma inverzni kosinus števila</translation>
-    </message>
-    <message>
-        <source>Renvoie l’arctangente ou la tangente inverse d’un nombre</source>
-        <translation>Vrne arkus tangens oziroma inverzni tangens števila</translation>
-    </message>
-    <message>
-        <source>Renvoie le sinus hyperbolique d’un nombre</source>
-        <translation>Vrne hiperbolični sinus števila</translation>
-    </message>
-    <message>
-        <source>Renvoie le cosinus hyperbolique d’un nombre</source>
-        <translation>Vrne hiperbolični kosinus števila</translation>
-    </message>
-    <message>
-        <source>Renvoie la tangente hyperbolique d’un nombre</source>
-        <translation>Vrne hiperbolični tangens števila</translation>
-    </message>
-    <message>
-        <source>Arrondit à l&apos;entier le plus proche</source>
-        <translation>Zaokroži na najbližje celo število</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Zaokroži navzdol na celo število</translation>
-    </message>
-    <message>
-        <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Zaokroži navzgor na celo število</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en degré</source>
-        <translation>Radiani v stopinje</translation>
-    </message>
-    <message>
-        <source>Degré en mesure d&apos;arc</source>
-        <translation>Stopinje v radiane</translation>
-    </message>
-    <message>
-        <source>Mesure d&apos;arc en grade</source>
-        <translation>Radiani v gradiane</translation>
-    </message>
-    <message>
-        <source>Grade en mesure d&apos;arc</source>
-        <translation>Gradiani v radiane</translation>
-    </message>
-    <message>
-        <source>Moyenne de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Povprečje (največ) 10 argumentov, ločenih s podpičji</translation>
-    </message>
-    <message>
-        <source>Minimum de 10 arguments (au plus) séparés par des points-virgules</source>
-        <translation>Minimum (največ) 10 argumentov, ločenih s podpičji</translation>
-    </message>
-    <message>
-        <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maksimum največ 10 argumentov, ločenih s podpičji</translation>
-    </message>
-    <message>
-        <source>Analyse binaire</source>
-        <translation>Binarna analiza</translation>
-    </message>
-    <message>
-        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
-        <translation>Zaokroži poljubno številsko vrednost na podano število decimalnih mest</translation>
-    </message>
-    <message>
-        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
-        <translation>Filtrira več številskih vrednosti atributa in vrne 0 ali 1.</translation>
-    </message>
-    <message>
-        <source>Détermine des valeurs quelconques à partir de textes</source>
-        <translation>Določi poljubne vrednosti iz besedil</translation>
-    </message>
-    <message>
-        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = &quot;Moja hiša ima 6 spalnic in 2 kopalnici&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
-    </message>
-    <message>
-        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
-        <translation>Vrne podano število znakov niza od podanega mesta naprej</translation>
-    </message>
-    <message>
-        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID(&quot;Moja hiša ima 6 spalnic in 2 kopalnici&quot; ; 15 ; 9) =&gt; 6 spalnic</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
-        <translation>Omogoča oblikovan izpis vrednosti</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
-        <translation>Omogoča pridobitev vrednosti atributa nadrejenega objekta</translation>
-    </message>
-    <message>
-        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Omogoča pridobitev vrednosti atributa podrejenega objekta</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de sol adjacentes</source>
-        <translation>vseh sosednjih talnih površinah</translation>
-    </message>
-    <message>
-        <source>toutes les surfaces de plafond adjacentes</source>
-        <translation>vseh sosednjih stropnih površinah</translation>
-    </message>
-    <message>
-        <source>toutes les faces verticales adjacentes</source>
-        <translation>vseh sosednjih navpičnih ploskvah</translation>
-    </message>
-    <message>
-        <source>toutes les plinthes adjacentes</source>
-        <translation>vseh sosednjih obrobah</translation>
-    </message>
-    <message>
-        <source>tous les matériaux adjacents</source>
-        <translation>vseh sosednjih materialih</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures adjacentes</source>
-        <translation>vseh sosednjih odprtinah</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de toit adjacentes</source>
-        <translation>vseh sosednjih strešnih odprtinah</translation>
-    </message>
-    <message>
-        <source>toutes les ouvertures de porte adjacentes</source>
-        <translation>vseh sosednjih odprtinah vrat</translation>
-    </message>
-    <message>
-        <source>toutes les niches adjacentes</source>
-        <translation>vseh sosednjih nišah</translation>
-    </message>
-    <message>
-        <source>tous les murs adjacents</source>
-        <translation>vseh sosednjih stenah</translation>
-    </message>
-    <message>
-        <source>toutes les pièces adjacentes</source>
-        <translation>vseh sosednjih prostorih</translation>
-    </message>
-    <message>
-        <source>tous les poteaux adjacents</source>
-        <translation>vseh sosednjih stebrih</translation>
-    </message>
-    <message>
-        <source>toutes les macros de fenêtre adjacentes</source>
-        <translation>vseh sosednjih makrih oken</translation>
-    </message>
-    <message>
-        <source>toutes les macros de porte adjacentes</source>
-        <translation>vseh sosednjih makrih vrat</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres de toit adjacentes</source>
-        <translation>vseh sosednjih strešnih oknih</translation>
-    </message>
-    <message>
-        <source>toutes les fenêtres adjacentes</source>
-        <translation>vseh sosednjih oknih</translation>
-    </message>
-    <message>
-        <source>toutes les portes adjacentes</source>
-        <translation>vseh sosednjih vratih</translation>
-    </message>
-    <message>
-        <source>toutes les toitures adjacentes</source>
-        <translation>vseh sosednjih strehah</translation>
-    </message>
-    <message>
-        <source>toutes les couches de toitures adjacentes</source>
-        <translation>vseh sosednjih slojih streh</translation>
-    </message>
-    <message>
-        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
-        <translation>Ovrednoti formulo na želenem topološkem objektu</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
-        <translation>[PRECAST] Omogoča pridobitev elementov PARENT armature.</translation>
-    </message>
-    <message>
-        <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
-        <translation>IMPRRE(@atribut@; vrednost_1; vrednost_2; vrednost_x)</translation>
-    </message>
-    <message>
-        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
-        <translation>[PRECAST] Omogoča ugotoviti, koliko delov z določenim imenom vsebuje montažni element.</translation>
-    </message>
-    <message>
-        <source>Renvoie le texte correspondant à partir de groupes dont la valeur (plage) correspont au nombre.</source>
-        <translation>Vrne besedilo skupine, katere obseg vrednosti vsebuje število.</translation>
-    </message>
-    <message>
-        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
-        <translation>Število makrov odprtin (po izbiri s pogojem).</translation>
-    </message>
-    <message>
-        <source>Permet de faire la somme de plusieurs valeurs</source>
-        <translation>Omogoča seštevanje več vrednosti</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Obrt</translation>
-    </message>
-    <message>
-        <source>Fonctions</source>
-        <translation>Funkcije</translation>
-    </message>
-    <message>
-        <source>Usage</source>
-        <translation>Uporaba</translation>
-    </message>
-    <message>
-        <source>Nom objet</source>
-        <translation>Ime objekta</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Šifra</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetFormulaTool</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Počisti iskanje</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
     </message>
 </context>
 </TS>
