@@ -71,7 +71,7 @@ TEST_F(ConvertMxdbTest, LevelsArticlesAndSubArticles)
         "INSERT INTO FElencoPrezzi VALUES ('0', 2, 5, 'Avant', 'm', 1.0);"
         "INSERT INTO FElencoPrezzi VALUES ('A1 ', 2, 0, 'Mur', NULL, NULL);"
         "INSERT INTO FElencoPrezzi VALUES ('A1.1', 0, 9, 'Bloc', 'm²', 12.5);"
-        "INSERT INTO FElencoPrezzi VALUES ('A1.2', 0, 9, NULL, 'm', 5);"
+        "INSERT INTO FElencoPrezzi VALUES ('A1.2', 0, 8, NULL, 'm', 5);"
         "INSERT INTO FElencoPrezzi VALUES ('A1.3', 0, 9, 'Texte', '', '7,5');"
         "INSERT INTO FElencoPrezzi VALUES ('A1.4', 0, 9, 'Vide', 'kg', NULL);"
         "INSERT INTO FElencoPrezzi VALUES ('A2', 0, NULL, 'Sans niveau', NULL, NULL);"
