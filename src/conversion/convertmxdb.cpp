@@ -134,6 +134,10 @@ bool ConvertMXDB::run()
     const std::unique_ptr<sqlite3, DatabaseDeleter> database(raw);
     if (opened != SQLITE_OK)
         return failed(database_error(raw));
+    // The file comes from outside: its schema (views, triggers) may call no function with side
+    // effects, and nothing may write to it.
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 
     QString error;
     if (!get_folders(database.get(), error) || !get_children(database.get(), error))

@@ -126,6 +126,20 @@ TEST(ConvertMxdbPrice, TwoDecimalsForEveryNumber)
             << test.storage << " " << test.text.toStdString();
 }
 
+TEST_F(ConvertMxdbTest, DatabaseIsLeftAsItWas)
+{
+    const QString path = database(levels);
+    const auto content = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = content();
+    read(path);
+    EXPECT_EQ(content(), before);
+    EXPECT_FALSE(QFile::exists(path + "-journal"));
+    EXPECT_FALSE(QFile::exists(path + "-wal"));
+}
+
 TEST_F(ConvertMxdbTest, MissingFileIsNotCreated)
 {
     const QString path = host.environment.root() + "/absent.mxdb";
