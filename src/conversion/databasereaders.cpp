@@ -2,10 +2,14 @@
 
 #include "convertcsv.h"
 #include "convertexcel.h"
+#include "convertextern.h"
+#include "convertfavorite.h"
+#include "convertmxdb.h"
 #include "convertpendrixexcel.h"
 #include "convertpendrixxml.h"
 #include "convertteamsystemxlsx.h"
 #include "convertteamsystemxml.h"
+#include "convertxpwe.h"
 #include "convertvelkor.h"
 #include "convertzorvcomposants.h"
 #include "convertzorvmaterial.h"
@@ -36,7 +40,7 @@ QVector<DatabaseReader> make_table()
     // kind, address word, loader, convertible, library reader, conversion reader
     return {
         {bdd_type_xml, {}, {}, Convertible::no, make_reader<CatalogLoad>, nullptr},
-        {bdd_type_fav, {}, {}, Convertible::no, nullptr, nullptr},
+        {bdd_type_fav, {}, {}, Convertible::no, make_reader<ConvertFavorite>, nullptr},
         {bdd_type_pendrix,
          {},
          pendrix_loader,
@@ -63,7 +67,7 @@ QVector<DatabaseReader> make_table()
          make_reader<ConvertVelkor>,
          make_reader<ConvertVelkor>},
         {bdd_type_excel, {}, {}, Convertible::no, make_workbook_or_csv_reader, nullptr},
-        {bdd_type_gimi, {}, {}, Convertible::no, nullptr, nullptr},
+        {bdd_type_gimi, {}, {}, Convertible::no, make_reader<ConvertExtern>, nullptr},
         {bdd_type_pravia_e,
          {},
          zorv_loader,
@@ -76,11 +80,21 @@ QVector<DatabaseReader> make_table()
          Convertible::yes,
          make_reader<ConvertZorvMaterial>,
          make_reader<ConvertZorvMaterial>},
-        {bdd_type_synermi, QStringLiteral("synermi"), {}, Convertible::no, nullptr, nullptr},
-        {bdd_type_capmi, QStringLiteral("capmi"), {}, Convertible::no, nullptr, nullptr},
-        {bdd_type_progemi, QStringLiteral("progemi"), {}, Convertible::no, nullptr, nullptr},
-        {bdd_type_mxdb, {}, {}, Convertible::no, nullptr, nullptr},
-        {bdd_type_xpwe, {}, {}, Convertible::no, nullptr, nullptr},
+        {bdd_type_synermi,
+         QStringLiteral("synermi"),
+         {},
+         Convertible::no,
+         make_reader<ConvertExtern>,
+         nullptr},
+        {bdd_type_capmi, QStringLiteral("capmi"), {}, Convertible::no, make_reader<ConvertExtern>, nullptr},
+        {bdd_type_progemi,
+         QStringLiteral("progemi"),
+         {},
+         Convertible::no,
+         make_reader<ConvertExtern>,
+         nullptr},
+        {bdd_type_mxdb, {}, {}, Convertible::no, make_reader<ConvertMXDB>, nullptr},
+        {bdd_type_xpwe, {}, {}, Convertible::no, make_reader<ConvertXpwe>, nullptr},
         {bdd_type_team_system_xlsx,
          {},
          {},
@@ -88,7 +102,7 @@ QVector<DatabaseReader> make_table()
          make_reader<ConvertTeamSystemXlsx>,
          nullptr},
         {bdd_type_team_system_xml, {}, {}, Convertible::no, make_reader<ConvertTeamSystemXml>, nullptr},
-        {bdd_type_extern, {}, {}, Convertible::no, nullptr, nullptr},
+        {bdd_type_extern, {}, {}, Convertible::no, make_reader<ConvertExtern>, nullptr},
         // Never detected and without icon: a library entry of this kind is skipped.
         {bdd_type_csv, {}, {}, Convertible::no, nullptr, nullptr},
     };

@@ -84,6 +84,14 @@ TEST(DatabaseReadersTest, ReadersAreMadeFromTheTable)
         {bdd_type_pendrix_xlsx, QStringLiteral("/tmp/p.xlsx"), "ConvertPendrixExcel"},
         {bdd_type_team_system_xlsx, QStringLiteral("/tmp/t.xlsx"), "ConvertTeamSystemXlsx"},
         {bdd_type_team_system_xml, QStringLiteral("/tmp/t.xml"), "ConvertTeamSystemXml"},
+        {bdd_type_fav, QStringLiteral("/tmp/f.fav"), "ConvertFavorite"},
+        {bdd_type_gimi, QStringLiteral("/tmp/g.xml"), "ConvertExtern"},
+        {bdd_type_synermi, QStringLiteral("https://x/synermi.xml"), "ConvertExtern"},
+        {bdd_type_capmi, QStringLiteral("https://x/capmi.xml"), "ConvertExtern"},
+        {bdd_type_progemi, QStringLiteral("https://x/progemi.xml"), "ConvertExtern"},
+        {bdd_type_extern, QStringLiteral("/tmp/e.xml"), "ConvertExtern"},
+        {bdd_type_mxdb, QStringLiteral("/tmp/p.mxdb"), "ConvertMXDB"},
+        {bdd_type_xpwe, QStringLiteral("/tmp/x.xpwe"), "ConvertXpwe"},
     };
     for (const auto &entry : workbook_cases) {
         reader = make_library_reader(entry.kind, nullptr, entry.path, QStringLiteral("T"));

@@ -4,7 +4,7 @@
 
 #include "tree/catalogmodel.h"
 
-ReadResult run_reader(ConvertTemplate &reader)
+ReadResult run_reader(ConvertTemplate &reader, bool *done)
 {
     ReadResult result;
     QObject::connect(&reader, &ConvertTemplate::loading_completed,
@@ -28,7 +28,9 @@ ReadResult run_reader(ConvertTemplate &reader)
                          result.numbers = numbers;
                          result.emitted.append("number_error_signal");
                      });
-    reader.run();
+    const bool read = reader.run();
+    if (done)
+        *done = read;
     result.materials = reader.materials();
     result.links = reader.links();
     result.materials_with_links = reader.materials_with_links();

@@ -1,18 +1,27 @@
 #pragma once
 
+#include "../document/samplehost.h"
+
+#include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <string>
-
-#include "../document/samplehost.h"
 
 class ConvertTemplate;
 
-// Runs a reader as its callers do and keeps what its signals delivered, in their order.
-ReadResult run_reader(ConvertTemplate &reader);
+// Runs a reader once, as its callers do (its result in *done), and gathers what its end signals
+// delivered, in the order received.
+ReadResult run_reader(ConvertTemplate &reader, bool *done = nullptr);
 
 // Lines joined for comparisons whose failures print readably.
 inline std::string joined(const QStringList &lines)
 {
     return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
 }

@@ -16,11 +16,6 @@
 
 class ConvertTemplate;
 
-// Failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *stream)
-{
-    *stream << '"' << text.toStdString() << '"';
-}
 
 // One workbook cell as a test writes it: a QString as text, an int, a qlonglong or a double as
 // a number, a QDate as a date, a bool as a logical value, an invalid QVariant as no cell at all.

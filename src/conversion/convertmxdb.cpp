@@ -1,0 +1,309 @@
+#include "convertmxdb.h"
+
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+
+#include "host/creation.h"
+#include "host/formulaservices.h"
+#include "host/tarvelodatas.h"
+
+#include "tree/catalogmodel.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+const QString number_202 = QStringLiteral("202");
+const QString number_203 = QStringLiteral("203");
+const QString number_267 = QStringLiteral("267");
+
+// Fixed queries: nothing of the file or of the user enters their text.
+const char *const folders_query =
+    "SELECT PUNTLIVART, CODLIVART, NOMELIVART1, ID_Uni FROM FLivelliArt ORDER BY CODLIVART";
+const char *const children_query =
+    "SELECT UM1, PREZZO1, DESCRIZIONE1, PUNTARTPADRE, PUNT_LIVELLOART, CODICEARTICOLO_NF "
+    "FROM FElencoPrezzi ORDER BY CODICEARTICOLO_NF";
+
+struct DatabaseDeleter
+{
+    void operator()(sqlite3 *database) const { sqlite3_close_v2(database); }
+};
+struct StatementDeleter
+{
+    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+QString database_error(sqlite3 *database)
+{
+    return database ? QString::fromUtf8(sqlite3_errmsg(database)) : QStringLiteral("no database");
+}
+
+Statement prepare(sqlite3 *database, const char *query, QString &error)
+{
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(database, query, -1, &raw, nullptr) != SQLITE_OK) {
+        error = database_error(database);
+        sqlite3_finalize(raw);
+        return Statement();
+    }
+    return Statement(raw);
+}
+
+bool is_integer(sqlite3_stmt *statement, int column)
+{
+    return sqlite3_column_type(statement, column) == SQLITE_INTEGER;
+}
+
+bool is_text(sqlite3_stmt *statement, int column)
+{
+    return sqlite3_column_type(statement, column) == SQLITE_TEXT;
+}
+
+QString column_text(sqlite3_stmt *statement, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+// The text of a text cell, trimmed; empty for any other cell.
+QString trimmed_text(sqlite3_stmt *statement, int column)
+{
+    return is_text(statement, column) ? column_text(statement, column).trimmed() : QString();
+}
+
+} // namespace
+
+ConvertMXDB::ConvertMXDB(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
+                         bool conversion, QObject *parent)
+    : ConvertTemplate(tarvelo, file_path, bdd_title, conversion, parent)
+{
+}
+
+QString ConvertMXDB::price_text(int storage, qint64 integer, double real, const QString &text)
+{
+    switch (storage) {
+    case SQLITE_INTEGER:
+        return QString::number(double(integer), 'f', 2);
+    case SQLITE_FLOAT:
+        return QString::number(real, 'f', 2);
+    case SQLITE_TEXT: {
+        QString number = text.trimmed();
+        if (number.isEmpty())
+            return QString();
+        if (!number.contains(QLatin1Char('.')))
+            number.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double value = number.toDouble(&ok);
+        return ok && qIsFinite(value) ? QString::number(value, 'f', 2) : QString();
+    }
+    default:
+        return QString();
+    }
+}
+
+bool ConvertMXDB::run()
+{
+    start_loading();
+    m_folders.clear();
+    m_formulas.clear();
+    m_material = nullptr;
+    m_material_description.clear();
+    const auto failed = [this](const QString &detail) {
+        errors_list.append(QStringLiteral("run -- ") + detail);
+        log(QStringLiteral("run"), file_path + QStringLiteral(" : ") + detail);
+        m_folders.clear();
+        m_material = nullptr;
+        end_loading();
+        return false;
+    };
+    if (!tarvelo || !creation)
+        return failed(QStringLiteral("no host data"));
+    // Opening read-only never creates a file; a missing one is refused before.
+    if (!QFileInfo(file_path).isFile())
+        return failed(tr("La base de données n'existe pas : %1").arg(file_path));
+
+    sqlite3 *raw = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(file_path).constData(), &raw,
+                                       SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, DatabaseDeleter> database(raw);
+    if (opened != SQLITE_OK)
+        return failed(database_error(raw));
+    // The file comes from outside: its schema (views, triggers) may call no function with side
+    // effects, and nothing may write to it.
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+
+    QString error;
+    if (!get_folders(database.get(), error) || !get_children(database.get(), error))
+        return failed(error);
+    m_folders.clear();
+    m_material = nullptr;
+    end_loading();
+    return true;
+}
+
+bool ConvertMXDB::get_folders(sqlite3 *database, QString &error)
+{
+    const Statement statement = prepare(database, folders_query, error);
+    if (!statement)
+        return false;
+    sqlite3_stmt *row = statement.get();
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(row)) == SQLITE_ROW) {
+        if (!is_integer(row, 3)) {
+            report(QStringLiteral("get_folders"), tr("L'identifiant du niveau n'est pas un nombre "
+                                                     "entier : %1")
+                                                      .arg(column_text(row, 3)));
+            continue;
+        }
+        const qint64 id = sqlite3_column_int64(row, 3);
+        if (!is_text(row, 1)) {
+            report(QStringLiteral("get_folders"),
+                   tr("Le code du niveau %1 n'est pas un texte").arg(id));
+            continue;
+        }
+        const QString code = column_text(row, 1).remove(QLatin1Char(' ')).trimmed();
+        const QString description = trimmed_text(row, 2);
+        if (code.isEmpty()) {
+            if (!description.toUpper().startsWith(QLatin1String("ATTENZIONE:")))
+                report(QStringLiteral("get_folders"),
+                       QStringLiteral("code are empty --> %1 : %2").arg(id).arg(description));
+            continue;
+        }
+        if (!is_integer(row, 0)) {
+            report(QStringLiteral("get_folders"),
+                   tr("L'identifiant du parent du niveau %1 n'est pas un nombre entier").arg(code));
+            continue;
+        }
+        const qint64 parent_id = sqlite3_column_int64(row, 0);
+        QStandardItem *parent = cat_model->root();
+        if (parent_id != 0) {
+            parent = m_folders.value(parent_id);
+            if (!parent) {
+                report(QStringLiteral("get_folders"), QStringLiteral("parent_id not found"));
+                continue;
+            }
+        }
+        const CatalogRow folder = creation->folder_line(code, description, QString(), false);
+        if (!append(parent, folder))
+            continue;
+        m_folders.insert(id, folder.first());
+    }
+    if (step != SQLITE_DONE) {
+        error = database_error(database);
+        return false;
+    }
+    return true;
+}
+
+bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
+{
+    const Statement statement = prepare(database, children_query, error);
+    if (!statement)
+        return false;
+    sqlite3_stmt *row = statement.get();
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(row)) == SQLITE_ROW) {
+        if (!is_text(row, 5)) {
+            report(QStringLiteral("get_children"), tr("Le code de l'article n'est pas un texte"));
+            continue;
+        }
+        const QString code = column_text(row, 5).trimmed();
+        const QString description = trimmed_text(row, 2);
+        const bool sub_article = is_integer(row, 3) && sqlite3_column_int64(row, 3) != 0;
+        if (!sub_article) {
+            if (!is_integer(row, 4)) {
+                report(QStringLiteral("get_children"),
+                       tr("Le niveau de l'article %1 n'est pas un nombre entier").arg(code));
+                continue;
+            }
+            const qint64 level = sqlite3_column_int64(row, 4);
+            if (level < 1)
+                continue;
+            QStandardItem *folder = m_folders.value(level);
+            if (!folder) {
+                report(QStringLiteral("get_children"),
+                       tr("Le dossier du niveau %1 de l'article %2 est introuvable")
+                           .arg(level)
+                           .arg(code));
+                continue;
+            }
+            const CatalogRow material = creation->material_line(code, description, 0, false);
+            if (!append(folder, material))
+                continue;
+            m_material = material.first();
+            m_material_description = description;
+            continue;
+        }
+        if (!m_material) {
+            report(QStringLiteral("get_children"),
+                   tr("Aucun ouvrage ne précède le sous-article %1").arg(code));
+            continue;
+        }
+        const QString unit = trimmed_text(row, 0);
+        const QString price =
+            price_text(sqlite3_column_type(row, 1), sqlite3_column_int64(row, 1),
+                       sqlite3_column_double(row, 1),
+                       is_text(row, 1) ? column_text(row, 1) : QString());
+        if (price.isEmpty() && sqlite3_column_type(row, 1) == SQLITE_TEXT &&
+            !column_text(row, 1).trimmed().isEmpty())
+            report(QStringLiteral("get_children"),
+                   tr("Le prix du sous-article %1 n'est pas un nombre").arg(code));
+        const CatalogRow component = creation->component_line(
+            code, m_material_description + QLatin1Char(' ') + description, false);
+        if (component.size() != col_cat_count) {
+            qDeleteAll(component);
+            continue;
+        }
+        QStandardItem *element = component.first();
+        // An empty unit is shown empty without joining the host's unit list.
+        append(element, creation->attribute_line(unit, number_202,
+                                                 unit.isEmpty() ? tarvelo->model_none : nullptr));
+        if (!price.isEmpty())
+            append(element, creation->attribute_line(price, number_203));
+        append(element, creation->attribute_line(default_formula(unit), number_267));
+        append(m_material, component);
+    }
+    if (step != SQLITE_DONE) {
+        error = database_error(database);
+        return false;
+    }
+    return true;
+}
+
+QString ConvertMXDB::default_formula(const QString &unit)
+{
+    auto found = m_formulas.constFind(unit);
+    if (found == m_formulas.constEnd())
+        found = m_formulas.insert(unit, tarvelo->formulas
+                                            ? tarvelo->formulas->formula_get_default(unit)
+                                            : QStringLiteral("1"));
+    return found.value();
+}
+
+bool ConvertMXDB::append(QStandardItem *parent, const CatalogRow &row)
+{
+    if (row.size() == col_cat_count &&
+        insert_catalog_row(parent, -1, row, QStringLiteral("ConvertMXDB"),
+                           QStringLiteral("append")))
+        return true;
+    qDeleteAll(row);
+    return false;
+}
+
+void ConvertMXDB::report(const QString &function, const QString &detail)
+{
+    errors_list.append(function + QStringLiteral(" -- ") + detail);
+    log(function, detail);
+}
+
+void ConvertMXDB::log(const QString &function, const QString &detail) const
+{
+    logger.print({QStringLiteral("convert_mxdb"), QStringLiteral("ConvertMXDB"), function, detail});
+}
