@@ -466,6 +466,91 @@
     </message>
 </context>
 <context>
+    <name>ConvertExtern</name>
+    <message>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <translation>Ze souboru nebylo možné načíst kořenový prvek</translation>
+    </message>
+    <message>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Značka není text v &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Typ prvku zde není možný: %1 v &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Složka bez názvu v &apos;%1&apos; přeskočena</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Chybí číslo atributu: &apos;%1&apos; v &apos;%2&apos; přeskočen</translation>
+    </message>
+    <message>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Atribut %1 neznámý pro Tarvelo v &apos;%2&apos; přeskočen</translation>
+    </message>
+    <message>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Prvek bez názvu v &apos;%1&apos; přeskočen</translation>
+    </message>
+    <message>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Název složky není text v &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Název komponenty není text v &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFavorite</name>
+    <message>
+        <source>Favoris Tarvelo</source>
+        <translation>Oblíbené Tarvelo</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>La base de données n&apos;existe pas : %1</source>
+        <translation>Databáze neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <translation>Identifikátor úrovně není celé číslo: %1</translation>
+    </message>
+    <message>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
+        <translation>Kód úrovně %1 není text</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
+        <translation>Identifikátor nadřazené úrovně pro úroveň %1 není celé číslo</translation>
+    </message>
+    <message>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
+        <translation>Kód položky není text</translation>
+    </message>
+    <message>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
+        <translation>Úroveň položky %1 není celé číslo</translation>
+    </message>
+    <message>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
+        <translation>Složka úrovně %1 položky %2 nebyla nalezena</translation>
+    </message>
+    <message>
+        <source>Aucun ouvrage ne précède le sous-article %1</source>
+        <translation>Podpoložce %1 nepředchází žádný stavební prvek</translation>
+    </message>
+    <message>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
+        <translation>Cena podpoložky %1 není číslo</translation>
+    </message>
+</context>
+<context>
     <name>ConvertPendrixXml</name>
     <message>
         <source> a été renommé : </source>
@@ -474,6 +559,29 @@
     <message>
         <source> est orphenlin</source>
         <translation> je osiřelý</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertXpwe</name>
+    <message>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <translation>Ze souboru nebylo možné načíst kořenový prvek</translation>
+    </message>
+    <message>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Chybí prvek &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de premier niveau pour %1</source>
+        <translation>Žádná složka první úrovně pro %1</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de second niveau pour %1</source>
+        <translation>Žádná složka druhé úrovně pro %1</translation>
+    </message>
+    <message>
+        <source>Aucun ouvrage pour %1</source>
+        <translation>Žádný stavební prvek pro %1</translation>
     </message>
 </context>
 <context>
@@ -3171,114 +3279,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Ze souboru nebylo možné načíst kořenový prvek</translation>
-    </message>
-    <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Značka není text v &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
-        <translation>Typ prvku zde není možný: %1 v &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Složka bez názvu v &apos;%1&apos; přeskočena</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Chybí číslo atributu: &apos;%1&apos; v &apos;%2&apos; přeskočen</translation>
-    </message>
-    <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Atribut %1 neznámý pro Tarvelo v &apos;%2&apos; přeskočen</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Prvek bez názvu v &apos;%1&apos; přeskočen</translation>
-    </message>
-    <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Název složky není text v &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Název komponenty není text v &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertFavorite</name>
-    <message>
-        <source>Favoris Tarvelo</source>
-        <translation>Oblíbené Tarvelo</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>Databáze neexistuje: %1</translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation>Identifikátor úrovně není celé číslo: %1</translation>
-    </message>
-    <message>
-        <source>Le code du niveau %1 n&apos;est pas un texte</source>
-        <translation>Kód úrovně %1 není text</translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
-        <translation>Identifikátor nadřazené úrovně pro úroveň %1 není celé číslo</translation>
-    </message>
-    <message>
-        <source>Le code de l&apos;article n&apos;est pas un texte</source>
-        <translation>Kód položky není text</translation>
-    </message>
-    <message>
-        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
-        <translation>Úroveň položky %1 není celé číslo</translation>
-    </message>
-    <message>
-        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
-        <translation>Složka úrovně %1 položky %2 nebyla nalezena</translation>
-    </message>
-    <message>
-        <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Podpoložce %1 nepředchází žádný stavební prvek</translation>
-    </message>
-    <message>
-        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
-        <translation>Cena podpoložky %1 není číslo</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertXpwe</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Ze souboru nebylo možné načíst kořenový prvek</translation>
-    </message>
-    <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Chybí prvek &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Žádná složka první úrovně pro %1</translation>
-    </message>
-    <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Žádná složka druhé úrovně pro %1</translation>
-    </message>
-    <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Žádný stavební prvek pro %1</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,91 @@
     </message>
 </context>
 <context>
+    <name>ConvertExtern</name>
+    <message>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <translation>Aus der Datei konnte kein Wurzelelement gelesen werden</translation>
+    </message>
+    <message>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Das Tag ist kein Text in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Elementtyp hier nicht möglich: %1 in &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Attributnummer fehlt: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
+    </message>
+    <message>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Attribut %1 ist Tarvelo unbekannt, in &apos;%2&apos; übersprungen</translation>
+    </message>
+    <message>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Element ohne Namen in &apos;%1&apos; übersprungen</translation>
+    </message>
+    <message>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Der Ordnername ist kein Text in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Der Komponentenname ist kein Text in &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFavorite</name>
+    <message>
+        <source>Favoris Tarvelo</source>
+        <translation>Tarvelo-Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>La base de données n&apos;existe pas : %1</source>
+        <translation>Die Datenbank existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <translation>Die Kennung der Ebene ist keine ganze Zahl: %1</translation>
+    </message>
+    <message>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
+        <translation>Der Code der Ebene %1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
+        <translation>Die übergeordnete Kennung der Ebene %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
+        <translation>Der Artikelcode ist kein Text</translation>
+    </message>
+    <message>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
+        <translation>Die Ebene des Artikels %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
+        <translation>Der Ordner der Ebene %1 des Artikels %2 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Aucun ouvrage ne précède le sous-article %1</source>
+        <translation>Vor dem Unterartikel %1 steht kein Bauteil</translation>
+    </message>
+    <message>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
+        <translation>Der Preis des Unterartikels %1 ist keine Zahl</translation>
+    </message>
+</context>
+<context>
     <name>ConvertPendrixXml</name>
     <message>
         <source> a été renommé : </source>
@@ -474,6 +559,29 @@
     <message>
         <source> est orphenlin</source>
         <translation> ist verwaist</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertXpwe</name>
+    <message>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <translation>Aus der Datei konnte kein Wurzelelement gelesen werden</translation>
+    </message>
+    <message>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Element &apos;%1&apos; fehlt</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de premier niveau pour %1</source>
+        <translation>Kein Ordner der ersten Ebene für %1</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de second niveau pour %1</source>
+        <translation>Kein Ordner der zweiten Ebene für %1</translation>
+    </message>
+    <message>
+        <source>Aucun ouvrage pour %1</source>
+        <translation>Kein Bauteil für %1</translation>
     </message>
 </context>
 <context>
@@ -3171,114 +3279,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Aus der Datei konnte kein Wurzelelement gelesen werden</translation>
-    </message>
-    <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Das Tag ist kein Text in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
-        <translation>Elementtyp hier nicht möglich: %1 in &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Attributnummer fehlt: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Attribut %1 ist Tarvelo unbekannt, in &apos;%2&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Der Ordnername ist kein Text in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Der Komponentenname ist kein Text in &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertFavorite</name>
-    <message>
-        <source>Favoris Tarvelo</source>
-        <translation>Tarvelo-Favoriten</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>Die Datenbank existiert nicht: %1</translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation>Die Kennung der Ebene ist keine ganze Zahl: %1</translation>
-    </message>
-    <message>
-        <source>Le code du niveau %1 n&apos;est pas un texte</source>
-        <translation>Der Code der Ebene %1 ist kein Text</translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
-        <translation>Die übergeordnete Kennung der Ebene %1 ist keine ganze Zahl</translation>
-    </message>
-    <message>
-        <source>Le code de l&apos;article n&apos;est pas un texte</source>
-        <translation>Der Artikelcode ist kein Text</translation>
-    </message>
-    <message>
-        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
-        <translation>Die Ebene des Artikels %1 ist keine ganze Zahl</translation>
-    </message>
-    <message>
-        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
-        <translation>Der Ordner der Ebene %1 des Artikels %2 wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Vor dem Unterartikel %1 steht kein Bauteil</translation>
-    </message>
-    <message>
-        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
-        <translation>Der Preis des Unterartikels %1 ist keine Zahl</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertXpwe</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Aus der Datei konnte kein Wurzelelement gelesen werden</translation>
-    </message>
-    <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Element &apos;%1&apos; fehlt</translation>
-    </message>
-    <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Kein Ordner der ersten Ebene für %1</translation>
-    </message>
-    <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Kein Ordner der zweiten Ebene für %1</translation>
-    </message>
-    <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Kein Bauteil für %1</translation>
     </message>
 </context>
 </TS>

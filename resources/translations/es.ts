@@ -466,6 +466,91 @@
     </message>
 </context>
 <context>
+    <name>ConvertExtern</name>
+    <message>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <translation>No se pudo leer ningún elemento raíz del archivo</translation>
+    </message>
+    <message>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>La etiqueta no es un texto en &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Tipo de elemento no posible aquí: %1 en &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Carpeta sin nombre omitida en &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Falta el número de atributo: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Atributo %1 desconocido para Tarvelo omitido en &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Elemento sin nombre omitido en &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>El nombre de la carpeta no es un texto en &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>El nombre del componente no es un texto en &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFavorite</name>
+    <message>
+        <source>Favoris Tarvelo</source>
+        <translation>Favoritos de Tarvelo</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>La base de données n&apos;existe pas : %1</source>
+        <translation>La base de datos no existe: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <translation>El identificador del nivel no es un número entero: %1</translation>
+    </message>
+    <message>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
+        <translation>El código del nivel %1 no es un texto</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
+        <translation>El identificador del nivel padre del nivel %1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
+        <translation>El código del artículo no es un texto</translation>
+    </message>
+    <message>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
+        <translation>El nivel del artículo %1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
+        <translation>No se encuentra la carpeta del nivel %1 del artículo %2</translation>
+    </message>
+    <message>
+        <source>Aucun ouvrage ne précède le sous-article %1</source>
+        <translation>Ningún elemento constructivo precede al subartículo %1</translation>
+    </message>
+    <message>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
+        <translation>El precio del subartículo %1 no es un número</translation>
+    </message>
+</context>
+<context>
     <name>ConvertPendrixXml</name>
     <message>
         <source> a été renommé : </source>
@@ -474,6 +559,29 @@
     <message>
         <source> est orphenlin</source>
         <translation> está huérfano</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertXpwe</name>
+    <message>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <translation>No se pudo leer ningún elemento raíz del archivo</translation>
+    </message>
+    <message>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Falta el elemento &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de premier niveau pour %1</source>
+        <translation>Ninguna carpeta de primer nivel para %1</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de second niveau pour %1</source>
+        <translation>Ninguna carpeta de segundo nivel para %1</translation>
+    </message>
+    <message>
+        <source>Aucun ouvrage pour %1</source>
+        <translation>Ningún elemento constructivo para %1</translation>
     </message>
 </context>
 <context>
@@ -3171,114 +3279,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>No se pudo leer ningún elemento raíz del archivo</translation>
-    </message>
-    <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>La etiqueta no es un texto en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
-        <translation>Tipo de elemento no posible aquí: %1 en &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Carpeta sin nombre omitida en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Falta el número de atributo: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Atributo %1 desconocido para Tarvelo omitido en &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Elemento sin nombre omitido en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>El nombre de la carpeta no es un texto en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>El nombre del componente no es un texto en &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertFavorite</name>
-    <message>
-        <source>Favoris Tarvelo</source>
-        <translation>Favoritos de Tarvelo</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>La base de datos no existe: %1</translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation>El identificador del nivel no es un número entero: %1</translation>
-    </message>
-    <message>
-        <source>Le code du niveau %1 n&apos;est pas un texte</source>
-        <translation>El código del nivel %1 no es un texto</translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
-        <translation>El identificador del nivel padre del nivel %1 no es un número entero</translation>
-    </message>
-    <message>
-        <source>Le code de l&apos;article n&apos;est pas un texte</source>
-        <translation>El código del artículo no es un texto</translation>
-    </message>
-    <message>
-        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
-        <translation>El nivel del artículo %1 no es un número entero</translation>
-    </message>
-    <message>
-        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
-        <translation>No se encuentra la carpeta del nivel %1 del artículo %2</translation>
-    </message>
-    <message>
-        <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Ningún elemento constructivo precede al subartículo %1</translation>
-    </message>
-    <message>
-        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
-        <translation>El precio del subartículo %1 no es un número</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertXpwe</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>No se pudo leer ningún elemento raíz del archivo</translation>
-    </message>
-    <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Falta el elemento &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Ninguna carpeta de primer nivel para %1</translation>
-    </message>
-    <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Ninguna carpeta de segundo nivel para %1</translation>
-    </message>
-    <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Ningún elemento constructivo para %1</translation>
     </message>
 </context>
 </TS>

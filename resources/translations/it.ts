@@ -466,6 +466,91 @@
     </message>
 </context>
 <context>
+    <name>ConvertExtern</name>
+    <message>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <translation>Impossibile leggere un elemento radice dal file</translation>
+    </message>
+    <message>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Il tag non è un testo in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Tipo di elemento non possibile qui: %1 in &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Cartella senza nome ignorata in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Numero di attributo mancante: &apos;%1&apos; ignorato in &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Attributo %1 sconosciuto a Tarvelo ignorato in &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Elemento senza nome ignorato in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Il nome della cartella non è un testo in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Il nome del componente non è un testo in &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFavorite</name>
+    <message>
+        <source>Favoris Tarvelo</source>
+        <translation>Preferiti Tarvelo</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>La base de données n&apos;existe pas : %1</source>
+        <translation>Il database non esiste: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <translation>L&apos;identificativo del livello non è un numero intero: %1</translation>
+    </message>
+    <message>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
+        <translation>Il codice del livello %1 non è un testo</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
+        <translation>L&apos;identificativo del livello padre del livello %1 non è un numero intero</translation>
+    </message>
+    <message>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
+        <translation>Il codice dell&apos;articolo non è un testo</translation>
+    </message>
+    <message>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
+        <translation>Il livello dell&apos;articolo %1 non è un numero intero</translation>
+    </message>
+    <message>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
+        <translation>Impossibile trovare la cartella del livello %1 dell&apos;articolo %2</translation>
+    </message>
+    <message>
+        <source>Aucun ouvrage ne précède le sous-article %1</source>
+        <translation>Nessun elemento costruttivo precede il sottoarticolo %1</translation>
+    </message>
+    <message>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
+        <translation>Il prezzo del sottoarticolo %1 non è un numero</translation>
+    </message>
+</context>
+<context>
     <name>ConvertPendrixXml</name>
     <message>
         <source> a été renommé : </source>
@@ -474,6 +559,29 @@
     <message>
         <source> est orphenlin</source>
         <translation> è orfano</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertXpwe</name>
+    <message>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <translation>Impossibile leggere un elemento radice dal file</translation>
+    </message>
+    <message>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Elemento &apos;%1&apos; mancante</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de premier niveau pour %1</source>
+        <translation>Nessuna cartella di primo livello per %1</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de second niveau pour %1</source>
+        <translation>Nessuna cartella di secondo livello per %1</translation>
+    </message>
+    <message>
+        <source>Aucun ouvrage pour %1</source>
+        <translation>Nessun elemento costruttivo per %1</translation>
     </message>
 </context>
 <context>
@@ -3171,114 +3279,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Impossibile leggere un elemento radice dal file</translation>
-    </message>
-    <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Il tag non è un testo in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
-        <translation>Tipo di elemento non possibile qui: %1 in &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Cartella senza nome ignorata in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Numero di attributo mancante: &apos;%1&apos; ignorato in &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Attributo %1 sconosciuto a Tarvelo ignorato in &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Elemento senza nome ignorato in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Il nome della cartella non è un testo in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Il nome del componente non è un testo in &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertFavorite</name>
-    <message>
-        <source>Favoris Tarvelo</source>
-        <translation>Preferiti Tarvelo</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>Il database non esiste: %1</translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation>L&apos;identificativo del livello non è un numero intero: %1</translation>
-    </message>
-    <message>
-        <source>Le code du niveau %1 n&apos;est pas un texte</source>
-        <translation>Il codice del livello %1 non è un testo</translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
-        <translation>L&apos;identificativo del livello padre del livello %1 non è un numero intero</translation>
-    </message>
-    <message>
-        <source>Le code de l&apos;article n&apos;est pas un texte</source>
-        <translation>Il codice dell&apos;articolo non è un testo</translation>
-    </message>
-    <message>
-        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
-        <translation>Il livello dell&apos;articolo %1 non è un numero intero</translation>
-    </message>
-    <message>
-        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
-        <translation>Impossibile trovare la cartella del livello %1 dell&apos;articolo %2</translation>
-    </message>
-    <message>
-        <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Nessun elemento costruttivo precede il sottoarticolo %1</translation>
-    </message>
-    <message>
-        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
-        <translation>Il prezzo del sottoarticolo %1 non è un numero</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertXpwe</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Impossibile leggere un elemento radice dal file</translation>
-    </message>
-    <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Elemento &apos;%1&apos; mancante</translation>
-    </message>
-    <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Nessuna cartella di primo livello per %1</translation>
-    </message>
-    <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Nessuna cartella di secondo livello per %1</translation>
-    </message>
-    <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Nessun elemento costruttivo per %1</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,91 @@
     </message>
 </context>
 <context>
+    <name>ConvertExtern</name>
+    <message>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <translation>Не удалось прочитать корневой элемент файла</translation>
+    </message>
+    <message>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Тег не является текстом в &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Здесь невозможен тип элемента: %1 в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Папка без имени пропущена в &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Отсутствует номер атрибута: &apos;%1&apos; пропущен в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Атрибут %1, неизвестный Tarvelo, пропущен в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Элемент без имени пропущен в &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Имя папки не является текстом в &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Имя компонента не является текстом в &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFavorite</name>
+    <message>
+        <source>Favoris Tarvelo</source>
+        <translation>Избранное Tarvelo</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertMXDB</name>
+    <message>
+        <source>La base de données n&apos;existe pas : %1</source>
+        <translation>База данных не существует: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <translation>Идентификатор уровня не является целым числом: %1</translation>
+    </message>
+    <message>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
+        <translation>Код уровня %1 не является текстом</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
+        <translation>Идентификатор родительского уровня для уровня %1 не является целым числом</translation>
+    </message>
+    <message>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
+        <translation>Код позиции не является текстом</translation>
+    </message>
+    <message>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
+        <translation>Уровень позиции %1 не является целым числом</translation>
+    </message>
+    <message>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
+        <translation>Папка уровня %1 позиции %2 не найдена</translation>
+    </message>
+    <message>
+        <source>Aucun ouvrage ne précède le sous-article %1</source>
+        <translation>Подпозиции %1 не предшествует ни один конструктивный элемент</translation>
+    </message>
+    <message>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
+        <translation>Цена подпозиции %1 не является числом</translation>
+    </message>
+</context>
+<context>
     <name>ConvertPendrixXml</name>
     <message>
         <source> a été renommé : </source>
@@ -474,6 +559,29 @@
     <message>
         <source> est orphenlin</source>
         <translation> не имеет цели</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertXpwe</name>
+    <message>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <translation>Не удалось прочитать корневой элемент файла</translation>
+    </message>
+    <message>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Отсутствует элемент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de premier niveau pour %1</source>
+        <translation>Нет папки первого уровня для %1</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de second niveau pour %1</source>
+        <translation>Нет папки второго уровня для %1</translation>
+    </message>
+    <message>
+        <source>Aucun ouvrage pour %1</source>
+        <translation>Нет конструктивного элемента для %1</translation>
     </message>
 </context>
 <context>
@@ -3171,114 +3279,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Не удалось прочитать корневой элемент файла</translation>
-    </message>
-    <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Тег не является текстом в &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
-        <translation>Здесь невозможен тип элемента: %1 в &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Папка без имени пропущена в &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Отсутствует номер атрибута: &apos;%1&apos; пропущен в &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Атрибут %1, неизвестный Tarvelo, пропущен в &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Элемент без имени пропущен в &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Имя папки не является текстом в &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Имя компонента не является текстом в &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertFavorite</name>
-    <message>
-        <source>Favoris Tarvelo</source>
-        <translation>Избранное Tarvelo</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>База данных не существует: %1</translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation>Идентификатор уровня не является целым числом: %1</translation>
-    </message>
-    <message>
-        <source>Le code du niveau %1 n&apos;est pas un texte</source>
-        <translation>Код уровня %1 не является текстом</translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
-        <translation>Идентификатор родительского уровня для уровня %1 не является целым числом</translation>
-    </message>
-    <message>
-        <source>Le code de l&apos;article n&apos;est pas un texte</source>
-        <translation>Код позиции не является текстом</translation>
-    </message>
-    <message>
-        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
-        <translation>Уровень позиции %1 не является целым числом</translation>
-    </message>
-    <message>
-        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
-        <translation>Папка уровня %1 позиции %2 не найдена</translation>
-    </message>
-    <message>
-        <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Подпозиции %1 не предшествует ни один конструктивный элемент</translation>
-    </message>
-    <message>
-        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
-        <translation>Цена подпозиции %1 не является числом</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertXpwe</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Не удалось прочитать корневой элемент файла</translation>
-    </message>
-    <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Отсутствует элемент &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Нет папки первого уровня для %1</translation>
-    </message>
-    <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Нет папки второго уровня для %1</translation>
-    </message>
-    <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Нет конструктивного элемента для %1</translation>
     </message>
 </context>
 </TS>
