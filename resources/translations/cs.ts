@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Stavební prvek</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Sokl</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Místnost</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Pozemek</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Schodiště</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Makro parapetu okna</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Plošný objekt</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Liniový objekt</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1911,6 +1965,129 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Objem</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Podlaha</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Boční plocha</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Střední plocha</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Země</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>počet uvozovek není správný</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>počet znaků &apos;@&apos; není správný</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Syntaxe je neplatná</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Neznámý atribut</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>počet závorek není správný</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>není správné</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Vzorec končí neplatným znakem</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Seznamy, výkazy, definice množství</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definice množství podle normy VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Pravidlo %1 obsahuje znak, který soubor nemůže uložit:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Pro všechny typy objektů</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Pro objekty typu</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>S libovolnou profesí</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>S profesí</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>A s libovolnou jednotkou</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>A s jednotkou</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Tento objekt bude z výkazu výměr vždy vynechán</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Výpočet bude proveden vždy</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Výpočet bude proveden, pokud</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Jinak bude tento objekt z výkazu výměr vynechán.</translation>
     </message>
 </context>
 <context>

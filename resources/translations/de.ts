@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Sockelleiste</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Grundstück</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Treppe</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Fensterbankmakro</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Flächenobjekt</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Linienobjekt</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1911,6 +1965,129 @@
     <message>
         <source>Non</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Seitenfläche</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Mittelfläche</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Land</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>die Anzahl der Anführungszeichen ist nicht korrekt</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>die Anzahl der &apos;@&apos; ist nicht korrekt</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Die Syntax ist ungültig</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unbekanntes Attribut</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>die Anzahl der Klammern ist nicht korrekt</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>ist nicht korrekt</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Die Formel endet mit einem ungültigen Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Listen, Berichte, Mengendefinition</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Mengendefinition nach VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Die Regel %1 enthält ein Zeichen, das die Datei nicht speichern kann:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Für alle Objekttypen</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Für Objekte vom Typ</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>Mit beliebigem Gewerk</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>Mit dem Gewerk</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>Und mit beliebiger Einheit</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>Und mit der Einheit</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Dieses Objekt wird in der Mengenermittlung immer ignoriert</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Die Berechnung wird immer durchgeführt</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Die Berechnung wird durchgeführt, wenn</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Andernfalls wird dieses Objekt in der Mengenermittlung ignoriert.</translation>
     </message>
 </context>
 <context>

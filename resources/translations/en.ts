@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Building element</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Skirting</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Stair</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Window sill macro</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Area object</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Linear object</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1911,6 +1965,129 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Side surface</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Centre-line surface</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Country</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>the number of quotation marks is not correct</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>the number of &apos;@&apos; is not correct</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>The syntax is invalid</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unknown attribute</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>the number of brackets is not correct</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>is not correct</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>The formula ends with an invalid character</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Lists, reports, quantity definition</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Quantity definition according to the VOB standard</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Rule %1 holds a character that the file cannot store:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>For all object types</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>For objects of type</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>With any trade</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>With the trade</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>And with any unit</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>And with the unit</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>This object will always be left out of the quantities</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>The calculation will always be made</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>The calculation will be made if</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Otherwise, this object will be left out of the quantities.</translation>
     </message>
 </context>
 <context>

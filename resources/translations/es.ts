@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catálogo</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Elemento constructivo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Rodapié</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Parcela</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Escalera</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Macro de alféizar</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Objeto de superficie</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Objeto lineal</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1911,6 +1965,129 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Suelo</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Superficie lateral</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Superficie media</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>País</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>el número de comillas no es correcto</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>el número de &apos;@&apos; no es correcto</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>La sintaxis no es válida</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Atributo desconocido</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>el número de paréntesis no es correcto</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>no es correcto</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>La fórmula termina con un carácter no válido</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Listas, informes, definición de cantidades</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definición de cantidades según la norma VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>La regla %1 contiene un carácter que el archivo no puede guardar:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Para todos los tipos de objeto</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Para los objetos de tipo</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>Con cualquier oficio</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>Con el oficio</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>Y con cualquier unidad</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>Y con la unidad</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Este objeto siempre se excluirá de las mediciones</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>El cálculo se realizará siempre</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>El cálculo se realizará si</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>De lo contrario, este objeto se excluirá de las mediciones.</translation>
     </message>
 </context>
 <context>

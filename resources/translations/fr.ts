@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1910,6 +1964,129 @@
     <name>UpdateManager</name>
     <message>
         <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

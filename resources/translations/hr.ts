@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Građevni element</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Sokl</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Prostorija</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Parcela</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Stubište</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Makro prozorske klupčice</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Površinski objekt</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Linijski objekt</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1911,6 +1965,129 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pod</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Bočna površina</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Srednja površina</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Država</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>broj navodnika nije ispravan</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>broj znakova &apos;@&apos; nije ispravan</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Sintaksa nije valjana</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Nepoznati atribut</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>broj zagrada nije ispravan</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>nije ispravno</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Formula završava nevaljanim znakom</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Popisi, izvješća, definicija količina</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definicija količina prema normi VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Pravilo %1 sadrži znak koji datoteka ne može spremiti:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Za sve vrste objekata</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Za objekte vrste</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>S bilo kojom vrstom radova</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>S vrstom radova</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>I s bilo kojom jedinicom</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>I s jedinicom</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Ovaj objekt uvijek će biti izostavljen iz troškovnika</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Izračun će se uvijek provesti</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Izračun će se provesti ako</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Inače će ovaj objekt biti izostavljen iz troškovnika.</translation>
     </message>
 </context>
 <context>

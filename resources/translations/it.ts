@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalogo</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Elemento costruttivo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Battiscopa</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Lotto</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Macro davanzale</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Oggetto superficie</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Oggetto lineare</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1911,6 +1965,129 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Soffitto</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Superficie laterale</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Superficie mediana</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Paese</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>il numero di virgolette non è corretto</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>il numero di &apos;@&apos; non è corretto</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>La sintassi non è valida</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Attributo sconosciuto</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>il numero di parentesi non è corretto</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>non è corretto</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>La formula termina con un carattere non valido</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Elenchi, rapporti, definizione delle quantità</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definizione delle quantità secondo la norma VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>La regola %1 contiene un carattere che il file non può salvare:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Per tutti i tipi di oggetto</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Per gli oggetti di tipo</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>Con qualsiasi categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>Con la categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>E con qualsiasi unità</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>E con l&apos;unità</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Questo oggetto sarà sempre escluso dal computo</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Il calcolo sarà sempre eseguito</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Il calcolo sarà eseguito se</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Altrimenti, questo oggetto sarà escluso dal computo.</translation>
     </message>
 </context>
 <context>

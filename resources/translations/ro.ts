@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Element de construcție</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Suprafață</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Plintă</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Încăpere</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Parcelă</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Scară</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Macro pervaz fereastră</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Obiect de suprafață</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Obiect liniar</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1911,6 +1965,129 @@
     <message>
         <source>Non</source>
         <translation>Nu</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volum</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Suprafață</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pardoseală</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Tavan</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Suprafață laterală</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Suprafață mediană</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Țară</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>numărul de ghilimele nu este corect</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>numărul de &apos;@&apos; nu este corect</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Sintaxa este nevalidă</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Atribut necunoscut</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>numărul de paranteze nu este corect</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>nu este corect</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Formula se termină cu un caracter nevalid</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Liste, rapoarte, definirea cantităților</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definirea cantităților conform normei VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Regula %1 conține un caracter pe care fișierul nu îl poate salva:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Pentru toate tipurile de obiecte</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Pentru obiectele de tipul</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>Cu orice meserie</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>Cu meseria</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>Și cu orice unitate</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>Și cu unitatea</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Acest obiect va fi întotdeauna ignorat în antemăsurătoare</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Calculul va fi efectuat întotdeauna</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Calculul va fi efectuat dacă</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Altfel, acest obiect va fi ignorat în antemăsurătoare.</translation>
     </message>
 </context>
 <context>

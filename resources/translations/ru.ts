@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Каталог</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Строительный элемент</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Поверхность</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Плинтус</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Помещение</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Участок</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Лестница</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Макрос подоконника</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Площадный объект</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Линейный объект</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1911,6 +1965,129 @@
     <message>
         <source>Non</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Поверхность</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Потолок</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Боковая поверхность</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Средняя поверхность</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Страна</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>неверное количество кавычек</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>неверное количество &apos;@&apos;</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Недопустимый синтаксис</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Неизвестный атрибут</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>неверное количество скобок</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>неверно</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Формула заканчивается недопустимым символом</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Списки, отчёты, определение объёмов</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Определение объёмов по стандарту VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Правило %1 содержит символ, который файл не может сохранить:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Для всех типов объектов</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Для объектов типа</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>С любым видом работ</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>С видом работ</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>И с любой единицей</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>И с единицей</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Этот объект всегда будет исключён из ведомости объёмов</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Расчёт будет выполняться всегда</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Расчёт будет выполнен, если</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Иначе этот объект будет исключён из ведомости объёмов.</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalóg</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Stavebný prvok</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Sokel</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Miestnosť</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Pozemok</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Schodisko</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Makro parapetu okna</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Plošný objekt</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Líniový objekt</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1911,6 +1965,129 @@
     <message>
         <source>Non</source>
         <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Objem</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Podlaha</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Bočná plocha</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Stredná plocha</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Krajina</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>počet úvodzoviek nie je správny</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>počet znakov &apos;@&apos; nie je správny</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Syntax je neplatná</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Neznámy atribút</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>počet zátvoriek nie je správny</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>nie je správne</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Vzorec končí neplatným znakom</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Zoznamy, výkazy, definícia množstiev</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definícia množstiev podľa normy VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Pravidlo %1 obsahuje znak, ktorý súbor nemôže uložiť:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Pre všetky typy objektov</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Pre objekty typu</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>S ľubovoľnou profesiou</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>S profesiou</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>A s ľubovoľnou jednotkou</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>A s jednotkou</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Tento objekt bude z výkazu výmer vždy vynechaný</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Výpočet sa vykoná vždy</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Výpočet sa vykoná, ak</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Inak bude tento objekt z výkazu výmer vynechaný.</translation>
     </message>
 </context>
 <context>

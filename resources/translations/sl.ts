@@ -870,6 +870,60 @@
     </message>
 </context>
 <context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Gradbeni element</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Obroba</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Prostor</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Parcela</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Stopnišče</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Makro okenske police</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Ploskovni objekt</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Linijski objekt</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -1911,6 +1965,129 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Prostornina</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Tla</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Stranska površina</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Srednja površina</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Država</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>število narekovajev ni pravilno</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>število znakov &apos;@&apos; ni pravilno</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Sintaksa ni veljavna</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Neznan atribut</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>število oklepajev ni pravilno</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>ni pravilno</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Formula se konča z neveljavnim znakom</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Seznami, poročila, definicija količin</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definicija količin po standardu VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Pravilo %1 vsebuje znak, ki ga datoteka ne more shraniti:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Za vse vrste objektov</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Za objekte vrste</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>S katerim koli delom</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>Z delom</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>In s katero koli enoto</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>In z enoto</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Ta objekt bo vedno izpuščen iz popisa količin</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Izračun bo vedno izveden</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Izračun bo izveden, če</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Sicer bo ta objekt izpuščen iz popisa količin.</translation>
     </message>
 </context>
 <context>
