@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Přiřazená knihovna</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importovat oblíbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložit oblíbené</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Zrušit výběr</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Přiřadit tento katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastavit výchozí parametry</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Výběr</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -878,6 +933,55 @@
     <message>
         <source>Catalogue</source>
         <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Přiřazená knihovna</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Rychlá konfigurace</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Přiřadit tento katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastavit výchozí parametry</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importovat oblíbené</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Další možnosti</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Tato databáze nebyla rozpoznána.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Přiřazená knihovna</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1032,66 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Přiřazená knihovna</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation>Změna provedena</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Výběr</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation>Vybrat výchozí</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Jiné</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Nedávné katalogy</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Tato databáze nebyla rozpoznána.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>Soubor bohužel nevypadá jako katalog</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložit změny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Zugewiesene Bibliothek</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Favoriten importieren</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Favoriten speichern</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Diesen Katalog zuweisen</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Standardeinstellungen setzen</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -878,6 +933,55 @@
     <message>
         <source>Catalogue</source>
         <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Zugewiesene Bibliothek</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Schnellkonfiguration</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Diesen Katalog zuweisen</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Standardeinstellungen setzen</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Favoriten importieren</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Diese Datenbank wurde nicht erkannt.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Zugewiesene Bibliothek</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1032,66 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Zugewiesene Bibliothek</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation>Änderung durchgeführt</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation>Standardeinträge auswählen</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Zuletzt verwendete Kataloge</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Diese Datenbank wurde nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>Die Datei scheint leider kein Katalog zu sein</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Assigned library</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Import favourites</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favourites</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Assign this catalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -878,6 +933,55 @@
     <message>
         <source>Catalogue</source>
         <translation>Catalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Assigned library</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Quick setup</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Assign this catalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Import favourites</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>More options</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>This database was not recognised.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Assigned library</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1032,66 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Assigned library</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation>Change made</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation>Select the defaults</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Recent catalogs</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>This database was not recognised.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>Sorry, the file does not seem to be a catalog</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Biblioteca asignada</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importar favoritos</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Guardar favoritos</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Deseleccionar</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Asignar este catálogo</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restablecer la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -878,6 +933,55 @@
     <message>
         <source>Catalogue</source>
         <translation>Catálogo</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Biblioteca asignada</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Configuración rápida</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Asignar este catálogo</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restablecer la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importar favoritos</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>No se ha reconocido esta base de datos.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Biblioteca asignada</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1032,66 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Biblioteca asignada</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation>Modificación realizada</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation>Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation>Seleccionar los predeterminados</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Catálogos recientes</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>No se ha reconocido esta base de datos.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>Lo sentimos, el archivo no parece ser un catálogo</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

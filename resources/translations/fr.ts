@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -877,6 +932,55 @@
     </message>
     <message>
         <source>Catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -927,6 +1031,66 @@
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

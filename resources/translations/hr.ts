@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodijeljena biblioteka</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Uvezi favorite</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Spremi favorite</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Poništi odabir</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Dodijeli ovaj katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Vrati zadane postavke</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Pregledaj</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Alati</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriti</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Odabir</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -878,6 +933,55 @@
     <message>
         <source>Catalogue</source>
         <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodijeljena biblioteka</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Brza konfiguracija</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Dodijeli ovaj katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Vrati zadane postavke</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Uvezi favorite</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Više opcija</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Ova baza podataka nije prepoznata.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodijeljena biblioteka</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1032,66 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Dodijeljena biblioteka</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation>Izmjena je provedena</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Odabir</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation>Odaberi sve</translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation>Odaberi zadane</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Pregledaj</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Ostalo</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Nedavni katalozi</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Ova baza podataka nije prepoznata.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>Nažalost, datoteka ne izgleda kao katalog</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Osvježi</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvori mapu</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvori datoteku</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Želite li spremiti promjene?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Libreria assegnata</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importa preferiti</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salva preferiti</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Deseleziona</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Assegna questo catalogo</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Ripristina le impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -878,6 +933,55 @@
     <message>
         <source>Catalogue</source>
         <translation>Catalogo</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Libreria assegnata</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Configurazione rapida</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Assegna questo catalogo</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Ripristina le impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importa preferiti</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Questo database non è stato riconosciuto.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Libreria assegnata</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1032,66 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Libreria assegnata</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation>Modifica eseguita</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation>Seleziona tutti</translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation>Seleziona i predefiniti</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Cataloghi recenti</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Questo database non è stato riconosciuto.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>Spiacenti, il file non sembra essere un catalogo</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Apri la cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Apri il file</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Bibliotecă atribuită</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importă favoritele</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salvează favoritele</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Deselectează</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Atribuie acest catalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Setează parametrii impliciți</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Răsfoiește</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selecție</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -878,6 +933,55 @@
     <message>
         <source>Catalogue</source>
         <translation>Catalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Bibliotecă atribuită</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Configurare rapidă</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Atribuie acest catalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Setează parametrii impliciți</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importă favoritele</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Mai multe opțiuni</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Această bază de date nu a fost recunoscută.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Bibliotecă atribuită</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1032,66 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Bibliotecă atribuită</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation>Modificare efectuată</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selecție</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation>Selectează tot</translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation>Selectează valorile implicite</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Răsfoiește</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Altele</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Cataloage recente</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Această bază de date nu a fost recunoscută.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>Ne pare rău, fișierul nu pare să fie un catalog</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Reîmprospătează</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Deschide fișierul</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
     </message>
 </context>
 <context>

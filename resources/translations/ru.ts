@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Назначенная библиотека</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Импортировать избранное</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Сохранить избранное</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Назначить этот каталог</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Установить параметры по умолчанию</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -878,6 +933,55 @@
     <message>
         <source>Catalogue</source>
         <translation>Каталог</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Назначенная библиотека</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Быстрая настройка</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Назначить этот каталог</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Установить параметры по умолчанию</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Импортировать избранное</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Эта база данных не распознана.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Назначенная библиотека</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1032,66 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Назначенная библиотека</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation>Изменение выполнено</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation>Выбрать значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Недавние каталоги</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Эта база данных не распознана.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>К сожалению, файл не похож на каталог</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>

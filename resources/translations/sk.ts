@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Priradená knižnica</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importovať obľúbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložiť obľúbené</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Zrušiť výber</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Priradiť tento katalóg</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastaviť predvolené parametre</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Prehľadávať</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Výber</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -878,6 +933,55 @@
     <message>
         <source>Catalogue</source>
         <translation>Katalóg</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Priradená knižnica</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Rýchla konfigurácia</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Priradiť tento katalóg</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastaviť predvolené parametre</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importovať obľúbené</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Ďalšie možnosti</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Táto databáza nebola rozpoznaná.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Priradená knižnica</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1032,66 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Priradená knižnica</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation>Zmena vykonaná</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Výber</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation>Vybrať všetko</translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation>Vybrať predvolené</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Prehľadávať</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Iné</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Nedávne katalógy</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Táto databáza nebola rozpoznaná.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>Súbor bohužiaľ nevyzerá ako katalóg</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvoriť priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>

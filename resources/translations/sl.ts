@@ -870,6 +870,61 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodeljena knjižnica</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Uvozi priljubljene</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Shrani priljubljene</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Prekliči izbor</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Dodeli ta katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastavi privzete parametre</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Prebrskaj</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Orodja</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Priljubljeni</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Izbor</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Urejanje</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
     <name>KtlgFile</name>
     <message>
         <source>Attribut</source>
@@ -878,6 +933,55 @@
     <message>
         <source>Catalogue</source>
         <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodeljena knjižnica</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Hitra nastavitev</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Dodeli ta katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastavi privzete parametre</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Uvozi priljubljene</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Več možnosti</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodeljena knjižnica</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1032,66 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Dodeljena knjižnica</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Modification effectuée</source>
+        <translation>Sprememba je izvedena</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Izbor</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous</source>
+        <translation>Izberi vse</translation>
+    </message>
+    <message>
+        <source>Sélectionner les défauts</source>
+        <translation>Izberi privzete</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Prebrskaj</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Drugo</translation>
+    </message>
+    <message>
+        <source>Catalogues récents</source>
+        <translation>Nedavni katalogi</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
+        <translation>Žal datoteka ni videti kot katalog</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Osveži</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
