@@ -2132,6 +2132,113 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Upravit soubor pravidel výpočtu</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Odstranit (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopírovat (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Vložit (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Obnovit soubor pravidel výpočtu</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Profese</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Typ objektu</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda výpočtu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentář</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Smazat hledání</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Hledat vzorce obsahující chyby</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hledání</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otevřít editor vzorců</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Překlad</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Odstranit vše</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+</context>
+<context>
     <name>VobCodeTables</name>
     <message>
         <source>Volume</source>
@@ -2252,6 +2359,137 @@
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Jinak bude tento objekt z výkazu výměr vynechán.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Profese</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda výpočtu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentář</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Upravit soubor pravidel výpočtu</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Soubor nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Tento formát souboru není podporován.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Soubor pravidel výpočtu nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložit změny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vše v pořádku!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Tento vzorec vypadá správně!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Opravdu chcete tyto položky odstranit?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
     </message>
 </context>
 <context>

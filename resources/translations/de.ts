@@ -2132,6 +2132,113 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Datei der Berechnungsregeln bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopieren (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Einfügen (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Datei der Berechnungsregeln wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Gewerk</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Objekttyp</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Berechnungsmethode</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Nach fehlerhaften Formeln suchen</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Formeleditor öffnen</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>VobCodeTables</name>
     <message>
         <source>Volume</source>
@@ -2252,6 +2359,137 @@
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Andernfalls wird dieses Objekt in der Mengenermittlung ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Gewerk</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Berechnungsmethode</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Datei der Berechnungsregeln bearbeiten</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Die Datei wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Die Datei der Berechnungsregeln wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Alles in Ordnung!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Diese Formel scheint korrekt zu sein!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Keine fehlerhafte Formel gefunden!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>

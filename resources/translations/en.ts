@@ -2132,6 +2132,113 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Edit the calculation rules file</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Delete (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copy (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Paste (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Restore the calculation rule file</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Object type</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Calculation method</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Search for formulas containing errors</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Open the formula editor</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>VobCodeTables</name>
     <message>
         <source>Volume</source>
@@ -2252,6 +2359,137 @@
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Otherwise, this object will be left out of the quantities.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Calculation method</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Edit the calculation rules file</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>The file was not saved.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>This file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>The calculation rule file was not found.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>This formula looks correct!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Do you really want to delete these items?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>No formula with an error found!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,113 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Editar el archivo de reglas de cálculo</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Eliminar (Supr)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copiar (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Pegar (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Restaurar el archivo de reglas de cálculo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Oficio</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Tipo de objeto</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Método de cálculo</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Buscar las fórmulas que contienen errores</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Abrir el editor de fórmulas</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Eliminar todos</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>VobCodeTables</name>
     <message>
         <source>Volume</source>
@@ -2252,6 +2359,137 @@
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>De lo contrario, este objeto se excluirá de las mediciones.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Oficio</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Método de cálculo</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Editar el archivo de reglas de cálculo</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>El archivo no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Este formato de archivo no es compatible.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado el archivo de reglas de cálculo.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>¡Todo correcto!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>¡Esta fórmula parece correcta!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>¿Realmente desea eliminar estos elementos?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,113 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Uredi datoteku pravila izračuna</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Spremi kao</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Izbriši (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopiraj (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Zalijepi (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Vrati datoteku pravila izračuna</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Alati</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Vrsta radova</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Vrsta objekta</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jedinica</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda izračuna</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentar</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretragu</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Traži formule koje sadrže pogreške</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Pretraživanje</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otvori uređivač formula</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Prijevod</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Izbriši sve</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
     <name>VobCodeTables</name>
     <message>
         <source>Volume</source>
@@ -2252,6 +2359,137 @@
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Inače će ovaj objekt biti izostavljen iz troškovnika.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Zadano</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Vrsta radova</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jedinica</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda izračuna</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentar</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Uredi datoteku pravila izračuna</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Datoteka nije spremljena.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Pregledaj</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvori datoteku</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Ovaj format datoteke nije podržan.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Datoteka pravila izračuna nije pronađena.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Želite li spremiti promjene?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Spremi kao</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Sve je u redu!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Ova formula izgleda ispravno!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Želite li zaista izbrisati ove stavke?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Osvježi</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvori mapu</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nije pronađena nijedna formula s pogreškom!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,113 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Modifica il file delle regole di calcolo</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Elimina (Canc)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copia (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Incolla (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Ripristina il file delle regole di calcolo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Tipo di oggetto</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metodo di calcolo</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Cerca le formule che contengono errori</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Apri l&apos;editor di formule</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Elimina tutti</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>VobCodeTables</name>
     <message>
         <source>Volume</source>
@@ -2252,6 +2359,137 @@
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Altrimenti, questo oggetto sarà escluso dal computo.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metodo di calcolo</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Modifica il file delle regole di calcolo</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Il file non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Apri il file</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Questo formato di file non è supportato.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Il file delle regole di calcolo non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Tutto a posto!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Questa formula sembra corretta!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Eliminare davvero questi elementi?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Apri la cartella</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nessuna formula con errori trovata!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,113 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Editare fișier reguli de calcul</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salvare ca</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Ștergere (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copiere (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Lipire (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Restaurează fișierul regulilor de calcul</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Meserie</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Tip de obiect</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unitate</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metodă de calcul</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comentariu</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Ștergeți căutarea</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Căutare formule care conțin erori</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Deschide editorul de formule</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Traducere</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Ștergere toate</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
     <name>VobCodeTables</name>
     <message>
         <source>Volume</source>
@@ -2252,6 +2359,137 @@
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Altfel, acest obiect va fi ignorat în antemăsurătoare.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Implicit</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Meserie</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Obiect</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unitate</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metodă de calcul</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comentariu</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Editare fișier reguli de calcul</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Fișierul nu a fost salvat.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Răsfoiește</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Deschide fișierul</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Acest format de fișier nu este acceptat.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Fișierul regulilor de calcul nu a fost găsit.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salvare ca</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Totul este în regulă!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Această formulă pare corectă!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Sigur doriți să ștergeți aceste elemente?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Reîmprospătează</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nu a fost găsită nicio formulă cu erori!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copiere</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,113 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Редактировать файл правил расчёта</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Удалить (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Копировать (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Вставить (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Восстановить файл правил расчёта</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Вид работ</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Тип объекта</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Метод расчёта</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Найти формулы, содержащие ошибки</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Открыть редактор формул</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
     <name>VobCodeTables</name>
     <message>
         <source>Volume</source>
@@ -2252,6 +2359,137 @@
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Иначе этот объект будет исключён из ведомости объёмов.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Вид работ</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Метод расчёта</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Редактировать файл правил расчёта</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Файл не сохранён.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Этот формат файла не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Файл правил расчёта не найден.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Всё в порядке!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Эта формула выглядит правильной!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Действительно удалить эти элементы?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Формулы с ошибками не найдены!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
     </message>
 </context>
 <context>

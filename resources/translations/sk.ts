@@ -2132,6 +2132,113 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Upraviť súbor pravidiel výpočtu</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložiť ako</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Odstrániť (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopírovať (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Prilepiť (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Obnoviť súbor pravidiel výpočtu</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Profesia</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Typ objektu</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metóda výpočtu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentár</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať vyhľadávanie</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Hľadať vzorce obsahujúce chyby</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hľadanie</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otvoriť editor vzorcov</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Preklad</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Odstrániť všetky</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
     <name>VobCodeTables</name>
     <message>
         <source>Volume</source>
@@ -2252,6 +2359,137 @@
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Inak bude tento objekt z výkazu výmer vynechaný.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Predvolené</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Profesia</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metóda výpočtu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentár</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Upraviť súbor pravidiel výpočtu</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Súbor nebol uložený.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Prehľadávať</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Tento formát súboru nie je podporovaný.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Súbor pravidiel výpočtu sa nenašiel.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložiť ako</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Všetko je v poriadku!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Tento vzorec vyzerá správne!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Naozaj chcete odstrániť tieto položky?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvoriť priečinok</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopírovať</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepiť</translation>
     </message>
 </context>
 <context>

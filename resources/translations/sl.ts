@@ -2132,6 +2132,113 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Uredi datoteko pravil izračuna</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Izbriši (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopiraj (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Prilepi (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Obnovi datoteko s pravili izračuna</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Orodja</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Delo</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Vrsta objekta</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Enota</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda izračuna</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentar</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Išči formule, ki vsebujejo napake</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Urejanje</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Odpri urejevalnik formul</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Prevod</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Izbriši vse</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
     <name>VobCodeTables</name>
     <message>
         <source>Volume</source>
@@ -2252,6 +2359,137 @@
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Sicer bo ta objekt izpuščen iz popisa količin.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Privzeto</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Delo</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Enota</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda izračuna</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentar</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Uredi datoteko pravil izračuna</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Datoteka ni bila shranjena.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Prebrskaj</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Ta oblika datoteke ni podprta.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Datoteke s pravili izračuna ni bilo mogoče najti.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vse je v redu!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Ta formula je videti pravilna!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Ali res želite izbrisati te elemente?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Osveži</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Ni najdene formule z napako!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Urejanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
     </message>
 </context>
 <context>

@@ -162,7 +162,8 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     formula_editor_widget = new Formula(this, this);
     get_look_treeview(ui->attributes_detail);
     report_error_widget = new ErrorReport(this, tarvelo_datas, this);
-    vob_widget = new VobWidget(this, this);
+    vob_widget = new VobWidget(this, tarvelo_datas, this);
+    connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
     ktlg_widget = new KtlgWidget(this, tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, ktlg_widget, &KtlgWidget::retranslate);
     catalog_commands_connect();

@@ -32,6 +32,7 @@ class KtlgWidgetTest : public ::testing::Test
 protected:
     KtlgWidgetTest()
     {
+        environment.make_host_documents();
         environment.load_main_datas();
         datas = std::make_unique<TarveloDatas>(true);
         for (const char *number : {"508", "507"})
