@@ -210,7 +210,8 @@ bool KtlgWidget::ktlg_light_default_clicked()
         QStandardItem *makro = ktlg_model->item(row, 0);
         for (int child = 0; child < makro->rowCount(); ++child) {
             auto *entry = dynamic_cast<MakroAttribute *>(makro->child(child, 1));
-            if (!entry)
+            // A kind without a known default catalog keeps its entries as they are.
+            if (!entry || entry->catalog_name_default == QLatin1String("?"))
                 continue;
             entry->setText(entry->catalog_name_default);
             entry->catalog_id = ktlg_catalog_default;

@@ -22,7 +22,9 @@ VobCodeTables::VobCodeTables(const QString &defaut_text) : defaut_text(defaut_te
     object.reset(defaut_text);
     object.build_list();
     unit_build();
-    method_build();
+    // Methods take their texts at the first showing, in the language of that moment.
+    method.reset(defaut_text);
+    method.build_list();
 }
 
 bool VobCodeTables::trade_build(const AttributesDict &attributes)

@@ -25,6 +25,7 @@ const QByteArray host_file =
     "<MakroTyp id=\"5\"><MaterialTyp id=\"1\" catalog_id=\"1006\" catalog_name=\"katlg5\"/>"
     "<MaterialTyp id=\"5\" catalog_id=\"1006\" catalog_name=\"katlg5\"/></MakroTyp>\n"
     "<MakroTyp id=\"4\"><MaterialTyp id=\"1\" catalog_id=\"116\" catalog_name=\"x\"/></MakroTyp>\n"
+    "<MakroTyp id=\"6\"><MaterialTyp id=\"1\" catalog_id=\"116\" catalog_name=\"y\"/></MakroTyp>\n"
     "</MakroDef></CatalogData>\n";
 
 class KtlgWidgetTest : public ::testing::Test
@@ -80,7 +81,7 @@ TEST_F(KtlgWidgetTest, OpeningSelectsTheDefaultsAndHidesUnnamedKinds)
     EXPECT_TRUE(widget->light_widget->isVisible());
     EXPECT_FALSE(widget->isVisible());
     EXPECT_EQ(widget->ktlg_filter->rowCount(), 2); // kind 4 hidden
-    EXPECT_EQ(widget->ktlg_model->rowCount(), 3);
+    EXPECT_EQ(widget->ktlg_model->rowCount(), 4);
     const QList<MakroAttribute *> selected = widget->selected_entries();
     ASSERT_EQ(selected.size(), 2);
     for (const MakroAttribute *entry : selected)
@@ -93,13 +94,13 @@ TEST_F(KtlgWidgetTest, QuickCurrentWritesOnlyTheDefaultsAfterABackup)
 {
     ASSERT_TRUE(widget->ktlg_light_show(path, "Maison"));
     ASSERT_TRUE(widget->ktlg_light_current_clicked());
-    EXPECT_EQ(catalog_names(), QStringList({"Maison", "katlg1", "katlg5", "Maison", "x"}));
+    EXPECT_EQ(catalog_names(), QStringList({"Maison", "katlg1", "katlg5", "Maison", "x", "y"}));
     EXPECT_TRUE(file_text().contains("catalog_name=\"Maison\""));
     EXPECT_TRUE(QFileInfo::exists(environment.root() + "/Usr/Local/Backup/ktlg.xml"));
     EXPECT_EQ(messages, QStringList({"Modification effectuée"}));
 
     ASSERT_TRUE(widget->ktlg_light_default_clicked());
-    EXPECT_EQ(catalog_names(), QStringList({"katlg1", "katlg1", "katlg5", "katlg5", "katlg1"}));
+    EXPECT_EQ(catalog_names(), QStringList({"katlg1", "katlg1", "katlg5", "katlg5", "katlg1", "y"}));
 }
 
 TEST_F(KtlgWidgetTest, OtherDatabaseIsSavedWithoutNameAndReadBack)
@@ -113,7 +114,7 @@ TEST_F(KtlgWidgetTest, OtherDatabaseIsSavedWithoutNameAndReadBack)
     EXPECT_FALSE(widget->ui->save_bt->isEnabled());
     EXPECT_TRUE(file_text().contains("catalog_id=\"115\" catalog_name=\"\""));
     ASSERT_TRUE(widget->ktlg_load_current_file());
-    EXPECT_EQ(catalog_names(), QStringList({"VANTREL", "VANTREL", "VANTREL", "VANTREL", "x"}));
+    EXPECT_EQ(catalog_names(), QStringList({"VANTREL", "VANTREL", "VANTREL", "VANTREL", "x", "y"}));
 }
 
 TEST_F(KtlgWidgetTest, AFailedWriteIsToldAndKeepsTheEditorOpen)

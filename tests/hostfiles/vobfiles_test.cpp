@@ -27,6 +27,8 @@ VobCodeTables sample_tables()
     trades->appendRow({new QStandardItem("7"), new QStandardItem("")});
     add_attribute(attributes, "209", trades);
     VobCodeTables tables("Défaut");
+    EXPECT_EQ(tables.method.label("01"), "01 = ?");
+    tables.method_build();
     EXPECT_TRUE(tables.trade_build(attributes));
     EXPECT_TRUE(tables.object_build({{"Mur", 12}, {"Dalle", 3}}));
     return tables;

@@ -26,7 +26,8 @@ const QByteArray rule_file = "//COMPANY=VELDRAMONT\r\n"
                              "#5#12#0#1#@209@=5 ; murs\r\n"
                              "#-1#-1#-1#-1#1\r\n"
                              "#2#3#1#2#2//dalles\r\n"
-                             "#2#3#1#2#ABS(1)//faux\r\n";
+                             "#2#3#1#2#ABS(1)//faux\r\n"
+                             "#9#3#1#2#1//inconnu\r\n";
 
 class VobWidgetTest : public ::testing::Test
 {
@@ -86,7 +87,7 @@ TEST_F(VobWidgetTest, OpeningLoadsTheRulesSelectsTheFirstAndKeepsTheOriginal)
 {
     widget->vob_show();
     ASSERT_TRUE(widget->isVisible());
-    EXPECT_EQ(widget->vob_model->rowCount(), 4);
+    EXPECT_EQ(widget->vob_model->rowCount(), 5);
     EXPECT_EQ(widget->row_current, 0);
     EXPECT_EQ(widget->ui->trade_combo->currentText(), shown(0, 0));
     EXPECT_TRUE(widget->ui->trade_combo->isEnabled());
@@ -141,13 +142,13 @@ TEST_F(VobWidgetTest, SearchesAndFormulaErrorMode)
     widget->vob_show();
     widget->ui->search_filter_combo->setCurrentIndex(0);
     widget->ui->search->setText("^00");
-    EXPECT_EQ(widget->vob_filter->rowCount(), 3);
+    EXPECT_EQ(widget->vob_filter->rowCount(), 4);
     EXPECT_FALSE(widget->ui->add_bt->isEnabled());
     EXPECT_FALSE(widget->ui->search_formula->isEnabled());
     widget->ui->search->setText("(");
     EXPECT_EQ(widget->vob_filter->rowCount(), 0);
     widget->vob_search_clear();
-    EXPECT_EQ(widget->vob_filter->rowCount(), 4);
+    EXPECT_EQ(widget->vob_filter->rowCount(), 5);
 
     widget->ui->search_formula->setChecked(true);
     widget->vob_search_formula_clicked();
@@ -157,7 +158,7 @@ TEST_F(VobWidgetTest, SearchesAndFormulaErrorMode)
     // Correcting the only faulty formula ends the mode.
     widget->ui->value_attrib->setPlainText("1");
     EXPECT_FALSE(widget->ui->search_formula->isChecked());
-    EXPECT_EQ(widget->vob_filter->rowCount(), 4);
+    EXPECT_EQ(widget->vob_filter->rowCount(), 5);
     ASSERT_GE(widget->row_current, 0);
     EXPECT_EQ(shown(widget->row_current, VobWidget::col_vob_formula), "1");
 
@@ -172,14 +173,14 @@ TEST_F(VobWidgetTest, AddCopyPasteDelete)
 {
     widget->vob_show();
     widget->vob_add();
-    EXPECT_EQ(widget->vob_model->rowCount(), 5);
+    EXPECT_EQ(widget->vob_model->rowCount(), 6);
     EXPECT_TRUE(widget->change_made);
     select(0);
     ASSERT_TRUE(widget->vob_copy());
     EXPECT_TRUE(widget->ui->paste_bt->isEnabled());
     EXPECT_TRUE(widget->ui->paste_bt->toolTip().startsWith("Métier = "));
     widget->vob_paste();
-    EXPECT_EQ(widget->vob_model->rowCount(), 6);
+    EXPECT_EQ(widget->vob_model->rowCount(), 7);
 
     const int last = widget->vob_filter->rowCount() - 1;
     select(last);
@@ -206,6 +207,15 @@ TEST_F(VobWidgetTest, ComboTextFallsBackToAnEntryThatHoldsIt)
     widget->ui->trade_combo->setEditText("");
     widget->vob_trade_changed();
     EXPECT_EQ(shown(widget->row_current, 0), "  -1 = Défaut");
+
+    // A code its table lacks is kept when the focus only passes through.
+    widget->ui->search->setText("inconnu");
+    widget->ui->search_filter_combo->setCurrentIndex(VobWidget::col_vob_comment);
+    ASSERT_EQ(widget->vob_filter->rowCount(), 1);
+    select(0);
+    EXPECT_EQ(widget->ui->trade_combo->currentText(), "009 = ?");
+    widget->vob_trade_changed();
+    EXPECT_EQ(shown(0, 0), "009 = ?");
 }
 
 TEST_F(VobWidgetTest, SettingsAreCheckedAndWrittenOnClose)
