@@ -177,8 +177,10 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     get_look_treeview(ui->attributes_detail);
     action_bar = new ActionBar(this);
     report_error_widget = new ErrorReport(this, tarvelo_datas, this);
-    vob_widget = new VobWidget(this, this);
-    ktlg_widget = new KtlgWidget(this, this);
+    vob_widget = new VobWidget(this, tarvelo_datas, this);
+    connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
+    ktlg_widget = new KtlgWidget(this, tarvelo_datas, this);
+    connect(this, &Mainwindow::langue_change, ktlg_widget, &KtlgWidget::retranslate);
     catalog_commands_connect();
 
     // 16. Wiring: expansion and every model the tree shows mark the catalog modified.

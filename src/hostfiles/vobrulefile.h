@@ -1,0 +1,42 @@
+#pragma once
+
+#include "vobrule.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class VobCodeTables;
+
+// The texts of the written header that come from the window (its panel labels).
+struct VobHeaderTexts
+{
+    QString trade;
+    QString object;
+    QString unit;
+    QString method;
+    QString formula;
+    QString comment;
+    QString country;  // the open file's country
+    QString language; // the open file's language (".deu"), empty for ".dat"
+};
+
+// Reader and writer of the VOB quantity-rule file (code page 1252, CR LF).
+class VobRuleFile
+{
+public:
+    // The rules of the lines, in file order; lines that break the rule form are skipped.
+    static QVector<VobRule> vob_parse(const QStringList &lines, const VobCodeTables &tables);
+
+    // The file's bytes. Every rule is encoded before anything is returned: a rule that code
+    // page 1252 cannot hold gives empty bytes and its description in *error.
+    static QByteArray vob_bytes(const QVector<VobRule> &rules, const VobCodeTables &tables,
+                                const VobHeaderTexts &texts, QString *error = nullptr);
+
+    // Backup rotation of `open_path`, then the bytes written to `target_path` through a
+    // temporary file; false (logged, reason in *error) when any step fails.
+    static bool vob_save(const QString &open_path, const QString &target_path,
+                         const QVector<VobRule> &rules, const VobCodeTables &tables,
+                         const VobHeaderTexts &texts, QString *error = nullptr);
+};
