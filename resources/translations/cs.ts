@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Přiřazená knihovna</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importovat oblíbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložit oblíbené</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Zrušit výběr</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Přiřadit tento katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastavit výchozí parametry</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Výběr</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Přiřazená knihovna</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Rychlá konfigurace</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Přiřadit tento katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastavit výchozí parametry</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importovat oblíbené</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Další možnosti</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Tato databáze nebyla rozpoznána.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Přiřazená knihovna</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Stavební prvek</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Sokl</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Místnost</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Pozemek</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Schodiště</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Makro parapetu okna</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Plošný objekt</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Liniový objekt</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Upravit soubor pravidel výpočtu</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Odstranit (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopírovat (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Vložit (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Obnovit soubor pravidel výpočtu</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Profese</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Typ objektu</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda výpočtu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentář</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Smazat hledání</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Hledat vzorce obsahující chyby</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hledání</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otevřít editor vzorců</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Překlad</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Odstranit vše</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Objem</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Podlaha</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Boční plocha</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Střední plocha</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Země</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>počet uvozovek není správný</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>počet znaků &apos;@&apos; není správný</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Syntaxe je neplatná</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Neznámý atribut</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>počet závorek není správný</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>není správné</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Vzorec končí neplatným znakem</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Seznamy, výkazy, definice množství</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definice množství podle normy VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Pravidlo %1 obsahuje znak, který soubor nemůže uložit:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Pro všechny typy objektů</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Pro objekty typu</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>S libovolnou profesí</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>S profesí</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>A s libovolnou jednotkou</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>A s jednotkou</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Tento objekt bude z výkazu výměr vždy vynechán</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Výpočet bude proveden vždy</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Výpočet bude proveden, pokud</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Jinak bude tento objekt z výkazu výměr vynechán.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Profese</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda výpočtu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentář</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Upravit soubor pravidel výpočtu</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Soubor nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Tento formát souboru není podporován.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Soubor pravidel výpočtu nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložit změny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vše v pořádku!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Tento vzorec vypadá správně!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Opravdu chcete tyto položky odstranit?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3339,525 +3858,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Přiřazená knihovna</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importovat oblíbené</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Uložit oblíbené</translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation>Zrušit výběr</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Přiřadit tento katalog</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Nastavit výchozí parametry</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Procházet</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Nástroje</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Oblíbené</translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation>Výběr</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Katalog</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Přiřazená knihovna</translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation>Rychlá konfigurace</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Přiřadit tento katalog</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Nastavit výchozí parametry</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importovat oblíbené</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Další možnosti</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Tato databáze nebyla rozpoznána.</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Přiřazená knihovna</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation>Stavební prvek</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Plocha</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Sokl</translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation>Místnost</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation>Pozemek</translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation>Schodiště</translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation>Makro parapetu okna</translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation>Plošný objekt</translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation>Liniový objekt</translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Upravit soubor pravidel výpočtu</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Otevřít</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation>Odstranit (Del)</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Kopírovat (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Vložit (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation>Obnovit soubor pravidel výpočtu</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Nástroje</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Profese</translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation>Typ objektu</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Jednotka</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metoda výpočtu</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Komentář</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Smazat hledání</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Hledat vzorce obsahující chyby</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Hledání</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Otevřít editor vzorců</translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation>Překlad</translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation>Odstranit vše</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation>Objem</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Plocha</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Podlaha</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Strop</translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation>Boční plocha</translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation>Střední plocha</translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation>Země</translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation>počet uvozovek není správný</translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>počet znaků &apos;@&apos; není správný</translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation>Syntaxe je neplatná</translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation>Neznámý atribut</translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation>počet závorek není správný</translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation>není správné</translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation>Vzorec končí neplatným znakem</translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation>Seznamy, výkazy, definice množství</translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation>Definice množství podle normy VOB</translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Pravidlo %1 obsahuje znak, který soubor nemůže uložit:</translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation>Pro všechny typy objektů</translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation>Pro objekty typu</translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation>S libovolnou profesí</translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation>S profesí</translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation>A s libovolnou jednotkou</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation>A s jednotkou</translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation>Tento objekt bude z výkazu výměr vždy vynechán</translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation>Výpočet bude proveden vždy</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation>Výpočet bude proveden, pokud</translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation>Jinak bude tento objekt z výkazu výměr vynechán.</translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation>Výchozí</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Profese</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Jednotka</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metoda výpočtu</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Komentář</translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Upravit soubor pravidel výpočtu</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation>Soubor nebyl uložen.</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Procházet</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otevřít soubor</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Tento formát souboru není podporován.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation>Soubor pravidel výpočtu nebyl nalezen.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložit změny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vše v pořádku!</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Tento vzorec vypadá správně!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Opravdu chcete tyto položky odstranit?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otevřít složku</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Otevřít</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Kopírovat</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Vložit</translation>
     </message>
 </context>
 </TS>

@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Zugewiesene Bibliothek</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Favoriten importieren</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Favoriten speichern</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Diesen Katalog zuweisen</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Standardeinstellungen setzen</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Zugewiesene Bibliothek</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Schnellkonfiguration</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Diesen Katalog zuweisen</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Standardeinstellungen setzen</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Favoriten importieren</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Diese Datenbank wurde nicht erkannt.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Zugewiesene Bibliothek</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Sockelleiste</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Grundstück</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Treppe</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Fensterbankmakro</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Flächenobjekt</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Linienobjekt</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Datei der Berechnungsregeln bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopieren (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Einfügen (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Datei der Berechnungsregeln wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Gewerk</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Objekttyp</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Berechnungsmethode</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Nach fehlerhaften Formeln suchen</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Formeleditor öffnen</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Seitenfläche</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Mittelfläche</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Land</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>die Anzahl der Anführungszeichen ist nicht korrekt</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>die Anzahl der &apos;@&apos; ist nicht korrekt</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Die Syntax ist ungültig</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unbekanntes Attribut</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>die Anzahl der Klammern ist nicht korrekt</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>ist nicht korrekt</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Die Formel endet mit einem ungültigen Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Listen, Berichte, Mengendefinition</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Mengendefinition nach VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Die Regel %1 enthält ein Zeichen, das die Datei nicht speichern kann:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Für alle Objekttypen</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Für Objekte vom Typ</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>Mit beliebigem Gewerk</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>Mit dem Gewerk</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>Und mit beliebiger Einheit</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>Und mit der Einheit</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Dieses Objekt wird in der Mengenermittlung immer ignoriert</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Die Berechnung wird immer durchgeführt</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Die Berechnung wird durchgeführt, wenn</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Andernfalls wird dieses Objekt in der Mengenermittlung ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Gewerk</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Berechnungsmethode</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Datei der Berechnungsregeln bearbeiten</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Die Datei wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Die Datei der Berechnungsregeln wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Alles in Ordnung!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Diese Formel scheint korrekt zu sein!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Keine fehlerhafte Formel gefunden!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3339,525 +3858,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Zugewiesene Bibliothek</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Favoriten importieren</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Favoriten speichern</translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Diesen Katalog zuweisen</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Standardeinstellungen setzen</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation>Auswahl</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribut</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Katalog</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Zugewiesene Bibliothek</translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation>Schnellkonfiguration</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Diesen Katalog zuweisen</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Standardeinstellungen setzen</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Favoriten importieren</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Weitere Optionen</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Diese Datenbank wurde nicht erkannt.</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Zugewiesene Bibliothek</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation>Bauteil</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Fläche</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Sockelleiste</translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation>Raum</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation>Grundstück</translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation>Treppe</translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation>Fensterbankmakro</translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation>Flächenobjekt</translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation>Linienobjekt</translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Datei der Berechnungsregeln bearbeiten</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation>Löschen (Entf)</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Kopieren (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Einfügen (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation>Datei der Berechnungsregeln wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Gewerk</translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation>Objekttyp</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Berechnungsmethode</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formel</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Kommentar</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Nach fehlerhaften Formeln suchen</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Formeleditor öffnen</translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation>Übersetzung</translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation>Alle löschen</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Fläche</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Boden</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Decke</translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation>Seitenfläche</translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation>Mittelfläche</translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation>Land</translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation>die Anzahl der Anführungszeichen ist nicht korrekt</translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>die Anzahl der &apos;@&apos; ist nicht korrekt</translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation>Die Syntax ist ungültig</translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation>Unbekanntes Attribut</translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation>die Anzahl der Klammern ist nicht korrekt</translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation>ist nicht korrekt</translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation>Die Formel endet mit einem ungültigen Zeichen</translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation>Listen, Berichte, Mengendefinition</translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation>Mengendefinition nach VOB</translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Die Regel %1 enthält ein Zeichen, das die Datei nicht speichern kann:</translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation>Für alle Objekttypen</translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation>Für Objekte vom Typ</translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation>Mit beliebigem Gewerk</translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation>Mit dem Gewerk</translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation>Und mit beliebiger Einheit</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation>Und mit der Einheit</translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation>Dieses Objekt wird in der Mengenermittlung immer ignoriert</translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation>Die Berechnung wird immer durchgeführt</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation>Die Berechnung wird durchgeführt, wenn</translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation>Andernfalls wird dieses Objekt in der Mengenermittlung ignoriert.</translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Gewerk</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Berechnungsmethode</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formel</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Kommentar</translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Datei der Berechnungsregeln bearbeiten</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation>Die Datei wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Datei öffnen</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation>Die Datei der Berechnungsregeln wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Alles in Ordnung!</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Diese Formel scheint korrekt zu sein!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Keine fehlerhafte Formel gefunden!</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Einfügen</translation>
     </message>
 </context>
 </TS>

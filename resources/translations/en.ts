@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Assigned library</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Import favourites</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favourites</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Assign this catalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Assigned library</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Quick setup</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Assign this catalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Import favourites</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>More options</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>This database was not recognised.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Assigned library</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Building element</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Skirting</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Stair</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Window sill macro</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Area object</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Linear object</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Edit the calculation rules file</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Delete (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copy (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Paste (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Restore the calculation rule file</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Object type</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Calculation method</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Search for formulas containing errors</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Open the formula editor</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Side surface</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Centre-line surface</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Country</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>the number of quotation marks is not correct</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>the number of &apos;@&apos; is not correct</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>The syntax is invalid</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Unknown attribute</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>the number of brackets is not correct</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>is not correct</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>The formula ends with an invalid character</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Lists, reports, quantity definition</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Quantity definition according to the VOB standard</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Rule %1 holds a character that the file cannot store:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>For all object types</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>For objects of type</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>With any trade</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>With the trade</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>And with any unit</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>And with the unit</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>This object will always be left out of the quantities</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>The calculation will always be made</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>The calculation will be made if</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Otherwise, this object will be left out of the quantities.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Calculation method</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Edit the calculation rules file</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>The file was not saved.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>This file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>The calculation rule file was not found.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>This formula looks correct!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Do you really want to delete these items?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>No formula with an error found!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3339,525 +3858,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Assigned library</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Import favourites</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Save favourites</translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation>Deselect</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Assign this catalog</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Restore the default settings</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Browse</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favourites</translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation>Selection</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribute</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Catalog</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Assigned library</translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation>Quick setup</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Assign this catalog</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Restore the default settings</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Import favourites</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>More options</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>This database was not recognised.</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Assigned library</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation>Building element</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Skirting</translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation>Room</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation>Plot</translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation>Stair</translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation>Window sill macro</translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation>Area object</translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation>Linear object</translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Edit the calculation rules file</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation>Delete (Del)</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Copy (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Paste (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation>Restore the calculation rule file</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Trade</translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation>Object type</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Calculation method</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Comment</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Search for formulas containing errors</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Open the formula editor</translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation>Translation</translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation>Remove all</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Floor</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Ceiling</translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation>Side surface</translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation>Centre-line surface</translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation>Country</translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation>the number of quotation marks is not correct</translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>the number of &apos;@&apos; is not correct</translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation>The syntax is invalid</translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation>Unknown attribute</translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation>the number of brackets is not correct</translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation>is not correct</translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation>The formula ends with an invalid character</translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation>Lists, reports, quantity definition</translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation>Quantity definition according to the VOB standard</translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Rule %1 holds a character that the file cannot store:</translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation>For all object types</translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation>For objects of type</translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation>With any trade</translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation>With the trade</translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation>And with any unit</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation>And with the unit</translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation>This object will always be left out of the quantities</translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation>The calculation will always be made</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation>The calculation will be made if</translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation>Otherwise, this object will be left out of the quantities.</translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation>Default</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Trade</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Object</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Calculation method</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Comment</translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Edit the calculation rules file</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation>The file was not saved.</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Browse</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Open the file</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>This file format is not supported.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation>The calculation rule file was not found.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>All good!</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>This formula looks correct!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Do you really want to delete these items?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Open the folder</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>No formula with an error found!</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Paste</translation>
     </message>
 </context>
 </TS>

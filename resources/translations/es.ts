@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Biblioteca asignada</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importar favoritos</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Guardar favoritos</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Deseleccionar</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Asignar este catálogo</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restablecer la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catálogo</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Biblioteca asignada</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Configuración rápida</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Asignar este catálogo</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restablecer la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importar favoritos</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>No se ha reconocido esta base de datos.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Biblioteca asignada</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Elemento constructivo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Rodapié</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Parcela</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Escalera</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Macro de alféizar</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Objeto de superficie</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Objeto lineal</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Editar el archivo de reglas de cálculo</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Eliminar (Supr)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copiar (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Pegar (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Restaurar el archivo de reglas de cálculo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Oficio</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Tipo de objeto</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Método de cálculo</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Buscar las fórmulas que contienen errores</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Abrir el editor de fórmulas</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Eliminar todos</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Suelo</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Superficie lateral</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Superficie media</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>País</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>el número de comillas no es correcto</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>el número de &apos;@&apos; no es correcto</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>La sintaxis no es válida</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Atributo desconocido</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>el número de paréntesis no es correcto</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>no es correcto</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>La fórmula termina con un carácter no válido</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Listas, informes, definición de cantidades</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definición de cantidades según la norma VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>La regla %1 contiene un carácter que el archivo no puede guardar:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Para todos los tipos de objeto</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Para los objetos de tipo</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>Con cualquier oficio</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>Con el oficio</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>Y con cualquier unidad</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>Y con la unidad</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Este objeto siempre se excluirá de las mediciones</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>El cálculo se realizará siempre</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>El cálculo se realizará si</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>De lo contrario, este objeto se excluirá de las mediciones.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Oficio</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Método de cálculo</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Editar el archivo de reglas de cálculo</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>El archivo no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Este formato de archivo no es compatible.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado el archivo de reglas de cálculo.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>¡Todo correcto!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>¡Esta fórmula parece correcta!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>¿Realmente desea eliminar estos elementos?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3339,525 +3858,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Biblioteca asignada</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importar favoritos</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Guardar favoritos</translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation>Deseleccionar</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Asignar este catálogo</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Restablecer la configuración predeterminada</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation>Selección</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edición</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atributo</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Catálogo</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Biblioteca asignada</translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation>Configuración rápida</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Asignar este catálogo</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Restablecer la configuración predeterminada</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importar favoritos</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Más opciones</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>No se ha reconocido esta base de datos.</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Biblioteca asignada</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation>Elemento constructivo</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Superficie</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Rodapié</translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation>Local</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation>Parcela</translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation>Escalera</translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation>Macro de alféizar</translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation>Objeto de superficie</translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation>Objeto lineal</translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Editar el archivo de reglas de cálculo</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation>Eliminar (Supr)</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Copiar (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Pegar (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation>Restaurar el archivo de reglas de cálculo</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Oficio</translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation>Tipo de objeto</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Método de cálculo</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Fórmula</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Comentario</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Buscar las fórmulas que contienen errores</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edición</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Búsqueda</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Abrir el editor de fórmulas</translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation>Traducción</translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation>Eliminar todos</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Superficie</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Suelo</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Techo</translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation>Superficie lateral</translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation>Superficie media</translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation>País</translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation>el número de comillas no es correcto</translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>el número de &apos;@&apos; no es correcto</translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation>La sintaxis no es válida</translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation>Atributo desconocido</translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation>el número de paréntesis no es correcto</translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation>no es correcto</translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation>La fórmula termina con un carácter no válido</translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation>Listas, informes, definición de cantidades</translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation>Definición de cantidades según la norma VOB</translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>La regla %1 contiene un carácter que el archivo no puede guardar:</translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation>Para todos los tipos de objeto</translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation>Para los objetos de tipo</translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation>Con cualquier oficio</translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation>Con el oficio</translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation>Y con cualquier unidad</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation>Y con la unidad</translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation>Este objeto siempre se excluirá de las mediciones</translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation>El cálculo se realizará siempre</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation>El cálculo se realizará si</translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation>De lo contrario, este objeto se excluirá de las mediciones.</translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation>Predeterminado</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Oficio</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objeto</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Método de cálculo</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Fórmula</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Comentario</translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Editar el archivo de reglas de cálculo</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation>El archivo no se ha guardado.</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Abrir el archivo</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Este formato de archivo no es compatible.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation>No se ha encontrado el archivo de reglas de cálculo.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>¡Todo correcto!</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>¡Esta fórmula parece correcta!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>¿Realmente desea eliminar estos elementos?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Abrir la carpeta</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edición</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Pegar</translation>
     </message>
 </context>
 </TS>

@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3338,525 +3857,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

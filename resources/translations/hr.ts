@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodijeljena biblioteka</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Uvezi favorite</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Spremi favorite</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Poništi odabir</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Dodijeli ovaj katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Vrati zadane postavke</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Pregledaj</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Alati</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriti</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Odabir</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodijeljena biblioteka</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Brza konfiguracija</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Dodijeli ovaj katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Vrati zadane postavke</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Uvezi favorite</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Više opcija</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Ova baza podataka nije prepoznata.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodijeljena biblioteka</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Građevni element</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Sokl</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Prostorija</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Parcela</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Stubište</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Makro prozorske klupčice</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Površinski objekt</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Linijski objekt</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Uredi datoteku pravila izračuna</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Spremi kao</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Izbriši (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopiraj (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Zalijepi (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Vrati datoteku pravila izračuna</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Alati</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Vrsta radova</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Vrsta objekta</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jedinica</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda izračuna</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentar</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretragu</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Traži formule koje sadrže pogreške</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Pretraživanje</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otvori uređivač formula</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Prijevod</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Izbriši sve</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pod</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Bočna površina</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Srednja površina</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Država</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>broj navodnika nije ispravan</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>broj znakova &apos;@&apos; nije ispravan</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Sintaksa nije valjana</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Nepoznati atribut</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>broj zagrada nije ispravan</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>nije ispravno</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Formula završava nevaljanim znakom</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Popisi, izvješća, definicija količina</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definicija količina prema normi VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Pravilo %1 sadrži znak koji datoteka ne može spremiti:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Za sve vrste objekata</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Za objekte vrste</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>S bilo kojom vrstom radova</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>S vrstom radova</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>I s bilo kojom jedinicom</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>I s jedinicom</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Ovaj objekt uvijek će biti izostavljen iz troškovnika</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Izračun će se uvijek provesti</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Izračun će se provesti ako</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Inače će ovaj objekt biti izostavljen iz troškovnika.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Zadano</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Vrsta radova</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jedinica</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda izračuna</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentar</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Uredi datoteku pravila izračuna</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Datoteka nije spremljena.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Pregledaj</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvori datoteku</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Ovaj format datoteke nije podržan.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Datoteka pravila izračuna nije pronađena.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Želite li spremiti promjene?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Spremi kao</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Sve je u redu!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Ova formula izgleda ispravno!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Želite li zaista izbrisati ove stavke?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Osvježi</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvori mapu</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nije pronađena nijedna formula s pogreškom!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3339,525 +3858,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Dodijeljena biblioteka</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Uvezi favorite</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Spremi favorite</translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation>Poništi odabir</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Dodijeli ovaj katalog</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Vrati zadane postavke</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Pregledaj</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Alati</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriti</translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation>Odabir</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Uređivanje</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Spremi</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izlaz</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Katalog</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Dodijeljena biblioteka</translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation>Brza konfiguracija</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Dodijeli ovaj katalog</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Vrati zadane postavke</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Uvezi favorite</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Više opcija</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izlaz</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Ova baza podataka nije prepoznata.</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Dodijeljena biblioteka</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation>Građevni element</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Površina</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Sokl</translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation>Prostorija</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation>Parcela</translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation>Stubište</translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation>Makro prozorske klupčice</translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation>Površinski objekt</translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation>Linijski objekt</translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Uredi datoteku pravila izračuna</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Otvori</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Spremi</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Spremi kao</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation>Izbriši (Del)</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Kopiraj (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Zalijepi (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation>Vrati datoteku pravila izračuna</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Alati</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Vrsta radova</translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation>Vrsta objekta</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Jedinica</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metoda izračuna</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Komentar</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Traži</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Obriši pretragu</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Traži formule koje sadrže pogreške</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Uređivanje</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Pretraživanje</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Otvori uređivač formula</translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation>Prijevod</translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation>Izbriši sve</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izlaz</translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Površina</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Pod</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Strop</translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation>Bočna površina</translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation>Srednja površina</translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation>Država</translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation>broj navodnika nije ispravan</translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>broj znakova &apos;@&apos; nije ispravan</translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation>Sintaksa nije valjana</translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation>Nepoznati atribut</translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation>broj zagrada nije ispravan</translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation>nije ispravno</translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation>Formula završava nevaljanim znakom</translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation>Popisi, izvješća, definicija količina</translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation>Definicija količina prema normi VOB</translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Pravilo %1 sadrži znak koji datoteka ne može spremiti:</translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation>Za sve vrste objekata</translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation>Za objekte vrste</translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation>S bilo kojom vrstom radova</translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation>S vrstom radova</translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation>I s bilo kojom jedinicom</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation>I s jedinicom</translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation>Ovaj objekt uvijek će biti izostavljen iz troškovnika</translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation>Izračun će se uvijek provesti</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation>Izračun će se provesti ako</translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation>Inače će ovaj objekt biti izostavljen iz troškovnika.</translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation>Zadano</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Vrsta radova</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Jedinica</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metoda izračuna</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Komentar</translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Uredi datoteku pravila izračuna</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation>Datoteka nije spremljena.</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Pregledaj</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otvori datoteku</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Ovaj format datoteke nije podržan.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation>Datoteka pravila izračuna nije pronađena.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Želite li spremiti promjene?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Spremi kao</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Sve je u redu!</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Ova formula izgleda ispravno!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Želite li zaista izbrisati ove stavke?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Osvježi</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otvori mapu</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nije pronađena nijedna formula s pogreškom!</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Otvori</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Spremi</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Uređivanje</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Kopiraj</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Zalijepi</translation>
     </message>
 </context>
 </TS>

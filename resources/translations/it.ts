@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Libreria assegnata</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importa preferiti</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salva preferiti</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Deseleziona</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Assegna questo catalogo</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Ripristina le impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalogo</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Libreria assegnata</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Configurazione rapida</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Assegna questo catalogo</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Ripristina le impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importa preferiti</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Questo database non è stato riconosciuto.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Libreria assegnata</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Elemento costruttivo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Battiscopa</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Lotto</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Macro davanzale</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Oggetto superficie</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Oggetto lineare</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Modifica il file delle regole di calcolo</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Elimina (Canc)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copia (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Incolla (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Ripristina il file delle regole di calcolo</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Tipo di oggetto</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metodo di calcolo</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Cerca le formule che contengono errori</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Apri l&apos;editor di formule</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Elimina tutti</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Soffitto</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Superficie laterale</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Superficie mediana</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Paese</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>il numero di virgolette non è corretto</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>il numero di &apos;@&apos; non è corretto</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>La sintassi non è valida</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Attributo sconosciuto</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>il numero di parentesi non è corretto</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>non è corretto</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>La formula termina con un carattere non valido</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Elenchi, rapporti, definizione delle quantità</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definizione delle quantità secondo la norma VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>La regola %1 contiene un carattere che il file non può salvare:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Per tutti i tipi di oggetto</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Per gli oggetti di tipo</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>Con qualsiasi categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>Con la categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>E con qualsiasi unità</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>E con l&apos;unità</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Questo oggetto sarà sempre escluso dal computo</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Il calcolo sarà sempre eseguito</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Il calcolo sarà eseguito se</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Altrimenti, questo oggetto sarà escluso dal computo.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metodo di calcolo</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Modifica il file delle regole di calcolo</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Il file non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Apri il file</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Questo formato di file non è supportato.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Il file delle regole di calcolo non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Tutto a posto!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Questa formula sembra corretta!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Eliminare davvero questi elementi?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Apri la cartella</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nessuna formula con errori trovata!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3339,525 +3858,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Libreria assegnata</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importa preferiti</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Salva preferiti</translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation>Deseleziona</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Assegna questo catalogo</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Ripristina le impostazioni predefinite</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Strumenti</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation>Selezione</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Attributo</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Catalogo</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Libreria assegnata</translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation>Configurazione rapida</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Assegna questo catalogo</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Ripristina le impostazioni predefinite</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importa preferiti</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Altre opzioni</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Questo database non è stato riconosciuto.</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Libreria assegnata</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation>Elemento costruttivo</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Superficie</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Battiscopa</translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation>Locale</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation>Lotto</translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation>Scala</translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation>Macro davanzale</translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation>Oggetto superficie</translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation>Oggetto lineare</translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Modifica il file delle regole di calcolo</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation>Elimina (Canc)</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Copia (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Incolla (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation>Ripristina il file delle regole di calcolo</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Strumenti</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Categoria di lavoro</translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation>Tipo di oggetto</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Unità</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metodo di calcolo</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Commento</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Cancella la ricerca</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Cerca le formule che contengono errori</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Ricerca</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Apri l&apos;editor di formule</translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation>Traduzione</translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation>Elimina tutti</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Superficie</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Pavimento</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Soffitto</translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation>Superficie laterale</translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation>Superficie mediana</translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation>Paese</translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation>il numero di virgolette non è corretto</translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>il numero di &apos;@&apos; non è corretto</translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation>La sintassi non è valida</translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation>Attributo sconosciuto</translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation>il numero di parentesi non è corretto</translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation>non è corretto</translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation>La formula termina con un carattere non valido</translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation>Elenchi, rapporti, definizione delle quantità</translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation>Definizione delle quantità secondo la norma VOB</translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>La regola %1 contiene un carattere che il file non può salvare:</translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation>Per tutti i tipi di oggetto</translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation>Per gli oggetti di tipo</translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation>Con qualsiasi categoria di lavoro</translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation>Con la categoria di lavoro</translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation>E con qualsiasi unità</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation>E con l&apos;unità</translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation>Questo oggetto sarà sempre escluso dal computo</translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation>Il calcolo sarà sempre eseguito</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation>Il calcolo sarà eseguito se</translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation>Altrimenti, questo oggetto sarà escluso dal computo.</translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation>Predefinito</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Categoria di lavoro</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Oggetto</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Unità</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metodo di calcolo</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Commento</translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Modifica il file delle regole di calcolo</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation>Il file non è stato salvato.</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Apri il file</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Questo formato di file non è supportato.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation>Il file delle regole di calcolo non è stato trovato.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Tutto a posto!</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Questa formula sembra corretta!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Eliminare davvero questi elementi?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Apri la cartella</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nessuna formula con errori trovata!</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Incolla</translation>
     </message>
 </context>
 </TS>

@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Bibliotecă atribuită</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importă favoritele</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salvează favoritele</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Deselectează</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Atribuie acest catalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Setează parametrii impliciți</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Răsfoiește</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selecție</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Bibliotecă atribuită</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Configurare rapidă</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Atribuie acest catalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Setează parametrii impliciți</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importă favoritele</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Mai multe opțiuni</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Această bază de date nu a fost recunoscută.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Bibliotecă atribuită</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Element de construcție</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Suprafață</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Plintă</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Încăpere</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Parcelă</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Scară</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Macro pervaz fereastră</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Obiect de suprafață</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Obiect liniar</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Editare fișier reguli de calcul</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salvare ca</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Ștergere (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copiere (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Lipire (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Restaurează fișierul regulilor de calcul</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Meserie</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Tip de obiect</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unitate</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metodă de calcul</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comentariu</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Ștergeți căutarea</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Căutare formule care conțin erori</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Deschide editorul de formule</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Traducere</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Ștergere toate</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volum</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Suprafață</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Pardoseală</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Tavan</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Suprafață laterală</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Suprafață mediană</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Țară</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>numărul de ghilimele nu este corect</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>numărul de &apos;@&apos; nu este corect</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Sintaxa este nevalidă</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Atribut necunoscut</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>numărul de paranteze nu este corect</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>nu este corect</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Formula se termină cu un caracter nevalid</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Liste, rapoarte, definirea cantităților</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definirea cantităților conform normei VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Regula %1 conține un caracter pe care fișierul nu îl poate salva:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Pentru toate tipurile de obiecte</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Pentru obiectele de tipul</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>Cu orice meserie</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>Cu meseria</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>Și cu orice unitate</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>Și cu unitatea</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Acest obiect va fi întotdeauna ignorat în antemăsurătoare</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Calculul va fi efectuat întotdeauna</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Calculul va fi efectuat dacă</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Altfel, acest obiect va fi ignorat în antemăsurătoare.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Implicit</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Meserie</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Obiect</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Unitate</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metodă de calcul</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comentariu</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Editare fișier reguli de calcul</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Fișierul nu a fost salvat.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Răsfoiește</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Deschide fișierul</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Acest format de fișier nu este acceptat.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Fișierul regulilor de calcul nu a fost găsit.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salvare ca</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Totul este în regulă!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Această formulă pare corectă!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Sigur doriți să ștergeți aceste elemente?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Reîmprospătează</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nu a fost găsită nicio formulă cu erori!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copiere</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3339,525 +3858,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Bibliotecă atribuită</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importă favoritele</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Salvează favoritele</translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation>Deselectează</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Atribuie acest catalog</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Setează parametrii impliciți</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Răsfoiește</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Instrumente</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favorite</translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation>Selecție</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Editare</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salvează</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ieșire</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Catalog</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Bibliotecă atribuită</translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation>Configurare rapidă</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Atribuie acest catalog</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Setează parametrii impliciți</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importă favoritele</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Mai multe opțiuni</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ieșire</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Această bază de date nu a fost recunoscută.</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Bibliotecă atribuită</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation>Element de construcție</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Suprafață</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Plintă</translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation>Încăpere</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation>Parcelă</translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation>Scară</translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation>Macro pervaz fereastră</translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation>Obiect de suprafață</translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation>Obiect liniar</translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Editare fișier reguli de calcul</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Deschide</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salvează</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Salvare ca</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation>Ștergere (Del)</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Copiere (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Lipire (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation>Restaurează fișierul regulilor de calcul</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Instrumente</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Meserie</translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation>Tip de obiect</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Unitate</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metodă de calcul</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formulă</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Comentariu</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Caută</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Ștergeți căutarea</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Căutare formule care conțin erori</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Editare</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Căutare</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Deschide editorul de formule</translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation>Traducere</translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation>Ștergere toate</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ieșire</translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volum</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Suprafață</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Pardoseală</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Tavan</translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation>Suprafață laterală</translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation>Suprafață mediană</translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation>Țară</translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation>numărul de ghilimele nu este corect</translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>numărul de &apos;@&apos; nu este corect</translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation>Sintaxa este nevalidă</translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation>Atribut necunoscut</translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation>numărul de paranteze nu este corect</translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation>nu este corect</translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation>Formula se termină cu un caracter nevalid</translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation>Liste, rapoarte, definirea cantităților</translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation>Definirea cantităților conform normei VOB</translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Regula %1 conține un caracter pe care fișierul nu îl poate salva:</translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation>Pentru toate tipurile de obiecte</translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation>Pentru obiectele de tipul</translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation>Cu orice meserie</translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation>Cu meseria</translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation>Și cu orice unitate</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation>Și cu unitatea</translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation>Acest obiect va fi întotdeauna ignorat în antemăsurătoare</translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation>Calculul va fi efectuat întotdeauna</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation>Calculul va fi efectuat dacă</translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation>Altfel, acest obiect va fi ignorat în antemăsurătoare.</translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation>Implicit</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Meserie</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Obiect</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Unitate</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metodă de calcul</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formulă</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Comentariu</translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Editare fișier reguli de calcul</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation>Fișierul nu a fost salvat.</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Răsfoiește</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Deschide fișierul</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Acest format de fișier nu este acceptat.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation>Fișierul regulilor de calcul nu a fost găsit.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Salvare ca</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Totul este în regulă!</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Această formulă pare corectă!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Sigur doriți să ștergeți aceste elemente?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Reîmprospătează</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Deschide dosarul</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nu a fost găsită nicio formulă cu erori!</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Deschide</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salvează</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Editare</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Șterge</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copiere</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Lipire</translation>
     </message>
 </context>
 </TS>

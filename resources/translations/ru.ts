@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Назначенная библиотека</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Импортировать избранное</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Сохранить избранное</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Назначить этот каталог</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Установить параметры по умолчанию</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Каталог</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Назначенная библиотека</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Быстрая настройка</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Назначить этот каталог</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Установить параметры по умолчанию</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Импортировать избранное</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Эта база данных не распознана.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Назначенная библиотека</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Строительный элемент</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Поверхность</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Плинтус</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Помещение</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Участок</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Лестница</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Макрос подоконника</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Площадный объект</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Линейный объект</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Редактировать файл правил расчёта</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Удалить (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Копировать (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Вставить (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Восстановить файл правил расчёта</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Вид работ</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Тип объекта</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Метод расчёта</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Найти формулы, содержащие ошибки</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Открыть редактор формул</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Поверхность</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Потолок</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Боковая поверхность</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Средняя поверхность</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Страна</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>неверное количество кавычек</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>неверное количество &apos;@&apos;</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Недопустимый синтаксис</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Неизвестный атрибут</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>неверное количество скобок</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>неверно</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Формула заканчивается недопустимым символом</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Списки, отчёты, определение объёмов</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Определение объёмов по стандарту VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Правило %1 содержит символ, который файл не может сохранить:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Для всех типов объектов</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Для объектов типа</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>С любым видом работ</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>С видом работ</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>И с любой единицей</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>И с единицей</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Этот объект всегда будет исключён из ведомости объёмов</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Расчёт будет выполняться всегда</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Расчёт будет выполнен, если</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Иначе этот объект будет исключён из ведомости объёмов.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Вид работ</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Метод расчёта</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Редактировать файл правил расчёта</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Файл не сохранён.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Этот формат файла не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Файл правил расчёта не найден.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Всё в порядке!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Эта формула выглядит правильной!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Действительно удалить эти элементы?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Формулы с ошибками не найдены!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3339,525 +3858,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Назначенная библиотека</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Импортировать избранное</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Сохранить избранное</translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation>Снять выделение</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Назначить этот каталог</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Установить параметры по умолчанию</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Обзор</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Инструменты</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation>Выделение</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Атрибут</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Каталог</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Назначенная библиотека</translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation>Быстрая настройка</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Назначить этот каталог</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Установить параметры по умолчанию</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Импортировать избранное</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Дополнительные параметры</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Эта база данных не распознана.</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Назначенная библиотека</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation>Строительный элемент</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Поверхность</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Плинтус</translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation>Помещение</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Макрос</translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation>Участок</translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation>Лестница</translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation>Макрос подоконника</translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation>Площадный объект</translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation>Линейный объект</translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Редактировать файл правил расчёта</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation>Удалить (Del)</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Копировать (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Вставить (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation>Восстановить файл правил расчёта</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Инструменты</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Вид работ</translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation>Тип объекта</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Единица</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Метод расчёта</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Формула</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Комментарий</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Найти формулы, содержащие ошибки</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Открыть редактор формул</translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation>Перевод</translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation>Удалить все</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation>Объём</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Поверхность</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Пол</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Потолок</translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation>Боковая поверхность</translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation>Средняя поверхность</translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation>Страна</translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation>неверное количество кавычек</translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>неверное количество &apos;@&apos;</translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation>Недопустимый синтаксис</translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation>Неизвестный атрибут</translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation>неверное количество скобок</translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation>неверно</translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation>Формула заканчивается недопустимым символом</translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation>Списки, отчёты, определение объёмов</translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation>Определение объёмов по стандарту VOB</translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Правило %1 содержит символ, который файл не может сохранить:</translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation>Для всех типов объектов</translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation>Для объектов типа</translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation>С любым видом работ</translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation>С видом работ</translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation>И с любой единицей</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation>И с единицей</translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation>Этот объект всегда будет исключён из ведомости объёмов</translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation>Расчёт будет выполняться всегда</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation>Расчёт будет выполнен, если</translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation>Иначе этот объект будет исключён из ведомости объёмов.</translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation>По умолчанию</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Вид работ</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Объект</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Единица</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Метод расчёта</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Формула</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Комментарий</translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Редактировать файл правил расчёта</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation>Файл не сохранён.</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Обзор</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Открыть файл</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Этот формат файла не поддерживается.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation>Файл правил расчёта не найден.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Всё в порядке!</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Эта формула выглядит правильной!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Действительно удалить эти элементы?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Формулы с ошибками не найдены!</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Вставить</translation>
     </message>
 </context>
 </TS>

@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Priradená knižnica</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importovať obľúbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložiť obľúbené</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Zrušiť výber</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Priradiť tento katalóg</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastaviť predvolené parametre</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Prehľadávať</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Výber</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalóg</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Priradená knižnica</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Rýchla konfigurácia</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Priradiť tento katalóg</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastaviť predvolené parametre</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importovať obľúbené</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Ďalšie možnosti</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Táto databáza nebola rozpoznaná.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Priradená knižnica</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Stavebný prvok</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Sokel</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Miestnosť</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Pozemok</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Schodisko</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Makro parapetu okna</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Plošný objekt</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Líniový objekt</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Upraviť súbor pravidiel výpočtu</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložiť ako</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Odstrániť (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopírovať (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Prilepiť (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Obnoviť súbor pravidiel výpočtu</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Profesia</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Typ objektu</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metóda výpočtu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentár</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať vyhľadávanie</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Hľadať vzorce obsahujúce chyby</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hľadanie</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otvoriť editor vzorcov</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Preklad</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Odstrániť všetky</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Objem</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Podlaha</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Bočná plocha</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Stredná plocha</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Krajina</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>počet úvodzoviek nie je správny</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>počet znakov &apos;@&apos; nie je správny</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Syntax je neplatná</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Neznámy atribút</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>počet zátvoriek nie je správny</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>nie je správne</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Vzorec končí neplatným znakom</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Zoznamy, výkazy, definícia množstiev</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definícia množstiev podľa normy VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Pravidlo %1 obsahuje znak, ktorý súbor nemôže uložiť:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Pre všetky typy objektov</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Pre objekty typu</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>S ľubovoľnou profesiou</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>S profesiou</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>A s ľubovoľnou jednotkou</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>A s jednotkou</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Tento objekt bude z výkazu výmer vždy vynechaný</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Výpočet sa vykoná vždy</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Výpočet sa vykoná, ak</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Inak bude tento objekt z výkazu výmer vynechaný.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Predvolené</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Profesia</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metóda výpočtu</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentár</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Upraviť súbor pravidiel výpočtu</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Súbor nebol uložený.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Prehľadávať</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Tento formát súboru nie je podporovaný.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Súbor pravidiel výpočtu sa nenašiel.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložiť ako</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Všetko je v poriadku!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Tento vzorec vyzerá správne!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Naozaj chcete odstrániť tieto položky?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvoriť priečinok</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopírovať</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepiť</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3339,525 +3858,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Priradená knižnica</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importovať obľúbené</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Uložiť obľúbené</translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation>Zrušiť výber</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Priradiť tento katalóg</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Nastaviť predvolené parametre</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Prehľadávať</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Nástroje</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Obľúbené</translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation>Výber</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložiť</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončiť</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribút</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Katalóg</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Priradená knižnica</translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation>Rýchla konfigurácia</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Priradiť tento katalóg</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Nastaviť predvolené parametre</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importovať obľúbené</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Ďalšie možnosti</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončiť</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Táto databáza nebola rozpoznaná.</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Priradená knižnica</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation>Stavebný prvok</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Plocha</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Sokel</translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation>Miestnosť</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation>Pozemok</translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation>Schodisko</translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation>Makro parapetu okna</translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation>Plošný objekt</translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation>Líniový objekt</translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Upraviť súbor pravidiel výpočtu</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Otvoriť</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložiť</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Uložiť ako</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation>Odstrániť (Del)</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Kopírovať (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Prilepiť (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation>Obnoviť súbor pravidiel výpočtu</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Nástroje</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Profesia</translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation>Typ objektu</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Jednotka</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metóda výpočtu</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Komentár</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazať vyhľadávanie</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Hľadať vzorce obsahujúce chyby</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Hľadanie</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Otvoriť editor vzorcov</translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation>Preklad</translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation>Odstrániť všetky</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončiť</translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation>Objem</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Plocha</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Podlaha</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Strop</translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation>Bočná plocha</translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation>Stredná plocha</translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation>Krajina</translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation>počet úvodzoviek nie je správny</translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>počet znakov &apos;@&apos; nie je správny</translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation>Syntax je neplatná</translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation>Neznámy atribút</translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation>počet zátvoriek nie je správny</translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation>nie je správne</translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation>Vzorec končí neplatným znakom</translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation>Zoznamy, výkazy, definícia množstiev</translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation>Definícia množstiev podľa normy VOB</translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Pravidlo %1 obsahuje znak, ktorý súbor nemôže uložiť:</translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation>Pre všetky typy objektov</translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation>Pre objekty typu</translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation>S ľubovoľnou profesiou</translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation>S profesiou</translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation>A s ľubovoľnou jednotkou</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation>A s jednotkou</translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation>Tento objekt bude z výkazu výmer vždy vynechaný</translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation>Výpočet sa vykoná vždy</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation>Výpočet sa vykoná, ak</translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation>Inak bude tento objekt z výkazu výmer vynechaný.</translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation>Predvolené</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Profesia</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Jednotka</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metóda výpočtu</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Komentár</translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Upraviť súbor pravidiel výpočtu</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation>Súbor nebol uložený.</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Prehľadávať</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otvoriť súbor</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Tento formát súboru nie je podporovaný.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation>Súbor pravidiel výpočtu sa nenašiel.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Uložiť ako</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Všetko je v poriadku!</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Tento vzorec vyzerá správne!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Naozaj chcete odstrániť tieto položky?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Obnoviť</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otvoriť priečinok</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Otvoriť</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložiť</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Kopírovať</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepiť</translation>
     </message>
 </context>
 </TS>

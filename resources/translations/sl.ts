@@ -1637,6 +1637,164 @@
     </message>
 </context>
 <context>
+    <name>Ktlg</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodeljena knjižnica</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Uvozi priljubljene</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Shrani priljubljene</translation>
+    </message>
+    <message>
+        <source>Désélectionner</source>
+        <translation>Prekliči izbor</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Dodeli ta katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastavi privzete parametre</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Prebrskaj</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Orodja</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Priljubljeni</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Izbor</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Urejanje</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgFile</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLight</name>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodeljena knjižnica</translation>
+    </message>
+    <message>
+        <source>Configuration rapide</source>
+        <translation>Hitra nastavitev</translation>
+    </message>
+    <message>
+        <source>Définir ce catalogue</source>
+        <translation>Dodeli ta katalog</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Nastavi privzete parametre</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Uvozi priljubljene</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;options</source>
+        <translation>Več možnosti</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgLightWidget</name>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgPicker</name>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Bibliothèque assignée</source>
+        <translation>Dodeljena knjižnica</translation>
+    </message>
+</context>
+<context>
+    <name>KtlgTables</name>
+    <message>
+        <source>Élément de construction</source>
+        <translation>Gradbeni element</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Plinthe</source>
+        <translation>Obroba</translation>
+    </message>
+    <message>
+        <source>Pièce</source>
+        <translation>Prostor</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Parcelle</source>
+        <translation>Parcela</translation>
+    </message>
+    <message>
+        <source>Escalier</source>
+        <translation>Stopnišče</translation>
+    </message>
+    <message>
+        <source>Macro d&apos;appui de fenêtre</source>
+        <translation>Makro okenske police</translation>
+    </message>
+    <message>
+        <source>Objet surfacique</source>
+        <translation>Ploskovni objekt</translation>
+    </message>
+    <message>
+        <source>Objet linéaire</source>
+        <translation>Linijski objekt</translation>
+    </message>
+</context>
+<context>
     <name>KtlgWidget</name>
     <message>
         <source>Bibliothèque assignée</source>
@@ -2783,6 +2941,367 @@
     </message>
 </context>
 <context>
+    <name>VOB</name>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Uredi datoteko pravil izračuna</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Supprimer (Suppr)</source>
+        <translation>Izbriši (Del)</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopiraj (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Prilepi (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Restaurer le fichier des règles de calculs</source>
+        <translation>Obnovi datoteko s pravili izračuna</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Orodja</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Delo</translation>
+    </message>
+    <message>
+        <source>Type d&apos;objet</source>
+        <translation>Vrsta objekta</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Enota</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda izračuna</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentar</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Išči formule, ki vsebujejo napake</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Urejanje</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Odpri urejevalnik formul</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Prevod</translation>
+    </message>
+    <message>
+        <source>Tous supprimer</source>
+        <translation>Izbriši vse</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>VobCodeTables</name>
+    <message>
+        <source>Volume</source>
+        <translation>Prostornina</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Površina</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Tla</translation>
+    </message>
+    <message>
+        <source>Plafond</source>
+        <translation>Strop</translation>
+    </message>
+    <message>
+        <source>Surface latérale</source>
+        <translation>Stranska površina</translation>
+    </message>
+    <message>
+        <source>Surface médiane</source>
+        <translation>Srednja površina</translation>
+    </message>
+</context>
+<context>
+    <name>VobFileData</name>
+    <message>
+        <source>Pays</source>
+        <translation>Država</translation>
+    </message>
+</context>
+<context>
+    <name>VobFormulaChecker</name>
+    <message>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
+        <translation>število narekovajev ni pravilno</translation>
+    </message>
+    <message>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>število znakov &apos;@&apos; ni pravilno</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide</source>
+        <translation>Sintaksa ni veljavna</translation>
+    </message>
+    <message>
+        <source>Attribut inconnu</source>
+        <translation>Neznan atribut</translation>
+    </message>
+    <message>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
+        <translation>število oklepajev ni pravilno</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas correct</source>
+        <translation>ni pravilno</translation>
+    </message>
+    <message>
+        <source>La formule se termine par un caractère non valide</source>
+        <translation>Formula se konča z neveljavnim znakom</translation>
+    </message>
+</context>
+<context>
+    <name>VobRuleFile</name>
+    <message>
+        <source>Listes, rapports, définition des quantités</source>
+        <translation>Seznami, poročila, definicija količin</translation>
+    </message>
+    <message>
+        <source>Définition des quantités conforme au norme VOB</source>
+        <translation>Definicija količin po standardu VOB</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
+        <translation>Pravilo %1 vsebuje znak, ki ga datoteka ne more shraniti:</translation>
+    </message>
+</context>
+<context>
+    <name>VobTranslation</name>
+    <message>
+        <source>Pour tous les types d&apos;objets</source>
+        <translation>Za vse vrste objektov</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type</source>
+        <translation>Za objekte vrste</translation>
+    </message>
+    <message>
+        <source>Avec n&apos;importe quel métier</source>
+        <translation>S katerim koli delom</translation>
+    </message>
+    <message>
+        <source>Avec un métier</source>
+        <translation>Z delom</translation>
+    </message>
+    <message>
+        <source>Et avec n&apos;importe quelle unité</source>
+        <translation>In s katero koli enoto</translation>
+    </message>
+    <message>
+        <source>Et avec une unité</source>
+        <translation>In z enoto</translation>
+    </message>
+    <message>
+        <source>Cet objet sera toujours ignoré du quantitatif</source>
+        <translation>Ta objekt bo vedno izpuščen iz popisa količin</translation>
+    </message>
+    <message>
+        <source>Le calcul sera toujours effectué</source>
+        <translation>Izračun bo vedno izveden</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si</source>
+        <translation>Izračun bo izveden, če</translation>
+    </message>
+    <message>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <translation>Sicer bo ta objekt izpuščen iz popisa količin.</translation>
+    </message>
+</context>
+<context>
+    <name>VobWidget</name>
+    <message>
+        <source>Défaut</source>
+        <translation>Privzeto</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Delo</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Unité</source>
+        <translation>Enota</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul</source>
+        <translation>Metoda izračuna</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Komentar</translation>
+    </message>
+    <message>
+        <source>Editer fichier de règles de calcul</source>
+        <translation>Uredi datoteko pravil izračuna</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
+        <translation>Datoteka ni bila shranjena.</translation>
+    </message>
+    <message>
+        <source>Parcourir</source>
+        <translation>Prebrskaj</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
+        <translation>Ta oblika datoteke ni podprta.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
+        <translation>Datoteke s pravili izračuna ni bilo mogoče najti.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vse je v redu!</translation>
+    </message>
+    <message>
+        <source>Cette formule paraît correcte !</source>
+        <translation>Ta formula je videti pravilna!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Ali res želite izbrisati te elemente?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Osveži</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Ni najdene formule z napako!</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Urejanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -3339,525 +3858,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>Ktlg</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Dodeljena knjižnica</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Uvozi priljubljene</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Shrani priljubljene</translation>
-    </message>
-    <message>
-        <source>Désélectionner</source>
-        <translation>Prekliči izbor</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Dodeli ta katalog</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Nastavi privzete parametre</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Prebrskaj</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Orodja</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Priljubljeni</translation>
-    </message>
-    <message>
-        <source>Sélection</source>
-        <translation>Izbor</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Urejanje</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Shrani</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgFile</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Catalogue</source>
-        <translation>Katalog</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLight</name>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Dodeljena knjižnica</translation>
-    </message>
-    <message>
-        <source>Configuration rapide</source>
-        <translation>Hitra nastavitev</translation>
-    </message>
-    <message>
-        <source>Définir ce catalogue</source>
-        <translation>Dodeli ta katalog</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Nastavi privzete parametre</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Uvozi priljubljene</translation>
-    </message>
-    <message>
-        <source>Plus d&apos;options</source>
-        <translation>Več možnosti</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgLightWidget</name>
-    <message>
-        <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgPicker</name>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Bibliothèque assignée</source>
-        <translation>Dodeljena knjižnica</translation>
-    </message>
-</context>
-<context>
-    <name>KtlgTables</name>
-    <message>
-        <source>Élément de construction</source>
-        <translation>Gradbeni element</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Površina</translation>
-    </message>
-    <message>
-        <source>Plinthe</source>
-        <translation>Obroba</translation>
-    </message>
-    <message>
-        <source>Pièce</source>
-        <translation>Prostor</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>Parcelle</source>
-        <translation>Parcela</translation>
-    </message>
-    <message>
-        <source>Escalier</source>
-        <translation>Stopnišče</translation>
-    </message>
-    <message>
-        <source>Macro d&apos;appui de fenêtre</source>
-        <translation>Makro okenske police</translation>
-    </message>
-    <message>
-        <source>Objet surfacique</source>
-        <translation>Ploskovni objekt</translation>
-    </message>
-    <message>
-        <source>Objet linéaire</source>
-        <translation>Linijski objekt</translation>
-    </message>
-</context>
-<context>
-    <name>VOB</name>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Uredi datoteko pravil izračuna</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Odpri</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Shrani</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Shrani kot</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Supprimer (Suppr)</source>
-        <translation>Izbriši (Del)</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Kopiraj (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Prilepi (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Restaurer le fichier des règles de calculs</source>
-        <translation>Obnovi datoteko s pravili izračuna</translation>
-    </message>
-    <message>
-        <source>Outils</source>
-        <translation>Orodja</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Delo</translation>
-    </message>
-    <message>
-        <source>Type d&apos;objet</source>
-        <translation>Vrsta objekta</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Enota</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metoda izračuna</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Komentar</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Počisti iskanje</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Išči formule, ki vsebujejo napake</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Urejanje</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Odpri urejevalnik formul</translation>
-    </message>
-    <message>
-        <source>Traduction</source>
-        <translation>Prevod</translation>
-    </message>
-    <message>
-        <source>Tous supprimer</source>
-        <translation>Izbriši vse</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
-    </message>
-</context>
-<context>
-    <name>VobCodeTables</name>
-    <message>
-        <source>Volume</source>
-        <translation>Prostornina</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Površina</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Tla</translation>
-    </message>
-    <message>
-        <source>Plafond</source>
-        <translation>Strop</translation>
-    </message>
-    <message>
-        <source>Surface latérale</source>
-        <translation>Stranska površina</translation>
-    </message>
-    <message>
-        <source>Surface médiane</source>
-        <translation>Srednja površina</translation>
-    </message>
-</context>
-<context>
-    <name>VobFileData</name>
-    <message>
-        <source>Pays</source>
-        <translation>Država</translation>
-    </message>
-</context>
-<context>
-    <name>VobFormulaChecker</name>
-    <message>
-        <source>le nombre de guillemets n&apos;est pas correct</source>
-        <translation>število narekovajev ni pravilno</translation>
-    </message>
-    <message>
-        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
-        <translation>število znakov &apos;@&apos; ni pravilno</translation>
-    </message>
-    <message>
-        <source>La syntaxe est invalide</source>
-        <translation>Sintaksa ni veljavna</translation>
-    </message>
-    <message>
-        <source>Attribut inconnu</source>
-        <translation>Neznan atribut</translation>
-    </message>
-    <message>
-        <source>le nombre de parenthèses n&apos;est pas correct</source>
-        <translation>število oklepajev ni pravilno</translation>
-    </message>
-    <message>
-        <source>n&apos;est pas correct</source>
-        <translation>ni pravilno</translation>
-    </message>
-    <message>
-        <source>La formule se termine par un caractère non valide</source>
-        <translation>Formula se konča z neveljavnim znakom</translation>
-    </message>
-</context>
-<context>
-    <name>VobRuleFile</name>
-    <message>
-        <source>Listes, rapports, définition des quantités</source>
-        <translation>Seznami, poročila, definicija količin</translation>
-    </message>
-    <message>
-        <source>Définition des quantités conforme au norme VOB</source>
-        <translation>Definicija količin po standardu VOB</translation>
-    </message>
-    <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Pravilo %1 vsebuje znak, ki ga datoteka ne more shraniti:</translation>
-    </message>
-</context>
-<context>
-    <name>VobTranslation</name>
-    <message>
-        <source>Pour tous les types d&apos;objets</source>
-        <translation>Za vse vrste objektov</translation>
-    </message>
-    <message>
-        <source>Pour les objets de type</source>
-        <translation>Za objekte vrste</translation>
-    </message>
-    <message>
-        <source>Avec n&apos;importe quel métier</source>
-        <translation>S katerim koli delom</translation>
-    </message>
-    <message>
-        <source>Avec un métier</source>
-        <translation>Z delom</translation>
-    </message>
-    <message>
-        <source>Et avec n&apos;importe quelle unité</source>
-        <translation>In s katero koli enoto</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation>In z enoto</translation>
-    </message>
-    <message>
-        <source>Cet objet sera toujours ignoré du quantitatif</source>
-        <translation>Ta objekt bo vedno izpuščen iz popisa količin</translation>
-    </message>
-    <message>
-        <source>Le calcul sera toujours effectué</source>
-        <translation>Izračun bo vedno izveden</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation>Izračun bo izveden, če</translation>
-    </message>
-    <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
-        <translation>Sicer bo ta objekt izpuščen iz popisa količin.</translation>
-    </message>
-</context>
-<context>
-    <name>VobWidget</name>
-    <message>
-        <source>Défaut</source>
-        <translation>Privzeto</translation>
-    </message>
-    <message>
-        <source>Métier</source>
-        <translation>Delo</translation>
-    </message>
-    <message>
-        <source>Objet</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Unité</source>
-        <translation>Enota</translation>
-    </message>
-    <message>
-        <source>Méthode de calcul</source>
-        <translation>Metoda izračuna</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Commentaire</source>
-        <translation>Komentar</translation>
-    </message>
-    <message>
-        <source>Editer fichier de règles de calcul</source>
-        <translation>Uredi datoteko pravil izračuna</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas été enregistré.</source>
-        <translation>Datoteka ni bila shranjena.</translation>
-    </message>
-    <message>
-        <source>Parcourir</source>
-        <translation>Prebrskaj</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Odpri datoteko</translation>
-    </message>
-    <message>
-        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation>Ta oblika datoteke ni podprta.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
-        <translation>Datoteke s pravili izračuna ni bilo mogoče najti.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Shrani kot</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vse je v redu!</translation>
-    </message>
-    <message>
-        <source>Cette formule paraît correcte !</source>
-        <translation>Ta formula je videti pravilna!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Ali res želite izbrisati te elemente?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Osveži</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Odpri mapo</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Ni najdene formule z napako!</translation>
-    </message>
-    <message>
-        <source>Ouvrir</source>
-        <translation>Odpri</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Shrani</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Urejanje</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Kopiraj</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepi</translation>
     </message>
 </context>
 </TS>
