@@ -1,13 +1,14 @@
 #include "registrystore.h"
+#include "jsondepth.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 using json = nlohmann::ordered_json;
 
@@ -42,11 +43,14 @@ json read_document(const QString &path, QString *error)
             *error = QStringLiteral("registry file %1 : %2").arg(QDir::toNativeSeparators(path), reason);
         return json::object();
     };
-    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!in)
-        return fail(QStringLiteral("cannot be opened"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (!json_depth_within(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+        return fail(QStringLiteral("nested more than %1 levels deep").arg(json_depth_limit));
     try {
-        json document = json::parse(in);
+        json document = json::parse(bytes.constBegin(), bytes.constEnd());
         if (!document.is_object())
             return fail(QStringLiteral("not a JSON object"));
         return document;

@@ -139,3 +139,14 @@ TEST(RegistryStore, AnEmptyPartOfAKeyPathIsNoSubkey)
               QStringList{"a"});
     EXPECT_TRUE(RegistryStore::subkeys("HKEY_LOCAL_MACHINE", "SOFTWARE\\VELDRAMONT\\a").isEmpty());
 }
+
+TEST(RegistryStore, DeeplyNestedFileIsADamagedOne)
+{
+    TestEnvironment environment;
+    const QByteArray deep = "{\"HKEY_LOCAL_MACHINE\": {\"SOFTWARE\": {\"v\": " +
+                            QByteArray(10000, '[') + QByteArray(10000, ']') + "}}}";
+    environment.write_file("registry.json", deep);
+    QString error;
+    EXPECT_FALSE(RegistryStore::value("HKEY_LOCAL_MACHINE", "SOFTWARE", "v", &error));
+    EXPECT_TRUE(error.contains("nested")) << error.toStdString();
+}
