@@ -189,8 +189,11 @@ QString resolve_target(const QString &base_folder, const QString &target)
         return target.mid(1);
     QStringList parts = base_folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String(".."))
-            parts.removeLast();
+        if (part == QLatin1String("..")) {
+            // Above the package's root there is nothing: stay at the root.
+            if (!parts.isEmpty())
+                parts.removeLast();
+        }
         else if (part != QLatin1String("."))
             parts.append(part);
     }

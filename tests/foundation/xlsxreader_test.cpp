@@ -115,6 +115,8 @@ TEST(XlsxReader, HostileWorkbooksGiveAClearErrorAndNothingElse)
         {"entry-claims-100mb.xlsx", "unreadable part xl/worksheets/sheet1.xml"},
         {"column-past-xfd.xlsx", "cell reference past the sheet's limits : XFE1"},
         {"row-past-limit.xlsx", "row past the sheet's last row"},
+        // "../../../worksheets/sheet1.xml" from "xl": nothing lies above the package's root.
+        {"target-above-root.xlsx", "missing part worksheets/sheet1.xml"},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.file);
