@@ -4,6 +4,8 @@
 #include "backup.h"
 #include "logger.h"
 
+#include "platform/jsondepth.h"
+
 #include <QFileInfo>
 
 using json = nlohmann::ordered_json;
@@ -26,6 +28,12 @@ QByteArray json_dump(const json &value)
 
 json json_parse(const QByteArray &bytes)
 {
+    if (!json_depth_within(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
+        logger.print({QStringLiteral("tools"), QStringLiteral("json_parse"),
+                      QStringLiteral("error : nested more than %1 levels deep")
+                          .arg(json_depth_limit)});
+        return json(json::value_t::discarded);
+    }
     try {
         return json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     } catch (const std::exception &error) {

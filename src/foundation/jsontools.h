@@ -18,7 +18,8 @@ void from_json(const nlohmann::ordered_json &value, QString &text);
 // as themselves, no final line end. Invalid UTF-8 in a text is replaced, never thrown.
 QByteArray json_dump(const nlohmann::ordered_json &value);
 
-// The parsed document; a discarded value (is_discarded()) when the bytes are not JSON.
+// The parsed document; a discarded value (is_discarded()) when the bytes are not JSON or are
+// nested deeper than json_depth_limit.
 nlohmann::ordered_json json_parse(const QByteArray &bytes);
 
 // Replaces a JSON file of the program: the former file is copied into the backup folder

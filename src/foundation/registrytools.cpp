@@ -11,6 +11,13 @@ void log_error(const QString &function, const QString &detail)
                   QStringLiteral("error : ") + detail});
 }
 
+// A damaged registry file reads as empty; each read says so in the log.
+void log_damage(const QString &function, const QString &damage)
+{
+    if (!damage.isEmpty())
+        log_error(function, damage);
+}
+
 } // namespace
 
 RegistryTools::RegistryTools(RegistryHive reg_type, const QString &path, const QString &key,
@@ -36,18 +43,27 @@ QString RegistryTools::hive_name(RegistryHive hive)
 
 QVariant RegistryTools::get_key_value(const QVariant &default_value) const
 {
-    const auto value = RegistryStore::value(hive_name(m_reg_type), m_path, m_key);
+    QString damage;
+    const auto value = RegistryStore::value(hive_name(m_reg_type), m_path, m_key, &damage);
+    log_damage(QStringLiteral("get_key_value"), damage);
     return value ? value->data : default_value;
 }
 
 bool RegistryTools::get_key_exists() const
 {
-    return RegistryStore::value(hive_name(m_reg_type), m_path, m_key).has_value();
+    QString damage;
+    const bool exists =
+        RegistryStore::value(hive_name(m_reg_type), m_path, m_key, &damage).has_value();
+    log_damage(QStringLiteral("get_key_exists"), damage);
+    return exists;
 }
 
 bool RegistryTools::get_folder_exists() const
 {
-    return RegistryStore::key_exists(hive_name(m_reg_type), m_path);
+    QString damage;
+    const bool exists = RegistryStore::key_exists(hive_name(m_reg_type), m_path, &damage);
+    log_damage(QStringLiteral("get_folder_exists"), damage);
+    return exists;
 }
 
 bool RegistryTools::set_key_value(const QVariant &value, bool creation) const
@@ -99,12 +115,14 @@ bool RegistryTools::remove_key() const
 QVariantList RegistryTools::get_keys(bool values_only) const
 {
     QVariantList result;
+    QString damage;
     if (values_only) {
-        for (const auto &value : RegistryStore::values(hive_name(m_reg_type), m_path))
+        for (const auto &value : RegistryStore::values(hive_name(m_reg_type), m_path, &damage))
             result.append(QVariant(QVariantList{value.name, value.data, value.type}));
-        return result;
+    } else {
+        for (const QString &name : RegistryStore::subkeys(hive_name(m_reg_type), m_path, &damage))
+            result.append(name);
     }
-    for (const QString &name : RegistryStore::subkeys(hive_name(m_reg_type), m_path))
-        result.append(name);
+    log_damage(QStringLiteral("get_keys"), damage);
     return result;
 }

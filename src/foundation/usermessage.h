@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QList>
+#include <QMetaType>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+
+// Details shown as "key ==> value" lines in the order given (a QVariantMap sorts its keys).
+using DetailsTable = QList<QPair<QString, QVariant>>;
+Q_DECLARE_METATYPE(DetailsTable)
 
 // What a routine below the widget layer tells the user (a failed backup, an unreadable file).
 // The widget layer installs a handler that shows it in MessageDialog; until then, and on any
@@ -12,7 +19,7 @@ struct UserMessage
 {
     QString message;
     QString icon;     // resource path of the dialog's icon
-    QVariant details; // text, list or map, as MessageDialog takes them
+    QVariant details; // text, list, map or DetailsTable, as MessageDialog takes them
     bool details_display = false; // details unfolded from the start
 };
 

@@ -22,6 +22,17 @@ namespace {
 
 constexpr const char *relationships_namespace_end = "relationships";
 
+// Sheet limits of the format: column XFD, row 1,048,576.
+constexpr int column_limit = 16384;
+constexpr int row_limit = 1048576;
+// A package part larger than this is refused rather than held in memory.
+constexpr zip_uint64_t part_limit = 256u * 1024 * 1024;
+// Cells a sheet may hold once laid out as a grid (rows times their last column): a few sparse
+// cells far apart must not take gigabytes.
+constexpr qint64 grid_limit = 16 * 1024 * 1024;
+// Day serials a date cell can hold: up to 31 December 9999.
+constexpr double serial_limit = 2958466.0;
+
 // One package, opened from memory.
 class ZipPackage
 {
@@ -62,16 +73,41 @@ public:
             *error = QStringLiteral("missing part ") + name;
             return std::nullopt;
         }
-        if (!(stat.valid & ZIP_STAT_SIZE) ||
-            stat.size >= static_cast<zip_uint64_t>(std::numeric_limits<int>::max())) {
-            *error = QStringLiteral("part too large ") + name;
+        if (!(stat.valid & ZIP_STAT_SIZE)) {
+            *error = QStringLiteral("unreadable part ") + name;
             return std::nullopt;
         }
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
             zip_fopen_index(m_archive, stat.index, 0), &zip_fclose);
-        QByteArray bytes(static_cast<int>(stat.size), Qt::Uninitialized);
-        if (!file ||
-            zip_fread(file.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
+        if (!file) {
+            *error = QStringLiteral("unreadable part ") + name;
+            return std::nullopt;
+        }
+        // The size in the directory is only a claim: the buffer grows with the data really
+        // read, never past the claim nor past part_limit.
+        const zip_uint64_t claimed = stat.size;
+        if (claimed > part_limit) {
+            *error = QStringLiteral("part too large ") + name;
+            return std::nullopt;
+        }
+        QByteArray bytes;
+        char chunk[64 * 1024];
+        for (;;) {
+            const zip_int64_t count = zip_fread(file.get(), chunk, sizeof chunk);
+            if (count < 0) {
+                *error = QStringLiteral("unreadable part ") + name;
+                return std::nullopt;
+            }
+            if (count == 0)
+                break;
+            if (static_cast<zip_uint64_t>(bytes.size()) + static_cast<zip_uint64_t>(count) >
+                claimed) {
+                *error = QStringLiteral("unreadable part ") + name;
+                return std::nullopt;
+            }
+            bytes.append(chunk, static_cast<int>(count));
+        }
+        if (static_cast<zip_uint64_t>(bytes.size()) != claimed) {
             *error = QStringLiteral("unreadable part ") + name;
             return std::nullopt;
         }
@@ -153,8 +189,11 @@ QString resolve_target(const QString &base_folder, const QString &target)
         return target.mid(1);
     QStringList parts = base_folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String(".."))
-            parts.removeLast();
+        if (part == QLatin1String("..")) {
+            // Above the package's root there is nothing: stay at the root.
+            if (!parts.isEmpty())
+                parts.removeLast();
+        }
         else if (part != QLatin1String("."))
             parts.append(part);
     }
@@ -183,17 +222,37 @@ bool is_date_format_code(QString code)
     return code.contains(date_letter);
 }
 
-// Column and row (from 1) of a reference such as "AB12"; 0 for a part that is missing.
-void parse_reference(const QString &reference, int *column, int *row)
+// Column and row (from 1) of a reference such as "AB12"; 0 for a part that is missing. False
+// for a reference past the sheet's limits.
+bool parse_reference(const QString &reference, int *column, int *row)
 {
     int position = 0;
     int letters = 0;
     while (position < reference.size() && reference.at(position).isLetter()) {
-        letters = letters * 26 + (reference.at(position).toUpper().unicode() - 'A' + 1);
+        const int letter = reference.at(position).toUpper().unicode() - 'A' + 1;
+        if (letter < 1 || letter > 26)
+            return false;
+        letters = letters * 26 + letter;
+        if (letters > column_limit)
+            return false;
         ++position;
     }
     *column = letters;
-    *row = reference.mid(position).toInt();
+    const QStringRef digits = reference.midRef(position);
+    if (digits.isEmpty()) {
+        *row = 0;
+        return true;
+    }
+    bool ok = false;
+    const qlonglong number = digits.toLongLong(&ok);
+    if (!ok) {
+        *row = 0; // not a reference the row counter can use: as before, the next row
+        return true;
+    }
+    if (number > row_limit)
+        return false;
+    *row = static_cast<int>(number);
+    return true;
 }
 
 class PackageReader
@@ -317,6 +376,9 @@ private:
 
     QVariant from_serial(double serial) const
     {
+        // No date lies that far: the number stays a number.
+        if (!std::isfinite(serial) || std::fabs(serial) >= serial_limit)
+            return serial;
         QDate epoch = m_date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
         // The 1900 system counts a 29 February 1900 that never was.
         if (!m_date1904 && serial > 0 && serial < 60)
@@ -347,15 +409,18 @@ private:
                    value.trimmed() == QLatin1String("true");
         if (type == QLatin1String("d"))
             return QDateTime::fromString(value, Qt::ISODateWithMs);
-        bool is_number = false;
-        const bool integral = !value.contains(QRegularExpression(QStringLiteral("[.eE]")));
-        const qlonglong whole = integral ? value.toLongLong(&is_number) : 0;
-        const double number = is_number ? static_cast<double>(whole) : value.toDouble(&is_number);
+        static const QRegularExpression fraction_or_exponent(QStringLiteral("[.eE]"));
+        bool is_whole = false;
+        const qlonglong whole =
+            value.contains(fraction_or_exponent) ? 0 : value.toLongLong(&is_whole);
+        // A whole number too long for 64 bits is read as a decimal one.
+        bool is_number = is_whole;
+        const double number = is_whole ? static_cast<double>(whole) : value.toDouble(&is_number);
         if (!is_number)
             return value;
         if (style >= 0 && style < m_date_styles.size() && m_date_styles.at(style))
             return from_serial(number);
-        return integral ? QVariant(whole) : QVariant(number);
+        return is_whole ? QVariant(whole) : QVariant(number);
     }
 
     // The sheet is streamed: sheets are the large parts of a workbook.
@@ -375,6 +440,7 @@ private:
         }
 
         QVector<QVector<QVariant>> rows;
+        m_grid = 0;
         int row = 0;
         int column = 0;
         QString type;
@@ -392,24 +458,40 @@ private:
             if (node_type == XML_READER_TYPE_ELEMENT) {
                 const bool empty = xmlTextReaderIsEmptyElement(reader.get());
                 if (name == QLatin1String("row")) {
-                    const int given = attribute_of(reader.get(), "r").toInt();
-                    row = given > 0 ? given : row + 1;
+                    const qlonglong given = attribute_of(reader.get(), "r").toLongLong();
+                    row = given > 0 && given <= row_limit ? static_cast<int>(given) : row + 1;
+                    if (given > row_limit || row > row_limit) {
+                        *m_error = part + QStringLiteral(" : row past the sheet's last row");
+                        return std::nullopt;
+                    }
                     column = 0;
                 } else if (name == QLatin1String("c")) {
                     int reference_column = 0;
                     int reference_row = 0;
-                    parse_reference(attribute_of(reader.get(), "r"), &reference_column,
-                                    &reference_row);
+                    const QString reference = attribute_of(reader.get(), "r");
+                    if (!parse_reference(reference, &reference_column, &reference_row)) {
+                        *m_error = part + QStringLiteral(" : cell reference past the sheet's "
+                                                         "limits : ") +
+                                   reference.left(32);
+                        return std::nullopt;
+                    }
                     column = reference_column > 0 ? reference_column : column + 1;
                     if (reference_row > 0)
                         row = reference_row;
+                    if (column > column_limit) {
+                        *m_error = part + QStringLiteral(" : cell past the sheet's last column");
+                        return std::nullopt;
+                    }
                     type = attribute_of(reader.get(), "t");
                     const QString style_text = attribute_of(reader.get(), "s");
                     style = style_text.isEmpty() ? -1 : style_text.toInt();
                     value = QString();
                     inline_text.clear();
-                    if (empty)
-                        store(rows, row, column, cell_value(type, value, inline_text, style));
+                    if (empty && !store(rows, row, column,
+                                        cell_value(type, value, inline_text, style))) {
+                        *m_error = part + QStringLiteral(" : sheet too large");
+                        return std::nullopt;
+                    }
                 } else if (name == QLatin1String("v")) {
                     element = name;
                     value = QStringLiteral("");
@@ -436,8 +518,11 @@ private:
                     in_inline = false;
                 else if (name == QLatin1String("rPh"))
                     in_phonetic = false;
-                else if (name == QLatin1String("c"))
-                    store(rows, row, column, cell_value(type, value, inline_text, style));
+                else if (name == QLatin1String("c") &&
+                         !store(rows, row, column, cell_value(type, value, inline_text, style))) {
+                    *m_error = part + QStringLiteral(" : sheet too large");
+                    return std::nullopt;
+                }
             }
         }
         if (status != 0) {
@@ -457,17 +542,27 @@ private:
         return text;
     }
 
-    // Only cells with a value make rows and columns: styled empty cells do not count.
-    static void store(QVector<QVector<QVariant>> &rows, int row, int column, const QVariant &value)
+    // Only cells with a value make rows and columns: styled empty cells do not count. False when
+    // the grid would pass grid_limit.
+    bool store(QVector<QVector<QVariant>> &rows, int row, int column, const QVariant &value)
     {
         if (!value.isValid() || row < 1 || column < 1)
-            return;
-        if (rows.size() < row)
+            return true;
+        if (rows.size() < row) {
+            m_grid += row - rows.size();
+            if (m_grid > grid_limit)
+                return false;
             rows.resize(row);
+        }
         QVector<QVariant> &cells = rows[row - 1];
-        if (cells.size() < column)
+        if (cells.size() < column) {
+            m_grid += column - cells.size();
+            if (m_grid > grid_limit)
+                return false;
             cells.resize(column);
+        }
         cells[column - 1] = value;
+        return true;
     }
 
     static void trim(QVector<QVector<QVariant>> &rows)
@@ -481,6 +576,7 @@ private:
     QStringList m_shared_strings;
     QVector<bool> m_date_styles;
     bool m_date1904 = false;
+    qint64 m_grid = 0; // cells of the sheet being read, as laid out
 };
 
 } // namespace

@@ -289,8 +289,10 @@ bool AttributeDefinitionLoader::tarvelo_user_attributes_search(const QString &fo
 
     const QString own_suffix = QLatin1Char('_') + m_sources.language.toLower();
     for (const auto &[prefix, stems] : groups) {
-        auto chosen = std::find_if(stems.cbegin(), stems.cend(), [&](const auto &entry) {
-            return entry.first == prefix + own_suffix;
+        // A structured binding cannot be captured in C++17: the wanted stem is named first.
+        const QString wanted = prefix + own_suffix;
+        auto chosen = std::find_if(stems.cbegin(), stems.cend(), [&wanted](const auto &entry) {
+            return entry.first == wanted;
         });
         if (chosen == stems.cend())
             chosen = stems.cbegin();

@@ -34,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -122,35 +123,65 @@ bool TarveloDatas::chargement_versions()
 
 void TarveloDatas::get_all_registry_path(const QString &registry_path)
 {
-    const RegistryTools key(HKEY_LOCAL_MACHINE, registry_path);
-    if (!key.get_folder_exists()) {
-        log_line(QStringLiteral("get_all_registry_path"),
-                 QStringLiteral("error : key not found : ") + registry_path);
-        return;
-    }
-    const QVariantList subkeys = key.get_keys(false);
-    for (const QVariant &subkey : subkeys) {
-        const QString name = subkey.toString();
+    // Depth first, in the order of the subkeys, with an explicit stack: the registry file is
+    // outside input, so neither its depth nor a key met twice may keep the walk going.
+    struct Frame
+    {
+        QString path;
+        QStringList subkeys;
+        int next = 0;
+    };
+    QSet<QString> visited;
+    std::vector<Frame> stack;
+    const auto enter = [&](const QString &path) {
+        if (visited.contains(path.toLower()))
+            return;
+        visited.insert(path.toLower());
+        const RegistryTools key(HKEY_LOCAL_MACHINE, path);
+        if (!key.get_folder_exists()) {
+            log_line(QStringLiteral("get_all_registry_path"),
+                     QStringLiteral("error : key not found : ") + path);
+            return;
+        }
+        QStringList names;
+        for (const QVariant &subkey : key.get_keys(false))
+            names.append(subkey.toString());
+        stack.push_back({path, names, 0});
+    };
+
+    enter(registry_path);
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        if (frame.next >= frame.subkeys.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const QString name = frame.subkeys.at(frame.next++);
+        const QString path = frame.path;
         if (name != host_install_root) {
-            get_all_registry_path(registry_path + QLatin1Char('\\') + name);
+            enter(path + QLatin1Char('\\') + name);
             continue;
         }
 
         // A version key: the rest of its subkeys belong to that version.
-        if (!registry_path.endsWith(QLatin1String(".0")))
-            return;
-        const auto [number, display_name] = registry_version_extractor(registry_path);
-        if (display_name.isEmpty())
-            return;
-        auto paths = std::make_unique<TarveloPaths>(number, display_name, registry_path);
+        if (!path.endsWith(QLatin1String(".0"))) {
+            stack.pop_back();
+            continue;
+        }
+        const auto [number, display_name] = registry_version_extractor(path);
+        if (display_name.isEmpty()) {
+            stack.pop_back();
+            continue;
+        }
+        auto paths = std::make_unique<TarveloPaths>(number, display_name, path);
         if (paths->bad_config) {
             log_line(QStringLiteral("get_all_registry_path"),
                      QStringLiteral("tarvelo_paths.bad_config"));
             continue;
         }
+        stack.pop_back();
         version_datas.insert(display_name, std::move(paths));
         versions_list.append(display_name);
-        return;
     }
 }
 

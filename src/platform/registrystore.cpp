@@ -1,13 +1,14 @@
 #include "registrystore.h"
+#include "jsondepth.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 using json = nlohmann::ordered_json;
 
@@ -29,16 +30,33 @@ bool same_text(const QString &a, const QString &b)
 }
 
 // The file is small and read a few dozen times at start, so it is read anew at every access:
-// a test or another process that rewrites it is seen at once.
-json read_document(const QString &path)
+// a test or another process that rewrites it is seen at once. A file that cannot be read or
+// parsed reads as empty, with the reason in *error (empty when the file is sound or absent).
+json read_document(const QString &path, QString *error)
 {
+    if (error)
+        error->clear();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return json::object();
-    std::ifstream in(QFile::encodeName(path).toStdString());
-    json document = json::parse(in, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("registry file %1 : %2").arg(QDir::toNativeSeparators(path), reason);
         return json::object();
-    return document;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (!json_depth_within(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+        return fail(QStringLiteral("nested more than %1 levels deep").arg(json_depth_limit));
+    try {
+        json document = json::parse(bytes.constBegin(), bytes.constEnd());
+        if (!document.is_object())
+            return fail(QStringLiteral("not a JSON object"));
+        return document;
+    } catch (const std::exception &parse_error) {
+        return fail(QString::fromUtf8(parse_error.what()));
+    }
 }
 
 const json *find_hive(const json &document, const QString &hive)
@@ -95,9 +113,9 @@ QString RegistryStore::file_path()
     return QString::fromLocal8Bit(qgetenv("QUILLORY_REGISTRY"));
 }
 
-bool RegistryStore::key_exists(const QString &hive, const QString &key_path)
+bool RegistryStore::key_exists(const QString &hive, const QString &key_path, QString *error)
 {
-    const json document = read_document(file_path());
+    const json document = read_document(file_path(), error);
     const json *hive_object = find_hive(document, hive);
     if (!hive_object)
         return false;
@@ -115,9 +133,10 @@ bool RegistryStore::key_exists(const QString &hive, const QString &key_path)
 
 std::optional<RegistryStore::Value> RegistryStore::value(const QString &hive,
                                                          const QString &key_path,
-                                                         const QString &name)
+                                                         const QString &name,
+                                                         QString *error)
 {
-    const json document = read_document(file_path());
+    const json document = read_document(file_path(), error);
     const json *hive_object = find_hive(document, hive);
     const json *key = hive_object ? find_key(*hive_object, key_path) : nullptr;
     if (!key)
@@ -134,10 +153,11 @@ std::optional<RegistryStore::Value> RegistryStore::value(const QString &hive,
 }
 
 std::vector<RegistryStore::Value> RegistryStore::values(const QString &hive,
-                                                        const QString &key_path)
+                                                        const QString &key_path,
+                                                        QString *error)
 {
     std::vector<Value> result;
-    const json document = read_document(file_path());
+    const json document = read_document(file_path(), error);
     const json *hive_object = find_hive(document, hive);
     const json *key = hive_object ? find_key(*hive_object, key_path) : nullptr;
     if (!key)
@@ -151,10 +171,10 @@ std::vector<RegistryStore::Value> RegistryStore::values(const QString &hive,
     return result;
 }
 
-QStringList RegistryStore::subkeys(const QString &hive, const QString &key_path)
+QStringList RegistryStore::subkeys(const QString &hive, const QString &key_path, QString *error)
 {
     QStringList result;
-    const json document = read_document(file_path());
+    const json document = read_document(file_path(), error);
     const json *hive_object = find_hive(document, hive);
     if (!hive_object)
         return result;
@@ -165,6 +185,9 @@ QStringList RegistryStore::subkeys(const QString &hive, const QString &key_path)
         if (!key.startsWith(prefix, Qt::CaseInsensitive) || key.size() == prefix.size())
             continue;
         const QString child = key.mid(prefix.size()).section(QLatin1Char('\\'), 0, 0);
+        // "a\\b" holds no key with an empty name: a walk down it would never end.
+        if (child.isEmpty())
+            continue;
         const bool known = std::any_of(result.cbegin(), result.cend(),
                                        [&](const QString &name) { return same_text(name, child); });
         if (!known)
@@ -185,7 +208,14 @@ bool RegistryStore::set_value(const QString &hive, const QString &key_path, cons
             *error = QStringLiteral("no registry file (QUILLORY_REGISTRY is not set)");
         return false;
     }
-    json document = read_document(path);
+    QString damage;
+    json document = read_document(path, &damage);
+    // A damaged file is left as it is: writing it back would lose everything it held.
+    if (!damage.isEmpty()) {
+        if (error)
+            *error = damage;
+        return false;
+    }
     std::string hive_name = hive.toStdString();
     for (auto it = document.begin(); it != document.end(); ++it)
         if (same_text(QString::fromStdString(it.key()), hive))
@@ -226,7 +256,13 @@ bool RegistryStore::remove_value(const QString &hive, const QString &key_path, c
                                  QString *error)
 {
     const QString path = file_path();
-    json document = read_document(path);
+    QString damage;
+    json document = read_document(path, &damage);
+    if (!damage.isEmpty()) {
+        if (error)
+            *error = damage;
+        return false;
+    }
     for (auto hive_it = document.begin(); hive_it != document.end(); ++hive_it) {
         if (!same_text(QString::fromStdString(hive_it.key()), hive) || !hive_it->is_object())
             continue;
@@ -249,7 +285,7 @@ std::vector<std::pair<QString, QString>> RegistryStore::drives()
 {
     std::vector<std::pair<QString, QString>> result;
     const QString path = file_path();
-    const json document = read_document(path);
+    const json document = read_document(path, nullptr);
     const auto it = document.find("drives");
     if (it == document.end() || !it->is_object())
         return result;

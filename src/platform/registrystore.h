@@ -32,13 +32,19 @@ public:
     // The file named by QUILLORY_REGISTRY, empty when the variable is not set.
     static QString file_path();
 
-    static bool key_exists(const QString &hive, const QString &key_path);
+    // Reading: a file that cannot be read or parsed reads as empty; *error then names the file
+    // and the parser's message (it is cleared otherwise).
+    static bool key_exists(const QString &hive, const QString &key_path, QString *error = nullptr);
     static std::optional<Value> value(const QString &hive, const QString &key_path,
-                                      const QString &name);
-    static std::vector<Value> values(const QString &hive, const QString &key_path);
-    static QStringList subkeys(const QString &hive, const QString &key_path);
+                                      const QString &name, QString *error = nullptr);
+    static std::vector<Value> values(const QString &hive, const QString &key_path,
+                                     QString *error = nullptr);
+    // Names of the keys just below; a key with an empty name ("a\\b") is none.
+    static QStringList subkeys(const QString &hive, const QString &key_path,
+                               QString *error = nullptr);
 
-    // Writing: each returns false (with a reason in *error) when the file cannot be written.
+    // Writing: each returns false (with a reason in *error) when the file cannot be written;
+    // a damaged file is never rewritten.
     static bool set_value(const QString &hive, const QString &key_path, const QString &name,
                           const QVariant &data, int type, bool create_key, QString *error);
     static bool remove_value(const QString &hive, const QString &key_path, const QString &name,

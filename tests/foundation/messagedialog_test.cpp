@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -120,6 +121,9 @@ TEST_F(MessageDialogTest, DetailsTextOfListsMapsAndValues)
     EXPECT_EQ(MessageDialog::details_to_text(QVariantList{1, "deux"}), "0 ==> 1\n1 ==> deux");
     EXPECT_EQ(MessageDialog::details_to_text(QVariantMap{{"b", 2}, {"a", "un"}}),
               "a ==> un\nb ==> 2");
+    EXPECT_EQ(MessageDialog::details_to_text(QVariant::fromValue(
+                  DetailsTable{{"zone", 3}, {"abri", "non"}, {"mur", 1.5}})),
+              "zone ==> 3\nabri ==> non\nmur ==> 1.5");
     EXPECT_EQ(MessageDialog::details_to_text("texte tel quel"), "texte tel quel");
     EXPECT_EQ(MessageDialog::details_to_text(0), "0");
     EXPECT_EQ(MessageDialog::details_to_text(QVariant()), QString());
@@ -275,4 +279,38 @@ TEST_F(MessageDialogTest, RoutinesBelowTheWidgetsSpeakThroughTheDialog)
     });
     show_user_message("Une erreur est survenue.", error_icon, QStringList{"a"});
     EXPECT_EQ(shown_details, "0 ==> a");
+}
+
+TEST_F(MessageDialogTest, PlainMessageKeepsItsLineBreaksAndMarkupIsRendered)
+{
+    MessageDialog::set_responder([](MessageDialog &) { return QMessageBox::Ok; });
+    const struct
+    {
+        QString message;
+        int lines;
+        QString shown;
+    } cases[] = {
+        {"Un\nDeux\nTrois\nQuatre", 4, "Un\nDeux\nTrois\nQuatre"},
+        {"Taille refusée : 300.\nElle doit être comprise entre 16 et 64.", 2,
+         "Taille refusée : 300.\nElle doit être comprise entre 16 et 64."},
+        {"<b>Un</b> et <i>deux</i>", 1, "Un et deux"},
+        {"<p>Un</p><p>Deux</p>", 2, "Un\nDeux"},
+        {"Longueur > 3 m\nLargeur", 2, "Longueur > 3 m\nLargeur"},
+    };
+    for (const auto &entry : cases) {
+        MessageDialog dialog(entry.message);
+        const auto *box = dialog.findChild<QTextEdit *>("message");
+        EXPECT_EQ(box->document()->blockCount(), entry.lines) << entry.message.toStdString();
+        EXPECT_EQ(dialog.message_text(), entry.shown) << entry.message.toStdString();
+    }
+}
+
+TEST_F(MessageDialogTest, DetailsTableIsShownInItsOwnOrder)
+{
+    MessageDialog::set_responder([](MessageDialog &) { return QMessageBox::Ok; });
+    MessageDialog dialog("Information", QString(), QMessageBox::Ok, QMessageBox::Ok, "Ok",
+                         QString(), QString(), QString(), information_icon,
+                         QVariant::fromValue(DetailsTable{{"b", 1}, {"a", 2}}), true);
+    EXPECT_EQ(dialog.details_text(), "b ==> 1\na ==> 2");
+    EXPECT_TRUE(dialog.details_shown());
 }

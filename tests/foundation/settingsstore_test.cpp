@@ -162,6 +162,24 @@ TEST_F(SettingsStore, DamagedGroupReadsAsDefaultsAndBecomesTheNewestBackup)
     EXPECT_EQ(file_bytes(app_settings_path + "Backup/structure_setting.ini"), "{\"height\": 7,");
 }
 
+TEST_F(SettingsStore, DeeplyNestedGroupIsADamagedOne)
+{
+    // 10,000 levels (20 KB) once overflowed the stack while merged with the defaults.
+    const QByteArray deep = "{\"height\": " + QByteArray(10000, '[') + QByteArray(10000, ']') + "}";
+    put_file(group_path(structure_setting_file), deep);
+    EXPECT_EQ(settings_read(structure_setting_file), settings_defaults(structure_setting_file));
+    EXPECT_EQ(file_bytes(group_path(structure_setting_file)), deep);
+    EXPECT_TRUE(settings_save_value(structure_setting_file, "width", 1000));
+    EXPECT_EQ(file_bytes(app_settings_path + "Backup/structure_setting.ini"), deep);
+
+    // 64 levels is still a file; brackets inside texts do not count.
+    const QByteArray limit = "{\"extra\": " + QByteArray(63, '[') + QByteArray(63, ']') +
+                             ", \"text\": \"" + QByteArray(100, '[') + "\\\"{\"}";
+    put_file(group_path(structure_setting_file), limit);
+    EXPECT_TRUE(settings_read(structure_setting_file).contains("extra"));
+    EXPECT_TRUE(json_parse("[" + limit + "]").is_discarded());
+}
+
 TEST_F(SettingsStore, SaveReplacesTheFileWholeInsteadOfRewritingIt)
 {
     put_file(group_path(number_setting_file), R"({"number": 3})");

@@ -96,3 +96,61 @@ TEST(XlsxReader, FailuresGiveNoWorkbook)
     EXPECT_FALSE(XlsxReader::read("PK\x05\x06" + QByteArray(18, '\0'), &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST(XlsxReader, HostileWorkbooksGiveAClearErrorAndNothingElse)
+{
+    // Each of these once overflowed, threw or allocated gigabytes; they are kept with the fuzz
+    // corpus of the reader.
+    const struct
+    {
+        const char *file;
+        const char *error;
+    } cases[] = {
+        {"failed-long-column.xlsx", "cell reference past the sheet's limits : AAAAAAAA1"},
+        {"failed-column-zzzzzz.xlsx", "cell reference past the sheet's limits : ZZZZZZ1"},
+        {"failed-row-int-max.xlsx", "cell reference past the sheet's limits : A2147483647"},
+        {"failed-row-200000000.xlsx", "cell reference past the sheet's limits : A200000000"},
+        {"failed-entry-claims-1gb.xlsx", "part too large xl/worksheets/sheet1.xml"},
+        {"failed-entry-claims-2gb.xlsx", "part too large xl/worksheets/sheet1.xml"},
+        {"entry-claims-100mb.xlsx", "unreadable part xl/worksheets/sheet1.xml"},
+        {"column-past-xfd.xlsx", "cell reference past the sheet's limits : XFE1"},
+        {"row-past-limit.xlsx", "row past the sheet's last row"},
+        // "../../../worksheets/sheet1.xml" from "xl": nothing lies above the package's root.
+        {"target-above-root.xlsx", "missing part worksheets/sheet1.xml"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.file);
+        QFile file(QStringLiteral(QUILLORY_FIXTURES "/../fuzz/corpus/xlsx/") + test.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString error;
+        EXPECT_FALSE(XlsxReader::read(file.readAll(), &error));
+        EXPECT_TRUE(error.endsWith(QString::fromUtf8(test.error))) << error.toStdString();
+    }
+}
+
+TEST(XlsxReader, CellsAtTheSheetLimitsAndDatesOutOfRange)
+{
+    QFile seed(QStringLiteral(QUILLORY_FIXTURES "/../fuzz/corpus/xlsx/seed-workbook.xlsx"));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    const std::optional<XlsxWorkbook> workbook = XlsxReader::read(seed.readAll());
+    ASSERT_TRUE(workbook);
+    const XlsxSheet *sheet = workbook->active();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->max_row(), 2);
+    EXPECT_EQ(sheet->max_column(), 5);
+
+    QFile limits(QStringLiteral(QUILLORY_FIXTURES "/../fuzz/corpus/xlsx/seed-sheet-limits.xlsx"));
+    ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+    const std::optional<XlsxWorkbook> widest = XlsxReader::read(limits.readAll());
+    ASSERT_TRUE(widest);
+    EXPECT_EQ(widest->active()->max_row(), 1048576);
+    EXPECT_EQ(widest->active()->max_column(), 16384);
+    EXPECT_EQ(widest->active()->cell(1, 16384), QVariant(1));
+
+    QFile date(QStringLiteral(QUILLORY_FIXTURES "/../fuzz/corpus/xlsx/failed-date-1e300.xlsx"));
+    ASSERT_TRUE(date.open(QIODevice::ReadOnly));
+    const std::optional<XlsxWorkbook> far = XlsxReader::read(date.readAll());
+    ASSERT_TRUE(far);
+    // No date lies that far: the cell keeps its number.
+    EXPECT_EQ(far->active()->rows().at(0).at(0), QVariant(1e300));
+}

@@ -6,6 +6,7 @@
 #include "foundation/apptext.h"
 #include "foundation/icons.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -219,4 +220,44 @@ TEST(HostVersions, Version99GivesTheDefaultCatalogOnlyAlone)
     const TarveloDatas datas(true);
     EXPECT_EQ(datas.versions_list, (QStringList{"99", "2025"}));
     EXPECT_TRUE(datas.catlog_default_file_path.isEmpty());
+}
+
+TEST(HostVersions, RegistryFileCutInTheMiddleIsLoggedAndLeftAsItIs)
+{
+    TestEnvironment environment;
+    HostBuilder host(environment);
+    host.add_version("2025");
+    host.write_registry();
+    QFile file(environment.registry_file());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray cut = file.readAll().chopped(40);
+    file.close();
+    environment.write_file("registry.json", cut);
+    LogCapture log(environment);
+
+    const TarveloDatas datas(true);
+    EXPECT_FALSE(datas.versions_found());
+    EXPECT_TRUE(datas.versions_list.isEmpty());
+    const QString text = log.text();
+    EXPECT_TRUE(text.contains("main_datas -- RegistryTools -- get_folder_exists -- error : "
+                              "registry file " +
+                              QDir::toNativeSeparators(environment.registry_file())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("parse error")) << text.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), cut);
+}
+
+TEST(HostVersions, KeyPathWithAnEmptyPartEndsTheWalk)
+{
+    TestEnvironment environment;
+    HostBuilder host(environment);
+    host.add_version("2025");
+    host.registry["HKEY_LOCAL_MACHINE"]["SOFTWARE\\VELDRAMONT\\\\x"] = json::object();
+    host.registry["HKEY_LOCAL_MACHINE"]["SOFTWARE\\VELDRAMONT\\Tarvelo\\\\\\2024.0"] =
+        json::object();
+    host.write_registry();
+
+    const TarveloDatas datas(true);
+    EXPECT_EQ(datas.versions_list, QStringList{"2025"});
 }

@@ -1,6 +1,10 @@
 #include "platform/registrystore.h"
 #include "support/testenvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using json = nlohmann::ordered_json;
@@ -89,4 +93,60 @@ TEST(RegistryStore, DrivesAreRelativeToTheRegistryFile)
     ASSERT_EQ(drives.size(), 1u);
     EXPECT_EQ(drives.front().first, "C:");
     EXPECT_EQ(drives.front().second, environment.root() + "/c");
+}
+
+TEST(RegistryStore, DamagedFileReadsAsEmptyWithItsReasonAndIsNeverRewritten)
+{
+    TestEnvironment environment;
+    environment.write_registry(sample_registry());
+    const QString path = environment.registry_file();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const QByteArray cut = whole.left(whole.size() / 2);
+    environment.write_file(QFileInfo(path).fileName(), cut);
+
+    QString error;
+    EXPECT_FALSE(RegistryStore::key_exists("HKEY_LOCAL_MACHINE", "SOFTWARE", &error));
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    EXPECT_TRUE(error.contains("parse error")) << error.toStdString();
+    error.clear();
+    EXPECT_TRUE(RegistryStore::subkeys("HKEY_LOCAL_MACHINE", "SOFTWARE", &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(RegistryStore::set_value("HKEY_CURRENT_USER", "Software\\New", "a", "b",
+                                          RegistryStore::RegSz, true, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(RegistryStore::remove_value("HKEY_LOCAL_MACHINE",
+                                             "SOFTWARE\\Veldramont\\Tarvelo\\2025.0\\InstallRoot",
+                                             "Build", &error));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), cut);
+
+    // A sound file clears the reason.
+    environment.write_registry(sample_registry());
+    EXPECT_TRUE(RegistryStore::key_exists("HKEY_LOCAL_MACHINE", "SOFTWARE", &error));
+    EXPECT_TRUE(error.isEmpty());
+}
+
+TEST(RegistryStore, AnEmptyPartOfAKeyPathIsNoSubkey)
+{
+    TestEnvironment environment;
+    environment.write_registry(json::parse(R"({"HKEY_LOCAL_MACHINE": {
+        "SOFTWARE\\VELDRAMONT\\\\x": {}, "SOFTWARE\\VELDRAMONT\\a\\\\\\\\b": {}}})"));
+    EXPECT_EQ(RegistryStore::subkeys("HKEY_LOCAL_MACHINE", "SOFTWARE\\VELDRAMONT"),
+              QStringList{"a"});
+    EXPECT_TRUE(RegistryStore::subkeys("HKEY_LOCAL_MACHINE", "SOFTWARE\\VELDRAMONT\\a").isEmpty());
+}
+
+TEST(RegistryStore, DeeplyNestedFileIsADamagedOne)
+{
+    TestEnvironment environment;
+    const QByteArray deep = "{\"HKEY_LOCAL_MACHINE\": {\"SOFTWARE\": {\"v\": " +
+                            QByteArray(10000, '[') + QByteArray(10000, ']') + "}}}";
+    environment.write_file("registry.json", deep);
+    QString error;
+    EXPECT_FALSE(RegistryStore::value("HKEY_LOCAL_MACHINE", "SOFTWARE", "v", &error));
+    EXPECT_TRUE(error.contains("nested")) << error.toStdString();
 }

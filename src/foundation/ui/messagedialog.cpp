@@ -80,7 +80,11 @@ MessageDialog::MessageDialog(const QString &message, const QString &not_again,
     setWindowTitle(application_name);
     setWindowIcon(get_icon(app_icon));
 
-    m_ui->message->setHtml(message);
+    // Markup is shown as such; a plain message keeps its line breaks.
+    if (Qt::mightBeRichText(message))
+        m_ui->message->setHtml(message);
+    else
+        m_ui->message->setPlainText(message);
     m_ui->icon->setIcon(get_icon(icon_name));
     m_ui->copy_msg_bt->setIcon(get_icon(copy_icon));
     m_ui->save_msg_bt->setIcon(get_icon(save_icon));
@@ -174,6 +178,12 @@ QString MessageDialog::details_to_text(const QVariant &details, bool *ok)
             lines.append(QStringLiteral("%1 ==> %2")
                              .arg(index, width, 10, QLatin1Char('0'))
                              .arg(values.at(index).toString()));
+        return lines.join(QLatin1Char('\n'));
+    }
+    if (type == qMetaTypeId<DetailsTable>()) {
+        QStringList lines;
+        for (const auto &entry : details.value<DetailsTable>())
+            lines.append(entry.first + QStringLiteral(" ==> ") + entry.second.toString());
         return lines.join(QLatin1Char('\n'));
     }
     if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash) {
