@@ -139,6 +139,16 @@ void Library::show_library(QStandardItem *current_qs, QWidget *current_parent,
     tab_changed(current_tab_index);
 }
 
+void Library::bring_forward()
+{
+    if (!isVisible())
+        return;
+    if (isMinimized())
+        showNormal();
+    else if (!isActiveWindow())
+        raise();
+}
+
 void Library::hierarchy_selection_changed(QStandardItem *new_qs)
 {
     current_qs = new_qs;

@@ -45,6 +45,8 @@ public:
     void tabs_reset_all();
     void ne_pas_fermer_ui();
     void language_changed();
+    // Brings a visible window back in front of the main window; nothing while it is hidden.
+    void bring_forward();
 
     void tab_add(const QString &title, const QString &bdd_path_file, const QString &bdd_type);
     void tab_redefine_shortcut();

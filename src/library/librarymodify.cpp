@@ -77,7 +77,10 @@ LibraryModify::LibraryModify(LibraryTabManage *widget_manage_tab)
     connect(widget_format, &Formatting::save_modif_formatage, this, &LibraryModify::format_save);
     connect(ui->file_radio, &QCheckBox::clicked, this, &LibraryModify::radio_file);
     connect(ui->url_radio, &QCheckBox::clicked, this, &LibraryModify::radio_url);
-    connect(ui->path, &QLineEdit::textChanged, this, [this] { path_edit(true); });
+    connect(ui->path, &QLineEdit::textChanged, this, [this] {
+        path_edit(true);
+        valid_button_manage();
+    });
     ui->path->installEventFilter(this);
     connect(ui->browser, &QPushButton::clicked, this, &LibraryModify::browser_show);
     connect(ui->title, &QLineEdit::textChanged, this, &LibraryModify::title_verification);
@@ -111,6 +114,9 @@ void LibraryModify::tab_modify_show(const QString &bdd_type, const QString &bdd_
 {
     this->bdd_type = bdd_type;
     this->modification_mod = modification_mod;
+    m_accepted.clear();
+    if (modification_mod)
+        m_accepted.insert(bdd_path_file, bdd_type);
     this->default_path = default_path;
     original_title = title;
     this->titles_list = titles_list;
@@ -377,8 +383,10 @@ bool LibraryModify::check_valide_bdd(const QString &path, bool add, bool message
 void LibraryModify::take_detection(const DetectionResult &detection)
 {
     bdd_type = detection.kind;
+    const QString path = library_stored_path(detection.file_path);
+    m_accepted.insert(path, bdd_type);
     const bool blocked = ui->path->blockSignals(true);
-    ui->path->setText(library_stored_path(detection.file_path));
+    ui->path->setText(path);
     ui->path->blockSignals(blocked);
     ui->title->setText(detection.title);
     ui->title->setFocus();
@@ -453,7 +461,7 @@ void LibraryModify::format_save(const QString &text)
 
 bool LibraryModify::valid_button_manage()
 {
-    const bool valid = !ui->path->text().isEmpty() &&
+    const bool valid = !ui->path->text().isEmpty() && m_accepted.contains(ui->path->text()) &&
                        ui->verification->toolTip() == tr("C'est tout bon!") && change_made;
     ui->ok->setEnabled(valid);
     return valid;
@@ -463,6 +471,7 @@ void LibraryModify::save()
 {
     if (!valid_button_manage())
         return;
+    bdd_type = m_accepted.value(ui->path->text());
     if (modification_mod)
         emit save_modifications(bdd_type, ui->path->text(), ui->title->text(), original_title);
     else

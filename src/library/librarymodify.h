@@ -2,6 +2,7 @@
 
 #include "detectioncache.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -87,4 +88,8 @@ private:
     void path_look(const QString &error);
     QString picked_path();
     bool drag_accepted(const QMimeData *mime, bool add);
+
+    // The sources checked during this showing, each with its kind: OK is offered only for one
+    // of them, so a text that was typed but not recognised is never saved under another kind.
+    QHash<QString, QString> m_accepted;
 };

@@ -270,8 +270,10 @@ void ActionBar::hierarchie_selection_change()
 {
     if (catalog)
         catalog->change_made = true;
-    if (qly->library_widget && qly->library_widget->isVisible())
+    if (qly->library_widget && qly->library_widget->isVisible()) {
+        qly->library_widget->bring_forward();
         qly->library_widget->hierarchy_selection_changed(qly->library_current_item());
+    }
     if (hierarchy->model() && hierarchy->model()->rowCount() > 0)
         hierarchy->header_manage();
     const QList<QStandardItem *> selection = hierarchy->get_qs_selection_list();

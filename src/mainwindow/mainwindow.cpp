@@ -901,6 +901,8 @@ void Mainwindow::attribut_clic()
         else if (!formula_editor_widget->isActiveWindow())
             formula_editor_widget->raise();
     }
+    if (library_widget)
+        library_widget->bring_forward();
 }
 
 EditFlags Mainwindow::bouton_attribut() const

@@ -211,3 +211,44 @@ TEST_F(LibraryModifyTest, TypedAddressesAreDetectedAwayFromTheWindow)
     EXPECT_EQ(dialog->ui->title->text(), "Bible externe");
     EXPECT_TRUE(dialog->ui->ok->isEnabled());
 }
+
+TEST_F(LibraryModifyTest, OnlyCheckedSourcesAreSavedAndWithTheirOwnKind)
+{
+    dialog->detection_cache->set_detector([](const QString &path) {
+        DetectionResult result;
+        result.recognised = path.startsWith("https") || path.endsWith(".xlsx");
+        result.kind = path.endsWith(".xlsx") ? bdd_type_excel : bdd_type_extern;
+        result.title = path.endsWith(".xlsx") ? "Tarifs" : "Bible externe";
+        result.file_path = path;
+        result.error_message = "Erreur -- Cette base de données n'a pas été reconnue.";
+        return result;
+    });
+    const QString csv = file("prices/Tarifs.xlsx", "A\n");
+    LibraryModify::set_picker([csv](LibraryModify &) { return csv; });
+    QSignalSpy added(dialog, &LibraryModify::save_add);
+    show_add();
+    dialog->browser_show();
+    EXPECT_TRUE(dialog->ui->ok->isEnabled());
+
+    // A recognised address, then a text that is not one: OK goes off.
+    dialog->ui->url_radio->click();
+    dialog->ui->path->setText("https://example.invalid/list.xml");
+    dialog->detection_cache->wait();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->bdd_type, bdd_type_extern);
+    dialog->ui->path->setText("ftp://example.invalid/list.xml");
+    dialog->detection_cache->wait();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog->ui->ok->isEnabled());
+    EXPECT_FALSE(dialog->ui->path->toolTip().isEmpty());
+
+    // Back to the file: it is saved as the workbook kind it was detected as.
+    dialog->ui->file_radio->click();
+    EXPECT_EQ(dialog->ui->path->text(), csv);
+    dialog->ui->title->setText("Tarifs 2026");
+    dialog->save();
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added.first().at(1).toString(), csv);
+    EXPECT_EQ(added.first().at(2).toString(), bdd_type_excel);
+    EXPECT_TRUE(messages.isEmpty());
+}
