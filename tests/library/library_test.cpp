@@ -12,6 +12,9 @@
 #include "foundation/settingsstore.h"
 
 #include <QAbstractButton>
+#include <QStandardItem>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -418,4 +421,114 @@ TEST_F(LibraryWindowTest, ClosingStoresTheWindowAndListSettings)
     window();
     EXPECT_EQ(manage().ui->library->currentIndex().data().toString(), "A");
     EXPECT_EQ(manage().ui->library->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+namespace {
+
+void send_mouse(QWidget *widget, QEvent::Type type, const QPoint &point, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, point, widget->mapToGlobal(point), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+TEST_F(LibraryWindowTest, TabDragsKeepTheManagementTabFirst)
+{
+    write_libraries(1, 1);
+    window();
+    LibraryTabBar *bar = library->tab_bar();
+    int moves = 0;
+    QObject::connect(bar, &LibraryTabBar::move_signal, [&moves] { ++moves; });
+    // Two tabs: a library tab cannot be dragged at all.
+    const QPoint start = bar->tabRect(1).center();
+    send_mouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send_mouse(bar, QEvent::MouseMove, QPoint(1, start.y()), Qt::LeftButton);
+    send_mouse(bar, QEvent::MouseButtonRelease, QPoint(1, start.y()), Qt::NoButton);
+    EXPECT_EQ(tab_texts(), (QStringList{"Gestion", "L01"}));
+    EXPECT_EQ(moves, 0);
+    library.reset();
+
+    write_libraries(3, 3);
+    window();
+    bar = library->tab_bar();
+    QObject::connect(bar, &LibraryTabBar::move_signal, [&moves] { ++moves; });
+    const QPoint last = bar->tabRect(3).center();
+    send_mouse(bar, QEvent::MouseButtonPress, last, Qt::LeftButton);
+    // Over the management tab: refused, and the management tab is disabled while dragging.
+    send_mouse(bar, QEvent::MouseMove, bar->tabRect(0).center(), Qt::LeftButton);
+    EXPECT_FALSE(bar->isTabEnabled(0));
+    send_mouse(bar, QEvent::MouseButtonRelease, bar->tabRect(0).center(), Qt::NoButton);
+    EXPECT_TRUE(bar->isTabEnabled(0));
+    EXPECT_EQ(tab_texts().first(), "Gestion");
+}
+
+TEST_F(LibraryWindowTest, FunctionKeysSelectTabsThatExist)
+{
+    write_libraries(2, 2);
+    window();
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(library.get(), &event);
+    };
+    press(Qt::Key_F8);
+    EXPECT_EQ(library->tabs()->currentIndex(), 2);
+    press(Qt::Key_F12);
+    EXPECT_EQ(library->tabs()->currentIndex(), 2);
+    press(Qt::Key_F6);
+    EXPECT_EQ(library->tabs()->currentIndex(), 0);
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(manage().widget_library_modify->isVisible());
+    manage().widget_library_modify->close();
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(library->isVisible());
+}
+
+namespace {
+
+// A tab that counts what the window asks of it.
+class CountingTab : public LibraryTabBase
+{
+public:
+    using LibraryTabBase::LibraryTabBase;
+    void mode_manage() override { ++modes; }
+    void loading_model() override { ++loads; }
+    bool tree_has_rows() const override { return loads > 0; }
+    int modes = 0;
+    int loads = 0;
+};
+
+} // namespace
+
+TEST_F(LibraryWindowTest, PluggedTabsAreReadOnceWhenFirstShown)
+{
+    write_libraries(2, 2);
+    window(false);
+    library->set_tab_factory([](Library *, const QString &kind, const QString &path,
+                                const QString &title) -> LibraryTabBase * {
+        return new CountingTab(kind, path, title);
+    });
+    QStandardItem item("Murs");
+    library->show_library(&item, nullptr);
+    auto *first = dynamic_cast<CountingTab *>(library->library_tab(1));
+    auto *second = dynamic_cast<CountingTab *>(library->library_tab(2));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->current_qs, &item);
+    EXPECT_EQ(first->loads, 0);
+    library->tabs()->setCurrentIndex(1);
+    library->tabs()->setCurrentIndex(0);
+    library->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(first->loads, 1);
+    EXPECT_EQ(second->loads, 0);
+
+    QStandardItem other("Dalles");
+    const int modes = second->modes;
+    library->hierarchy_selection_changed(&other);
+    EXPECT_EQ(second->current_qs, &other);
+    EXPECT_EQ(second->modes, modes + 1);
+
+    library->close();
+    library->tabs()->setCurrentIndex(2);
+    EXPECT_EQ(second->loads, 0);
 }
