@@ -64,6 +64,13 @@ void DetectionCache::wait()
 
 void DetectionCache::detect_later(const QString &path)
 {
+    const auto found = m_cache.constFind(path);
+    if (found != m_cache.constEnd()) {
+        const DetectionResult known = found->result;
+        QMetaObject::invokeMethod(
+            this, [this, path, known] { emit ready(path, known); }, Qt::QueuedConnection);
+        return;
+    }
     if (busy()) {
         // Only the last text typed meanwhile is detected next.
         if (path != m_worker_path)
@@ -81,6 +88,9 @@ void DetectionCache::detect_later(const QString &path)
         delete result;
         worker->deleteLater();
         m_worker_path.clear();
+        Cached cached;
+        cached.result = done;
+        m_cache.insert(path, cached);
         emit ready(path, done);
         if (!m_pending_path.isEmpty() && !busy())
             detect_later(m_pending_path);

@@ -37,7 +37,8 @@ public:
     // The detection of a path, run here and kept while the file stays the same.
     DetectionResult detect(const QString &path);
     // Starts the detection of a web address; `ready(path, result)` follows on this thread.
-    // A request for the address already under way starts nothing new.
+    // An address already detected is answered from the cache; while one detection runs, only
+    // the last address asked meanwhile is detected next.
     void detect_later(const QString &path);
     // Waits for the detection under way, if any (tests, closing).
     void wait();

@@ -210,6 +210,16 @@ TEST_F(LibraryModifyTest, TypedAddressesAreDetectedAwayFromTheWindow)
     EXPECT_EQ(dialog->bdd_type, bdd_type_extern);
     EXPECT_EQ(dialog->ui->title->text(), "Bible externe");
     EXPECT_TRUE(dialog->ui->ok->isEnabled());
+
+    // Typed again, the address is answered from what was found.
+    dialog->ui->path->setText("https://example.invalid/list.xm");
+    dialog->detection_cache->wait();
+    QCoreApplication::processEvents();
+    dialog->ui->path->setText("https://example.invalid/list.xml");
+    dialog->detection_cache->wait();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(detected.count("https://example.invalid/list.xml"), 1);
+    EXPECT_TRUE(dialog->ui->ok->isEnabled());
 }
 
 TEST_F(LibraryModifyTest, OnlyCheckedSourcesAreSavedAndWithTheirOwnKind)
