@@ -51,7 +51,8 @@ Library::Library(QWidget *main_window, TarveloDatas *tarvelo_datas, CatalogDatas
 
     const nlohmann::ordered_json settings = settings_read(library_setting_file);
     const auto maximized = settings.find("ismaximized_on");
-    ismaximized_on = maximized != settings.end() && maximized->is_boolean() && maximized->get<bool>();
+    ismaximized_on =
+        maximized != settings.end() && maximized->is_boolean() && maximized->get<bool>();
     if (!ismaximized_on) {
         const auto width = settings.find("width");
         const auto height = settings.find("height");
@@ -183,8 +184,8 @@ void Library::tab_add(const QString &title, const QString &bdd_path_file, const 
         if (tabs->tabText(index) == title)
             return;
     }
-    LibraryTabBase *tab = m_tab_factory ? m_tab_factory(this, bdd_type, bdd_path_file, title)
-                                        : nullptr;
+    LibraryTabBase *tab =
+        m_tab_factory ? m_tab_factory(this, bdd_type, bdd_path_file, title) : nullptr;
     if (!tab) {
         if (m_tab_factory)
             log_line(QStringLiteral("tab_add"), QStringLiteral("no tab for : ") + bdd_type);
@@ -279,8 +280,8 @@ void Library::tab_menu_show(const QPoint &point)
         entries += 2;
         const QString path = widget_manage_tab->find_bdd_path_file(title);
         const QString native = library_native_path(path);
-        const QString folder = path.isEmpty() || library_is_url(path) ? QString()
-                                                                      : find_folder_path(native);
+        const QString folder =
+            path.isEmpty() || library_is_url(path) ? QString() : find_folder_path(native);
         if (!folder.isEmpty()) {
             if (QFileInfo(folder).isDir()) {
                 menu.add_action(get_icon(open_icon), tr("Ouvrir le dossier"),

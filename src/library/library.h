@@ -29,9 +29,9 @@ class Library : public QWidget
     Q_OBJECT
 
 public:
-    using TabFactory = std::function<LibraryTabBase *(
-        Library *library, const QString &bdd_type, const QString &bdd_path_file,
-        const QString &title)>;
+    using TabFactory =
+        std::function<LibraryTabBase *(Library *library, const QString &bdd_type,
+                                       const QString &bdd_path_file, const QString &title)>;
 
     Library(QWidget *main_window, TarveloDatas *tarvelo_datas, CatalogDatas *catalog);
     ~Library() override;

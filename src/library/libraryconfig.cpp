@@ -103,7 +103,8 @@ LibraryConfigRead library_config_parse(const json &document,
     for (auto member = document.begin(); member != document.end(); ++member) {
         const QString title = QString::fromStdString(member.key());
         if (!member.value().is_object()) {
-            log_line(QStringLiteral("library_config_parse"), QStringLiteral("not a map : ") + title);
+            log_line(QStringLiteral("library_config_parse"),
+                     QStringLiteral("not a map : ") + title);
             continue;
         }
         LibraryEntry entry;

@@ -2,9 +2,9 @@
 
 #include "ui_librarymodify.h"
 
+#include "library.h"
 #include "libraryconfig.h"
 #include "librarytabmanage.h"
-#include "library.h"
 
 #include "foundation/databasekinds.h"
 #include "foundation/hostprojects.h"
@@ -278,9 +278,9 @@ QString LibraryModify::picked_path()
         {file + QStringLiteral("XPWE"), {QStringLiteral(".xpwe")}},
     };
     for (const FavoriteFileKind &kind : favorite_file_kinds)
-        filters.append({tr("Favori") + QLatin1Char(' ') +
-                            QCoreApplication::translate("main_datas", kind.kind),
-                        {kind.extension.toString()}});
+        filters.append(
+            {tr("Favori") + QLatin1Char(' ') + QCoreApplication::translate("main_datas", kind.kind),
+             {kind.extension.toString()}});
 
     QStringList places;
     TarveloDatas *tarvelo = widget_manage_tab->widget_library->tarvelo_datas;

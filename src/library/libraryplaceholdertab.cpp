@@ -3,9 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-LibraryPlaceholderTab::LibraryPlaceholderTab(const QString &bdd_type,
-                                             const QString &bdd_path_file, const QString &title,
-                                             QWidget *parent)
+LibraryPlaceholderTab::LibraryPlaceholderTab(const QString &bdd_type, const QString &bdd_path_file,
+                                             const QString &title, QWidget *parent)
     : LibraryTabBase(bdd_type, bdd_path_file, title, parent), m_label(new QLabel(this))
 {
     auto *layout = new QVBoxLayout(this);

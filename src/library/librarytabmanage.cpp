@@ -511,12 +511,14 @@ void LibraryTabManage::library_add_action(const QString &title, const QString &b
 {
     const int kind_index = bdd_kind_index(bdd_type);
     if (kind_index < 0) {
-        log_line(QStringLiteral("library_add_action"), QStringLiteral("unknown kind : ") + bdd_type);
+        log_line(QStringLiteral("library_add_action"),
+                 QStringLiteral("unknown kind : ") + bdd_type);
         return;
     }
     m_list_changed = true;
-    auto *icon_item = new QStandardItem(get_icon(bdd_kind_icon(bdd_type)),
-                                        QStringLiteral("%1").arg(kind_index, 2, 10, QLatin1Char('0')));
+    auto *icon_item =
+        new QStandardItem(get_icon(bdd_kind_icon(bdd_type)),
+                          QStringLiteral("%1").arg(kind_index, 2, 10, QLatin1Char('0')));
     hide_text(icon_item);
     auto *title_item = new QStandardItem(title);
     auto *path_item = new QStandardItem(bdd_path_file);
@@ -578,9 +580,8 @@ void LibraryTabManage::library_modify_show(const QModelIndex &index)
                                            *state == on_text, default_path, true);
 }
 
-void LibraryTabManage::library_modify_action(const QString &bdd_type,
-                                             const QString &bdd_path_file, const QString &title,
-                                             const QString &original_title)
+void LibraryTabManage::library_modify_action(const QString &bdd_type, const QString &bdd_path_file,
+                                             const QString &title, const QString &original_title)
 {
     const QModelIndex index = find_qm_title(original_title);
     const std::optional<QString> state = find_qm_text(index, used_col);
@@ -594,7 +595,8 @@ void LibraryTabManage::library_modify_action(const QString &bdd_type,
     if (type_item->text() != bdd_type) {
         QStandardItem *icon_item = library_model->item(row, icon_col);
         icon_item->setIcon(get_icon(bdd_kind_icon(bdd_type)));
-        icon_item->setText(QStringLiteral("%1").arg(bdd_kind_index(bdd_type), 2, 10, QLatin1Char('0')));
+        icon_item->setText(
+            QStringLiteral("%1").arg(bdd_kind_index(bdd_type), 2, 10, QLatin1Char('0')));
         changed << icon_col << bdd_type_col;
     }
     QStandardItem *title_item = library_model->item(row, title_col);
@@ -834,13 +836,15 @@ void LibraryTabManage::library_menu_show(const QPoint &point)
         menu.addSeparator();
         const std::optional<QString> path = find_qm_text(current, bdd_path_col);
         const QString native = path ? library_native_path(*path) : QString();
-        const QString folder = !path || library_is_url(*path) ? QString() : find_folder_path(native);
+        const QString folder =
+            !path || library_is_url(*path) ? QString() : find_folder_path(native);
         if (!folder.isEmpty()) {
             if (QFileInfo(folder).isDir()) {
                 menu.add_action(get_icon(open_icon), tr("Ouvrir le dossier"),
                                 [folder] { open_folder(folder); });
-                menu.add_action(get_icon(copy_icon), tr("Copier le chemin dans le presse-papier"),
-                                [folder] { copy_to_clipboard(QDir::toNativeSeparators(folder), true); });
+                menu.add_action(
+                    get_icon(copy_icon), tr("Copier le chemin dans le presse-papier"),
+                    [folder] { copy_to_clipboard(QDir::toNativeSeparators(folder), true); });
             }
             menu.addSeparator();
             if (QFileInfo::exists(native) && is_openable_database(native))
@@ -890,8 +894,7 @@ bool LibraryTabManage::drop_check_valide_bdd(const QString &bdd_path_file, bool 
         return false;
     }
     if (add)
-        library_add_drop(detection.kind, library_stored_path(detection.file_path),
-                         detection.title);
+        library_add_drop(detection.kind, library_stored_path(detection.file_path), detection.title);
     return true;
 }
 

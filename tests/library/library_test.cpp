@@ -1,24 +1,24 @@
 #include "librarytest.h"
 
 #include "library/detectioncache.h"
+#include "library/libraryforms.h"
 #include "library/librarymodify.h"
 #include "library/librarytabbar.h"
 #include "library/librarytabbase.h"
-#include "library/libraryforms.h"
 
 #include "foundation/databasekinds.h"
-#include "models/modelstabdel.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "models/modelstabdel.h"
 
 #include <QAbstractButton>
-#include <QStandardItem>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSortFilterProxyModel>
+#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -127,9 +127,9 @@ TEST_F(LibraryWindowTest, TabLimit)
         ASSERT_TRUE(select("L13"));
         manage().library_used_clicked();
         EXPECT_EQ(use_state("L13"), item.switched ? "on" : "off") << item.used;
-        EXPECT_EQ(messages.contains(
-                      "Vous avez atteint le nombre maximun de bibliothèques externes."),
-                  !item.switched)
+        EXPECT_EQ(
+            messages.contains("Vous avez atteint le nombre maximun de bibliothèques externes."),
+            !item.switched)
             << item.used;
         library.reset();
     }
@@ -180,7 +180,8 @@ TEST_F(LibraryWindowTest, DamagedListIsKeptAndReported)
 
 TEST_F(LibraryWindowTest, NeverShownWindowLeavesTheListAlone)
 {
-    const QByteArray stored = "{\"A\": {\"path\": \"/nowhere.xml\", \"type\": \"Excel\", \"use\": 1}}";
+    const QByteArray stored =
+        "{\"A\": {\"path\": \"/nowhere.xml\", \"type\": \"Excel\", \"use\": 1}}";
     write_config_bytes(stored);
     window(false);
     library->tabs_reset_all();
@@ -192,19 +193,24 @@ TEST_F(LibraryWindowTest, NeverShownWindowLeavesTheListAlone)
 TEST_F(LibraryWindowTest, EightCategories)
 {
     json document = json::object();
-    const QStringList kinds = {bdd_type_xml,   bdd_type_fav,     bdd_type_velkor,
-                               bdd_type_zorv,  bdd_type_zorv_c,  bdd_type_pendrix,
-                               bdd_type_pendrix_xlsx, bdd_type_excel, bdd_type_extern,
-                               bdd_type_mxdb};
+    const QStringList kinds = {
+        bdd_type_xml,     bdd_type_fav,          bdd_type_velkor, bdd_type_zorv,   bdd_type_zorv_c,
+        bdd_type_pendrix, bdd_type_pendrix_xlsx, bdd_type_excel,  bdd_type_extern, bdd_type_mxdb};
     for (const QString &kind : kinds)
-        document[kind.toStdString()] = entry(file("k/" + QString(kind).remove(' ') + ".xml"), kind, 0);
+        document[kind.toStdString()] =
+            entry(file("k/" + QString(kind).remove(' ') + ".xml"), kind, 0);
     write_config(document);
     window();
 
     QStandardItemModel *categories = manage().category_model;
     ASSERT_EQ(categories->rowCount(), 8);
-    const QStringList labels = {"Toutes", "Tarvelo - Quillory", "Tarvelo - Favoris",
-                                "Tarvelo - Velkor", "Tarvelo - Zorv", "Pendrix", "Excel",
+    const QStringList labels = {"Toutes",
+                                "Tarvelo - Quillory",
+                                "Tarvelo - Favoris",
+                                "Tarvelo - Velkor",
+                                "Tarvelo - Zorv",
+                                "Pendrix",
+                                "Excel",
                                 "Autres"};
     const QList<QStringList> shown = {
         QStringList(kinds),
@@ -333,8 +339,8 @@ TEST_F(LibraryWindowTest, ManagementTabHasNoWorkingCloseButton)
     document["A"] = entry(file("a.xml"), bdd_type_xml, 1);
     write_config(document);
     window();
-    auto *first = qobject_cast<QAbstractButton *>(
-        library->tab_bar()->tabButton(0, QTabBar::RightSide));
+    auto *first =
+        qobject_cast<QAbstractButton *>(library->tab_bar()->tabButton(0, QTabBar::RightSide));
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->isEnabled());
     int asked = -1;

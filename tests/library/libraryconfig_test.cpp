@@ -55,7 +55,7 @@ TEST(LibraryConfigParse, UseValues)
         const char *use;
         bool used;
     };
-    const Case cases[] = {{"0", false}, {"1", true},     {"7", true},    {"true", true},
+    const Case cases[] = {{"0", false},     {"1", true},     {"7", true},     {"true", true},
                           {"false", false}, {"null", false}, {"\"x\"", true}, {"0.0", false}};
     for (const Case &item : cases) {
         json document = json::object();
@@ -75,21 +75,20 @@ TEST(LibraryConfigDocument, WritesPathTypeUseInOrderWithTabPositions)
     const json document = library_config_document(entries, [](const QString &title) {
         return title == QLatin1String("B") ? 2 : 0; // C has no tab open
     });
-    EXPECT_EQ(document.dump(),
-              R"({"B":{"path":"/b.xml","type":"Tarvelo - Quillory","use":2},)"
-              R"("A":{"path":"https://x.org/a","type":"Extern","use":0},)"
-              R"("C":{"path":"/c.xml","type":"Tarvelo - Quillory","use":0}})");
+    EXPECT_EQ(document.dump(), R"({"B":{"path":"/b.xml","type":"Tarvelo - Quillory","use":2},)"
+                               R"("A":{"path":"https://x.org/a","type":"Extern","use":0},)"
+                               R"("C":{"path":"/c.xml","type":"Tarvelo - Quillory","use":0}})");
 }
 
 TEST(LibraryConfigRules, FolderKeyPerKind)
 {
     const QVector<QPair<QString, QString>> cases = {
-        {bdd_type_xml, "path_cat"},          {bdd_type_excel, "path_excel"},
-        {bdd_type_csv, "path_excel"},        {bdd_type_fav, "path_favorites"},
-        {bdd_type_zorv, "path_zorv"},        {bdd_type_zorv_c, "path_zorv"},
-        {bdd_type_velkor, "path_velkor"},    {bdd_type_pravia_e, "path_pravia"},
-        {bdd_type_pravia_a, "path_pravia"},  {bdd_type_gimi, "path_gimi"},
-        {bdd_type_pendrix, "path_open"},     {bdd_type_extern, "path_open"},
+        {bdd_type_xml, "path_cat"},         {bdd_type_excel, "path_excel"},
+        {bdd_type_csv, "path_excel"},       {bdd_type_fav, "path_favorites"},
+        {bdd_type_zorv, "path_zorv"},       {bdd_type_zorv_c, "path_zorv"},
+        {bdd_type_velkor, "path_velkor"},   {bdd_type_pravia_e, "path_pravia"},
+        {bdd_type_pravia_a, "path_pravia"}, {bdd_type_gimi, "path_gimi"},
+        {bdd_type_pendrix, "path_open"},    {bdd_type_extern, "path_open"},
     };
     for (const auto &item : cases)
         EXPECT_EQ(library_folder_key(item.first), item.second) << item.first.toStdString();

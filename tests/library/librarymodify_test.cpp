@@ -1,8 +1,8 @@
 #include "librarytest.h"
 
 #include "library/detectioncache.h"
-#include "library/librarymodify.h"
 #include "library/libraryforms.h"
+#include "library/librarymodify.h"
 
 #include "foundation/databasekinds.h"
 #include "foundation/settingsgroups.h"
@@ -25,10 +25,10 @@ protected:
         LibraryTest::SetUp();
         json document = json::object();
         listed = file("listed/Prix.xml");
-        document["Prix"] = json{{"path", listed.toStdString()}, {"type", "Tarvelo - Quillory"},
-                                {"use", 0}};
-        document["Web"] = json{{"path", "https://example.invalid/web.xml"}, {"type", "Extern"},
-                               {"use", 0}};
+        document["Prix"] =
+            json{{"path", listed.toStdString()}, {"type", "Tarvelo - Quillory"}, {"use", 0}};
+        document["Web"] =
+            json{{"path", "https://example.invalid/web.xml"}, {"type", "Extern"}, {"use", 0}};
         write_config(document);
         window();
         dialog = manage().widget_library_modify;
@@ -165,7 +165,10 @@ TEST_F(LibraryModifyTest, LibraryInUseOnlyChangesItsTitle)
     EXPECT_FALSE(dialog->ui->path->isEnabled());
     EXPECT_FALSE(dialog->ui->browser->isEnabled());
     int picked = 0;
-    LibraryModify::set_picker([&picked](LibraryModify &) { ++picked; return QString(); });
+    LibraryModify::set_picker([&picked](LibraryModify &) {
+        ++picked;
+        return QString();
+    });
     dialog->browser_show();
     EXPECT_EQ(picked, 0);
 
