@@ -8,6 +8,7 @@
 #include "attributes/panelfiller.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
+#include "library/library.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/helpids.h"
@@ -269,6 +270,10 @@ void ActionBar::hierarchie_selection_change()
 {
     if (catalog)
         catalog->change_made = true;
+    if (qly->library_widget && qly->library_widget->isVisible()) {
+        qly->library_widget->bring_forward();
+        qly->library_widget->hierarchy_selection_changed(qly->library_current_item());
+    }
     if (hierarchy->model() && hierarchy->model()->rowCount() > 0)
         hierarchy->header_manage();
     const QList<QStandardItem *> selection = hierarchy->get_qs_selection_list();
@@ -455,7 +460,20 @@ void ActionBar::hierarchy_copy() {}
 void ActionBar::hierarchie_coller() {}
 void ActionBar::hierarchie_coller_menu_afficher() {}
 void ActionBar::hierarchy_modele_save() {}
-void ActionBar::hierarchie_bible_afficher() {}
+void ActionBar::hierarchie_bible_afficher()
+{
+    Library *library = qly->library_widget;
+    if (!library)
+        return;
+    if (library->isVisible()) {
+        if (library->isMinimized())
+            library->showNormal();
+        library->raise();
+        library->activateWindow();
+        return;
+    }
+    library->show_library(qly->library_current_item(), qly, QStringLiteral("Ajout"));
+}
 
 void ActionBar::hierarchie_menu_contextuel(const QPoint &point)
 {

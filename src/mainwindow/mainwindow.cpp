@@ -42,6 +42,7 @@
 #include "host/tarvelopaths.h"
 #include "hostfiles/ktlgwidget.h"
 #include "hostfiles/vobwidget.h"
+#include "library/library.h"
 #include "models/attributeswidget.h"
 #include "models/models.h"
 #include "platform/hostpath.h"
@@ -158,6 +159,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     catalog_updater_widget = new CatalogUpdaterWidget(this, tarvelo_datas, catalog);
     connect(this, &Mainwindow::langue_change, catalog_updater_widget,
             &CatalogUpdaterWidget::retranslate);
+    library_widget = new Library(this, tarvelo_datas, catalog);
+    connect(this, &Mainwindow::langue_change, library_widget, &Library::language_changed);
+    connect(catalog, &CatalogDatas::close_library_signal, library_widget, &Library::tabs_reset_all);
     // The unknown-attribute question's "Modifier le chemin de données".
     connect(catalog, &CatalogDatas::catalog_modify_signal, new_catalog_widget,
             [this] { new_catalog_widget->personnalisation(false, true, false); });
@@ -212,7 +216,19 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     }
 }
 
-Mainwindow::~Mainwindow() = default;
+Mainwindow::~Mainwindow()
+{
+    delete library_widget;
+}
+
+QStandardItem *Mainwindow::library_current_item() const
+{
+    const QList<QStandardItem *> items = ui->hierarchy->get_qs_selection_list();
+    if (!items.isEmpty())
+        return items.last();
+    CatalogModel *model = catalog ? catalog->catalog_model() : nullptr;
+    return model ? model->invisibleRootItem() : nullptr;
+}
 
 // -------------------------------------------------------------------------------------------
 // Application state
@@ -887,6 +903,8 @@ void Mainwindow::attribut_clic()
         else if (!formula_editor_widget->isActiveWindow())
             formula_editor_widget->raise();
     }
+    if (library_widget)
+        library_widget->bring_forward();
 }
 
 EditFlags Mainwindow::bouton_attribut() const
@@ -1008,6 +1026,9 @@ bool Mainwindow::verification_drop(const QString &dropped, bool add)
     QString path = dropped;
     if (path.isEmpty() || !is_importable_file(path) || !main_bar)
         return false;
+    // A catalog opened now would reset the library window the user is working in.
+    if (library_widget && library_widget->isVisible())
+        return false;
     const QString lower = path.toLower();
     // A host project stands for the catalog assigned to it.
     if (lower.endsWith(QLatin1String(".vxp")) || lower.endsWith(QLatin1String(".prj"))) {
@@ -1089,6 +1110,8 @@ void Mainwindow::closeEvent(QCloseEvent *event)
         }
         catalog->catalog_lock_file(catalog->catalog_path, false);
     }
+    if (library_widget)
+        library_widget->close();
     event->accept();
 }
 

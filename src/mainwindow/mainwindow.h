@@ -20,6 +20,7 @@ class Formula;
 class FormulaFavorite;
 class HelpWidget;
 class KtlgWidget;
+class Library;
 class MainBar;
 class Models;
 class QCloseEvent;
@@ -163,6 +164,10 @@ public:
     WidgetCatalogNew *new_catalog_widget = nullptr;
     MainBar *main_bar = nullptr;
     CatalogUpdaterWidget *catalog_updater_widget = nullptr;
+    // The external library window, a window of its own (no parent), kept for the program's life.
+    Library *library_widget = nullptr;
+    // The main tree's item under which the library adds: the last selected row, else the root.
+    QStandardItem *library_current_item() const;
 
 signals:
     void langue_change();

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CatalogDatas;
+class LibraryTabBar;
+class LibraryTabBase;
+class LibraryTabManage;
+class ModelsTabDel;
+class QStandardItem;
+class QTabWidget;
+class TarveloDatas;
+
+namespace Ui {
+class Library;
+}
+
+// The external library window ("Bible externe"): one per main window, shown, hidden and reset,
+// never destroyed. Its first tab manages the list of libraries; every library in use has a tab
+// of its own. In add mode ("Ajout") a library tab adds to the open catalog under current_qs; in
+// any other mode the user picks one attribute, handed on through choisir_attribut_signal.
+class Library : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using TabFactory =
+        std::function<LibraryTabBase *(Library *library, const QString &bdd_type,
+                                       const QString &bdd_path_file, const QString &title)>;
+
+    Library(QWidget *main_window, TarveloDatas *tarvelo_datas, CatalogDatas *catalog);
+    ~Library() override;
+
+    // Builds the tab of a library in use; a placeholder tab until one is given.
+    void set_tab_factory(TabFactory factory);
+
+    void show_library(QStandardItem *current_qs, QWidget *current_parent,
+                      const QString &current_mode = QStringLiteral("Ajout"));
+    void hierarchy_selection_changed(QStandardItem *new_qs);
+    void tabs_reset_all();
+    void ne_pas_fermer_ui();
+    void language_changed();
+    // Brings a visible window back in front of the main window; nothing while it is hidden.
+    void bring_forward();
+
+    void tab_add(const QString &title, const QString &bdd_path_file, const QString &bdd_type);
+    void tab_redefine_shortcut();
+    void tab_renamed(const QString &original_title, const QString &new_title);
+    void librairie_reception_valeur(const QString &number, const QString &value);
+    void move_widget_under_tab(int tab_index, QWidget *widget);
+    void tab_changed(int tab_index);
+    void tab_delete_confirm_show(int tab_index);
+    void tab_moved();
+    void tab_double_clicked(int tab_index);
+    void tab_menu_show(const QPoint &point);
+    static void tab_open_folder(const QString &folder);
+
+    // The library tab at an index; null for the management tab and outside the bar.
+    LibraryTabBase *library_tab(int tab_index) const;
+    QTabWidget *tabs() const;
+    LibraryTabBar *tab_bar() const { return m_tab_bar; }
+
+    std::unique_ptr<Ui::Library> ui;
+    QWidget *main_window = nullptr;
+    TarveloDatas *tarvelo_datas = nullptr;
+    CatalogDatas *catalog = nullptr;
+    bool ismaximized_on = false;
+    QStandardItem *current_qs = nullptr;
+    QString current_mode = QStringLiteral("Ajout");
+    int current_tab_index = 0;
+    LibraryTabManage *widget_manage_tab = nullptr;
+    ModelsTabDel *widget_library_del = nullptr;
+
+signals:
+    void choisir_attribut_signal(const QString &number, const QString &value);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    LibraryTabBar *m_tab_bar = nullptr;
+    TabFactory m_tab_factory;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "librarytabbase.h"
+
+class QLabel;
+
+// The tab of a library in use until the reading tab is plugged in: it names the database.
+class LibraryPlaceholderTab : public LibraryTabBase
+{
+    Q_OBJECT
+
+public:
+    LibraryPlaceholderTab(const QString &bdd_type, const QString &bdd_path_file,
+                          const QString &title, QWidget *parent = nullptr);
+
+    void loading_model() override;
+    int loading_count() const { return m_loading_count; }
+
+private:
+    QLabel *m_label = nullptr;
+    int m_loading_count = 0;
+};

@@ -1,0 +1,77 @@
+#include "mainwindow/mainwindow.h"
+
+#include "dialoganswers.h"
+#include "support/languageguard.h"
+#include "support/testenvironment.h"
+
+#include "document/ui/catalogdatas.h"
+#include "library/library.h"
+#include "library/librarytabmanage.h"
+#include "mainwindow/actionbar.h"
+
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window on the sample host, with its default catalog open.
+class LibraryWiringTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        environment.install_sample();
+        environment.load_main_datas();
+        main = std::make_unique<Mainwindow>(false, true);
+        ASSERT_FALSE(main->start_failed());
+        ASSERT_NE(main->library_widget, nullptr);
+    }
+    void TearDown() override { main.reset(); }
+
+    TestEnvironment environment;
+    LanguageGuard language{"FR"};
+    DialogAnswers answers;
+    std::unique_ptr<Mainwindow> main;
+};
+
+} // namespace
+
+TEST_F(LibraryWiringTest, LibraryButtonOpensTheWindowInAddMode)
+{
+    Library *library = main->library_widget;
+    EXPECT_FALSE(library->isVisible());
+    main->action_bar->hierarchie_bible_afficher();
+    EXPECT_TRUE(library->isVisible());
+    EXPECT_EQ(library->current_mode, "Ajout");
+    EXPECT_EQ(library->current_qs, main->library_current_item());
+    EXPECT_NE(library->current_qs, nullptr);
+    EXPECT_EQ(library->tabs()->tabText(0), "Gestion");
+    // A second click keeps the window as it is.
+    main->action_bar->hierarchie_bible_afficher();
+    EXPECT_EQ(library->tabs()->count(), 1);
+    library->close();
+}
+
+TEST_F(LibraryWiringTest, OpeningACatalogResetsTheWindowAndDropsWaitWhileItIsShown)
+{
+    Library *library = main->library_widget;
+    const QString base = environment.write_file("Bases/Prix.DBF", "base");
+    ASSERT_TRUE(main->verification_drop(base, false));
+    main->action_bar->hierarchie_bible_afficher();
+    EXPECT_FALSE(main->verification_drop(base, false));
+    main->catalog->catalog_load_start(main->catalog->catalog_path);
+    EXPECT_FALSE(library->isVisible());
+    EXPECT_EQ(library->tabs()->count(), 0);
+    EXPECT_FALSE(library->widget_manage_tab->initialize_ok);
+    EXPECT_TRUE(main->verification_drop(base, false));
+}
+
+TEST_F(LibraryWiringTest, LanguageChangeResetsTheWindow)
+{
+    Library *library = main->library_widget;
+    main->action_bar->hierarchie_bible_afficher();
+    emit main->langue_change();
+    EXPECT_FALSE(library->isVisible());
+    EXPECT_EQ(library->tabs()->count(), 0);
+}
