@@ -1862,6 +1862,227 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externí knihovna</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Přestat používat</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModify</name>
+    <message>
+        <source>Chemin</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Upravit parametry</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Přidat externí knihovnu</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>již existuje</translation>
+    </message>
+    <message>
+        <source>Fichier bibliothèque</source>
+        <translation>Soubor knihovny</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Soubor katalogu</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Oblíbená položka</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Název nesmí zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název se již používá.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vše v pořádku!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTabManage</name>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Přidat externí knihovnu</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Upravit parametry</translation>
+    </message>
+    <message>
+        <source>Supprimer la bibliothèque externe sélectionnée</source>
+        <translation>Odstranit vybranou externí knihovnu</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otevřít nápovědu</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Správa</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Aktivní</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Ostatní</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externí knihovna</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <translation>Seznam externích knihoven nelze přečíst: nebyl změněn a byla vytvořena kopie.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <translation>Chcete odstranit knihovnu?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
+        <translation>Dosáhli jste maximálního počtu externích knihoven.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Nápověda není k dispozici.</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe XML</source>
+        <translation>Jak vytvořit externí knihovnu XML</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe Excel</source>
+        <translation>Jak vytvořit externí knihovnu Excel</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Přestat používat</translation>
+    </message>
+    <message>
+        <source>Utiliser</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopírovat cestu do schránky</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -2442,6 +2663,21 @@
     <message>
         <source>Ajouter comme 1er enfant</source>
         <translation>Přidat jako 1. potomka</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabDel</name>
+    <message>
+        <source>Supprimer cet onglet ?</source>
+        <translation>Odstranit tuto kartu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -3858,242 +4094,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>Library</name>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externí knihovna</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Přestat používat</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otevřít složku</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otevřít soubor</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryModify</name>
-    <message>
-        <source>Chemin</source>
-        <translation>Cesta</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Název</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Upravit parametry</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Přidat externí knihovnu</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation>již existuje</translation>
-    </message>
-    <message>
-        <source>Fichier bibliothèque</source>
-        <translation>Soubor knihovny</translation>
-    </message>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Soubor katalogu</translation>
-    </message>
-    <message>
-        <source>Favori</source>
-        <translation>Oblíbená položka</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Název nesmí zůstat prázdný.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název se již používá.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vše v pořádku!</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTabManage</name>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Přidat externí knihovnu</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Upravit parametry</translation>
-    </message>
-    <message>
-        <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation>Odstranit vybranou externí knihovnu</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Otevřít nápovědu</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Nápověda</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
-    </message>
-    <message>
-        <source>Gestion</source>
-        <translation>Správa</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Název</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Cesta</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Actif</source>
-        <translation>Aktivní</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Vše</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Oblíbené</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Ostatní</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externí knihovna</translation>
-    </message>
-    <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
-        <translation>Seznam externích knihoven nelze přečíst: nebyl změněn a byla vytvořena kopie.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation>Chcete odstranit knihovnu?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation>Dosáhli jste maximálního počtu externích knihoven.</translation>
-    </message>
-    <message>
-        <source>Aide non disponible.</source>
-        <translation>Nápověda není k dispozici.</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe XML</source>
-        <translation>Jak vytvořit externí knihovnu XML</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe Excel</source>
-        <translation>Jak vytvořit externí knihovnu Excel</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Přestat používat</translation>
-    </message>
-    <message>
-        <source>Utiliser</source>
-        <translation>Použít</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otevřít složku</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Kopírovat cestu do schránky</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otevřít soubor</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation>Odstranit tuto kartu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
     </message>
 </context>
 </TS>

@@ -1862,6 +1862,227 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externe Bibliothek</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Nicht mehr verwenden</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModify</name>
+    <message>
+        <source>Chemin</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Einstellungen ändern</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Externe Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Fichier bibliothèque</source>
+        <translation>Bibliotheksdatei</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Katalogdatei</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Der Titel darf nicht leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Alles in Ordnung!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTabManage</name>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Externe Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Einstellungen ändern</translation>
+    </message>
+    <message>
+        <source>Supprimer la bibliothèque externe sélectionnée</source>
+        <translation>Ausgewählte externe Bibliothek löschen</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externe Bibliothek</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <translation>Die Liste der externen Bibliotheken ist nicht lesbar: Sie wurde nicht verändert, und eine Kopie wurde erstellt.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <translation>Möchten Sie die Bibliothek löschen?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
+        <translation>Sie haben die Höchstzahl externer Bibliotheken erreicht.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Hilfe nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe XML</source>
+        <translation>So erstellen Sie eine externe XML-Bibliothek</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe Excel</source>
+        <translation>So erstellen Sie eine externe Excel-Bibliothek</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Nicht mehr verwenden</translation>
+    </message>
+    <message>
+        <source>Utiliser</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Pfad in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Datei öffnen</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -2442,6 +2663,21 @@
     <message>
         <source>Ajouter comme 1er enfant</source>
         <translation>Als 1. Kind hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabDel</name>
+    <message>
+        <source>Supprimer cet onglet ?</source>
+        <translation>Diese Registerkarte löschen?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3858,242 +4094,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>Library</name>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externe Bibliothek</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Nicht mehr verwenden</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Datei öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryModify</name>
-    <message>
-        <source>Chemin</source>
-        <translation>Pfad</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Einstellungen ändern</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Externe Bibliothek hinzufügen</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation>ist bereits vorhanden</translation>
-    </message>
-    <message>
-        <source>Fichier bibliothèque</source>
-        <translation>Bibliotheksdatei</translation>
-    </message>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Katalogdatei</translation>
-    </message>
-    <message>
-        <source>Favori</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Der Titel darf nicht leer bleiben.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Dieser Titel wird bereits verwendet.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Alles in Ordnung!</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTabManage</name>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Externe Bibliothek hinzufügen</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Einstellungen ändern</translation>
-    </message>
-    <message>
-        <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation>Ausgewählte externe Bibliothek löschen</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Hilfe öffnen</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Gestion</source>
-        <translation>Verwaltung</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Pfad</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Actif</source>
-        <translation>Aktiv</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Andere</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externe Bibliothek</translation>
-    </message>
-    <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
-        <translation>Die Liste der externen Bibliotheken ist nicht lesbar: Sie wurde nicht verändert, und eine Kopie wurde erstellt.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation>Möchten Sie die Bibliothek löschen?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation>Sie haben die Höchstzahl externer Bibliotheken erreicht.</translation>
-    </message>
-    <message>
-        <source>Aide non disponible.</source>
-        <translation>Hilfe nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe XML</source>
-        <translation>So erstellen Sie eine externe XML-Bibliothek</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe Excel</source>
-        <translation>So erstellen Sie eine externe Excel-Bibliothek</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Nicht mehr verwenden</translation>
-    </message>
-    <message>
-        <source>Utiliser</source>
-        <translation>Verwenden</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Pfad in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Datei öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation>Diese Registerkarte löschen?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

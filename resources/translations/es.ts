@@ -1862,6 +1862,227 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>Bible externe</source>
+        <translation>Biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Dejar de usar</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Abrir el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModify</name>
+    <message>
+        <source>Chemin</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modificar los parámetros</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Añadir una biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>ya existe</translation>
+    </message>
+    <message>
+        <source>Fichier bibliothèque</source>
+        <translation>Archivo de biblioteca</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Archivo de catálogo</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>El título no puede quedar vacío.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Este título ya está en uso.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>¡Todo correcto!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTabManage</name>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Añadir una biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modificar los parámetros</translation>
+    </message>
+    <message>
+        <source>Supprimer la bibliothèque externe sélectionnée</source>
+        <translation>Eliminar la biblioteca externa seleccionada</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Abrir la ayuda</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Gestión</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Otras</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Biblioteca externa</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <translation>La lista de bibliotecas externas no se puede leer: no se ha modificado y se ha hecho una copia.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <translation>¿Desea eliminar la biblioteca?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
+        <translation>Ha alcanzado el número máximo de bibliotecas externas.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Ayuda no disponible.</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe XML</source>
+        <translation>Cómo crear una biblioteca externa XML</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe Excel</source>
+        <translation>Cómo crear una biblioteca externa Excel</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Dejar de usar</translation>
+    </message>
+    <message>
+        <source>Utiliser</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copiar la ruta al portapapeles</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Abrir el archivo</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -2442,6 +2663,21 @@
     <message>
         <source>Ajouter comme 1er enfant</source>
         <translation>Añadir como 1.er hijo</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabDel</name>
+    <message>
+        <source>Supprimer cet onglet ?</source>
+        <translation>¿Eliminar esta pestaña?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3858,242 +4094,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>Library</name>
-    <message>
-        <source>Bible externe</source>
-        <translation>Biblioteca externa</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Dejar de usar</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Abrir la carpeta</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Abrir el archivo</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryModify</name>
-    <message>
-        <source>Chemin</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Validar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Modificar los parámetros</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Añadir una biblioteca externa</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation>ya existe</translation>
-    </message>
-    <message>
-        <source>Fichier bibliothèque</source>
-        <translation>Archivo de biblioteca</translation>
-    </message>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Archivo de catálogo</translation>
-    </message>
-    <message>
-        <source>Favori</source>
-        <translation>Favorito</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>El título no puede quedar vacío.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Este título ya está en uso.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>¡Todo correcto!</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTabManage</name>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Añadir una biblioteca externa</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Modificar los parámetros</translation>
-    </message>
-    <message>
-        <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation>Eliminar la biblioteca externa seleccionada</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Abrir la ayuda</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edición</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Gestion</source>
-        <translation>Gestión</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Actif</source>
-        <translation>Activa</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Todas</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Otras</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Biblioteca externa</translation>
-    </message>
-    <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
-        <translation>La lista de bibliotecas externas no se puede leer: no se ha modificado y se ha hecho una copia.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation>¿Desea eliminar la biblioteca?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation>Ha alcanzado el número máximo de bibliotecas externas.</translation>
-    </message>
-    <message>
-        <source>Aide non disponible.</source>
-        <translation>Ayuda no disponible.</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe XML</source>
-        <translation>Cómo crear una biblioteca externa XML</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe Excel</source>
-        <translation>Cómo crear una biblioteca externa Excel</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Dejar de usar</translation>
-    </message>
-    <message>
-        <source>Utiliser</source>
-        <translation>Usar</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Abrir la carpeta</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Copiar la ruta al portapapeles</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Abrir el archivo</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation>¿Eliminar esta pestaña?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -1862,6 +1862,227 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>Bible externe</source>
+        <translation>Vanjska biblioteka</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Izmijeni</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Prestani koristiti</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvori mapu</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvori datoteku</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModify</name>
+    <message>
+        <source>Chemin</source>
+        <translation>Putanja</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Naslov</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Izmijeni postavke</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Izmijeni</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Dodaj vanjsku biblioteku</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>već postoji</translation>
+    </message>
+    <message>
+        <source>Fichier bibliothèque</source>
+        <translation>Datoteka biblioteke</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Datoteka kataloga</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Naslov ne smije ostati prazan.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ovaj naslov već se koristi.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Sve je u redu!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTabManage</name>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Dodaj vanjsku biblioteku</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Izmijeni postavke</translation>
+    </message>
+    <message>
+        <source>Supprimer la bibliothèque externe sélectionnée</source>
+        <translation>Izbriši odabranu vanjsku biblioteku</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otvori pomoć</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Upravljanje</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Naslov</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Putanja</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Vrsta</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Aktivna</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Sve</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriti</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Ostale</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Vanjska biblioteka</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <translation>Popis vanjskih biblioteka nije čitljiv: nije izmijenjen i napravljena je kopija.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <translation>Želite li izbrisati biblioteku?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
+        <translation>Dosegnuli ste najveći broj vanjskih biblioteka.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Pomoć nije dostupna.</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe XML</source>
+        <translation>Kako izraditi vanjsku XML biblioteku</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe Excel</source>
+        <translation>Kako izraditi vanjsku Excel biblioteku</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Izmijeni</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Prestani koristiti</translation>
+    </message>
+    <message>
+        <source>Utiliser</source>
+        <translation>Koristi</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvori mapu</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopiraj putanju u međuspremnik</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvori datoteku</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -2442,6 +2663,21 @@
     <message>
         <source>Ajouter comme 1er enfant</source>
         <translation>Dodaj kao 1. dijete</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabDel</name>
+    <message>
+        <source>Supprimer cet onglet ?</source>
+        <translation>Izbrisati ovu karticu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
@@ -3858,242 +4094,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>Library</name>
-    <message>
-        <source>Bible externe</source>
-        <translation>Vanjska biblioteka</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Izmijeni</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Prestani koristiti</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otvori mapu</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otvori datoteku</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryModify</name>
-    <message>
-        <source>Chemin</source>
-        <translation>Putanja</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Naslov</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Izmijeni postavke</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Izmijeni</translation>
-    </message>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Dodaj vanjsku biblioteku</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation>već postoji</translation>
-    </message>
-    <message>
-        <source>Fichier bibliothèque</source>
-        <translation>Datoteka biblioteke</translation>
-    </message>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Datoteka kataloga</translation>
-    </message>
-    <message>
-        <source>Favori</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Naslov ne smije ostati prazan.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ovaj naslov već se koristi.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Sve je u redu!</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTabManage</name>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Dodaj vanjsku biblioteku</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Izmijeni postavke</translation>
-    </message>
-    <message>
-        <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation>Izbriši odabranu vanjsku biblioteku</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Otvori pomoć</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Uređivanje</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Pomoć</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izlaz</translation>
-    </message>
-    <message>
-        <source>Gestion</source>
-        <translation>Upravljanje</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Naslov</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Putanja</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Vrsta</translation>
-    </message>
-    <message>
-        <source>Actif</source>
-        <translation>Aktivna</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Sve</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriti</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Ostale</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Vanjska biblioteka</translation>
-    </message>
-    <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
-        <translation>Popis vanjskih biblioteka nije čitljiv: nije izmijenjen i napravljena je kopija.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation>Želite li izbrisati biblioteku?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation>Dosegnuli ste najveći broj vanjskih biblioteka.</translation>
-    </message>
-    <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomoć nije dostupna.</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe XML</source>
-        <translation>Kako izraditi vanjsku XML biblioteku</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe Excel</source>
-        <translation>Kako izraditi vanjsku Excel biblioteku</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Izmijeni</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Prestani koristiti</translation>
-    </message>
-    <message>
-        <source>Utiliser</source>
-        <translation>Koristi</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otvori mapu</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Kopiraj putanju u međuspremnik</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otvori datoteku</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation>Izbrisati ovu karticu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
     </message>
 </context>
 </TS>

@@ -1862,6 +1862,227 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>Bible externe</source>
+        <translation>Libreria esterna</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Non usare più</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Apri la cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Apri il file</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModify</name>
+    <message>
+        <source>Chemin</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modifica le impostazioni</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Aggiungi una libreria esterna</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>esiste già</translation>
+    </message>
+    <message>
+        <source>Fichier bibliothèque</source>
+        <translation>File di libreria</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>File catalogo</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Preferito</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Il titolo non può restare vuoto.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Questo titolo è già in uso.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Tutto a posto!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTabManage</name>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Aggiungi una libreria esterna</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modifica le impostazioni</translation>
+    </message>
+    <message>
+        <source>Supprimer la bibliothèque externe sélectionnée</source>
+        <translation>Elimina la libreria esterna selezionata</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Apri la guida</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Gestione</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Altre</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Libreria esterna</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <translation>L&apos;elenco delle librerie esterne è illeggibile: non è stato modificato ed è stata fatta una copia.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <translation>Vuoi eliminare la libreria?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
+        <translation>Hai raggiunto il numero massimo di librerie esterne.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Guida non disponibile.</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe XML</source>
+        <translation>Come creare una libreria esterna XML</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe Excel</source>
+        <translation>Come creare una libreria esterna Excel</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Non usare più</translation>
+    </message>
+    <message>
+        <source>Utiliser</source>
+        <translation>Usa</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Apri la cartella</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copia il percorso negli appunti</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Apri il file</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -2442,6 +2663,21 @@
     <message>
         <source>Ajouter comme 1er enfant</source>
         <translation>Aggiungi come 1° figlio</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabDel</name>
+    <message>
+        <source>Supprimer cet onglet ?</source>
+        <translation>Eliminare questa scheda?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -3858,242 +4094,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>Library</name>
-    <message>
-        <source>Bible externe</source>
-        <translation>Libreria esterna</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Non usare più</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Apri la cartella</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Apri il file</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryModify</name>
-    <message>
-        <source>Chemin</source>
-        <translation>Percorso</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Titolo</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Modifica le impostazioni</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Aggiungi una libreria esterna</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation>esiste già</translation>
-    </message>
-    <message>
-        <source>Fichier bibliothèque</source>
-        <translation>File di libreria</translation>
-    </message>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>File catalogo</translation>
-    </message>
-    <message>
-        <source>Favori</source>
-        <translation>Preferito</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Il titolo non può restare vuoto.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già in uso.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Tutto a posto!</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTabManage</name>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Aggiungi una libreria esterna</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Modifica le impostazioni</translation>
-    </message>
-    <message>
-        <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation>Elimina la libreria esterna selezionata</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Apri la guida</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Gestion</source>
-        <translation>Gestione</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Titolo</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Percorso</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Actif</source>
-        <translation>Attiva</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Tutte</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Altre</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Libreria esterna</translation>
-    </message>
-    <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
-        <translation>L&apos;elenco delle librerie esterne è illeggibile: non è stato modificato ed è stata fatta una copia.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation>Vuoi eliminare la libreria?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation>Hai raggiunto il numero massimo di librerie esterne.</translation>
-    </message>
-    <message>
-        <source>Aide non disponible.</source>
-        <translation>Guida non disponibile.</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe XML</source>
-        <translation>Come creare una libreria esterna XML</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe Excel</source>
-        <translation>Come creare una libreria esterna Excel</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Non usare più</translation>
-    </message>
-    <message>
-        <source>Utiliser</source>
-        <translation>Usa</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Apri la cartella</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Copia il percorso negli appunti</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Apri il file</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation>Eliminare questa scheda?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

@@ -1862,6 +1862,227 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>Bible externe</source>
+        <translation>Bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificare</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Nu mai utiliza</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Deschidere dosar</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Deschidere fișier</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModify</name>
+    <message>
+        <source>Chemin</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titlu</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modificare parametri</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificare</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Adăugare bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>există deja</translation>
+    </message>
+    <message>
+        <source>Fichier bibliothèque</source>
+        <translation>Fișier bibliotecă</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Fișier catalog</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Titlul nu poate rămâne gol.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja utilizat.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Totul este în regulă!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTabManage</name>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Adăugare bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Modificare parametri</translation>
+    </message>
+    <message>
+        <source>Supprimer la bibliothèque externe sélectionnée</source>
+        <translation>Ștergere bibliotecă externă selectată</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Deschidere ajutor</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Gestionare</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titlu</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Activă</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Altele</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <translation>Lista bibliotecilor externe nu poate fi citită: nu a fost modificată și s-a făcut o copie.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <translation>Doriți să ștergeți biblioteca?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
+        <translation>Ați atins numărul maxim de biblioteci externe.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Ajutor indisponibil.</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe XML</source>
+        <translation>Cum se creează o bibliotecă externă XML</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe Excel</source>
+        <translation>Cum se creează o bibliotecă externă Excel</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modificare</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Nu mai utiliza</translation>
+    </message>
+    <message>
+        <source>Utiliser</source>
+        <translation>Utilizare</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Deschidere dosar</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copiere cale în clipboard</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Deschidere fișier</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -2442,6 +2663,21 @@
     <message>
         <source>Ajouter comme 1er enfant</source>
         <translation>Adăugare ca primul copil</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabDel</name>
+    <message>
+        <source>Supprimer cet onglet ?</source>
+        <translation>Ștergeți această filă?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
     </message>
 </context>
 <context>
@@ -3858,242 +4094,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>Library</name>
-    <message>
-        <source>Bible externe</source>
-        <translation>Bibliotecă externă</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modificare</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Nu mai utiliza</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Deschidere dosar</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Deschidere fișier</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryModify</name>
-    <message>
-        <source>Chemin</source>
-        <translation>Cale</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Titlu</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Validare</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Modificare parametri</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modificare</translation>
-    </message>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Adăugare bibliotecă externă</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation>există deja</translation>
-    </message>
-    <message>
-        <source>Fichier bibliothèque</source>
-        <translation>Fișier bibliotecă</translation>
-    </message>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Fișier catalog</translation>
-    </message>
-    <message>
-        <source>Favori</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Titlul nu poate rămâne gol.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja utilizat.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Totul este în regulă!</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTabManage</name>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Adăugare bibliotecă externă</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Modificare parametri</translation>
-    </message>
-    <message>
-        <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation>Ștergere bibliotecă externă selectată</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Deschidere ajutor</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Editare</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Ajutor</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ieșire</translation>
-    </message>
-    <message>
-        <source>Gestion</source>
-        <translation>Gestionare</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Titlu</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Cale</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tip</translation>
-    </message>
-    <message>
-        <source>Actif</source>
-        <translation>Activă</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Toate</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favorite</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Altele</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Bibliotecă externă</translation>
-    </message>
-    <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
-        <translation>Lista bibliotecilor externe nu poate fi citită: nu a fost modificată și s-a făcut o copie.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation>Doriți să ștergeți biblioteca?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-    <message>
-        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation>Ați atins numărul maxim de biblioteci externe.</translation>
-    </message>
-    <message>
-        <source>Aide non disponible.</source>
-        <translation>Ajutor indisponibil.</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe XML</source>
-        <translation>Cum se creează o bibliotecă externă XML</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe Excel</source>
-        <translation>Cum se creează o bibliotecă externă Excel</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modificare</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Nu mai utiliza</translation>
-    </message>
-    <message>
-        <source>Utiliser</source>
-        <translation>Utilizare</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Deschidere dosar</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Copiere cale în clipboard</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Deschidere fișier</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation>Ștergeți această filă?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
     </message>
 </context>
 </TS>

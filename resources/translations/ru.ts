@@ -1862,6 +1862,227 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>Bible externe</source>
+        <translation>Внешняя библиотека</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Больше не использовать</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Открыть файл</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModify</name>
+    <message>
+        <source>Chemin</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Изменить параметры</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Добавить внешнюю библиотеку</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>уже существует</translation>
+    </message>
+    <message>
+        <source>Fichier bibliothèque</source>
+        <translation>Файл библиотеки</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Файл каталога</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Это название уже используется.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Всё в порядке!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTabManage</name>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Добавить внешнюю библиотеку</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Изменить параметры</translation>
+    </message>
+    <message>
+        <source>Supprimer la bibliothèque externe sélectionnée</source>
+        <translation>Удалить выбранную внешнюю библиотеку</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Открыть справку</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Активна</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Внешняя библиотека</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <translation>Список внешних библиотек не читается: он не был изменён, создана копия.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <translation>Удалить библиотеку?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
+        <translation>Достигнуто максимальное число внешних библиотек.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Справка недоступна.</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe XML</source>
+        <translation>Как создать внешнюю библиотеку XML</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe Excel</source>
+        <translation>Как создать внешнюю библиотеку Excel</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Больше не использовать</translation>
+    </message>
+    <message>
+        <source>Utiliser</source>
+        <translation>Использовать</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Копировать путь в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Открыть файл</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -2442,6 +2663,21 @@
     <message>
         <source>Ajouter comme 1er enfant</source>
         <translation>Добавить первым дочерним</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabDel</name>
+    <message>
+        <source>Supprimer cet onglet ?</source>
+        <translation>Удалить эту вкладку?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -3858,242 +4094,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>Library</name>
-    <message>
-        <source>Bible externe</source>
-        <translation>Внешняя библиотека</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Больше не использовать</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Открыть файл</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryModify</name>
-    <message>
-        <source>Chemin</source>
-        <translation>Путь</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Подтвердить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Изменить параметры</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Добавить внешнюю библиотеку</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation>уже существует</translation>
-    </message>
-    <message>
-        <source>Fichier bibliothèque</source>
-        <translation>Файл библиотеки</translation>
-    </message>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Файл каталога</translation>
-    </message>
-    <message>
-        <source>Favori</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Название не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Это название уже используется.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Всё в порядке!</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTabManage</name>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Добавить внешнюю библиотеку</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Изменить параметры</translation>
-    </message>
-    <message>
-        <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation>Удалить выбранную внешнюю библиотеку</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Открыть справку</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Gestion</source>
-        <translation>Управление</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Путь</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Тип</translation>
-    </message>
-    <message>
-        <source>Actif</source>
-        <translation>Активна</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Все</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Другие</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Внешняя библиотека</translation>
-    </message>
-    <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
-        <translation>Список внешних библиотек не читается: он не был изменён, создана копия.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation>Удалить библиотеку?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation>Достигнуто максимальное число внешних библиотек.</translation>
-    </message>
-    <message>
-        <source>Aide non disponible.</source>
-        <translation>Справка недоступна.</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe XML</source>
-        <translation>Как создать внешнюю библиотеку XML</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe Excel</source>
-        <translation>Как создать внешнюю библиотеку Excel</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Больше не использовать</translation>
-    </message>
-    <message>
-        <source>Utiliser</source>
-        <translation>Использовать</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Копировать путь в буфер обмена</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Открыть файл</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation>Удалить эту вкладку?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

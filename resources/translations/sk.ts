@@ -1862,6 +1862,227 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externá knižnica</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Prestať používať</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvoriť priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModify</name>
+    <message>
+        <source>Chemin</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdiť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Upraviť parametre</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Pridať externú knižnicu</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>už existuje</translation>
+    </message>
+    <message>
+        <source>Fichier bibliothèque</source>
+        <translation>Súbor knižnice</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Súbor katalógu</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Obľúbená položka</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Názov nemôže zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov sa už používa.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Všetko je v poriadku!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTabManage</name>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Pridať externú knižnicu</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Upraviť parametre</translation>
+    </message>
+    <message>
+        <source>Supprimer la bibliothèque externe sélectionnée</source>
+        <translation>Odstrániť vybranú externú knižnicu</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otvoriť pomocníka</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Správa</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Aktívna</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Všetky</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Ostatné</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externá knižnica</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <translation>Zoznam externých knižníc nie je čitateľný: nebol zmenený a bola vytvorená kópia.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <translation>Chcete odstrániť knižnicu?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
+        <translation>Dosiahli ste maximálny počet externých knižníc.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Pomocník nie je k dispozícii.</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe XML</source>
+        <translation>Ako vytvoriť externú knižnicu XML</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe Excel</source>
+        <translation>Ako vytvoriť externú knižnicu Excel</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Prestať používať</translation>
+    </message>
+    <message>
+        <source>Utiliser</source>
+        <translation>Použiť</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otvoriť priečinok</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopírovať cestu do schránky</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -2442,6 +2663,21 @@
     <message>
         <source>Ajouter comme 1er enfant</source>
         <translation>Pridať ako 1. potomka</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabDel</name>
+    <message>
+        <source>Supprimer cet onglet ?</source>
+        <translation>Odstrániť túto kartu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
@@ -3858,242 +4094,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>Library</name>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externá knižnica</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Upraviť</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Prestať používať</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otvoriť priečinok</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otvoriť súbor</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryModify</name>
-    <message>
-        <source>Chemin</source>
-        <translation>Cesta</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Názov</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdiť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Upraviť parametre</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Upraviť</translation>
-    </message>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Pridať externú knižnicu</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation>už existuje</translation>
-    </message>
-    <message>
-        <source>Fichier bibliothèque</source>
-        <translation>Súbor knižnice</translation>
-    </message>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Súbor katalógu</translation>
-    </message>
-    <message>
-        <source>Favori</source>
-        <translation>Obľúbená položka</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Názov nemôže zostať prázdny.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov sa už používa.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Všetko je v poriadku!</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTabManage</name>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Pridať externú knižnicu</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Upraviť parametre</translation>
-    </message>
-    <message>
-        <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation>Odstrániť vybranú externú knižnicu</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Otvoriť pomocníka</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Pomocník</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončiť</translation>
-    </message>
-    <message>
-        <source>Gestion</source>
-        <translation>Správa</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Názov</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Cesta</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Actif</source>
-        <translation>Aktívna</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Všetky</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Obľúbené</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Ostatné</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externá knižnica</translation>
-    </message>
-    <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
-        <translation>Zoznam externých knižníc nie je čitateľný: nebol zmenený a bola vytvorená kópia.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation>Chcete odstrániť knižnicu?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation>Dosiahli ste maximálny počet externých knižníc.</translation>
-    </message>
-    <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomocník nie je k dispozícii.</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe XML</source>
-        <translation>Ako vytvoriť externú knižnicu XML</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe Excel</source>
-        <translation>Ako vytvoriť externú knižnicu Excel</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Upraviť</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Prestať používať</translation>
-    </message>
-    <message>
-        <source>Utiliser</source>
-        <translation>Použiť</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Otvoriť priečinok</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Kopírovať cestu do schránky</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Otvoriť súbor</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation>Odstrániť túto kartu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
     </message>
 </context>
 </TS>

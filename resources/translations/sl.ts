@@ -1862,6 +1862,227 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>Bible externe</source>
+        <translation>Zunanja knjižnica</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Spremeni</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Ne uporabljaj več</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModify</name>
+    <message>
+        <source>Chemin</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Naslov</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Spremeni nastavitve</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Spremeni</translation>
+    </message>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Dodaj zunanjo knjižnico</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>že obstaja</translation>
+    </message>
+    <message>
+        <source>Fichier bibliothèque</source>
+        <translation>Datoteka knjižnice</translation>
+    </message>
+    <message>
+        <source>Fichier Catalogue</source>
+        <translation>Datoteka kataloga</translation>
+    </message>
+    <message>
+        <source>Favori</source>
+        <translation>Priljubljeni</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Naslov ne sme ostati prazen.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ta naslov je že v uporabi.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vse je v redu!</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTabManage</name>
+    <message>
+        <source>Ajouter une bibliothèque externe</source>
+        <translation>Dodaj zunanjo knjižnico</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Spremeni nastavitve</translation>
+    </message>
+    <message>
+        <source>Supprimer la bibliothèque externe sélectionnée</source>
+        <translation>Izbriši izbrano zunanjo knjižnico</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Odpri pomoč</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Urejanje</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Gestion</source>
+        <translation>Upravljanje</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Naslov</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Vrsta</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Aktivna</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Vse</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Priljubljeni</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Drugo</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Zunanja knjižnica</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <translation>Seznama zunanjih knjižnic ni mogoče prebrati: ni bil spremenjen, narejena je bila kopija.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <translation>Ali želite izbrisati knjižnico?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
+        <translation>Dosegli ste največje število zunanjih knjižnic.</translation>
+    </message>
+    <message>
+        <source>Aide non disponible.</source>
+        <translation>Pomoč ni na voljo.</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe XML</source>
+        <translation>Kako ustvariti zunanjo knjižnico XML</translation>
+    </message>
+    <message>
+        <source>Comment créer une bible externe Excel</source>
+        <translation>Kako ustvariti zunanjo knjižnico Excel</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Spremeni</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Ne plus utiliser</source>
+        <translation>Ne uporabljaj več</translation>
+    </message>
+    <message>
+        <source>Utiliser</source>
+        <translation>Uporabi</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopiraj pot v odložišče</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -2442,6 +2663,21 @@
     <message>
         <source>Ajouter comme 1er enfant</source>
         <translation>Dodaj kot 1. podrejeni</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabDel</name>
+    <message>
+        <source>Supprimer cet onglet ?</source>
+        <translation>Izbrišem ta zavihek?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
@@ -3858,242 +4094,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>Library</name>
-    <message>
-        <source>Bible externe</source>
-        <translation>Zunanja knjižnica</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Spremeni</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Ne uporabljaj več</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Odpri mapo</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Odpri datoteko</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryModify</name>
-    <message>
-        <source>Chemin</source>
-        <translation>Pot</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Naslov</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potrdi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Spremeni nastavitve</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Spremeni</translation>
-    </message>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Dodaj zunanjo knjižnico</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation>že obstaja</translation>
-    </message>
-    <message>
-        <source>Fichier bibliothèque</source>
-        <translation>Datoteka knjižnice</translation>
-    </message>
-    <message>
-        <source>Fichier Catalogue</source>
-        <translation>Datoteka kataloga</translation>
-    </message>
-    <message>
-        <source>Favori</source>
-        <translation>Priljubljeni</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Naslov ne sme ostati prazen.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že v uporabi.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vse je v redu!</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTabManage</name>
-    <message>
-        <source>Ajouter une bibliothèque externe</source>
-        <translation>Dodaj zunanjo knjižnico</translation>
-    </message>
-    <message>
-        <source>Modifier les paramètres</source>
-        <translation>Spremeni nastavitve</translation>
-    </message>
-    <message>
-        <source>Supprimer la bibliothèque externe sélectionnée</source>
-        <translation>Izbriši izbrano zunanjo knjižnico</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Odpri pomoč</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Urejanje</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Pomoč</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
-    </message>
-    <message>
-        <source>Gestion</source>
-        <translation>Upravljanje</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Naslov</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Pot</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Vrsta</translation>
-    </message>
-    <message>
-        <source>Actif</source>
-        <translation>Aktivna</translation>
-    </message>
-    <message>
-        <source>Toutes</source>
-        <translation>Vse</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Priljubljeni</translation>
-    </message>
-    <message>
-        <source>Autres</source>
-        <translation>Drugo</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Zunanja knjižnica</translation>
-    </message>
-    <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
-        <translation>Seznama zunanjih knjižnic ni mogoče prebrati: ni bil spremenjen, narejena je bila kopija.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation>Ali želite izbrisati knjižnico?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation>Dosegli ste največje število zunanjih knjižnic.</translation>
-    </message>
-    <message>
-        <source>Aide non disponible.</source>
-        <translation>Pomoč ni na voljo.</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe XML</source>
-        <translation>Kako ustvariti zunanjo knjižnico XML</translation>
-    </message>
-    <message>
-        <source>Comment créer une bible externe Excel</source>
-        <translation>Kako ustvariti zunanjo knjižnico Excel</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Spremeni</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Ne plus utiliser</source>
-        <translation>Ne uporabljaj več</translation>
-    </message>
-    <message>
-        <source>Utiliser</source>
-        <translation>Uporabi</translation>
-    </message>
-    <message>
-        <source>Ouvrir le dossier</source>
-        <translation>Odpri mapo</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Kopiraj pot v odložišče</translation>
-    </message>
-    <message>
-        <source>Ouvrir le fichier</source>
-        <translation>Odpri datoteko</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation>Izbrišem ta zavihek?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
     </message>
 </context>
 </TS>
