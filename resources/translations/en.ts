@@ -115,6 +115,102 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Saving the catalog ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>The material was not found.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>The component was not found.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Do you really want to delete this element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Do you really want to delete these elements?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>One element was not deleted: it is still used as a link.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Some elements were not deleted: they are still used as links.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>A cut element cannot be pasted into itself or into one of its children.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Where do you want to add this element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Where do you want to add these elements?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Root of the tree</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contains 1 child</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Do you want to add it too</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contains children</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Do you want to add them too</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>With the child</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>With the children</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Without the child</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Without the children</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>already exists</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>What do you want to do</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>elements already exist</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Update, with its children</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Replace, with its children</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicate, with its children</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1429,6 +1525,13 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>An error occurred while adding the plug-in menu!</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Links: loop detected</translation>
     </message>
 </context>
 <context>

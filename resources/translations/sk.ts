@@ -115,6 +115,102 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Ukladá sa katalóg ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Konštrukcia nebola nájdená.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponent nebol nájdený.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Naozaj chcete odstrániť tento prvok?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Naozaj chcete odstrániť tieto prvky?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Jeden prvok nebol odstránený, stále sa používa ako odkaz.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Niektoré prvky neboli odstránené, stále sa používajú ako odkazy.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Vystrihnutý prvok nemožno vložiť do seba samého ani do niektorého z jeho podriadených prvkov.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Kam chcete pridať tento prvok?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Kam chcete pridať tieto prvky?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Koreň hierarchie</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>obsahuje 1 podriadený prvok</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Chcete ho pridať tiež</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>obsahuje podriadené prvky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Chcete ich pridať tiež</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podriadeným prvkom</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podriadenými prvkami</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Bez podriadeného prvku</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Bez podriadených prvkov</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>už existuje</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>Čo chcete urobiť</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>prvkov už existuje</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aktualizovať aj s podriadenými</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Nahradiť aj s podriadenými</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplikovať aj s podriadenými</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1429,6 +1525,13 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Pri pridávaní ponuky Plugin sa vyskytla chyba!</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Odkazy: zistená slučka</translation>
     </message>
 </context>
 <context>

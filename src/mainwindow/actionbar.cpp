@@ -10,6 +10,8 @@
 #include "formulas/formula.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
+#include "foundation/catalognames.h"
+#include "foundation/elementkinds.h"
 #include "foundation/helpids.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
@@ -102,6 +104,14 @@ ActionBar::ActionBar(Mainwindow *qly)
     attributes_detail_loader = qly->attributes_detail_loader;
     m_filler = new PanelFiller(attributes_detail_loader);
     m_filler->attribute_set_choice = [this] { attribute_set_choice(); };
+    m_filler->forbidden_names = [] { return material_upper_list; };
+    m_filler->material_linked = [](const QString &name) {
+        return MaterialRegistry::link_count(name) > 0;
+    };
+    m_filler->link_structure = [this](const QString &name, QStandardItem *preview_parent) {
+        QSet<QString> visited;
+        return catalog != nullptr && catalog->link_get_structure(name, preview_parent, visited);
+    };
     panel_context_set();
 
     // 6. The models window.
@@ -449,10 +459,43 @@ void ActionBar::component_add() {}
 void ActionBar::component_menu_show() {}
 void ActionBar::link_add() {}
 void ActionBar::link_menu_show() {}
-void ActionBar::hierarchie_supprimer() {}
-void ActionBar::hierarchy_cut() {}
-void ActionBar::hierarchy_copy() {}
-void ActionBar::hierarchie_coller() {}
+// The edit buttons' object names carry the kind they act on (delete_Attribute, copy_Folder...).
+bool ActionBar::edit_on_attributes(const QPushButton *button) const
+{
+    return button->objectName().endsWith(attribute_code);
+}
+
+void ActionBar::hierarchie_supprimer()
+{
+    qly->formula_widget_close();
+    if (edit_on_attributes(ui->del_bt))
+        return;
+    catalog->catalog_delete();
+    hierarchie_selection_change();
+}
+
+void ActionBar::hierarchy_cut()
+{
+    if (edit_on_attributes(ui->cut_bt))
+        return;
+    catalog->catalog_copy_action(true);
+}
+
+void ActionBar::hierarchy_copy()
+{
+    if (edit_on_attributes(ui->copy_bt))
+        return;
+    catalog->catalog_copy_action(false);
+}
+
+void ActionBar::hierarchie_coller()
+{
+    qly->formula_widget_close();
+    if (catalog->clipboard_current.isEmpty() || catalog->clipboard_current == attribute_code)
+        return;
+    catalog->catalog_paste(catalog->clipboard_current);
+    hierarchie_selection_change();
+}
 void ActionBar::hierarchie_coller_menu_afficher() {}
 void ActionBar::hierarchy_modele_save() {}
 void ActionBar::hierarchie_bible_afficher() {}

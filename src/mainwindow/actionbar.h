@@ -17,6 +17,7 @@ class Mainwindow;
 class Models;
 class MyContextMenu;
 class PanelFiller;
+class QPushButton;
 class TarveloDatas;
 class Ui_MainWindow;
 class WidgetHistory;
@@ -117,6 +118,8 @@ public:
 
 private:
     void buttons_connect();
+    // Whether an edit button acts on attribute rows rather than tree elements.
+    bool edit_on_attributes(const QPushButton *button) const;
     void views_connect();
     void panel_context_set();
     // Shows the pick-one dialog of the pending attribute sets of 18358.

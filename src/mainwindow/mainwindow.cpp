@@ -924,6 +924,14 @@ void Mainwindow::document_connect()
         if (ui->search_error_bt->isChecked())
             ui->search_error_bt->click();
     });
+    connect(catalog, &CatalogDatas::search_end_signal, this, [this] {
+        if (ui->search_bt->isChecked())
+            ui->search_bt->click();
+        else if (ui->search_error_bt->isChecked())
+            ui->search_error_bt->click();
+    });
+    connect(catalog, &CatalogDatas::paste_buttons_signal, this,
+            &Mainwindow::boutons_hierarchie_coller);
     connect(catalog, &CatalogDatas::search_clear_signal, this, [this] {
         if (!ui->search_line->text().isEmpty())
             ui->search_line->clear();

@@ -2,6 +2,8 @@
 
 #include "document/catalogfilepaths.h"
 #include "document/historyrecorder.h"
+#include "document/materialregistry.h"
+#include "document/pastedestination.h"
 
 #include "foundation/catalogsidefiles.h"
 #include "foundation/elementkinds.h"
@@ -15,7 +17,9 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -143,6 +147,62 @@ public:
     QStandardItem *guid_get_qs(const QString &guid, const QModelIndex &parent = QModelIndex(),
                                int column = col_cat_value) const;
 
+    // --- Clipboards and queries
+
+    // The copy and cut clipboards of a kind, emptied first with `reset`; (null, null) for a
+    // kind that has none.
+    QPair<ClipboardDatas *, ClipboardDatas *> get_clipboard(const QString &kind,
+                                                            bool reset = false);
+    // The attribute numbers the catalog uses (groups folded on their first member, without the
+    // code attribute and 207), sorted by number (`order_column` 0) or as text (1), descending
+    // when `order` is 1.
+    QStringList get_attributes_list(int order_column = 0, int order = 0) const;
+    QList<QModelIndex> get_qm_filter_by_material_name(const QString &name) const;
+    QStandardItem *get_qs_by_material_name(const QString &name) const;
+    void goto_material(const QString &name);
+    void goto_component(const QString &material_name, const QString &component_name);
+
+    // --- Name registries of the open catalog (see MaterialRegistry)
+
+    MaterialRegistry registry() const;
+    void material_update_link_number(const QString &name) const;
+    void material_refresh_look(const QString &name) const;
+    bool material_code_renamed(const QString &old_name, const QString &new_name) const;
+    bool material_desc_changed(const QString &name, const QString &description) const;
+    static bool material_is_deletable(const QStandardItem *item);
+    bool material_delete(const QStandardItem *item) const;
+    bool material_add(const QStandardItem *item) const;
+    bool link_get_structure(const QString &name, QStandardItem *preview_parent,
+                            QSet<QString> &visited) const;
+    bool link_get_forbidden_list(const QString &name, QSet<QString> &names) const;
+    // Moves every material of the folders of the selected materials into a new folder named
+    // after the first selected material of each folder.
+    bool material_to_new_folder();
+    // `guid_folder`: the identifier a redo gives the new folder (no record is then made).
+    bool material_to_new_folder_action(const QList<QStandardItem *> &materials,
+                                       const QString &guid_folder = QString());
+
+    // --- Deleting, copying and pasting elements
+
+    void catalog_delete();
+    void catalog_copy_action(bool cut = false);
+    // The row's three cells cloned with their identifiers and the whole sub-tree; empty when a
+    // cell is not a catalog cell.
+    CatalogRow catalog_copy_search_column(const QStandardItem *parent, int row) const;
+    void catalog_paste(const QString &kind);
+    // True when the paste ran to its end, false when it ended before placing anything.
+    bool attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
+                                const QString &title = QString(),
+                                const QString &id = QStringLiteral("0"));
+    QList<PasteDestination> recherche_localisation(const QString &kind, const QStringList &titles);
+    std::optional<QList<CatalogRow>> recherche_enfants(const QList<CatalogRow> &rows);
+    QList<PasteDestination> recherche_existant(QList<PasteDestination> records,
+                                               const QString &title, const QStringList &titles);
+    // Takes out of their old place the cut rows that a paste placed (all of them when
+    // `placed` is absent), then empties the cut clipboard.
+    void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut,
+                                         const std::optional<QSet<QString>> &placed = std::nullopt);
+
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
     // True when the tree shows the rows read for the open catalog (its last open completed).
@@ -219,6 +279,10 @@ signals:
     // in its modify mode; "Tous supprimer" deletes every row of an unknown attribute.
     void catalog_modify_signal();
     void attribute_delete_unknown_signal();
+    // The paste buttons follow the clipboards of that kind (empty: none to paste).
+    void paste_buttons_signal(const QString &kind);
+    // Ends the search and the formula-error search before the tree selects an element.
+    void search_end_signal();
 
 private:
     // The host version, user data folder and code attribute of a path file, read and corrected,
@@ -250,6 +314,9 @@ private:
 
     // Refreshes the buttons after a recorder's answer, which it passes on.
     bool history_recorded(bool recorded);
+    // Selects the rows of the guids, scrolls to them and opens them.
+    void tree_select(const QStringList &guids, bool scroll_to, bool expand);
+    QList<QStandardItem *> selected_elements() const;
 
     HistoryRecorder m_history{undo_list, redo_list};
     QHash<QString, DatabaseReaderMaker> m_database_readers;
