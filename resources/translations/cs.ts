@@ -211,6 +211,26 @@
         <source>Dupliquer et ses enfants</source>
         <translation>Duplikovat i s podřízenými</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Opravdu chcete vložit atributy do vybraných prvků?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>již existuje, chcete jej aktualizovat?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorovat</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -211,6 +211,26 @@
         <source>Dupliquer et ses enfants</source>
         <translation>Duplizieren, mit Unterelementen</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Möchten Sie das Attribut wirklich in die ausgewählten Elemente einfügen?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Möchten Sie die Attribute wirklich in die ausgewählten Elemente einfügen?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>existiert bereits, möchten Sie es aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorieren</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

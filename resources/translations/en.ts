@@ -211,6 +211,26 @@
         <source>Dupliquer et ses enfants</source>
         <translation>Duplicate, with its children</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Do you really want to paste the attribute into the selected elements?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Do you really want to paste the attributes into the selected elements?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>already exists, do you want to update it?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignore</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -211,6 +211,26 @@
         <source>Dupliquer et ses enfants</source>
         <translation>Duplicar, con sus hijos</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>¿Desea realmente pegar el atributo en los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>¿Desea realmente pegar los atributos en los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>ya existe, ¿desea actualizarlo?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorar</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -211,6 +211,26 @@
         <source>Dupliquer et ses enfants</source>
         <translation>Dupliciraj, s podelementima</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Želite li zaista zalijepiti atribut u odabrane elemente?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Želite li zaista zalijepiti atribute u odabrane elemente?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>već postoji, želite li ga ažurirati?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Ažuriraj</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Zanemari</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

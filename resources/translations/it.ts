@@ -211,6 +211,26 @@
         <source>Dupliquer et ses enfants</source>
         <translation>Duplica, con i figli</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Incollare davvero l&apos;attributo negli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Incollare davvero gli attributi negli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>esiste già, aggiornarlo?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignora</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

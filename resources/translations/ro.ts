@@ -211,6 +211,26 @@
         <source>Dupliquer et ses enfants</source>
         <translation>Duplicare, cu copiii</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Sigur doriți să lipiți atributul în elementele selectate?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Sigur doriți să lipiți atributele în elementele selectate?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>există deja, doriți să îl actualizați?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizare</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorare</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

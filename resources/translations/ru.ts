@@ -211,6 +211,26 @@
         <source>Dupliquer et ses enfants</source>
         <translation>Дублировать вместе с дочерними</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Вы действительно хотите вставить атрибут в выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Вы действительно хотите вставить атрибуты в выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>уже существует, обновить его?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Пропустить</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -211,6 +211,26 @@
         <source>Dupliquer et ses enfants</source>
         <translation>Duplikovať aj s podriadenými</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Naozaj chcete vložiť atribút do vybraných prvkov?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Naozaj chcete vložiť atribúty do vybraných prvkov?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>už existuje, chcete ho aktualizovať?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovať</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorovať</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -211,6 +211,26 @@
         <source>Dupliquer et ses enfants</source>
         <translation>Podvoji, s podrejenimi</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Ali res želite prilepiti atribute v izbrane elemente?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>že obstaja, ali ga želite posodobiti?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Posodobi</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Prezri</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

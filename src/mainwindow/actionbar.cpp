@@ -468,8 +468,11 @@ bool ActionBar::edit_on_attributes(const QPushButton *button) const
 void ActionBar::hierarchie_supprimer()
 {
     qly->formula_widget_close();
-    if (edit_on_attributes(ui->del_bt))
+    if (edit_on_attributes(ui->del_bt)) {
+        if (catalog->attribute_delete())
+            hierarchie_selection_change();
         return;
+    }
     catalog->catalog_delete();
     hierarchie_selection_change();
 }
@@ -477,23 +480,30 @@ void ActionBar::hierarchie_supprimer()
 void ActionBar::hierarchy_cut()
 {
     if (edit_on_attributes(ui->cut_bt))
-        return;
-    catalog->catalog_copy_action(true);
+        catalog->attribute_cut();
+    else
+        catalog->catalog_copy_action(true);
 }
 
 void ActionBar::hierarchy_copy()
 {
     if (edit_on_attributes(ui->copy_bt))
-        return;
-    catalog->catalog_copy_action(false);
+        catalog->attribute_copy();
+    else
+        catalog->catalog_copy_action(false);
 }
 
 void ActionBar::hierarchie_coller()
 {
     qly->formula_widget_close();
-    if (catalog->clipboard_current.isEmpty() || catalog->clipboard_current == attribute_code)
+    if (catalog->clipboard_current.isEmpty())
         return;
-    catalog->catalog_paste(catalog->clipboard_current);
+    if (catalog->clipboard_current == attribute_code) {
+        if (catalog->attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
+            catalog->attribute_paste();
+    } else {
+        catalog->catalog_paste(catalog->clipboard_current);
+    }
     hierarchie_selection_change();
 }
 void ActionBar::hierarchie_coller_menu_afficher() {}

@@ -131,6 +131,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 8. The catalog document, which shows its catalog in the main tree.
     catalog = new CatalogDatas(tarvelo_datas, this);
     catalog->hierarchy = ui->hierarchy;
+    catalog->attributes_detail = ui->attributes_detail;
     catalog->demo = demo;
     document_connect();
 

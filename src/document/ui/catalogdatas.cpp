@@ -75,6 +75,9 @@ void new_catalog_nodes(xmlNodePtr root, const QString &marker, const QString &fo
 CatalogDatas::CatalogDatas(TarveloDatas *tarvelo_datas, QObject *parent)
     : QObject(parent), tarvelo_datas(tarvelo_datas), loading(std::make_unique<Splash>())
 {
+    // "Tous supprimer" of the unknown-attribute question.
+    connect(this, &CatalogDatas::attribute_delete_unknown_signal, this,
+            &CatalogDatas::attribute_delete_unknown);
 }
 
 CatalogDatas::~CatalogDatas() = default;

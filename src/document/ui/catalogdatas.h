@@ -29,6 +29,8 @@
 
 class ConvertTemplate;
 class Hierarchy;
+class QListWidget;
+class QListWidgetItem;
 class QStandardItemModel;
 class Splash;
 class TarveloDatas;
@@ -203,6 +205,49 @@ public:
     void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut,
                                          const std::optional<QSet<QString>> &placed = std::nullopt);
 
+    // --- Attribute rows: deleting, copying, cutting (the panel's selected rows)
+
+    // The attribute panel the main window shows under the tree; null without one.
+    QListWidget *attributes_detail = nullptr;
+
+    bool attribute_delete();
+    // Removes the row of that number, or the whole group when it is a group's first member,
+    // with one deletion record; false when no row was removed.
+    bool attribute_delete_action(QStandardItem *element, const QString &number);
+    void attribute_delete_unknown();
+    void attribute_copy();
+    void attribute_cut();
+    void attribute_copy_search(bool cut = false);
+    // Copies of the three cells of the element's row of that number, identifiers kept.
+    CatalogRow attribute_copy_action(const QStandardItem *element, const QString &number) const;
+    // The live value cells of those numbers; empty unless a material or component holds all.
+    QList<QStandardItem *> attribute_get_original(const QStandardItem *element,
+                                                  const QStringList &numbers) const;
+    QList<QListWidgetItem *> get_attribute_selection_list() const;
+    QStringList get_attribute_number_selection_list() const;
+    void attributes_clean_up();
+
+    // --- Attribute rows: pasting
+
+    bool attribute_paste(const QString &title = QString(), const QString &id = QStringLiteral("0"));
+    // `clipboard` may be another window's (the library's): the document's pending cut is then
+    // left aside.
+    bool attribute_paste_action(const ClipboardDatas *clipboard, const QString &title = QString(),
+                                const QString &id = QStringLiteral("0"));
+    bool attribute_paste_is_valid(const QList<QStandardItem *> &selection) const;
+    void attributs_coller_datas(const ClipboardDatas *clipboard, const QString &key,
+                                QList<QPair<QString, CatalogRow>> &paste_map,
+                                const QString &id = QStringLiteral("0")) const;
+    bool attributs_update_description(QStandardItem *element, const QString &description) const;
+
+    // --- Library synchronisation
+
+    // Writes a library value into every element of that code and kind; the number of elements
+    // changed.
+    int library_synchro(const QString &code, const QString &number, const QString &value,
+                        const QString &index, const QString &kind, bool creation);
+    void library_synchro_end();
+
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
     // True when the tree shows the rows read for the open catalog (its last open completed).
@@ -317,6 +362,11 @@ private:
     // Selects the rows of the guids, scrolls to them and opens them.
     void tree_select(const QStringList &guids, bool scroll_to, bool expand);
     QList<QStandardItem *> selected_elements() const;
+    // The move data of the pending attribute cut, by number, and its source element; false when
+    // a row or its element is gone.
+    bool attribute_get_cut_datas(QStandardItem **source, QHash<QString, AttributeCutData> *moves);
+    bool attribute_get_cut_infos(const QStandardItem *source, QStandardItem *cell,
+                                 AttributeCutData *data) const;
 
     HistoryRecorder m_history{undo_list, redo_list};
     QHash<QString, DatabaseReaderMaker> m_database_readers;
