@@ -210,6 +210,8 @@ bool ElementPlacer::update_with(QStandardItem *destination, int index, const Cat
             rows_by_number.insert(number->text(), r);
     }
     const auto *source = CatalogItem::from(row.first());
+    QList<AttributeModifyData> modified;
+    AttributeChanges changes;
     for (const CatalogRow &attribute : source->get_children_qs(false, true)) {
         if (!CatalogItem::is_kind(attribute.at(col_cat_number), ItemKind::info)) {
             log(QStringLiteral("update_with"), QStringLiteral("attribute row without number"));
@@ -218,11 +220,19 @@ bool ElementPlacer::update_with(QStandardItem *destination, int index, const Cat
         const QString number = attribute.at(col_cat_number)->text();
         const auto found = rows_by_number.constFind(number);
         if (found != rows_by_number.constEnd()) {
-            for (int column : {col_cat_value, col_cat_index}) {
-                QStandardItem *cell = existing->child(*found, column);
-                if (cell != nullptr && cell->text() != attribute.at(column)->text())
-                    cell->setText(attribute.at(column)->text());
-            }
+            QStandardItem *value = existing->child(*found, col_cat_value);
+            QStandardItem *index = existing->child(*found, col_cat_index);
+            if (value == nullptr || index == nullptr)
+                continue;
+            const QString old_value = value->text();
+            const QString old_index = index->text();
+            if (old_value == attribute.at(col_cat_value)->text() &&
+                old_index == attribute.at(col_cat_index)->text())
+                continue;
+            value->setText(attribute.at(col_cat_value)->text());
+            index->setText(attribute.at(col_cat_index)->text());
+            modified.append({number, old_value, old_index});
+            changes.append({number, {old_value, value->text()}});
             continue;
         }
         CatalogRow copy;
@@ -240,7 +250,12 @@ bool ElementPlacer::update_with(QStandardItem *destination, int index, const Cat
                 ++*it;
         }
         rows_by_number.insert(number, at);
+        if (m_hooks.record_add_row)
+            m_hooks.record_add_row(
+                existing, {copy.first()->data(guid_role).toString(), at, HeldCells(copy)}, number);
     }
+    if (!modified.isEmpty() && m_hooks.record_modify)
+        m_hooks.record_modify(existing, modified, changes);
     const CatalogItem *holder = CatalogItem::from(destination);
     const bool plain_holder = holder == nullptr || holder->kind() == ItemKind::component ||
                               holder->kind() == ItemKind::link;

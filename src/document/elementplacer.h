@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/historyrecorder.h"
 #include "tree/catalogrows.h"
 
 #include <QPair>
@@ -32,6 +33,14 @@ public:
             cut_source;
         // A merged destination is shown open.
         std::function<void(QStandardItem *destination)> expand;
+        // A merge changed attribute values of an element (the entries hold the former values).
+        std::function<void(const QStandardItem *element, const QList<AttributeModifyData> &rows,
+                           const AttributeChanges &changes)>
+            record_modify;
+        // A merge added an attribute row to an element.
+        std::function<void(const QStandardItem *element, const AttributeData &row,
+                           const QString &number)>
+            record_add_row;
     };
 
     ElementPlacer(const MaterialRegistry &registry, Hooks hooks);

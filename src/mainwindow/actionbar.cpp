@@ -28,6 +28,8 @@
 #include "models/orderconfig.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/history/actionattributerows.h"
+#include "tree/history/actioncutattribute.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
@@ -399,9 +401,48 @@ void ActionBar::attributs_menu_afficher() {}
 // -------------------------------------------------------------------------------------------
 // Undo and redo
 
-void ActionBar::undo_button_pressed() {}
+namespace {
 
-void ActionBar::redo_button_pressed() {}
+// Records whose replay adds or takes out rows of the panel's element.
+bool changes_attribute_rows(const ActionInfo *record)
+{
+    return dynamic_cast<const ActionAttributeRows *>(record) != nullptr ||
+           dynamic_cast<const ActionCutAttribute *>(record) != nullptr;
+}
+
+} // namespace
+
+bool ActionBar::history_replay(const QList<int> &action_ids, bool undo)
+{
+    if (!catalog)
+        return false;
+    qly->formula_widget_close();
+    ActionsData &list = undo ? catalog->undo_list : catalog->redo_list;
+    bool rows_changed = false;
+    for (int id : action_ids) {
+        ActionInfo *record = list.action(id);
+        if (record == nullptr)
+            break;
+        rows_changed = rows_changed || changes_attribute_rows(record);
+        // A failed replay leaves its record in the list; the run goes on.
+        catalog->history_pressed(record, undo);
+    }
+    if (rows_changed)
+        hierarchie_selection_change();
+    return rows_changed;
+}
+
+void ActionBar::undo_button_pressed()
+{
+    if (catalog && catalog->undo_list.newest())
+        history_replay({catalog->undo_list.newest()->action_id}, true);
+}
+
+void ActionBar::redo_button_pressed()
+{
+    if (catalog && catalog->redo_list.newest())
+        history_replay({catalog->redo_list.newest()->action_id}, false);
+}
 
 void ActionBar::history_popup(WidgetHistory *popup, QWidget *button)
 {
@@ -425,12 +466,12 @@ void ActionBar::redo_menu()
 
 void ActionBar::undo_action(const QList<int> &action_ids)
 {
-    Q_UNUSED(action_ids)
+    history_replay(action_ids, true);
 }
 
 void ActionBar::redo_action(const QList<int> &action_ids)
 {
-    Q_UNUSED(action_ids)
+    history_replay(action_ids, false);
 }
 
 // -------------------------------------------------------------------------------------------

@@ -125,6 +125,9 @@ private:
     // Shows the pick-one dialog of the pending attribute sets of 18358.
     void attribute_set_choice();
     void history_popup(WidgetHistory *popup, QWidget *button);
+    // Replays the records of those ids (newest first) until one is missing; true when one of
+    // them changed attribute rows (the panel is then rebuilt).
+    bool history_replay(const QList<int> &action_ids, bool undo);
     // After a rebuild: the formula editor moves to the same attribute of the new element.
     void formula_follow(const QString &number);
 

@@ -275,8 +275,9 @@ TEST_F(ElementEditingTest, NamesakeAnswers)
         EXPECT_EQ(names, c.names) << c.answer;
         ASSERT_EQ(existing_messages.size(), 1);
         EXPECT_TRUE(existing_messages.first().contains("'MUR 15' existe déjà !"));
-        if (c.answer == QMessageBox::Save)
+        if (c.answer == QMessageBox::Save) {
             EXPECT_NE(guid_named(model, "Mur 15"), old_guid);
+        }
         EXPECT_EQ(material_list.count("Mur 15"), 1);
     }
 }

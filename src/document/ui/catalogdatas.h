@@ -248,6 +248,25 @@ public:
                         const QString &index, const QString &kind, bool creation);
     void library_synchro_end();
 
+    // --- Undo and redo replay: each applier exchanges what the record holds with what the
+    // tree holds, then moves the record to the other list; false (the record stays) when it
+    // cannot be applied.
+
+    bool history_pressed(ActionInfo *record, bool undo = true);
+    bool action_add_ele(ActionInfo *record, bool undo);
+    bool action_del_ele(ActionInfo *record, bool undo);
+    bool action_move_ele(ActionInfo *record, bool undo);
+    bool action_cut_ele(ActionInfo *record, bool undo);
+    bool action_change_icon(ActionInfo *record, bool undo);
+    bool action_move_material(ActionInfo *record, bool undo);
+    bool action_add_attribute(ActionInfo *record, bool undo);
+    bool action_del_attribute(ActionInfo *record, bool undo);
+    bool action_modify_attribute(ActionInfo *record, bool undo);
+    bool action_cut_attribute(ActionInfo *record, bool undo);
+    bool action_library_synchro(ActionInfo *record, bool undo);
+    bool undo_action_end(int action_id);
+    bool redo_action_end(int action_id);
+
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
     // True when the tree shows the rows read for the open catalog (its last open completed).
@@ -357,6 +376,8 @@ private:
     bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time);
     void log_line(const QString &function, const QString &detail) const;
 
+    // Ends an applied replay: the modified flag, then the record changes list.
+    bool replay_end(const ActionInfo *record, bool undo);
     // Refreshes the buttons after a recorder's answer, which it passes on.
     bool history_recorded(bool recorded);
     // Selects the rows of the guids, scrolls to them and opens them.

@@ -547,6 +547,17 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
         if (hierarchy != nullptr)
             hierarchy->expand_list({destination->data(guid_role).toString()});
     };
+    hooks.record_modify = [this](const QStandardItem *element,
+                                 const QList<AttributeModifyData> &rows,
+                                 const AttributeChanges &changes) {
+        history_modify_attribute(element->data(guid_role).toString(), rows, element->text(),
+                                 changes);
+    };
+    hooks.record_add_row = [this](const QStandardItem *element, const AttributeData &row,
+                                  const QString &number) {
+        history_add_attribute(element->data(guid_role).toString(), {row}, element->text(),
+                              HistoryRecorder::number_label(number));
+    };
     ElementPlacer placer(names_registry, hooks);
 
     QStringList placed_guids;
