@@ -231,6 +231,18 @@
         <source>Ignorer</source>
         <translation>Ignorovat</translation>
     </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -231,6 +231,18 @@
         <source>Ignorer</source>
         <translation>Ignorieren</translation>
     </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

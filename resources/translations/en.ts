@@ -231,6 +231,18 @@
         <source>Ignorer</source>
         <translation>Ignore</translation>
     </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

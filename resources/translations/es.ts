@@ -231,6 +231,18 @@
         <source>Ignorer</source>
         <translation>Ignorar</translation>
     </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -231,6 +231,18 @@
         <source>Ignorer</source>
         <translation>Ignora</translation>
     </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -231,6 +231,18 @@
         <source>Ignorer</source>
         <translation>Ignorare</translation>
     </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -231,6 +231,18 @@
         <source>Ignorer</source>
         <translation>Пропустить</translation>
     </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -231,6 +231,18 @@
         <source>Ignorer</source>
         <translation>Ignorovať</translation>
     </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -231,6 +231,18 @@
         <source>Ignorer</source>
         <translation>Prezri</translation>
     </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -34,6 +34,7 @@
 #include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QSplitter>
 
@@ -389,12 +390,13 @@ void ActionBar::attributs_ajouter()
     attributes_widget->attribute_show(QString(), ui->attribute_add_bt, excluded);
 }
 
-// The commands below come with their own changes; until then they do nothing.
-
 void ActionBar::attribute_add_list(const QStringList &numbers)
 {
-    Q_UNUSED(numbers)
+    if (catalog && catalog->attribute_add_list(numbers))
+        hierarchie_selection_change();
 }
+
+// The commands below come with their own changes; until then they do nothing.
 
 void ActionBar::attributs_menu_afficher() {}
 
@@ -491,12 +493,56 @@ void ActionBar::collapse_menu_show()
         menu->exec(find_global_point(ui->collapse_all_bt));
 }
 
-void ActionBar::monter() {}
-void ActionBar::descendre() {}
-void ActionBar::folder_add() {}
-void ActionBar::material_add() {}
+namespace {
+
+// Exactly Control or exactly Shift: the "to the end" and "several at once" forms of commands.
+bool single_modifier()
+{
+    const Qt::KeyboardModifiers modifiers =
+        QGuiApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    return modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier;
+}
+
+} // namespace
+
+void ActionBar::monter()
+{
+    qly->formula_widget_close();
+    if (catalog)
+        catalog->elements_move(true, single_modifier());
+}
+
+void ActionBar::descendre()
+{
+    qly->formula_widget_close();
+    if (catalog)
+        catalog->elements_move(false, single_modifier());
+}
+
+void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles,
+                                    const QString &kind)
+{
+    qly->formula_widget_close();
+    if (catalog)
+        catalog->item_ajouter_action(titles, kind);
+}
+
+void ActionBar::folder_add()
+{
+    item_ajouter_action({{QString(), QString()}}, folder_code);
+}
+
+void ActionBar::material_add()
+{
+    item_ajouter_action({{QString(), QString()}}, material_code);
+}
+
+void ActionBar::component_add()
+{
+    item_ajouter_action({{QString(), QString()}}, component_code);
+}
+
 void ActionBar::material_menu_show() {}
-void ActionBar::component_add() {}
 void ActionBar::component_menu_show() {}
 void ActionBar::link_add() {}
 void ActionBar::link_menu_show() {}

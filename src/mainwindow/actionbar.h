@@ -3,6 +3,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 #include <QStringList>
 
@@ -77,6 +78,8 @@ public:
     void collapse_menu_show();
     void monter();
     void descendre();
+    // Adds one element per title (name, description) at the selection.
+    void item_ajouter_action(const QList<QPair<QString, QString>> &titles, const QString &kind);
     void folder_add();
     void material_add();
     void material_menu_show();

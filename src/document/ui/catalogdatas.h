@@ -267,6 +267,22 @@ public:
     bool undo_action_end(int action_id);
     bool redo_action_end(int action_id);
 
+    // --- Adding and moving elements, adding attribute rows
+
+    // One title of an add: the name (empty for the kind's default name) and the description.
+    using TitleEntry = QPair<QString, QString>;
+    // Adds one element per title at the selection (the end of the root for folders when nothing
+    // is selected), with the model's attribute rows for materials and components; one record
+    // per element. False when nothing was added or the location question was cancelled.
+    bool item_ajouter_action(const QList<TitleEntry> &titles, const QString &kind,
+                             const QStringList &model_numbers = QStringList());
+    // Adds the rows of those numbers to every selected material and component; groups make one
+    // record each. False when the first selected item is no material or component.
+    bool attribute_add_list(const QStringList &numbers);
+    // Moves the selected elements by one row, or to the top (bottom) of their parent with
+    // `to_end`, one record per moved row; false when nothing could move.
+    bool elements_move(bool up, bool to_end);
+
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
     // True when the tree shows the rows read for the open catalog (its last open completed).
