@@ -594,7 +594,19 @@ void ActionBar::hierarchie_coller()
     hierarchie_selection_change();
 }
 void ActionBar::hierarchie_coller_menu_afficher() {}
-void ActionBar::hierarchy_modele_save() {}
+void ActionBar::hierarchy_modele_save()
+{
+    qly->formula_widget_close();
+    if (catalog && ui->attributes_detail->count() > 0)
+        catalog->hierarchy_modele_save();
+}
+
+void ActionBar::hierarchy_paste_action(const QString &title, const QString &kind, const QString &id,
+                                       bool whole)
+{
+    if (catalog && catalog->hierarchy_paste_action(title, kind, id, whole))
+        hierarchie_selection_change();
+}
 void ActionBar::hierarchie_bible_afficher() {}
 
 void ActionBar::hierarchie_menu_contextuel(const QPoint &point)

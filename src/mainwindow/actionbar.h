@@ -93,6 +93,9 @@ public:
     void hierarchie_coller();
     void hierarchie_coller_menu_afficher();
     void hierarchy_modele_save();
+    // A choice of the paste chooser or of a context menu: one entry, or the whole clipboard.
+    void hierarchy_paste_action(const QString &title, const QString &kind,
+                                const QString &id = QStringLiteral("0"), bool whole = false);
     void hierarchie_bible_afficher();
     void hierarchie_menu_contextuel(const QPoint &point);
     void attribut_menu_contextuel(const QPoint &point);

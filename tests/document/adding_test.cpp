@@ -2,7 +2,10 @@
 
 #include "editingfixture.h"
 
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
 #include "foundation/ui/messagelocation.h"
+#include "tree/material.h"
 
 namespace {
 
@@ -144,4 +147,46 @@ TEST_F(AddingTest, AttributeRowsGoInDisplayOrderWithGroupRecords)
 
     select({"Béton"});
     EXPECT_FALSE(document->attribute_add_list({"202"}));
+}
+
+TEST_F(AddingTest, LinksAreCheckedForLoopsAtEachDestination)
+{
+    // Mur 20 links to Dalle: a link to Mur 20 would close a loop in Dalle, not in Mur 15.
+    select({"Mur 15", "Dalle"});
+    EXPECT_TRUE(document->lien_ajouter_action({{"Mur 20", "voile"}}));
+    EXPECT_EQ(cell("Mur 15")->rowCount(), 3);
+    EXPECT_EQ(cell("Mur 15")->child(2)->text(), "Mur 20");
+    EXPECT_EQ(cell("Dalle")->rowCount(), 2);
+    EXPECT_EQ(link_list.count("Mur 20"), 1);
+    EXPECT_TRUE(material_with_link_list.contains("MUR 15"));
+    EXPECT_EQ(document->undo_list.size(), 1);
+
+    // Several links go to one row: they stand in the reverse order of the list.
+    select({"Brique 10"});
+    EXPECT_TRUE(document->lien_ajouter_action({{"Dalle", ""}, {"DALLE BA", ""}, {"Absent", ""}}));
+    const QStandardItem *brique = cell("Brique 10");
+    ASSERT_EQ(brique->rowCount(), 3);
+    EXPECT_EQ(brique->child(1)->text(), "DALLE BA");
+    EXPECT_EQ(brique->child(2)->text(), "Dalle");
+    EXPECT_EQ(
+        static_cast<Material *>(document->get_qs_by_material_name("Dalle"))->used_by_links_count(),
+        2);
+}
+
+TEST_F(AddingTest, ModelSavedWithGroupsReducedToTheirFirstMember)
+{
+    add_layer("Mur 15");
+    CatalogItem::from(cell("Mur 15"))->appendRow(attribute_row("120", "1"));
+    select({"Mur 15"});
+    EXPECT_EQ(document->hierarchy_modele_save(), "Mur 15");
+    const nlohmann::ordered_json config = settings_read(model_config_file);
+    ASSERT_TRUE(config.contains("Mur 15"));
+    const nlohmann::ordered_json &model = config.at("Mur 15");
+    EXPECT_EQ(model.at("type"), "Material");
+    EXPECT_EQ(model.at("icon"), "material.png");
+    EXPECT_EQ(model.at("attributes"), nlohmann::ordered_json::array({"207", "141", "202", "120"}));
+    // Saved again: a free name.
+    EXPECT_EQ(document->hierarchy_modele_save(), "Mur 16");
+    select({"Béton"});
+    EXPECT_EQ(document->hierarchy_modele_save(), QString());
 }

@@ -450,3 +450,26 @@ TEST_F(ElementEditingTest, MaterialsMoveIntoANewFolder)
     EXPECT_EQ(names, QStringList({"premier", "Mur 20", "Mur 15", "B1", "a2"}));
     EXPECT_EQ(document->undo_list.size(), 1);
 }
+
+TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
+{
+    // A material named like the kind's word: its entry is pasted alone.
+    cell("Brique 10")->setText("Ouvrage");
+    document->material_code_renamed("Brique 10", "Ouvrage");
+    select({"Mur 15", "Ouvrage"});
+    document->catalog_copy_action();
+    ASSERT_EQ(document->clipboard_material.keys(), QStringList({"Ouvrage", "Mur 15"}));
+    select({"Dalle"});
+    EXPECT_TRUE(document->hierarchy_paste_action("Ouvrage", material_code));
+    QStringList names;
+    const QStandardItem *dalles = cell("Dalles");
+    for (int row = 1; row < dalles->rowCount(); ++row)
+        names.append(dalles->child(row)->text());
+    EXPECT_EQ(names, QStringList({"Dalle", "Ouvrage - 1", "DALLE BA"}));
+
+    select({"Dalle"});
+    EXPECT_TRUE(document->hierarchy_paste_action("Ouvrage", material_code, "0", true));
+    EXPECT_EQ(dalles->rowCount(), 6);
+    EXPECT_FALSE(document->hierarchy_paste_action("Absent", material_code));
+    EXPECT_EQ(document->clipboard_current, material_code);
+}

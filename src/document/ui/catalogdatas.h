@@ -200,6 +200,11 @@ public:
     std::optional<QList<CatalogRow>> recherche_enfants(const QList<CatalogRow> &rows);
     QList<PasteDestination> recherche_existant(QList<PasteDestination> records,
                                                const QString &title, const QStringList &titles);
+    // The paste of a choice: one entry of the kind's clipboard (by title and id), or the whole
+    // clipboard with `whole`. Whether the whole clipboard is meant is said, never guessed from
+    // the title, which may well be the kind's own word ("Ouvrage" is a default name).
+    bool hierarchy_paste_action(const QString &title, const QString &kind,
+                                const QString &id = QStringLiteral("0"), bool whole = false);
     // Takes out of their old place the cut rows that a paste placed (all of them when
     // `placed` is absent), then empties the cut clipboard.
     void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut,
@@ -282,6 +287,16 @@ public:
     // Moves the selected elements by one row, or to the top (bottom) of their parent with
     // `to_end`, one record per moved row; false when nothing could move.
     bool elements_move(bool up, bool to_end);
+
+    // --- Links and attribute models
+
+    // Inserts one link per choice (material name, description) under each selected material (a
+    // selected component or link stands for its material), refusing for each destination the
+    // materials that would close a loop; one record per link.
+    bool lien_ajouter_action(const QList<TitleEntry> &choices);
+    // Saves the selected material's or component's attribute numbers as a new attribute model
+    // (groups reduced to their first member) named after it; the model's name, or empty.
+    QString hierarchy_modele_save();
 
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }

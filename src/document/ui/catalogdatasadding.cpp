@@ -8,6 +8,8 @@
 #include "foundation/catalognames.h"
 #include "foundation/formats.h"
 #include "foundation/logger.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
 #include "foundation/ui/messagelocation.h"
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
@@ -15,6 +17,7 @@
 #include "tree/view/hierarchy.h"
 
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 
@@ -338,4 +341,93 @@ bool CatalogDatas::elements_move(bool up, bool to_end)
     tree_select(selection, true, false);
     change_made = true;
     return true;
+}
+
+bool CatalogDatas::lien_ajouter_action(const QList<TitleEntry> &choices)
+{
+    if (!m_model || tarvelo_datas == nullptr || tarvelo_datas->creation_line == nullptr)
+        return false;
+    QString last;
+    for (QStandardItem *selected : selected_elements()) {
+        if (CatalogItem::is_kind(selected, ItemKind::folder))
+            continue;
+        const QMap<QString, AddPlace> places =
+            CatalogItem::from(selected)->get_add_possibilities(link_code);
+        if (places.size() != 1)
+            continue;
+        QStandardItem *destination = places.first().parent;
+        const int row = places.first().row;
+        if (!CatalogItem::is_kind(destination, ItemKind::material))
+            continue;
+        // The loop set of this destination: each destination has its own.
+        QSet<QString> forbidden;
+        link_get_forbidden_list(destination->text(), forbidden);
+        for (const TitleEntry &choice : choices) {
+            if (forbidden.contains(choice.first) ||
+                !material_upper_list.contains(choice.first.toUpper())) {
+                refuse(QStringLiteral("lien_ajouter_action"),
+                       QStringLiteral("refused link ") + choice.first + QStringLiteral(" in ") +
+                           destination->text());
+                continue;
+            }
+            const CatalogRow cells =
+                tarvelo_datas->creation_line->link_line(choice.first, choice.second);
+            if (cells.size() != col_cat_count ||
+                !insert_catalog_row(destination, std::min(row, destination->rowCount()), cells,
+                                    QStringLiteral("CatalogDatas"),
+                                    QStringLiteral("lien_ajouter_action"))) {
+                qDeleteAll(cells);
+                continue;
+            }
+            link_list.append(choice.first);
+            if (!material_with_link_list.contains(destination->text().toUpper()))
+                material_with_link_list.append(destination->text().toUpper());
+            material_refresh_look(choice.first);
+            history_add_ele(cells.first());
+            last = guid_of(cells.first());
+        }
+    }
+    tree_select({last}, true, false);
+    change_made = true;
+    return !last.isEmpty();
+}
+
+QString CatalogDatas::hierarchy_modele_save()
+{
+    const QList<QStandardItem *> selection = selected_elements();
+    if (selection.size() != 1 || (!CatalogItem::is_kind(selection.first(), ItemKind::material) &&
+                                  !CatalogItem::is_kind(selection.first(), ItemKind::component)))
+        return QString();
+    const CatalogItem *element = CatalogItem::from(selection.first());
+    QStringList numbers = element->get_attribute_numbers_list();
+    if (numbers.isEmpty())
+        return QString();
+    QStringList kept;
+    const QStringList groups = attribute_numbers(attribute_val_layer) +
+                               attribute_numbers(attribute_val_fill) +
+                               attribute_numbers(attribute_val_room);
+    for (const QString &number : qAsConst(numbers)) {
+        if (number == attribut_default_obj.current)
+            continue;
+        if (groups.contains(number) && number != attribute_val_layer_first &&
+            number != attribute_val_fill_first && number != attribute_val_room_first)
+            continue;
+        kept.append(number);
+    }
+    nlohmann::ordered_json config = settings_read(model_config_file);
+    if (!config.is_object())
+        config = nlohmann::ordered_json::object();
+    QStringList names;
+    for (auto it = config.begin(); it != config.end(); ++it)
+        names.append(QString::fromStdString(it.key()));
+    const QString name = find_new_title(element->text(), names);
+    nlohmann::ordered_json attributes = nlohmann::ordered_json::array();
+    for (const QString &number : qAsConst(kept))
+        attributes.push_back(number.toStdString());
+    config[name.toStdString()] = {{"icon", (element->kind_code().toLower() + ".png").toStdString()},
+                                  {"type", element->kind_code().toStdString()},
+                                  {"attributes", attributes}};
+    if (!settings_save(model_config_file, config))
+        return QString();
+    return name;
 }

@@ -468,6 +468,35 @@ void CatalogDatas::catalog_paste(const QString &kind)
         hierarchie_couper_coller_action(clipboards.second);
 }
 
+bool CatalogDatas::hierarchy_paste_action(const QString &title, const QString &kind,
+                                          const QString &id, bool whole)
+{
+    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = get_clipboard(kind);
+    if (clipboards.first == nullptr || clipboards.second == nullptr)
+        return false;
+    const bool attributes = kind == attribute_code;
+    bool pasted = false;
+    if (whole) {
+        pasted = attributes ? attribute_paste()
+                            : attribute_paste_manage(clipboards.first, clipboards.second);
+    } else if (clipboards.first->check_title_exist(title)) {
+        pasted = attributes
+                     ? attribute_paste(title, id)
+                     : attribute_paste_manage(clipboards.first, clipboards.second, title, id);
+    } else {
+        log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("no entry ") + title);
+        return false;
+    }
+    if (!pasted) {
+        log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("not pasted"));
+        return false;
+    }
+    clipboard_current = kind;
+    if (!attributes && clipboards.second->len_datas() > 0)
+        hierarchie_couper_coller_action(clipboards.second);
+    return true;
+}
+
 bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
                                           const QString &title, const QString &id)
 {
