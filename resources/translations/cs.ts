@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Hromadné přidání</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Názvy &amp; Popis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>S popisem -&gt; Oddělovač:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Oddělovač</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Zde můžete rovnou napsat názvy</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>

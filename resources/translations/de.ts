@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Mehrfach hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titel &amp; Beschreibung</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Mit Beschreibung -&gt; Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Hier können Sie die Titel gleich eingeben</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>

@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Multiple add</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titles &amp; Description</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>With description -&gt; Separator:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>You can type the titles here right away</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>

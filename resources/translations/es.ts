@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Añadido múltiple</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Títulos &amp; Descripción</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Con descripción -&gt; Separador:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Aquí puede escribir los títulos directamente</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>

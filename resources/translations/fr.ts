@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>

@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Višestruko dodavanje</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Broj</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Naslovi &amp; Opis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>S opisom -&gt; Razdjelnik:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Razdjelnik</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Ovdje odmah možete upisati naslove</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>

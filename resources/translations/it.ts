@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Aggiunta multipla</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titoli &amp; Descrizione</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Con descrizione -&gt; Separatore:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Qui è possibile scrivere subito i titoli</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>

@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Adăugare multiplă</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titluri &amp; Descriere</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Cu descriere -&gt; Separator:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Aici puteți scrie titlurile de acum</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>

@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Множественное добавление</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Названия &amp; Описание</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>С описанием -&gt; Разделитель:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Здесь можно сразу ввести названия</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>

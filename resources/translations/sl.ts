@@ -1698,6 +1698,41 @@
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Večkratno dodajanje</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Število</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Naslovi &amp; Opis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Z opisom -&gt; Ločilo:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Ločilo</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Tukaj lahko takoj vpišete naslove</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>

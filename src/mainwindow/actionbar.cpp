@@ -1,6 +1,7 @@
 #include "actionbar.h"
 
 #include "mainwindow.h"
+#include "number.h"
 #include "ui_mainwindow.h"
 
 #include "attributes/attributeeditor.h"
@@ -19,6 +20,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/choiceswidget.h"
+#include "foundation/ui/dialogmover.h"
 #include "foundation/ui/helpmarks.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
@@ -120,6 +122,13 @@ ActionBar::ActionBar(Mainwindow *qly)
     // 6. The models window.
     models_widget = qly->models_widget;
 
+    // The multiple-add dialog, kept for the window's life.
+    number_widget = new Number();
+    connect(number_widget, &Number::number_closed, this,
+            [this](const QList<QPair<QString, QString>> &entries, const QString &kind,
+                   const QString &) { item_ajouter_action(entries, kind); });
+    connect(qly, &Mainwindow::langue_change, number_widget, &Number::retranslate);
+
     // 9. The history popups.
     undo_widget = new WidgetHistory(qly, WidgetHistory::mode_undo);
     redo_widget = new WidgetHistory(qly, WidgetHistory::mode_redo);
@@ -137,6 +146,7 @@ ActionBar::ActionBar(Mainwindow *qly)
 
 ActionBar::~ActionBar()
 {
+    delete number_widget;
     delete m_filler;
     for (MyContextMenu *menu :
          {material_menu, component_menu, attribute_menu, hierarchy_menu, detail_menu})
@@ -527,19 +537,30 @@ void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles
         catalog->item_ajouter_action(titles, kind);
 }
 
+void ActionBar::add_command(const QString &kind)
+{
+    // Control alone or Shift alone adds several at once.
+    if (single_modifier()) {
+        windows_mover.move_center_main(number_widget);
+        number_widget->number_show(kind);
+        return;
+    }
+    item_ajouter_action({{QString(), QString()}}, kind);
+}
+
 void ActionBar::folder_add()
 {
-    item_ajouter_action({{QString(), QString()}}, folder_code);
+    add_command(folder_code);
 }
 
 void ActionBar::material_add()
 {
-    item_ajouter_action({{QString(), QString()}}, material_code);
+    add_command(material_code);
 }
 
 void ActionBar::component_add()
 {
-    item_ajouter_action({{QString(), QString()}}, component_code);
+    add_command(component_code);
 }
 
 void ActionBar::material_menu_show() {}

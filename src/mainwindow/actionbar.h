@@ -17,6 +17,7 @@ class Hierarchy;
 class Mainwindow;
 class Models;
 class MyContextMenu;
+class Number;
 class PanelFiller;
 class QPushButton;
 class TarveloDatas;
@@ -121,9 +122,13 @@ public:
     ChoicesWidget *choices_widget = nullptr;
     WidgetHistory *undo_widget = nullptr;
     WidgetHistory *redo_widget = nullptr;
+    // The multiple-add dialog (a window of its own, without parent).
+    Number *number_widget = nullptr;
 
 private:
     void buttons_connect();
+    // An add command: one element, or the multiple-add dialog with Control or Shift alone.
+    void add_command(const QString &kind);
     // Whether an edit button acts on attribute rows rather than tree elements.
     bool edit_on_attributes(const QPushButton *button) const;
     void views_connect();
