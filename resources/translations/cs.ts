@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Ukládání katalogu ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Konstrukce nebyla nalezena.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponenta nebyla nalezena.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Opravdu chcete odstranit tento prvek?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Opravdu chcete odstranit tyto prvky?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Jeden prvek nebyl odstraněn, stále se používá jako odkaz.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Některé prvky nebyly odstraněny, stále se používají jako odkazy.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Vyjmutý prvek nelze vložit do sebe sama ani do některého z jeho podřízených prvků.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Kam chcete tento prvek přidat?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Kam chcete tyto prvky přidat?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Kořen hierarchie</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>obsahuje 1 podřízený prvek</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Chcete jej přidat také</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>obsahuje podřízené prvky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Chcete je přidat také</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podřízeným prvkem</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podřízenými prvky</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Bez podřízeného prvku</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Bez podřízených prvků</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>již existuje</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>Co chcete udělat</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>prvků již existuje</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aktualizovat i s podřízenými</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Nahradit i s podřízenými</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplikovat i s podřízenými</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Opravdu chcete vložit atributy do vybraných prvků?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>již existuje, chcete jej aktualizovat?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorovat</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4094,6 +4222,48 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Odkazy: zjištěna smyčka</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Hromadné přidání</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Názvy &amp; Popis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>S popisem -&gt; Oddělovač:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Oddělovač</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Zde můžete rovnou napsat názvy</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 </TS>

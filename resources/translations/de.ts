@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Katalog wird gespeichert ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Das Bauteil wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Die Komponente wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Ein Element wurde nicht gelöscht, es wird noch als Verknüpfung verwendet.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Einige Elemente wurden nicht gelöscht, sie werden noch als Verknüpfungen verwendet.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Ein ausgeschnittenes Element kann weder in sich selbst noch in eines seiner Unterelemente eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Wo möchten Sie dieses Element hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Wo möchten Sie diese Elemente hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Wurzel der Struktur</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>enthält 1 Unterelement</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Möchten Sie es ebenfalls hinzufügen</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>enthält Unterelemente</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Möchten Sie sie ebenfalls hinzufügen</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Mit Unterelement</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Mit Unterelementen</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Ohne Unterelement</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Ohne Unterelemente</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>existiert bereits</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>Was möchten Sie tun</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>Elemente existieren bereits</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aktualisieren, mit Unterelementen</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Ersetzen, mit Unterelementen</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplizieren, mit Unterelementen</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Möchten Sie das Attribut wirklich in die ausgewählten Elemente einfügen?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Möchten Sie die Attribute wirklich in die ausgewählten Elemente einfügen?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>existiert bereits, möchten Sie es aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4094,6 +4222,48 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Verknüpfungen: Schleife erkannt</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Mehrfach hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titel &amp; Beschreibung</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Mit Beschreibung -&gt; Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Hier können Sie die Titel gleich eingeben</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Saving the catalog ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>The material was not found.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>The component was not found.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Do you really want to delete this element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Do you really want to delete these elements?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>One element was not deleted: it is still used as a link.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Some elements were not deleted: they are still used as links.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>A cut element cannot be pasted into itself or into one of its children.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Where do you want to add this element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Where do you want to add these elements?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Root of the tree</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contains 1 child</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Do you want to add it too</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contains children</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Do you want to add them too</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>With the child</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>With the children</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Without the child</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Without the children</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>already exists</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>What do you want to do</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>elements already exist</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Update, with its children</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Replace, with its children</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicate, with its children</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Do you really want to paste the attribute into the selected elements?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Do you really want to paste the attributes into the selected elements?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>already exists, do you want to update it?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4094,6 +4222,48 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Links: loop detected</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Multiple add</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titles &amp; Description</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>With description -&gt; Separator:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>You can type the titles here right away</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

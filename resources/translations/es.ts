@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Guardando el catálogo ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado la unidad de obra.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado el componente.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>¿Desea realmente eliminar este elemento?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>¿Desea realmente eliminar estos elementos?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Un elemento no se ha eliminado: todavía se usa como vínculo.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Algunos elementos no se han eliminado: todavía se usan como vínculos.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un elemento cortado no se puede pegar en sí mismo ni en uno de sus hijos.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>¿Dónde desea añadir este elemento?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>¿Dónde desea añadir estos elementos?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Raíz de la jerarquía</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contiene 1 hijo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>¿Desea añadirlo también</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contiene hijos</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>¿Desea añadirlos también</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Con el hijo</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Con los hijos</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Sin el hijo</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Sin los hijos</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>ya existe</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>¿Qué desea hacer</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>elementos ya existen</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Actualizar, con sus hijos</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Reemplazar, con sus hijos</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicar, con sus hijos</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>¿Desea realmente pegar el atributo en los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>¿Desea realmente pegar los atributos en los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>ya existe, ¿desea actualizarlo?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4094,6 +4222,48 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Vínculos: bucle detectado</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Añadido múltiple</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Títulos &amp; Descripción</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Con descripción -&gt; Separador:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Aquí puede escribir los títulos directamente</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4093,6 +4221,48 @@
     </message>
     <message>
         <source>Tous</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Spremanje kataloga ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Element nije pronađen.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponenta nije pronađena.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Želite li zaista izbrisati ovaj element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Želite li zaista izbrisati ove elemente?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Jedan element nije izbrisan jer se još koristi kao poveznica.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Neki elementi nisu izbrisani jer se još koriste kao poveznice.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Izrezani element ne može se zalijepiti u samog sebe ni u jedan od svojih podelemenata.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Gdje želite dodati ovaj element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Gdje želite dodati ove elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Korijen hijerarhije</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>sadrži 1 podelement</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Želite li i njega dodati</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>sadrži podelemente</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Želite li i njih dodati</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podelementom</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podelementima</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Bez podelementa</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Bez podelemenata</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>već postoji</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>Što želite učiniti</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>elemenata već postoji</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Ažuriraj, s podelementima</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Zamijeni, s podelementima</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Dupliciraj, s podelementima</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Želite li zaista zalijepiti atribut u odabrane elemente?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Želite li zaista zalijepiti atribute u odabrane elemente?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>već postoji, želite li ga ažurirati?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Ažuriraj</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Zanemari</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4094,6 +4222,48 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Poveznice: otkrivena petlja</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Višestruko dodavanje</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Broj</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Naslovi &amp; Opis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>S opisom -&gt; Razdjelnik:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Razdjelnik</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Ovdje odmah možete upisati naslove</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
     </message>
 </context>
 </TS>

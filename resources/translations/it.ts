@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Salvataggio del catalogo ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>L&apos;elemento costruttivo non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Il componente non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Eliminare davvero questo elemento?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Eliminare davvero questi elementi?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Un elemento non è stato eliminato: è ancora usato come collegamento.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Alcuni elementi non sono stati eliminati: sono ancora usati come collegamenti.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un elemento tagliato non può essere incollato in se stesso né in uno dei suoi figli.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Dove aggiungere questo elemento?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Dove aggiungere questi elementi?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Radice della struttura</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contiene 1 figlio</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Aggiungere anche questo</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contiene dei figli</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Aggiungere anche questi</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Con il figlio</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Con i figli</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Senza il figlio</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Senza i figli</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>esiste già</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>Cosa si desidera fare</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>elementi esistono già</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aggiorna, con i figli</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Sostituisci, con i figli</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplica, con i figli</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Incollare davvero l&apos;attributo negli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Incollare davvero gli attributi negli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>esiste già, aggiornarlo?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4094,6 +4222,48 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Collegamenti: ciclo rilevato</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Aggiunta multipla</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titoli &amp; Descrizione</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Con descrizione -&gt; Separatore:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Qui è possibile scrivere subito i titoli</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Se salvează catalogul ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Elementul de construcție nu a fost găsit.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Componenta nu a fost găsită.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Sigur doriți să ștergeți acest element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Sigur doriți să ștergeți aceste elemente?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Un element nu a fost șters, este încă folosit ca legătură.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Unele elemente nu au fost șterse, sunt încă folosite ca legături.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un element decupat nu poate fi lipit în el însuși sau într-unul dintre copiii săi.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Unde doriți să adăugați acest element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Unde doriți să adăugați aceste elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Rădăcina ierarhiei</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>conține 1 copil</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Doriți să îl adăugați și pe acesta</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>conține copii</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Doriți să îi adăugați și pe aceștia</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Cu copilul</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Cu copiii</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Fără copil</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Fără copii</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>există deja</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>Ce doriți să faceți</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>elemente există deja</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Actualizare, cu copiii</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Înlocuire, cu copiii</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicare, cu copiii</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Sigur doriți să lipiți atributul în elementele selectate?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Sigur doriți să lipiți atributele în elementele selectate?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>există deja, doriți să îl actualizați?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizare</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorare</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4094,6 +4222,48 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Legături: buclă detectată</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Adăugare multiplă</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titluri &amp; Descriere</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Cu descriere -&gt; Separator:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Aici puteți scrie titlurile de acum</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
     </message>
 </context>
 </TS>

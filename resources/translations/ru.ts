@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Сохранение каталога ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Конструкция не найдена.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Компонент не найден.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Вы действительно хотите удалить этот элемент?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Вы действительно хотите удалить эти элементы?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Один элемент не удалён: он ещё используется как ссылка.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Некоторые элементы не удалены: они ещё используются как ссылки.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Вырезанный элемент нельзя вставить в него самого или в один из его дочерних элементов.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Куда добавить этот элемент?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Куда добавить эти элементы?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Корень иерархии</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>содержит 1 дочерний элемент</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Добавить и его</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>содержит дочерние элементы</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Добавить и их</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>С дочерним элементом</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>С дочерними элементами</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Без дочернего элемента</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Без дочерних элементов</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>уже существует</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>Что вы хотите сделать</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>элементов уже существуют</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Обновить вместе с дочерними</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Заменить вместе с дочерними</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Дублировать вместе с дочерними</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Вы действительно хотите вставить атрибут в выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Вы действительно хотите вставить атрибуты в выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>уже существует, обновить его?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4094,6 +4222,48 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Ссылки: обнаружен цикл</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Множественное добавление</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Названия &amp; Описание</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>С описанием -&gt; Разделитель:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Здесь можно сразу ввести названия</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Ukladá sa katalóg ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Konštrukcia nebola nájdená.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponent nebol nájdený.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Naozaj chcete odstrániť tento prvok?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Naozaj chcete odstrániť tieto prvky?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Jeden prvok nebol odstránený, stále sa používa ako odkaz.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Niektoré prvky neboli odstránené, stále sa používajú ako odkazy.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Vystrihnutý prvok nemožno vložiť do seba samého ani do niektorého z jeho podriadených prvkov.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Kam chcete pridať tento prvok?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Kam chcete pridať tieto prvky?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Koreň hierarchie</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>obsahuje 1 podriadený prvok</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Chcete ho pridať tiež</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>obsahuje podriadené prvky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Chcete ich pridať tiež</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podriadeným prvkom</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podriadenými prvkami</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Bez podriadeného prvku</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Bez podriadených prvkov</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>už existuje</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>Čo chcete urobiť</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>prvkov už existuje</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aktualizovať aj s podriadenými</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Nahradiť aj s podriadenými</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplikovať aj s podriadenými</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Naozaj chcete vložiť atribút do vybraných prvkov?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Naozaj chcete vložiť atribúty do vybraných prvkov?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>už existuje, chcete ho aktualizovať?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovať</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorovať</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4094,6 +4222,48 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Odkazy: zistená slučka</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Hromadné pridanie</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Názvy &amp; Popis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>S popisom -&gt; Oddeľovač:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Oddeľovač</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Sem môžete hneď napísať názvy</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdiť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 </TS>

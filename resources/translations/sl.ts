@@ -224,6 +224,134 @@
         <source>Enregistrement du catalogue ...</source>
         <translation>Shranjevanje kataloga ...</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Element ni bil najden.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponenta ni bila najdena.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <translation>Ali res želite izbrisati ta element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <translation>Ali res želite izbrisati te elemente?</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>En element ni bil izbrisan, še vedno se uporablja kot povezava.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Nekateri elementi niso bili izbrisani, še vedno se uporabljajo kot povezave.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Izrezanega elementa ni mogoče prilepiti vanj samega ali v enega od njegovih podrejenih elementov.</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément?</source>
+        <translation>Kam želite dodati ta element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments?</source>
+        <translation>Kam želite dodati te elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Koren hierarhije</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>vsebuje 1 podrejeni element</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également</source>
+        <translation>Ali ga želite tudi dodati</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>vsebuje podrejene elemente</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également</source>
+        <translation>Ali jih želite tudi dodati</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podrejenim elementom</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podrejenimi elementi</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Brez podrejenega elementa</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Brez podrejenih elementov</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>že obstaja</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire</source>
+        <translation>Kaj želite storiti</translation>
+    </message>
+    <message>
+        <source>éléments existent déjà</source>
+        <translation>elementov že obstaja</translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Posodobi, s podrejenimi</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Zamenjaj, s podrejenimi</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Podvoji, s podrejenimi</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <translation>Ali res želite prilepiti atribute v izbrane elemente?</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <translation>že obstaja, ali ga želite posodobiti?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Posodobi</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Prezri</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -4094,6 +4222,48 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Povezave: zaznana zanka</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Večkratno dodajanje</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Število</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Naslovi &amp; Opis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Z opisom -&gt; Ločilo:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Ločilo</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Tukaj lahko takoj vpišete naslove</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 </TS>

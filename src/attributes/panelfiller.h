@@ -52,6 +52,8 @@ public:
     // and whether a material is the target of links.
     std::function<QStringList()> forbidden_names;
     std::function<bool(const QString &)> material_linked;
+    // Fills the preview of a linked material's components and links below `preview_parent`.
+    std::function<bool(const QString &, QStandardItem *)> link_structure;
 
 private:
     Outcome fill_folder(QStandardItem *folder);

@@ -1,6 +1,7 @@
 #include "actionbar.h"
 
 #include "mainwindow.h"
+#include "number.h"
 #include "ui_mainwindow.h"
 
 #include "attributes/attributeeditor.h"
@@ -11,6 +12,8 @@
 #include "library/library.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
+#include "foundation/catalognames.h"
+#include "foundation/elementkinds.h"
 #include "foundation/helpids.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
@@ -18,6 +21,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/choiceswidget.h"
+#include "foundation/ui/dialogmover.h"
 #include "foundation/ui/helpmarks.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
@@ -27,10 +31,13 @@
 #include "models/orderconfig.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/history/actionattributerows.h"
+#include "tree/history/actioncutattribute.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QSplitter>
 
@@ -103,10 +110,25 @@ ActionBar::ActionBar(Mainwindow *qly)
     attributes_detail_loader = qly->attributes_detail_loader;
     m_filler = new PanelFiller(attributes_detail_loader);
     m_filler->attribute_set_choice = [this] { attribute_set_choice(); };
+    m_filler->forbidden_names = [] { return material_upper_list; };
+    m_filler->material_linked = [](const QString &name) {
+        return MaterialRegistry::link_count(name) > 0;
+    };
+    m_filler->link_structure = [this](const QString &name, QStandardItem *preview_parent) {
+        QSet<QString> visited;
+        return catalog != nullptr && catalog->link_get_structure(name, preview_parent, visited);
+    };
     panel_context_set();
 
     // 6. The models window.
     models_widget = qly->models_widget;
+
+    // The multiple-add dialog, kept for the window's life.
+    number_widget = new Number();
+    connect(number_widget, &Number::number_closed, this,
+            [this](const QList<QPair<QString, QString>> &entries, const QString &kind,
+                   const QString &) { item_ajouter_action(entries, kind); });
+    connect(qly, &Mainwindow::langue_change, number_widget, &Number::retranslate);
 
     // 9. The history popups.
     undo_widget = new WidgetHistory(qly, WidgetHistory::mode_undo);
@@ -125,6 +147,7 @@ ActionBar::ActionBar(Mainwindow *qly)
 
 ActionBar::~ActionBar()
 {
+    delete number_widget;
     delete m_filler;
     for (MyContextMenu *menu :
          {material_menu, component_menu, attribute_menu, hierarchy_menu, detail_menu})
@@ -382,21 +405,61 @@ void ActionBar::attributs_ajouter()
     attributes_widget->attribute_show(QString(), ui->attribute_add_bt, excluded);
 }
 
-// The commands below come with their own changes; until then they do nothing.
-
 void ActionBar::attribute_add_list(const QStringList &numbers)
 {
-    Q_UNUSED(numbers)
+    if (catalog && catalog->attribute_add_list(numbers))
+        hierarchie_selection_change();
 }
+
+// The commands below come with their own changes; until then they do nothing.
 
 void ActionBar::attributs_menu_afficher() {}
 
 // -------------------------------------------------------------------------------------------
 // Undo and redo
 
-void ActionBar::undo_button_pressed() {}
+namespace {
 
-void ActionBar::redo_button_pressed() {}
+// Records whose replay adds or takes out rows of the panel's element.
+bool changes_attribute_rows(const ActionInfo *record)
+{
+    return dynamic_cast<const ActionAttributeRows *>(record) != nullptr ||
+           dynamic_cast<const ActionCutAttribute *>(record) != nullptr;
+}
+
+} // namespace
+
+bool ActionBar::history_replay(const QList<int> &action_ids, bool undo)
+{
+    if (!catalog)
+        return false;
+    qly->formula_widget_close();
+    ActionsData &list = undo ? catalog->undo_list : catalog->redo_list;
+    bool rows_changed = false;
+    for (int id : action_ids) {
+        ActionInfo *record = list.action(id);
+        if (record == nullptr)
+            break;
+        rows_changed = rows_changed || changes_attribute_rows(record);
+        // A failed replay leaves its record in the list; the run goes on.
+        catalog->history_pressed(record, undo);
+    }
+    if (rows_changed)
+        hierarchie_selection_change();
+    return rows_changed;
+}
+
+void ActionBar::undo_button_pressed()
+{
+    if (catalog && catalog->undo_list.newest())
+        history_replay({catalog->undo_list.newest()->action_id}, true);
+}
+
+void ActionBar::redo_button_pressed()
+{
+    if (catalog && catalog->redo_list.newest())
+        history_replay({catalog->redo_list.newest()->action_id}, false);
+}
 
 void ActionBar::history_popup(WidgetHistory *popup, QWidget *button)
 {
@@ -420,12 +483,12 @@ void ActionBar::redo_menu()
 
 void ActionBar::undo_action(const QList<int> &action_ids)
 {
-    Q_UNUSED(action_ids)
+    history_replay(action_ids, true);
 }
 
 void ActionBar::redo_action(const QList<int> &action_ids)
 {
-    Q_UNUSED(action_ids)
+    history_replay(action_ids, false);
 }
 
 // -------------------------------------------------------------------------------------------
@@ -445,21 +508,131 @@ void ActionBar::collapse_menu_show()
         menu->exec(find_global_point(ui->collapse_all_bt));
 }
 
-void ActionBar::monter() {}
-void ActionBar::descendre() {}
-void ActionBar::folder_add() {}
-void ActionBar::material_add() {}
+namespace {
+
+// Exactly Control or exactly Shift: the "to the end" and "several at once" forms of commands.
+bool single_modifier()
+{
+    const Qt::KeyboardModifiers modifiers =
+        QGuiApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    return modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier;
+}
+
+} // namespace
+
+void ActionBar::monter()
+{
+    qly->formula_widget_close();
+    if (catalog)
+        catalog->elements_move(true, single_modifier());
+}
+
+void ActionBar::descendre()
+{
+    qly->formula_widget_close();
+    if (catalog)
+        catalog->elements_move(false, single_modifier());
+}
+
+void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles,
+                                    const QString &kind)
+{
+    qly->formula_widget_close();
+    if (catalog)
+        catalog->item_ajouter_action(titles, kind);
+}
+
+void ActionBar::add_command(const QString &kind)
+{
+    // Control alone or Shift alone adds several at once.
+    if (single_modifier()) {
+        windows_mover.move_center_main(number_widget);
+        number_widget->number_show(kind);
+        return;
+    }
+    item_ajouter_action({{QString(), QString()}}, kind);
+}
+
+void ActionBar::folder_add()
+{
+    add_command(folder_code);
+}
+
+void ActionBar::material_add()
+{
+    add_command(material_code);
+}
+
+void ActionBar::component_add()
+{
+    add_command(component_code);
+}
+
 void ActionBar::material_menu_show() {}
-void ActionBar::component_add() {}
 void ActionBar::component_menu_show() {}
 void ActionBar::link_add() {}
 void ActionBar::link_menu_show() {}
-void ActionBar::hierarchie_supprimer() {}
-void ActionBar::hierarchy_cut() {}
-void ActionBar::hierarchy_copy() {}
-void ActionBar::hierarchie_coller() {}
+// The edit buttons' object names carry the kind they act on (delete_Attribute, copy_Folder...).
+bool ActionBar::edit_on_attributes(const QPushButton *button) const
+{
+    return button->objectName().endsWith(attribute_code);
+}
+
+void ActionBar::hierarchie_supprimer()
+{
+    qly->formula_widget_close();
+    if (edit_on_attributes(ui->del_bt)) {
+        if (catalog->attribute_delete())
+            hierarchie_selection_change();
+        return;
+    }
+    catalog->catalog_delete();
+    hierarchie_selection_change();
+}
+
+void ActionBar::hierarchy_cut()
+{
+    if (edit_on_attributes(ui->cut_bt))
+        catalog->attribute_cut();
+    else
+        catalog->catalog_copy_action(true);
+}
+
+void ActionBar::hierarchy_copy()
+{
+    if (edit_on_attributes(ui->copy_bt))
+        catalog->attribute_copy();
+    else
+        catalog->catalog_copy_action(false);
+}
+
+void ActionBar::hierarchie_coller()
+{
+    qly->formula_widget_close();
+    if (catalog->clipboard_current.isEmpty())
+        return;
+    if (catalog->clipboard_current == attribute_code) {
+        if (catalog->attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
+            catalog->attribute_paste();
+    } else {
+        catalog->catalog_paste(catalog->clipboard_current);
+    }
+    hierarchie_selection_change();
+}
 void ActionBar::hierarchie_coller_menu_afficher() {}
-void ActionBar::hierarchy_modele_save() {}
+void ActionBar::hierarchy_modele_save()
+{
+    qly->formula_widget_close();
+    if (catalog && ui->attributes_detail->count() > 0)
+        catalog->hierarchy_modele_save();
+}
+
+void ActionBar::hierarchy_paste_action(const QString &title, const QString &kind, const QString &id,
+                                       bool whole)
+{
+    if (catalog && catalog->hierarchy_paste_action(title, kind, id, whole))
+        hierarchie_selection_change();
+}
 void ActionBar::hierarchie_bible_afficher()
 {
     Library *library = qly->library_widget;

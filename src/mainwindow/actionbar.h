@@ -3,6 +3,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 #include <QStringList>
 
@@ -16,7 +17,9 @@ class Hierarchy;
 class Mainwindow;
 class Models;
 class MyContextMenu;
+class Number;
 class PanelFiller;
+class QPushButton;
 class TarveloDatas;
 class Ui_MainWindow;
 class WidgetHistory;
@@ -76,6 +79,8 @@ public:
     void collapse_menu_show();
     void monter();
     void descendre();
+    // Adds one element per title (name, description) at the selection.
+    void item_ajouter_action(const QList<QPair<QString, QString>> &titles, const QString &kind);
     void folder_add();
     void material_add();
     void material_menu_show();
@@ -89,6 +94,9 @@ public:
     void hierarchie_coller();
     void hierarchie_coller_menu_afficher();
     void hierarchy_modele_save();
+    // A choice of the paste chooser or of a context menu: one entry, or the whole clipboard.
+    void hierarchy_paste_action(const QString &title, const QString &kind,
+                                const QString &id = QStringLiteral("0"), bool whole = false);
     void hierarchie_bible_afficher();
     void hierarchie_menu_contextuel(const QPoint &point);
     void attribut_menu_contextuel(const QPoint &point);
@@ -114,14 +122,23 @@ public:
     ChoicesWidget *choices_widget = nullptr;
     WidgetHistory *undo_widget = nullptr;
     WidgetHistory *redo_widget = nullptr;
+    // The multiple-add dialog (a window of its own, without parent).
+    Number *number_widget = nullptr;
 
 private:
     void buttons_connect();
+    // An add command: one element, or the multiple-add dialog with Control or Shift alone.
+    void add_command(const QString &kind);
+    // Whether an edit button acts on attribute rows rather than tree elements.
+    bool edit_on_attributes(const QPushButton *button) const;
     void views_connect();
     void panel_context_set();
     // Shows the pick-one dialog of the pending attribute sets of 18358.
     void attribute_set_choice();
     void history_popup(WidgetHistory *popup, QWidget *button);
+    // Replays the records of those ids (newest first) until one is missing; true when one of
+    // them changed attribute rows (the panel is then rebuilt).
+    bool history_replay(const QList<int> &action_ids, bool undo);
     // After a rebuild: the formula editor moves to the same attribute of the new element.
     void formula_follow(const QString &number);
 

@@ -137,6 +137,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 8. The catalog document, which shows its catalog in the main tree.
     catalog = new CatalogDatas(tarvelo_datas, this);
     catalog->hierarchy = ui->hierarchy;
+    catalog->attributes_detail = ui->attributes_detail;
     catalog->demo = demo;
     // The database readers sit above the document: each conversion loader gets its reader here.
     for (const QString &loader : conversion_loaders()) {
@@ -971,6 +972,14 @@ void Mainwindow::document_connect()
         if (ui->search_error_bt->isChecked())
             ui->search_error_bt->click();
     });
+    connect(catalog, &CatalogDatas::search_end_signal, this, [this] {
+        if (ui->search_bt->isChecked())
+            ui->search_bt->click();
+        else if (ui->search_error_bt->isChecked())
+            ui->search_error_bt->click();
+    });
+    connect(catalog, &CatalogDatas::paste_buttons_signal, this,
+            &Mainwindow::boutons_hierarchie_coller);
     connect(catalog, &CatalogDatas::search_clear_signal, this, [this] {
         if (!ui->search_line->text().isEmpty())
             ui->search_line->clear();

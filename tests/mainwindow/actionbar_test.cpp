@@ -192,3 +192,20 @@ TEST_F(ActionBarTest, TheFormulaEditorFollowsTheSelection)
     ASSERT_TRUE(select("Mur béton banché 20 cm"));
     EXPECT_FALSE(editor->isVisible());
 }
+
+TEST_F(ActionBarTest, AddingAMaterialAndUndoingItFromTheButtons)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    QStandardItem *folder = element("Mur béton banché 20 cm")->parent();
+    const int rows = folder->rowCount();
+    QTest::mouseClick(main->ui->material_add_bt, Qt::LeftButton);
+    ASSERT_EQ(folder->rowCount(), rows + 1);
+    EXPECT_NE(element("Ouvrage"), nullptr);
+    EXPECT_TRUE(main->ui->undo_bt->isEnabled());
+    main->action_bar->undo_button_pressed();
+    EXPECT_EQ(folder->rowCount(), rows);
+    EXPECT_EQ(element("Ouvrage"), nullptr);
+    EXPECT_TRUE(main->ui->redo_bt->isEnabled());
+    main->action_bar->redo_button_pressed();
+    EXPECT_EQ(folder->rowCount(), rows + 1);
+}

@@ -75,6 +75,9 @@ void new_catalog_nodes(xmlNodePtr root, const QString &marker, const QString &fo
 CatalogDatas::CatalogDatas(TarveloDatas *tarvelo_datas, QObject *parent)
     : QObject(parent), tarvelo_datas(tarvelo_datas), loading(std::make_unique<Splash>())
 {
+    // "Tous supprimer" of the unknown-attribute question.
+    connect(this, &CatalogDatas::attribute_delete_unknown_signal, this,
+            &CatalogDatas::attribute_delete_unknown);
 }
 
 CatalogDatas::~CatalogDatas() = default;
@@ -424,6 +427,10 @@ void CatalogDatas::catalog_load_end(CatalogModel *model)
     busy_close();
     m_model = model;
     m_shown_path = catalog_path;
+    // Cut entries name rows of the catalog that was open: they cannot be moved any more.
+    for (ClipboardDatas *cut : {&clipboard_folder_cut, &clipboard_material_cut,
+                                &clipboard_component_cut, &clipboard_link_cut})
+        cut->clear();
     settings_save_value(app_setting_file, QStringLiteral("path_catalog"), catalog_path);
     emit open_list_signal(settings_list(cat_list_file, catalog_path));
     emit title_signal();

@@ -2,6 +2,8 @@
 
 #include "document/catalogfilepaths.h"
 #include "document/historyrecorder.h"
+#include "document/materialregistry.h"
+#include "document/pastedestination.h"
 
 #include "foundation/catalogsidefiles.h"
 #include "foundation/elementkinds.h"
@@ -15,7 +17,9 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +29,8 @@
 
 class ConvertTemplate;
 class Hierarchy;
+class QListWidget;
+class QListWidgetItem;
 class QStandardItemModel;
 class Splash;
 class TarveloDatas;
@@ -143,6 +149,155 @@ public:
     QStandardItem *guid_get_qs(const QString &guid, const QModelIndex &parent = QModelIndex(),
                                int column = col_cat_value) const;
 
+    // --- Clipboards and queries
+
+    // The copy and cut clipboards of a kind, emptied first with `reset`; (null, null) for a
+    // kind that has none.
+    QPair<ClipboardDatas *, ClipboardDatas *> get_clipboard(const QString &kind,
+                                                            bool reset = false);
+    // The attribute numbers the catalog uses (groups folded on their first member, without the
+    // code attribute and 207), sorted by number (`order_column` 0) or as text (1), descending
+    // when `order` is 1.
+    QStringList get_attributes_list(int order_column = 0, int order = 0) const;
+    QList<QModelIndex> get_qm_filter_by_material_name(const QString &name) const;
+    QStandardItem *get_qs_by_material_name(const QString &name) const;
+    void goto_material(const QString &name);
+    void goto_component(const QString &material_name, const QString &component_name);
+
+    // --- Name registries of the open catalog (see MaterialRegistry)
+
+    MaterialRegistry registry() const;
+    void material_update_link_number(const QString &name) const;
+    void material_refresh_look(const QString &name) const;
+    bool material_code_renamed(const QString &old_name, const QString &new_name) const;
+    bool material_desc_changed(const QString &name, const QString &description) const;
+    static bool material_is_deletable(const QStandardItem *item);
+    bool material_delete(const QStandardItem *item) const;
+    bool material_add(const QStandardItem *item) const;
+    bool link_get_structure(const QString &name, QStandardItem *preview_parent,
+                            QSet<QString> &visited) const;
+    bool link_get_forbidden_list(const QString &name, QSet<QString> &names) const;
+    // Moves every material of the folders of the selected materials into a new folder named
+    // after the first selected material of each folder.
+    bool material_to_new_folder();
+    // `guid_folder`: the identifier a redo gives the new folder (no record is then made).
+    bool material_to_new_folder_action(const QList<QStandardItem *> &materials,
+                                       const QString &guid_folder = QString());
+
+    // --- Deleting, copying and pasting elements
+
+    void catalog_delete();
+    void catalog_copy_action(bool cut = false);
+    // The row's three cells cloned with their identifiers and the whole sub-tree; empty when a
+    // cell is not a catalog cell.
+    CatalogRow catalog_copy_search_column(const QStandardItem *parent, int row) const;
+    void catalog_paste(const QString &kind);
+    // True when the paste ran to its end, false when it ended before placing anything.
+    bool attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
+                                const QString &title = QString(),
+                                const QString &id = QStringLiteral("0"));
+    QList<PasteDestination> recherche_localisation(const QString &kind, const QStringList &titles);
+    std::optional<QList<CatalogRow>> recherche_enfants(const QList<CatalogRow> &rows);
+    QList<PasteDestination> recherche_existant(QList<PasteDestination> records,
+                                               const QString &title, const QStringList &titles);
+    // The paste of a choice: one entry of the kind's clipboard (by title and id), or the whole
+    // clipboard with `whole`. Whether the whole clipboard is meant is said, never guessed from
+    // the title, which may well be the kind's own word ("Ouvrage" is a default name).
+    bool hierarchy_paste_action(const QString &title, const QString &kind,
+                                const QString &id = QStringLiteral("0"), bool whole = false);
+    // Takes out of their old place the cut rows that a paste placed (all of them when
+    // `placed` is absent), then empties the cut clipboard.
+    void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut,
+                                         const std::optional<QSet<QString>> &placed = std::nullopt);
+
+    // --- Attribute rows: deleting, copying, cutting (the panel's selected rows)
+
+    // The attribute panel the main window shows under the tree; null without one.
+    QListWidget *attributes_detail = nullptr;
+
+    bool attribute_delete();
+    // Removes the row of that number, or the whole group when it is a group's first member,
+    // with one deletion record; false when no row was removed.
+    bool attribute_delete_action(QStandardItem *element, const QString &number);
+    void attribute_delete_unknown();
+    void attribute_copy();
+    void attribute_cut();
+    void attribute_copy_search(bool cut = false);
+    // Copies of the three cells of the element's row of that number, identifiers kept.
+    CatalogRow attribute_copy_action(const QStandardItem *element, const QString &number) const;
+    // The live value cells of those numbers; empty unless a material or component holds all.
+    QList<QStandardItem *> attribute_get_original(const QStandardItem *element,
+                                                  const QStringList &numbers) const;
+    QList<QListWidgetItem *> get_attribute_selection_list() const;
+    QStringList get_attribute_number_selection_list() const;
+    void attributes_clean_up();
+
+    // --- Attribute rows: pasting
+
+    bool attribute_paste(const QString &title = QString(), const QString &id = QStringLiteral("0"));
+    // `clipboard` may be another window's (the library's): the document's pending cut is then
+    // left aside.
+    bool attribute_paste_action(const ClipboardDatas *clipboard, const QString &title = QString(),
+                                const QString &id = QStringLiteral("0"));
+    bool attribute_paste_is_valid(const QList<QStandardItem *> &selection) const;
+    void attributs_coller_datas(const ClipboardDatas *clipboard, const QString &key,
+                                QList<QPair<QString, CatalogRow>> &paste_map,
+                                const QString &id = QStringLiteral("0")) const;
+    bool attributs_update_description(QStandardItem *element, const QString &description) const;
+
+    // --- Library synchronisation
+
+    // Writes a library value into every element of that code and kind; the number of elements
+    // changed.
+    int library_synchro(const QString &code, const QString &number, const QString &value,
+                        const QString &index, const QString &kind, bool creation);
+    void library_synchro_end();
+
+    // --- Undo and redo replay: each applier exchanges what the record holds with what the
+    // tree holds, then moves the record to the other list; false (the record stays) when it
+    // cannot be applied.
+
+    bool history_pressed(ActionInfo *record, bool undo = true);
+    bool action_add_ele(ActionInfo *record, bool undo);
+    bool action_del_ele(ActionInfo *record, bool undo);
+    bool action_move_ele(ActionInfo *record, bool undo);
+    bool action_cut_ele(ActionInfo *record, bool undo);
+    bool action_change_icon(ActionInfo *record, bool undo);
+    bool action_move_material(ActionInfo *record, bool undo);
+    bool action_add_attribute(ActionInfo *record, bool undo);
+    bool action_del_attribute(ActionInfo *record, bool undo);
+    bool action_modify_attribute(ActionInfo *record, bool undo);
+    bool action_cut_attribute(ActionInfo *record, bool undo);
+    bool action_library_synchro(ActionInfo *record, bool undo);
+    bool undo_action_end(int action_id);
+    bool redo_action_end(int action_id);
+
+    // --- Adding and moving elements, adding attribute rows
+
+    // One title of an add: the name (empty for the kind's default name) and the description.
+    using TitleEntry = QPair<QString, QString>;
+    // Adds one element per title at the selection (the end of the root for folders when nothing
+    // is selected), with the model's attribute rows for materials and components; one record
+    // per element. False when nothing was added or the location question was cancelled.
+    bool item_ajouter_action(const QList<TitleEntry> &titles, const QString &kind,
+                             const QStringList &model_numbers = QStringList());
+    // Adds the rows of those numbers to every selected material and component; groups make one
+    // record each. False when the first selected item is no material or component.
+    bool attribute_add_list(const QStringList &numbers);
+    // Moves the selected elements by one row, or to the top (bottom) of their parent with
+    // `to_end`, one record per moved row; false when nothing could move.
+    bool elements_move(bool up, bool to_end);
+
+    // --- Links and attribute models
+
+    // Inserts one link per choice (material name, description) under each selected material (a
+    // selected component or link stands for its material), refusing for each destination the
+    // materials that would close a loop; one record per link.
+    bool lien_ajouter_action(const QList<TitleEntry> &choices);
+    // Saves the selected material's or component's attribute numbers as a new attribute model
+    // (groups reduced to their first member) named after it; the model's name, or empty.
+    QString hierarchy_modele_save();
+
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
     // True when the tree shows the rows read for the open catalog (its last open completed).
@@ -219,6 +374,10 @@ signals:
     // in its modify mode; "Tous supprimer" deletes every row of an unknown attribute.
     void catalog_modify_signal();
     void attribute_delete_unknown_signal();
+    // The paste buttons follow the clipboards of that kind (empty: none to paste).
+    void paste_buttons_signal(const QString &kind);
+    // Ends the search and the formula-error search before the tree selects an element.
+    void search_end_signal();
 
 private:
     // The host version, user data folder and code attribute of a path file, read and corrected,
@@ -248,8 +407,18 @@ private:
     bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time);
     void log_line(const QString &function, const QString &detail) const;
 
+    // Ends an applied replay: the modified flag, then the record changes list.
+    bool replay_end(const ActionInfo *record, bool undo);
     // Refreshes the buttons after a recorder's answer, which it passes on.
     bool history_recorded(bool recorded);
+    // Selects the rows of the guids, scrolls to them and opens them.
+    void tree_select(const QStringList &guids, bool scroll_to, bool expand);
+    QList<QStandardItem *> selected_elements() const;
+    // The move data of the pending attribute cut, by number, and its source element; false when
+    // a row or its element is gone.
+    bool attribute_get_cut_datas(QStandardItem **source, QHash<QString, AttributeCutData> *moves);
+    bool attribute_get_cut_infos(const QStandardItem *source, QStandardItem *cell,
+                                 AttributeCutData *data) const;
 
     HistoryRecorder m_history{undo_list, redo_list};
     QHash<QString, DatabaseReaderMaker> m_database_readers;

@@ -1,0 +1,265 @@
+#include "elementplacer.h"
+
+#include "materialregistry.h"
+
+#include "foundation/catalognames.h"
+#include "foundation/formats.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "tree/catalogitem.h"
+#include "tree/info.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+bool row_is_sound(const CatalogRow &row)
+{
+    return row.size() == col_cat_count && CatalogItem::is_element(row.at(col_cat_value)) &&
+           CatalogItem::is_kind(row.at(col_cat_desc), ItemKind::info) &&
+           CatalogItem::is_kind(row.at(col_cat_number), ItemKind::info);
+}
+
+} // namespace
+
+ElementPlacer::ElementPlacer(const MaterialRegistry &registry, Hooks hooks)
+    : m_registry(registry), m_hooks(std::move(hooks)), m_placeholder(new QStandardItem)
+{
+}
+
+ElementPlacer::~ElementPlacer() = default;
+
+void ElementPlacer::log(const QString &function, const QString &detail) const
+{
+    logger.print({QStringLiteral("document"), QStringLiteral("ElementPlacer"), function, detail});
+}
+
+QString ElementPlacer::element_key(const CatalogRow &row)
+{
+    const CatalogItem *element = CatalogItem::from(row.value(col_cat_value));
+    if (element == nullptr)
+        return QString();
+    QString description;
+    if (element->kind() == ItemKind::link) {
+        const QStandardItem *cell = row.value(col_cat_desc);
+        description = cell ? cell->text() : QString();
+    } else {
+        description = element->get_attribute_value_by_number(QStringLiteral("207"));
+    }
+    return description.isEmpty() ? element->text()
+                                 : element->text() + QStringLiteral(" - ") + description;
+}
+
+int ElementPlacer::recherche_index_valeur(const QStandardItem *destination, const QString &name,
+                                          int fallback)
+{
+    if (destination == nullptr)
+        return fallback;
+    for (int row = 0; row < destination->rowCount(); ++row) {
+        const QStandardItem *cell = destination->child(row, col_cat_value);
+        if (CatalogItem::is_element(cell) && cell->text() == name)
+            return row;
+    }
+    return fallback;
+}
+
+int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &row, int position,
+                                 int current_index, bool with_children, bool cut, bool update,
+                                 bool top_level)
+{
+    if (row.isEmpty() || !CatalogItem::is_element(row.first())) {
+        log(QStringLiteral("coller_update"), QStringLiteral("not an element row"));
+        return -1;
+    }
+    const QStandardItem *source = row.first();
+    const int namesake = recherche_index_valeur(destination, source->text(), current_index);
+    QStandardItem *element = nullptr;
+    int attribute_count = 0;
+    if (!update) {
+        element = coller_creation(destination, position, row, cut, top_level);
+        if (element == nullptr)
+            return -1;
+        attribute_count = element->rowCount();
+    } else {
+        if (!update_with(destination, namesake, row))
+            return -1;
+        element = destination->child(namesake, col_cat_value);
+    }
+    if (!with_children || is_placeholder(element))
+        return 0;
+    const auto *source_item = CatalogItem::from(source);
+    int k = 0;
+    for (const CatalogRow &child : source_item->get_children_qs(true, false)) {
+        if (coller_update(element, child, attribute_count + k, k, true, cut, update, false) == -1)
+            return -1;
+        ++k;
+    }
+    return 0;
+}
+
+bool ElementPlacer::link_accepted(const QStandardItem *destination, const QString &target) const
+{
+    if (!material_upper_list.contains(target.toUpper()))
+        return false;
+    QSet<QString> forbidden;
+    if (!m_registry.link_get_forbidden_list(destination->text(), forbidden))
+        return false;
+    if (forbidden.contains(target)) {
+        log(QStringLiteral("coller_creation"),
+            QStringLiteral("loop: ") + destination->text() + QStringLiteral(" -> ") + target);
+        return false;
+    }
+    return true;
+}
+
+QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int position,
+                                              const CatalogRow &row, bool cut, bool top_level)
+{
+    if (destination == nullptr || !row_is_sound(row)) {
+        log(QStringLiteral("coller_creation"), QStringLiteral("malformed row"));
+        return nullptr;
+    }
+    const CatalogItem *source = CatalogItem::from(row.first());
+    const QString kind = source->kind_code();
+    const CatalogItem *holder = CatalogItem::from(destination);
+    if (holder != nullptr &&
+        (holder->kind() == ItemKind::folder || holder->kind() == ItemKind::material) &&
+        !holder->is_possible_to_add(kind))
+        return destination;
+    if (source->kind() == ItemKind::link && !link_accepted(destination, source->text()))
+        return m_placeholder.get();
+
+    const bool new_guid = !cut;
+    CatalogRow clones;
+    for (const QStandardItem *cell : row)
+        clones.append(CatalogItem::from(cell)->clone_creation(new_guid));
+    QStandardItem *element = clones.first();
+    if (!cut)
+        coller_gestion_nom_ouvrage(element);
+    if (source->kind() == ItemKind::link) {
+        if (!cut)
+            link_list.append(source->text());
+        if (!material_with_link_list.contains(destination->text().toUpper()))
+            material_with_link_list.append(destination->text().toUpper());
+    }
+    if (source->hasChildren())
+        CatalogItem::clone_attributes(source, element, new_guid);
+    const int at =
+        position < 0 || position > destination->rowCount() ? destination->rowCount() : position;
+    if (!insert_catalog_row(destination, at, clones, QStringLiteral("ElementPlacer"),
+                            QStringLiteral("coller_creation"))) {
+        qDeleteAll(clones);
+        return nullptr;
+    }
+    if (source->kind() == ItemKind::link)
+        m_registry.material_update_link_number(source->text());
+
+    if (cut) {
+        const QString key = element_key(row);
+        const QPair<QStandardItem *, int> origin = m_hooks.cut_source
+                                                       ? m_hooks.cut_source(kind, key)
+                                                       : QPair<QStandardItem *, int>(nullptr, -1);
+        if (origin.first != nullptr && m_hooks.record_cut) {
+            int old_row = origin.second;
+            if (origin.first == destination && old_row > at)
+                --old_row;
+            m_hooks.record_cut(origin.first->data(guid_role).toString(), element, old_row);
+        }
+    } else if (top_level && m_hooks.record_paste) {
+        m_hooks.record_paste(element);
+    }
+    return element;
+}
+
+void ElementPlacer::coller_gestion_nom_ouvrage(QStandardItem *element) const
+{
+    if (!CatalogItem::is_kind(element, ItemKind::material))
+        return;
+    QString name = element->text();
+    if (material_upper_list.contains(name.toUpper())) {
+        name = find_new_title(name, material_upper_list);
+        element->setText(name);
+    }
+    material_list.append(name);
+    material_upper_list.append(name.toUpper());
+}
+
+bool ElementPlacer::update_with(QStandardItem *destination, int index, const CatalogRow &row)
+{
+    if (destination == nullptr || row.size() != col_cat_count || row.first() == nullptr)
+        return false;
+    QStandardItem *existing = destination->child(index, col_cat_value);
+    if (!CatalogItem::is_element(existing) || existing->text() != row.first()->text())
+        return false;
+    log(QStringLiteral("update_with"), QStringLiteral("merge into ") + existing->text());
+    if (!CatalogItem::is_kind(existing, ItemKind::material)) {
+        for (int column : {col_cat_value, col_cat_desc}) {
+            QStandardItem *cell = destination->child(index, column);
+            if (cell != nullptr && row.at(column) != nullptr &&
+                cell->text() != row.at(column)->text())
+                cell->setText(row.at(column)->text());
+        }
+    }
+    QHash<QString, int> rows_by_number;
+    for (int r = 0; r < existing->rowCount(); ++r) {
+        if (!CatalogItem::is_kind(existing->child(r, col_cat_value), ItemKind::attribute))
+            continue;
+        const QStandardItem *number = existing->child(r, col_cat_number);
+        if (number != nullptr)
+            rows_by_number.insert(number->text(), r);
+    }
+    const auto *source = CatalogItem::from(row.first());
+    QList<AttributeModifyData> modified;
+    AttributeChanges changes;
+    for (const CatalogRow &attribute : source->get_children_qs(false, true)) {
+        if (!CatalogItem::is_kind(attribute.at(col_cat_number), ItemKind::info)) {
+            log(QStringLiteral("update_with"), QStringLiteral("attribute row without number"));
+            return false;
+        }
+        const QString number = attribute.at(col_cat_number)->text();
+        const auto found = rows_by_number.constFind(number);
+        if (found != rows_by_number.constEnd()) {
+            QStandardItem *value = existing->child(*found, col_cat_value);
+            QStandardItem *index = existing->child(*found, col_cat_index);
+            if (value == nullptr || index == nullptr)
+                continue;
+            const QString old_value = value->text();
+            const QString old_index = index->text();
+            if (old_value == attribute.at(col_cat_value)->text() &&
+                old_index == attribute.at(col_cat_index)->text())
+                continue;
+            value->setText(attribute.at(col_cat_value)->text());
+            index->setText(attribute.at(col_cat_index)->text());
+            modified.append({number, old_value, old_index});
+            changes.append({number, {old_value, value->text()}});
+            continue;
+        }
+        CatalogRow copy;
+        for (const QStandardItem *cell : attribute)
+            copy.append(CatalogItem::from(cell)->clone_creation(true));
+        const int at = CatalogItem::from(existing)->get_attribute_insertion_index(number);
+        if (!insert_catalog_row(existing, at, copy, QStringLiteral("ElementPlacer"),
+                                QStringLiteral("update_with"))) {
+            qDeleteAll(copy);
+            return false;
+        }
+        // Rows after the insertion moved down by one.
+        for (auto it = rows_by_number.begin(); it != rows_by_number.end(); ++it) {
+            if (*it >= at)
+                ++*it;
+        }
+        rows_by_number.insert(number, at);
+        if (m_hooks.record_add_row)
+            m_hooks.record_add_row(
+                existing, {copy.first()->data(guid_role).toString(), at, HeldCells(copy)}, number);
+    }
+    if (!modified.isEmpty() && m_hooks.record_modify)
+        m_hooks.record_modify(existing, modified, changes);
+    const CatalogItem *holder = CatalogItem::from(destination);
+    const bool plain_holder = holder == nullptr || holder->kind() == ItemKind::component ||
+                              holder->kind() == ItemKind::link;
+    if (!plain_holder && m_hooks.expand)
+        m_hooks.expand(destination);
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+class QStandardItem;
+
+// Keeps the open catalog's name registries (foundation/catalognames.h) in step with the tree
+// of that catalog as elements leave it, come back or are renamed, and answers the link walks.
+// Materials are known to links by their exact name: every search of the tree by name is exact,
+// only the upper-case registries compare without regard to case.
+class MaterialRegistry
+{
+    Q_DECLARE_TR_FUNCTIONS(MaterialRegistry)
+
+public:
+    // `root`: the catalog model's invisible root.
+    explicit MaterialRegistry(QStandardItem *root);
+
+    // Number of links in the catalog naming that material.
+    static int link_count(const QString &name);
+    // Value cells of the whole tree whose text is exactly `name`, depth first.
+    QList<QStandardItem *> cells_named(const QString &name) const;
+    // The first material of that exact name, or null.
+    QStandardItem *get_qs_by_material_name(const QString &name) const;
+    // Every material of that name, in tree order.
+    QList<QStandardItem *> materials_named(const QString &name) const;
+
+    // Sets the look of every material of that name from its link count.
+    void material_update_link_number(const QString &name) const;
+    // The same for the first material of that name only.
+    void material_refresh_look(const QString &name) const;
+    // Links and registries follow a material's new name.
+    bool material_code_renamed(const QString &old_name, const QString &new_name) const;
+    // The links to the material show its new description.
+    bool material_desc_changed(const QString &name, const QString &description) const;
+
+    // True when taking the item out leaves no link without its material.
+    static bool material_is_deletable(const QStandardItem *item);
+    // Removes the item's names and links from the registries when it is deletable.
+    bool material_delete(const QStandardItem *item) const;
+    // Registers the names and links of an item coming back into the tree.
+    bool material_add(const QStandardItem *item) const;
+
+    // Fills a preview of the material's components and links below `preview_parent`; false
+    // when the material is missing or the walk closes a loop.
+    bool link_get_structure(const QString &name, QStandardItem *preview_parent,
+                            QSet<QString> &visited) const;
+    // Adds to `names` the material and every material reaching it through links: none of them
+    // may be linked into it. False when the name is not in the tree.
+    bool link_get_forbidden_list(const QString &name, QSet<QString> &names) const;
+
+    // The materials at any depth inside a folder, or the material itself.
+    static QList<const QStandardItem *> materials_of(const QStandardItem *item);
+
+private:
+    void log(const QString &function, const QString &detail) const;
+
+    QStandardItem *m_root;
+};

@@ -1,0 +1,919 @@
+// The element editing operations of the catalog document: clipboards, queries, the name
+// registries, deleting, copying, cutting and pasting elements.
+
+#include "catalogdatas.h"
+
+#include "document/elementplacer.h"
+
+#include "foundation/apptext.h"
+#include "foundation/attributedefault.h"
+#include "foundation/attributetables.h"
+#include "foundation/catalognames.h"
+#include "foundation/icons.h"
+#include "foundation/logger.h"
+#include "foundation/ui/messagechildren.h"
+#include "foundation/ui/messagedialog.h"
+#include "foundation/ui/messageexisting.h"
+#include "foundation/ui/messagelocation.h"
+#include "host/creation.h"
+#include "host/tarvelodatas.h"
+#include "tree/catalogitem.h"
+#include "tree/material.h"
+#include "tree/view/hierarchy.h"
+
+#include <QCollator>
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+void log_element(const QString &function, const QString &detail)
+{
+    logger.print({QStringLiteral("document"), QStringLiteral("CatalogDatas"), function, detail});
+}
+
+// The group whose first member stands for a number, or the number itself.
+QString group_first(const QString &number)
+{
+    if (attribute_numbers(attribute_val_layer).contains(number))
+        return attribute_val_layer_first;
+    if (attribute_numbers(attribute_val_fill).contains(number))
+        return attribute_val_fill_first;
+    if (attribute_numbers(attribute_val_room).contains(number))
+        return attribute_val_room_first;
+    return number;
+}
+
+void collect_numbers(const QStandardItem *parent, QStringList *numbers)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        const QStandardItem *cell = parent->child(row, col_cat_value);
+        if (cell == nullptr)
+            continue;
+        if (CatalogItem::is_kind(cell, ItemKind::attribute)) {
+            const QStandardItem *number = parent->child(row, col_cat_number);
+            const QVariant text = number ? number->data(Qt::DisplayRole) : QVariant();
+            if (text.type() == QVariant::String)
+                numbers->append(text.toString());
+        } else if (cell->hasChildren()) {
+            collect_numbers(cell, numbers);
+        }
+    }
+}
+
+QString kind_code_of(const QStandardItem *item)
+{
+    const CatalogItem *cell = CatalogItem::from(item);
+    return cell ? cell->kind_code() : item->data(type_role).toString();
+}
+
+// Whether `item` is `ancestor` or lies below it.
+bool is_within(const QStandardItem *item, const QStandardItem *ancestor)
+{
+    for (const QStandardItem *at = item; at != nullptr; at = at->parent()) {
+        if (at == ancestor)
+            return true;
+    }
+    return false;
+}
+
+QString bold(const QString &text)
+{
+    return QStringLiteral("<b>") + text.toHtmlEscaped() + QStringLiteral("</b>");
+}
+
+} // namespace
+
+// -------------------------------------------------------------------------------------------
+// Clipboards and queries
+
+QPair<ClipboardDatas *, ClipboardDatas *> CatalogDatas::get_clipboard(const QString &kind,
+                                                                      bool reset)
+{
+    QPair<ClipboardDatas *, ClipboardDatas *> pair{nullptr, nullptr};
+    if (kind == folder_code)
+        pair = {&clipboard_folder, &clipboard_folder_cut};
+    else if (kind == material_code)
+        pair = {&clipboard_material, &clipboard_material_cut};
+    else if (kind == component_code)
+        pair = {&clipboard_component, &clipboard_component_cut};
+    else if (kind == link_code)
+        pair = {&clipboard_link, &clipboard_link_cut};
+    else if (kind == attribute_code)
+        pair = {&clipboard_attribute, &clipboard_attribute_cut};
+    if (reset && pair.first != nullptr) {
+        pair.first->clear();
+        pair.second->clear();
+    }
+    return pair;
+}
+
+QStringList CatalogDatas::get_attributes_list(int order_column, int order) const
+{
+    QStringList all;
+    if (m_model)
+        collect_numbers(m_model->root(), &all);
+    QStringList numbers;
+    for (const QString &number : qAsConst(all)) {
+        if (number == attribut_default_obj.current || number == QLatin1String("207"))
+            continue;
+        const QString first = group_first(number);
+        if (!numbers.contains(first))
+            numbers.append(first);
+    }
+    const bool descending = order == 1;
+    if (order_column == 0) {
+        bool all_whole = true;
+        for (const QString &number : qAsConst(numbers)) {
+            bool ok = false;
+            number.toLongLong(&ok);
+            all_whole = all_whole && ok;
+        }
+        if (all_whole)
+            std::stable_sort(numbers.begin(), numbers.end(),
+                             [descending](const QString &a, const QString &b) {
+                                 return descending ? a.toLongLong() > b.toLongLong()
+                                                   : a.toLongLong() < b.toLongLong();
+                             });
+    } else {
+        std::stable_sort(numbers.begin(), numbers.end(),
+                         [descending](const QString &a, const QString &b) {
+                             return descending ? b < a : a < b;
+                         });
+    }
+    return numbers;
+}
+
+QList<QModelIndex> CatalogDatas::get_qm_filter_by_material_name(const QString &name) const
+{
+    QList<QModelIndex> indexes;
+    if (hierarchy == nullptr)
+        return indexes;
+    for (const QStandardItem *material : registry().materials_named(name)) {
+        const QModelIndex index = hierarchy->get_qm_filter_by_qs(material);
+        if (index.isValid())
+            indexes.append(index);
+    }
+    return indexes;
+}
+
+QStandardItem *CatalogDatas::get_qs_by_material_name(const QString &name) const
+{
+    return registry().get_qs_by_material_name(name);
+}
+
+void CatalogDatas::goto_material(const QString &name)
+{
+    emit search_end_signal();
+    const QStandardItem *material = get_qs_by_material_name(name);
+    if (material == nullptr || get_qm_filter_by_material_name(name).isEmpty()) {
+        MessageDialog(tr("L'ouvrage n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      warning_icon);
+        return;
+    }
+    tree_select({material->data(guid_role).toString()}, true, true);
+}
+
+void CatalogDatas::goto_component(const QString &material_name, const QString &component_name)
+{
+    emit search_end_signal();
+    const auto *material = static_cast<Material *>(get_qs_by_material_name(material_name));
+    if (material == nullptr) {
+        MessageDialog(tr("L'ouvrage n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      warning_icon);
+        return;
+    }
+    const QStandardItem *component = material->get_component_by_name(component_name);
+    if (component == nullptr || hierarchy == nullptr ||
+        !hierarchy->get_qm_filter_by_qs(component).isValid()) {
+        MessageDialog(tr("Le composant n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      warning_icon);
+        return;
+    }
+    tree_select({component->data(guid_role).toString()}, true, false);
+}
+
+void CatalogDatas::tree_select(const QStringList &guids, bool scroll_to, bool expand)
+{
+    if (hierarchy != nullptr && !guids.isEmpty())
+        hierarchy->tree_select_list(guids, scroll_to, expand);
+}
+
+QList<QStandardItem *> CatalogDatas::selected_elements() const
+{
+    QList<QStandardItem *> elements;
+    if (hierarchy == nullptr)
+        return elements;
+    for (QStandardItem *item : hierarchy->get_qs_selection_list()) {
+        if (CatalogItem::is_element(item))
+            elements.append(item);
+    }
+    return elements;
+}
+
+// -------------------------------------------------------------------------------------------
+// Name registries
+
+MaterialRegistry CatalogDatas::registry() const
+{
+    return MaterialRegistry(m_model ? m_model->root() : nullptr);
+}
+
+void CatalogDatas::material_update_link_number(const QString &name) const
+{
+    registry().material_update_link_number(name);
+}
+
+void CatalogDatas::material_refresh_look(const QString &name) const
+{
+    registry().material_refresh_look(name);
+}
+
+bool CatalogDatas::material_code_renamed(const QString &old_name, const QString &new_name) const
+{
+    return registry().material_code_renamed(old_name, new_name);
+}
+
+bool CatalogDatas::material_desc_changed(const QString &name, const QString &description) const
+{
+    return registry().material_desc_changed(name, description);
+}
+
+bool CatalogDatas::material_is_deletable(const QStandardItem *item)
+{
+    return MaterialRegistry::material_is_deletable(item);
+}
+
+bool CatalogDatas::material_delete(const QStandardItem *item) const
+{
+    return registry().material_delete(item);
+}
+
+bool CatalogDatas::material_add(const QStandardItem *item) const
+{
+    return registry().material_add(item);
+}
+
+bool CatalogDatas::link_get_structure(const QString &name, QStandardItem *preview_parent,
+                                      QSet<QString> &visited) const
+{
+    return registry().link_get_structure(name, preview_parent, visited);
+}
+
+bool CatalogDatas::link_get_forbidden_list(const QString &name, QSet<QString> &names) const
+{
+    return registry().link_get_forbidden_list(name, names);
+}
+
+bool CatalogDatas::material_to_new_folder()
+{
+    if (hierarchy == nullptr)
+        return false;
+    return material_to_new_folder_action(hierarchy->get_qs_selection_list());
+}
+
+bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &materials,
+                                                 const QString &guid_folder)
+{
+    if (materials.isEmpty() || tarvelo_datas == nullptr || tarvelo_datas->creation_line == nullptr)
+        return false;
+    QList<QStandardItem *> sorted = materials;
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const QStandardItem *a, const QStandardItem *b) { return a->text() < b->text(); });
+    QHash<QStandardItem *, QStandardItem *> new_folders;
+    QStringList selection;
+    bool sound = true;
+    for (QStandardItem *material : qAsConst(sorted)) {
+        QStandardItem *folder = material->parent();
+        const QStandardItem *description =
+            folder ? folder->child(material->row(), col_cat_desc) : nullptr;
+        if (!CatalogItem::is_kind(material, ItemKind::material) ||
+            !CatalogItem::is_kind(folder, ItemKind::folder) || material->text().isEmpty() ||
+            description == nullptr) {
+            log_element(QStringLiteral("material_to_new_folder_action"),
+                        QStringLiteral("not a named material of a folder"));
+            sound = false;
+            break;
+        }
+        if (new_folders.contains(folder))
+            continue;
+        const CatalogRow row =
+            tarvelo_datas->creation_line->folder_line(material->text(), description->text());
+        if (row.size() != col_cat_count ||
+            !insert_catalog_row(folder, -1, row, QStringLiteral("CatalogDatas"),
+                                QStringLiteral("material_to_new_folder"))) {
+            qDeleteAll(row);
+            sound = false;
+            break;
+        }
+        if (!guid_folder.isEmpty())
+            CatalogItem::from(row.first())->set_guid(guid_folder);
+        new_folders.insert(folder, row.first());
+        selection.append(row.first()->data(guid_role).toString());
+    }
+    for (QStandardItem *material : qAsConst(sorted)) {
+        QStandardItem *folder = material->parent();
+        QStandardItem *new_folder = new_folders.value(folder);
+        if (new_folder == nullptr)
+            continue;
+        new_folders.remove(folder);
+        const int insertion = CatalogItem::from(new_folder)->get_insertion_index();
+        QString noted_guid;
+        QString noted_name;
+        for (int row = folder->rowCount() - 1; row >= 0; --row) {
+            if (!CatalogItem::is_kind(folder->child(row, col_cat_value), ItemKind::material))
+                continue;
+            const CatalogRow cells = folder->takeRow(row);
+            if (noted_guid.isEmpty()) {
+                noted_guid = cells.first()->data(guid_role).toString();
+                noted_name = cells.first()->text();
+            }
+            if (!insert_catalog_row(new_folder, insertion, cells, QStringLiteral("CatalogDatas"),
+                                    QStringLiteral("material_to_new_folder")))
+                qDeleteAll(cells);
+        }
+        if (guid_folder.isEmpty())
+            history_move_materials(folder->data(guid_role).toString(), noted_guid,
+                                   new_folder->data(guid_role).toString(), noted_name);
+    }
+    tree_select(selection, true, true);
+    change_made = true;
+    return sound;
+}
+
+// -------------------------------------------------------------------------------------------
+// Deleting
+
+void CatalogDatas::catalog_delete()
+{
+    const QList<QStandardItem *> elements = selected_elements();
+    if (elements.isEmpty() || !m_model)
+        return;
+    QStringList names;
+    for (const QStandardItem *element : elements)
+        names.append(element->text());
+    const bool single = elements.size() == 1;
+    const MessageDialog question(single ? tr("Voulez-vous vraiment supprimer cet élément?")
+                                        : tr("Voulez-vous vraiment supprimer ces éléments?"),
+                                 QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Ok, QStringLiteral("Ok"), tr("Non"), QString(),
+                                 tr("Annuler"), warning_icon, single ? QVariant() : QVariant(names),
+                                 false);
+    if (question.response() != QMessageBox::Ok)
+        return;
+
+    const MaterialRegistry names_registry = registry();
+    QStringList refused;
+    QStandardItem *first_parent = nullptr;
+    int first_row = -1;
+    for (int i = elements.size() - 1; i >= 0; --i) {
+        QStandardItem *element = elements.at(i);
+        if (!names_registry.material_delete(element)) {
+            refused.prepend(element->text());
+            continue;
+        }
+        QStandardItem *parent = catalog_parent(element);
+        const int row = element->row();
+        const CatalogRow cells = parent->takeRow(row);
+        history_del_ele(parent, cells.first(), row, cells);
+        if (first_parent == nullptr || parent != first_parent || row < first_row) {
+            first_parent = parent;
+            first_row = row;
+        }
+    }
+    if (!refused.isEmpty())
+        MessageDialog(refused.size() == 1
+                          ? tr("Un élément n'a pas été supprimé, il est encore utilisé en tant "
+                               "que lien.")
+                          : tr("Des éléments n'ont pas été supprimés, il sont encore utilisé en "
+                               "tant que lien."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), error_icon, QVariant(refused), true);
+    if (first_parent != nullptr) {
+        // The row now at the removed one's place, else the one before, else the parent.
+        const QStandardItem *next = nullptr;
+        for (int row = std::min(first_row, first_parent->rowCount() - 1); row >= 0; --row) {
+            const QStandardItem *cell = first_parent->child(row, col_cat_value);
+            if (CatalogItem::is_element(cell)) {
+                next = cell;
+                break;
+            }
+        }
+        if (next == nullptr && first_parent != m_model->root())
+            next = first_parent;
+        if (next != nullptr)
+            tree_select({next->data(guid_role).toString()}, true, false);
+    }
+    change_made = true;
+}
+
+// -------------------------------------------------------------------------------------------
+// Copying and cutting
+
+CatalogRow CatalogDatas::catalog_copy_search_column(const QStandardItem *parent, int row) const
+{
+    const CatalogRow cells = catalog_row_at(parent, row);
+    if (cells.isEmpty() || !CatalogItem::is_element(cells.first()))
+        return CatalogRow();
+    for (const QStandardItem *cell : cells) {
+        if (CatalogItem::from(cell) == nullptr)
+            return CatalogRow();
+    }
+    return CatalogModel::clone_line(cells, false);
+}
+
+void CatalogDatas::catalog_copy_action(bool cut)
+{
+    QSet<QString> reset_kinds;
+    for (QStandardItem *element : selected_elements()) {
+        const QString kind = kind_code_of(element);
+        clipboard_current = kind;
+        const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
+            get_clipboard(kind, !reset_kinds.contains(kind));
+        reset_kinds.insert(kind);
+        if (clipboards.first == nullptr)
+            continue;
+        if (element->text().isEmpty())
+            continue;
+        QStandardItem *parent = catalog_parent(element);
+        const QString key = ElementPlacer::element_key(catalog_row_at(parent, element->row()));
+        const CatalogRow clone = catalog_copy_search_column(parent, element->row());
+        if (clone.isEmpty()) {
+            emit paste_buttons_signal(QString());
+            return;
+        }
+        clipboards.first->append(key, ClipboardValue::copies(clone));
+        if (cut)
+            clipboards.second->append(key, ClipboardValue::references({parent, element}));
+        emit paste_buttons_signal(kind);
+    }
+}
+
+// -------------------------------------------------------------------------------------------
+// Pasting
+
+void CatalogDatas::catalog_paste(const QString &kind)
+{
+    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = get_clipboard(kind);
+    if (clipboards.first == nullptr)
+        return;
+    if (!attribute_paste_manage(clipboards.first, clipboards.second))
+        return;
+    if (clipboards.second->len_datas() > 0)
+        hierarchie_couper_coller_action(clipboards.second);
+}
+
+bool CatalogDatas::hierarchy_paste_action(const QString &title, const QString &kind,
+                                          const QString &id, bool whole)
+{
+    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = get_clipboard(kind);
+    if (clipboards.first == nullptr || clipboards.second == nullptr)
+        return false;
+    const bool attributes = kind == attribute_code;
+    bool pasted = false;
+    if (whole) {
+        pasted = attributes ? attribute_paste()
+                            : attribute_paste_manage(clipboards.first, clipboards.second);
+    } else if (clipboards.first->check_title_exist(title)) {
+        pasted = attributes
+                     ? attribute_paste(title, id)
+                     : attribute_paste_manage(clipboards.first, clipboards.second, title, id);
+    } else {
+        log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("no entry ") + title);
+        return false;
+    }
+    if (!pasted) {
+        log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("not pasted"));
+        return false;
+    }
+    clipboard_current = kind;
+    if (!attributes && clipboards.second->len_datas() > 0)
+        hierarchie_couper_coller_action(clipboards.second);
+    return true;
+}
+
+bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
+                                          const QString &title, const QString &id)
+{
+    if (clipboard == nullptr || !m_model)
+        return false;
+    const bool cut_mode = clipboard_cut != nullptr && clipboard_cut->len_datas() > 0;
+    QStringList titles = clipboard->get_titles_list(true);
+    QString real_title;
+    QList<CatalogRow> rows;
+    if (title.isEmpty()) {
+        for (const ClipboardValue *value : clipboard->get_values_list()) {
+            const CatalogRow cells = value->cells();
+            if (cells.size() == col_cat_count && CatalogItem::is_element(cells.first()))
+                rows.append(cells);
+            else
+                log_element(QStringLiteral("attribute_paste_manage"),
+                            QStringLiteral("malformed clipboard row"));
+        }
+    } else {
+        const ClipboardValue *value = clipboard->get_datas_title(title, id);
+        const CatalogRow cells = value ? value->cells() : CatalogRow();
+        if (cells.size() == col_cat_count && CatalogItem::is_element(cells.first())) {
+            rows.append(cells);
+            real_title = cells.first()->text();
+        }
+    }
+    if (rows.isEmpty())
+        return false;
+
+    QList<CatalogRow> with_children;
+    if (cut_mode) {
+        with_children = rows;
+    } else {
+        const std::optional<QList<CatalogRow>> answer = recherche_enfants(rows);
+        if (!answer)
+            return false;
+        with_children = *answer;
+    }
+    QList<PasteDestination> records = recherche_localisation(clipboard->type_element(), titles);
+    if (records.isEmpty())
+        return false;
+
+    // A cut row can go neither into itself nor below itself.
+    if (cut_mode) {
+        for (const ClipboardDatas::Entry &entry : clipboard_cut->datas()) {
+            const CatalogRow cut_cells = entry.value.cells();
+            const QStandardItem *cut_element = cut_cells.size() == 2 ? cut_cells.at(1) : nullptr;
+            if (cut_element == nullptr)
+                continue;
+            for (const PasteDestination &record : qAsConst(records)) {
+                if (is_within(record.qstandarditem_destination.item(), cut_element)) {
+                    MessageDialog(tr("Un élément coupé ne peut pas être collé dans lui-même ni "
+                                     "dans l'un de ses enfants."),
+                                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                                  QString(), QString(), QString(), warning_icon);
+                    return false;
+                }
+            }
+        }
+    } else {
+        records = recherche_existant(records, real_title, titles);
+        if (records.isEmpty())
+            return false;
+    }
+
+    const MaterialRegistry names_registry = registry();
+    ElementPlacer::Hooks hooks;
+    hooks.record_paste = [this](const QStandardItem *element) { history_add_ele(element, true); };
+    hooks.record_cut = [this](const QString &guid_parent, const QStandardItem *element, int row) {
+        history_cut_ele(guid_parent, element, row);
+    };
+    hooks.cut_source = [this](const QString &kind, const QString &key) {
+        const ClipboardDatas *cut = get_clipboard(kind).second;
+        return cut ? cut->get_cut_datas(key) : QPair<QStandardItem *, int>(nullptr, -1);
+    };
+    hooks.expand = [this](QStandardItem *destination) {
+        if (hierarchy != nullptr)
+            hierarchy->expand_list({destination->data(guid_role).toString()});
+    };
+    hooks.record_modify = [this](const QStandardItem *element,
+                                 const QList<AttributeModifyData> &rows,
+                                 const AttributeChanges &changes) {
+        history_modify_attribute(element->data(guid_role).toString(), rows, element->text(),
+                                 changes);
+    };
+    hooks.record_add_row = [this](const QStandardItem *element, const AttributeData &row,
+                                  const QString &number) {
+        history_add_attribute(element->data(guid_role).toString(), {row}, element->text(),
+                              HistoryRecorder::number_label(number));
+    };
+    ElementPlacer placer(names_registry, hooks);
+
+    QStringList placed_guids;
+    QSet<QString> placed_cut;
+    bool stopped = false;
+    for (const PasteDestination &record : qAsConst(records)) {
+        QStandardItem *destination = record.qstandarditem_destination.item();
+        QStandardItem *current = record.qs_actuel.item();
+        if (destination == nullptr || current == nullptr || record.ignorer)
+            continue;
+        int current_index =
+            current == m_model->root() ? m_model->root()->rowCount() : current->row();
+        for (int k = 0; k < rows.size(); ++k) {
+            const CatalogRow &row = rows.at(k);
+            int position = record.index_insertion + k;
+            const bool children = with_children.contains(row);
+            if (record.remplacer) {
+                const int namesake =
+                    ElementPlacer::recherche_index_valeur(destination, row.first()->text(), -1);
+                QStandardItem *old = namesake >= 0 ? destination->child(namesake) : nullptr;
+                if (old != nullptr && names_registry.material_delete(old)) {
+                    const CatalogRow cells = destination->takeRow(namesake);
+                    history_del_ele(destination, cells.first(), namesake, cells);
+                    position = namesake;
+                    current_index = namesake;
+                } else if (old == nullptr) {
+                    position = destination->rowCount();
+                    current_index = position;
+                }
+                // A linked namesake stays: the row goes beside it.
+            }
+            const int before = destination->rowCount();
+            if (placer.coller_update(destination, row, position, current_index, children, cut_mode,
+                                     record.update, true) == -1) {
+                stopped = true;
+                break;
+            }
+            const bool inserted = destination->rowCount() > before;
+            const int at = std::min(std::max(position, 0), destination->rowCount() - 1);
+            const QStandardItem *placed = nullptr;
+            if (record.update) {
+                placed = destination->child(
+                    ElementPlacer::recherche_index_valeur(destination, row.first()->text(), -1));
+            } else if (inserted) {
+                placed = destination->child(at);
+            }
+            if (placed != nullptr && CatalogItem::is_element(placed)) {
+                placed_guids.append(placed->data(guid_role).toString());
+                if (cut_mode && inserted)
+                    placed_cut.insert(placed->data(guid_role).toString());
+            }
+        }
+        if (stopped)
+            break;
+    }
+    if (cut_mode)
+        hierarchie_couper_coller_action(clipboard_cut, placed_cut);
+    placed_guids.removeDuplicates();
+    tree_select(placed_guids, placed_guids.size() > 1, true);
+    change_made = true;
+    return true;
+}
+
+QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind,
+                                                             const QStringList &titles)
+{
+    QList<PasteDestination> records;
+    if (!m_model)
+        return records;
+    QList<QStandardItem *> selection = selected_elements();
+    std::stable_sort(
+        selection.begin(), selection.end(),
+        [](const QStandardItem *a, const QStandardItem *b) { return a->text() < b->text(); });
+    QStandardItem *root = m_model->root();
+    if (selection.isEmpty())
+        selection.append(root);
+    for (QStandardItem *selected : qAsConst(selection)) {
+        QStandardItem *destination = nullptr;
+        int index = 0;
+        if (selected == root) {
+            destination = root;
+            index = root->rowCount();
+        } else {
+            const QMap<QString, AddPlace> places =
+                CatalogItem::from(selected)->get_add_possibilities(kind);
+            if (places.isEmpty())
+                continue;
+            if (places.size() == 2) {
+                const AddPlace sibling = places.value(app_text.brother_txt());
+                const AddPlace child = places.value(app_text.child_txt());
+                const bool at_root = sibling.parent == root;
+                MessageLocation question;
+                question.show_message_location(
+                    titles.size() == 1 ? tr("Où voulez-vous ajouter cet élément?")
+                                       : tr("Où voulez-vous ajouter ces éléments?"),
+                    at_root ? tr("Racine de la hiérarchie") : sibling.parent->text(),
+                    at_root ? folder_code : kind_code_of(sibling.parent), selected->text(),
+                    kind_code_of(selected));
+                if (question.reponse() == QMessageBox::Yes) {
+                    destination = child.parent;
+                    index = child.row;
+                } else if (question.reponse() == QMessageBox::No) {
+                    destination = sibling.parent;
+                    index = sibling.row;
+                } else {
+                    return QList<PasteDestination>();
+                }
+            } else {
+                destination = places.first().parent;
+                index = places.first().row;
+            }
+        }
+        PasteDestination record;
+        record.qstandarditem_destination = ItemReference(destination);
+        record.nom_parent =
+            destination == root ? tr("Racine de la hiérarchie") : destination->text();
+        for (int row = 0; row < destination->rowCount(); ++row) {
+            const QStandardItem *cell = destination->child(row, col_cat_value);
+            if (CatalogItem::is_element(cell))
+                record.parent_ses_enfants.append(cell->text().toUpper());
+        }
+        record.qs_actuel = ItemReference(selected);
+        record.index_insertion = index;
+        records.append(record);
+    }
+    return records;
+}
+
+std::optional<QList<CatalogRow>> CatalogDatas::recherche_enfants(const QList<CatalogRow> &rows)
+{
+    // Of several rows of one name, the last one is asked about.
+    QList<CatalogRow> asked;
+    QStringList asked_names;
+    for (const CatalogRow &row : rows) {
+        const auto *element = CatalogItem::from(row.first());
+        if (element == nullptr || element->get_children_qs(true, false).isEmpty())
+            continue;
+        const int known = asked_names.indexOf(element->text());
+        if (known >= 0) {
+            asked.removeAt(known);
+            asked_names.removeAt(known);
+        }
+        asked.append(row);
+        asked_names.append(element->text());
+    }
+    QList<CatalogRow> with_children;
+    if (asked.isEmpty())
+        return with_children;
+
+    MessageChildren question;
+    const QString tooltip = asked_names.join(QLatin1Char('\n'));
+    bool all_with = false;
+    bool all_without = false;
+    bool tick = true;
+    QString focus = QStringLiteral("ok");
+    for (int i = 0; i < asked.size(); ++i) {
+        const CatalogRow &row = asked.at(i);
+        if (all_with) {
+            with_children.append(row);
+            continue;
+        }
+        if (all_without)
+            break;
+        const auto *element = CatalogItem::from(row.first());
+        const QList<CatalogRow> children = element->get_children_qs(true, false);
+        QStringList names;
+        for (const CatalogRow &child : children)
+            names.append(child.first()->text());
+        const bool one = children.size() == 1;
+        const QString message =
+            bold(QStringLiteral("'") + element->text() + QStringLiteral("'")) +
+            QStringLiteral(" ") +
+            (one ? tr("contient 1 enfant") + QStringLiteral(". ") +
+                       tr("Voulez-vous l'ajouter également") + QStringLiteral(" ?")
+                 : tr("contient des enfants") + QStringLiteral(". ") +
+                       tr("Voulez-vous les ajouter également") + QStringLiteral("?"));
+        question.show_message_children(message, one ? tr("Avec l'enfant") : tr("Avec les enfants"),
+                                       one ? tr("Sans l'enfant") : tr("Sans les enfants"), tick,
+                                       i + 1, asked.size(), tooltip, names, focus);
+        switch (question.reponse()) {
+        case QMessageBox::YesAll:
+            all_with = true;
+            with_children.append(row);
+            break;
+        case QMessageBox::NoAll:
+            all_without = true;
+            break;
+        case QMessageBox::Yes:
+            with_children.append(row);
+            focus = QStringLiteral("ok");
+            tick = false;
+            break;
+        case QMessageBox::No:
+            focus = QStringLiteral("no");
+            tick = false;
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return with_children;
+}
+
+QList<PasteDestination> CatalogDatas::recherche_existant(QList<PasteDestination> records,
+                                                         const QString &title,
+                                                         const QStringList &titles)
+{
+    QList<QStringList> namesakes;
+    QList<int> asked;
+    QList<const QStandardItem *> destinations_asked;
+    for (int i = 0; i < records.size(); ++i) {
+        PasteDestination &record = records[i];
+        QStringList found;
+        if (!title.isEmpty()) {
+            if (record.parent_ses_enfants.contains(title.toUpper()))
+                found.append(title);
+        } else {
+            for (const QString &name : qAsConst(record.parent_ses_enfants)) {
+                if (titles.contains(name) && !found.contains(name))
+                    found.append(name);
+            }
+        }
+        namesakes.append(found);
+        if (found.isEmpty())
+            continue;
+        const QStandardItem *destination = record.qstandarditem_destination.item();
+        if (destinations_asked.contains(destination))
+            record.ignorer = true;
+        destinations_asked.append(destination);
+        asked.append(i);
+    }
+    if (asked.isEmpty())
+        return records;
+
+    QStringList tooltip_names;
+    for (int i : qAsConst(asked))
+        tooltip_names.append(records.at(i).nom_parent);
+    MessageExisting question;
+    enum class All
+    {
+        none,
+        update,
+        replace,
+        duplicate
+    } all = All::none;
+    bool tick = true;
+    QString focus = QStringLiteral("bt_maj");
+    for (int n = 0; n < asked.size(); ++n) {
+        PasteDestination &record = records[asked.at(n)];
+        if (all == All::update) {
+            record.update = true;
+            continue;
+        }
+        if (all == All::replace) {
+            record.remplacer = true;
+            continue;
+        }
+        if (all == All::duplicate)
+            break;
+        const QStringList &found = namesakes.at(asked.at(n));
+        QStringList details{QStringLiteral(" --- ") + record.nom_parent + QStringLiteral(" ---"),
+                            QString()};
+        details.append(found);
+        const QString message =
+            found.size() == 1
+                ? bold(QStringLiteral("'") + found.first() + QStringLiteral("' ") +
+                       tr("existe déjà") + QStringLiteral(" !")) +
+                      QStringLiteral("<br>") + tr("Que souhaitez-vous faire") +
+                      QStringLiteral(" ? ")
+                : bold(QString::number(found.size()) + QStringLiteral(" ") +
+                       tr("éléments existent déjà") + QStringLiteral(" !")) +
+                      QStringLiteral("\n") + tr("Que souhaitez-vous faire") + QStringLiteral(" ? ");
+        question.show_message_existing(message, tr("Mettre à jour et ses enfants"),
+                                       tr("Remplacer et ses enfants"),
+                                       tr("Dupliquer et ses enfants"), tick, n + 1, asked.size(),
+                                       tooltip_names.join(QLatin1Char('\n')), details, focus);
+        switch (question.reponse()) {
+        case QMessageBox::YesAll:
+            all = All::update;
+            record.update = true;
+            break;
+        case QMessageBox::SaveAll:
+            all = All::replace;
+            record.remplacer = true;
+            break;
+        case QMessageBox::NoAll:
+            all = All::duplicate;
+            break;
+        case QMessageBox::Yes:
+            record.update = true;
+            focus = QStringLiteral("bt_maj");
+            tick = false;
+            break;
+        case QMessageBox::Save:
+            record.remplacer = true;
+            focus = QStringLiteral("bt_dupliquer");
+            tick = false;
+            break;
+        case QMessageBox::No:
+            focus = QStringLiteral("bt_remplacer");
+            tick = false;
+            break;
+        default:
+            return QList<PasteDestination>();
+        }
+    }
+    return records;
+}
+
+void CatalogDatas::hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut,
+                                                   const std::optional<QSet<QString>> &placed)
+{
+    if (clipboard_cut == nullptr)
+        return;
+    for (const ClipboardDatas::Entry &entry : clipboard_cut->datas()) {
+        const CatalogRow cells = entry.value.cells();
+        if (cells.size() != 2 || cells.at(0) == nullptr || cells.at(1) == nullptr)
+            continue;
+        QStandardItem *element = cells.at(1);
+        if (placed && !placed->contains(element->data(guid_role).toString()))
+            continue;
+        QStandardItem *parent = catalog_parent(element);
+        // The very cell must still stand in its row: a pasted copy shares its identifier.
+        if (parent == nullptr || parent->child(element->row()) != element)
+            continue;
+        parent->removeRow(element->row());
+    }
+    clipboard_cut->clear();
+    change_made = true;
+}

@@ -1,0 +1,513 @@
+// Undo and redo replay of the catalog document's records.
+
+#include "catalogdatas.h"
+
+#include "foundation/attributedefault.h"
+#include "foundation/logger.h"
+#include "tree/catalogitem.h"
+#include "tree/folder.h"
+#include "tree/history/actionaddattribute.h"
+#include "tree/history/actionaddele.h"
+#include "tree/history/actionchangeicon.h"
+#include "tree/history/actioncutattribute.h"
+#include "tree/history/actioncutele.h"
+#include "tree/history/actiondelattribute.h"
+#include "tree/history/actiondelele.h"
+#include "tree/history/actionlibrarysynchro.h"
+#include "tree/history/actionmodifyattribute.h"
+#include "tree/history/actionmoveele.h"
+#include "tree/history/actionmovematerial.h"
+#include "tree/view/hierarchy.h"
+
+#include <algorithm>
+
+namespace {
+
+bool refuse(const QString &function, const QString &detail)
+{
+    logger.print({QStringLiteral("document"), QStringLiteral("CatalogDatas"), function, detail});
+    return false;
+}
+
+QString guid_of(const QStandardItem *item)
+{
+    return item ? item->data(guid_role).toString() : QString();
+}
+
+bool is_owner(const QStandardItem *item)
+{
+    return CatalogItem::is_kind(item, ItemKind::folder) ||
+           CatalogItem::is_kind(item, ItemKind::material) ||
+           CatalogItem::is_kind(item, ItemKind::component);
+}
+
+// The value cell carrying the guid among the element's own rows.
+QStandardItem *child_by_guid(const QStandardItem *element, const QString &guid)
+{
+    for (int row = 0; row < element->rowCount(); ++row) {
+        QStandardItem *cell = element->child(row, col_cat_value);
+        if (cell != nullptr && guid_of(cell) == guid)
+            return cell;
+    }
+    return nullptr;
+}
+
+int leading_attributes(const QStandardItem *parent)
+{
+    const CatalogItem *item = CatalogItem::from(parent);
+    return item ? item->get_attribute_numbers_list().size() : 0;
+}
+
+bool insert_row(QStandardItem *parent, int row, const CatalogRow &cells, const QString &function)
+{
+    return insert_catalog_row(parent, std::min(row, parent->rowCount()), cells,
+                              QStringLiteral("CatalogDatas"), function);
+}
+
+} // namespace
+
+bool CatalogDatas::history_pressed(ActionInfo *record, bool undo)
+{
+    if (record == nullptr)
+        return refuse(QStringLiteral("history_pressed"), QStringLiteral("no record"));
+    if (dynamic_cast<ActionAddEle *>(record))
+        return undo ? action_add_ele(record, undo) : action_del_ele(record, undo);
+    if (dynamic_cast<ActionDelEle *>(record))
+        return undo ? action_del_ele(record, undo) : action_add_ele(record, undo);
+    if (dynamic_cast<ActionMoveEle *>(record))
+        return action_move_ele(record, undo);
+    if (dynamic_cast<ActionCutEle *>(record))
+        return action_cut_ele(record, undo);
+    if (dynamic_cast<ActionMoveMaterial *>(record))
+        return action_move_material(record, undo);
+    if (dynamic_cast<ActionChangeIcon *>(record))
+        return action_change_icon(record, undo);
+    if (dynamic_cast<ActionAddAttribute *>(record))
+        return undo ? action_add_attribute(record, undo) : action_del_attribute(record, undo);
+    if (dynamic_cast<ActionDelAttribute *>(record))
+        return undo ? action_del_attribute(record, undo) : action_add_attribute(record, undo);
+    if (dynamic_cast<ActionModifyAttribute *>(record))
+        return action_modify_attribute(record, undo);
+    if (dynamic_cast<ActionCutAttribute *>(record))
+        return action_cut_attribute(record, undo);
+    if (dynamic_cast<ActionLibrarySynchro *>(record))
+        return action_library_synchro(record, undo);
+    return refuse(QStringLiteral("history_pressed"),
+                  QStringLiteral("unknown record ") + record->action_type);
+}
+
+bool CatalogDatas::replay_end(const ActionInfo *record, bool undo)
+{
+    change_made = true;
+    return undo ? undo_action_end(record->action_id) : redo_action_end(record->action_id);
+}
+
+bool CatalogDatas::undo_action_end(int action_id)
+{
+    std::unique_ptr<ActionInfo> record = undo_list.take_action(action_id);
+    if (!record)
+        return refuse(QStringLiteral("undo_action_end"), QStringLiteral("no record"));
+    redo_list.store_action(std::move(record));
+    undo_button_manage();
+    redo_button_manage();
+    return true;
+}
+
+bool CatalogDatas::redo_action_end(int action_id)
+{
+    std::unique_ptr<ActionInfo> record = redo_list.take_action(action_id);
+    if (!record)
+        return refuse(QStringLiteral("redo_action_end"), QStringLiteral("no record"));
+    undo_list.store_action(std::move(record));
+    undo_button_manage();
+    redo_button_manage();
+    return true;
+}
+
+// -------------------------------------------------------------------------------------------
+// Elements
+
+bool CatalogDatas::action_add_ele(ActionInfo *record, bool undo)
+{
+    QString *guid_parent = nullptr;
+    QString guid_current;
+    int *row_current = nullptr;
+    HeldCells *qs_list = nullptr;
+    if (auto *add = dynamic_cast<ActionAddEle *>(record)) {
+        guid_parent = &add->guid_parent;
+        guid_current = add->guid_current;
+        row_current = &add->row_current;
+        qs_list = &add->qs_list;
+    } else if (auto *del = dynamic_cast<ActionDelEle *>(record)) {
+        guid_parent = &del->guid_parent;
+        guid_current = del->guid_current;
+        row_current = &del->row_current;
+        qs_list = &del->qs_list;
+    } else {
+        return refuse(QStringLiteral("action_add_ele"), QStringLiteral("wrong record"));
+    }
+    QStandardItem *element = guid_get_qs(guid_current);
+    if (!CatalogItem::is_element(element) || element->row() < 0)
+        return refuse(QStringLiteral("action_add_ele"), QStringLiteral("no element"));
+    QStandardItem *parent = catalog_parent(element);
+    if (!material_delete(element))
+        return refuse(QStringLiteral("action_add_ele"), QStringLiteral("linked material"));
+    const int row = element->row();
+    *qs_list = HeldCells(parent->takeRow(row));
+    *guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
+    *row_current = row;
+
+    const int first = leading_attributes(parent);
+    const int count = parent->rowCount();
+    if (count == first) {
+        if (parent != m_model->root())
+            tree_select({guid_of(parent)}, true, true);
+    } else {
+        const QStandardItem *next = parent->child(std::max(first, std::min(row, count - 1)));
+        tree_select({guid_of(next)}, true, true);
+    }
+    return replay_end(record, undo);
+}
+
+bool CatalogDatas::action_del_ele(ActionInfo *record, bool undo)
+{
+    QString guid_parent;
+    int row_current = -1;
+    HeldCells *qs_list = nullptr;
+    if (auto *add = dynamic_cast<ActionAddEle *>(record)) {
+        guid_parent = add->guid_parent;
+        row_current = add->row_current;
+        qs_list = &add->qs_list;
+    } else if (auto *del = dynamic_cast<ActionDelEle *>(record)) {
+        guid_parent = del->guid_parent;
+        row_current = del->row_current;
+        qs_list = &del->qs_list;
+    } else {
+        return refuse(QStringLiteral("action_del_ele"), QStringLiteral("wrong record"));
+    }
+    QStandardItem *parent = guid_get_qs(guid_parent);
+    const CatalogRow cells = qs_list->cells();
+    if (parent == nullptr || cells.size() != col_cat_count || row_current < 0)
+        return refuse(QStringLiteral("action_del_ele"), QStringLiteral("no parent, row or cells"));
+    if (!insert_row(parent, row_current, cells, QStringLiteral("action_del_ele")))
+        return false;
+    material_add(cells.first());
+    tree_select({guid_of(cells.first())}, true, true);
+    return replay_end(record, undo);
+}
+
+bool CatalogDatas::action_move_ele(ActionInfo *record, bool undo)
+{
+    auto *move = dynamic_cast<ActionMoveEle *>(record);
+    if (move == nullptr)
+        return refuse(QStringLiteral("action_move_ele"), QStringLiteral("wrong record"));
+    QStandardItem *element = guid_get_qs(move->guid_current);
+    QStandardItem *parent = element ? catalog_parent(element) : nullptr;
+    if (parent == nullptr)
+        return refuse(QStringLiteral("action_move_ele"), QStringLiteral("no element"));
+    const int from = element->row();
+    const int to = move->row_new;
+    if (to < 0 || to == from || to >= parent->rowCount())
+        return refuse(QStringLiteral("action_move_ele"), QStringLiteral("no row to move to"));
+    const CatalogRow cells = parent->takeRow(from);
+    if (!insert_row(parent, to, cells, QStringLiteral("action_move_ele")))
+        return false;
+    move->row_new = from;
+    tree_select({move->guid_current}, true, true);
+    return replay_end(record, undo);
+}
+
+bool CatalogDatas::action_cut_ele(ActionInfo *record, bool undo)
+{
+    auto *cut = dynamic_cast<ActionCutEle *>(record);
+    if (cut == nullptr)
+        return refuse(QStringLiteral("action_cut_ele"), QStringLiteral("wrong record"));
+    QStandardItem *element = guid_get_qs(cut->guid_current);
+    QStandardItem *parent = element ? catalog_parent(element) : nullptr;
+    QStandardItem *target = guid_get_qs(cut->guid_parent_new);
+    if (!CatalogItem::is_element(element) || parent == nullptr || target == nullptr ||
+        cut->row_new < 0)
+        return refuse(QStringLiteral("action_cut_ele"), QStringLiteral("no element or place"));
+    // The element cannot go below itself.
+    for (const QStandardItem *at = target; at != nullptr; at = at->parent()) {
+        if (at == element)
+            return refuse(QStringLiteral("action_cut_ele"), QStringLiteral("into itself"));
+    }
+    const int from = element->row();
+    const CatalogRow cells = parent->takeRow(from);
+    if (!insert_row(target, cut->row_new, cells, QStringLiteral("action_cut_ele"))) {
+        insert_row(parent, from, cells, QStringLiteral("action_cut_ele"));
+        return false;
+    }
+    cut->guid_parent_new = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
+    cut->row_new = from;
+    tree_select({cut->guid_current}, true, true);
+    return replay_end(record, undo);
+}
+
+bool CatalogDatas::action_change_icon(ActionInfo *record, bool undo)
+{
+    auto *change = dynamic_cast<ActionChangeIcon *>(record);
+    if (change == nullptr)
+        return refuse(QStringLiteral("action_change_icon"), QStringLiteral("wrong record"));
+    auto *folder = dynamic_cast<Folder *>(CatalogItem::from(guid_get_qs(change->guid_current)));
+    if (folder == nullptr)
+        return refuse(QStringLiteral("action_change_icon"), QStringLiteral("no folder"));
+    // The path is exchanged, so that a save after the replay writes the icon shown.
+    const QString former = folder->icon_path_str();
+    folder->set_icon_path_str(change->icon_new);
+    change->icon_new = former;
+    if (hierarchy != nullptr && hierarchy->get_current_qs() == folder)
+        tree_select({change->guid_current}, false, false);
+    return replay_end(record, undo);
+}
+
+bool CatalogDatas::action_move_material(ActionInfo *record, bool undo)
+{
+    auto *move = dynamic_cast<ActionMoveMaterial *>(record);
+    if (move == nullptr)
+        return refuse(QStringLiteral("action_move_material"), QStringLiteral("wrong record"));
+    QStandardItem *folder = guid_get_qs(move->guid_parent);
+    QStandardItem *material = guid_get_qs(move->guid_material);
+    if (!CatalogItem::is_kind(folder, ItemKind::folder) ||
+        !CatalogItem::is_kind(material, ItemKind::material))
+        return refuse(QStringLiteral("action_move_material"), QStringLiteral("no folder"));
+    if (undo) {
+        QStandardItem *made = material->parent();
+        if (!CatalogItem::is_kind(made, ItemKind::folder) || made->parent() != folder)
+            return refuse(QStringLiteral("action_move_material"), QStringLiteral("no new folder"));
+        const int at = made->row();
+        for (int row = made->rowCount() - 1; row >= 0; --row) {
+            if (!CatalogItem::is_kind(made->child(row), ItemKind::material))
+                continue;
+            insert_row(folder, at + 1, made->takeRow(row), QStringLiteral("action_move_material"));
+        }
+        folder->removeRow(made->row());
+        tree_select({move->guid_parent}, true, false);
+    } else {
+        if (move->guid_new_folder.isEmpty())
+            return refuse(QStringLiteral("action_move_material"), QStringLiteral("no guid"));
+        if (!material_to_new_folder_action({material}, move->guid_new_folder))
+            return false;
+    }
+    return replay_end(record, undo);
+}
+
+// -------------------------------------------------------------------------------------------
+// Attribute rows
+
+bool CatalogDatas::action_add_attribute(ActionInfo *record, bool undo)
+{
+    auto *rows = dynamic_cast<ActionAttributeRows *>(record);
+    if (rows == nullptr)
+        return refuse(QStringLiteral("action_add_attribute"), QStringLiteral("wrong record"));
+    QStandardItem *owner = guid_get_qs(rows->guid_parent);
+    if (owner == nullptr || rows->attribute_data.isEmpty())
+        return refuse(QStringLiteral("action_add_attribute"), QStringLiteral("no owner or rows"));
+    // Every row is found before any is taken out.
+    for (const AttributeData &data : qAsConst(rows->attribute_data)) {
+        if (!CatalogItem::is_kind(child_by_guid(owner, data.guid_current), ItemKind::attribute))
+            return refuse(QStringLiteral("action_add_attribute"), QStringLiteral("no row"));
+    }
+    for (int i = rows->attribute_data.size() - 1; i >= 0; --i) {
+        AttributeData &data = rows->attribute_data[i];
+        QStandardItem *cell = child_by_guid(owner, data.guid_current);
+        data.row_current = cell->row();
+        data.qs_list = HeldCells(owner->takeRow(cell->row()));
+    }
+    tree_select({rows->guid_parent}, true, true);
+    return replay_end(record, undo);
+}
+
+bool CatalogDatas::action_del_attribute(ActionInfo *record, bool undo)
+{
+    auto *rows = dynamic_cast<ActionAttributeRows *>(record);
+    if (rows == nullptr)
+        return refuse(QStringLiteral("action_del_attribute"), QStringLiteral("wrong record"));
+    QStandardItem *owner = guid_get_qs(rows->guid_parent);
+    if (owner == nullptr || rows->attribute_data.isEmpty())
+        return refuse(QStringLiteral("action_del_attribute"), QStringLiteral("no owner or rows"));
+    for (const AttributeData &data : qAsConst(rows->attribute_data)) {
+        if (data.row_current < 0 || data.qs_list.cells().size() != col_cat_count)
+            return refuse(QStringLiteral("action_del_attribute"), QStringLiteral("no cells"));
+    }
+    std::stable_sort(rows->attribute_data.begin(), rows->attribute_data.end(),
+                     [](const AttributeData &a, const AttributeData &b) {
+                         return a.row_current < b.row_current;
+                     });
+    for (const AttributeData &data : qAsConst(rows->attribute_data))
+        insert_row(owner, data.row_current, data.qs_list.cells(),
+                   QStringLiteral("action_del_attribute"));
+    tree_select({rows->guid_parent}, true, false);
+    return replay_end(record, undo);
+}
+
+bool CatalogDatas::action_modify_attribute(ActionInfo *record, bool undo)
+{
+    auto *modify = dynamic_cast<ActionModifyAttribute *>(record);
+    if (modify == nullptr)
+        return refuse(QStringLiteral("action_modify_attribute"), QStringLiteral("wrong record"));
+    QStandardItem *owner = guid_get_qs(modify->guid_parent);
+    if (!CatalogItem::is_element(owner) || modify->attribute_data.isEmpty())
+        return refuse(QStringLiteral("action_modify_attribute"), QStringLiteral("no owner"));
+    for (AttributeModifyData &data : modify->attribute_data) {
+        if (data.number_current == attribut_default_obj.current) {
+            if (data.value_new != owner->text()) {
+                const QString former = owner->text();
+                if (CatalogItem::is_kind(owner, ItemKind::material))
+                    material_code_renamed(former, data.value_new);
+                owner->setText(data.value_new);
+                data.value_new = former;
+                tree_select({modify->guid_parent}, true, false);
+            }
+            return replay_end(record, undo);
+        }
+        const CatalogRow row =
+            CatalogItem::from(owner)->get_attribute_line_by_number(data.number_current);
+        if (row.size() != col_cat_count)
+            return refuse(QStringLiteral("action_modify_attribute"),
+                          QStringLiteral("no row ") + data.number_current);
+        QStandardItem *value = row.at(col_cat_value);
+        QStandardItem *index = row.at(col_cat_index);
+        if (value->text() == data.value_new && index->text() == data.value_index_new)
+            continue;
+        if (value->text() != data.value_new) {
+            if (data.number_current == QLatin1String("207") && !data.guid_desc.isEmpty()) {
+                if (QStandardItem *description =
+                        guid_get_qs(data.guid_desc, QModelIndex(), col_cat_desc))
+                    description->setText(data.value_new);
+                // The links show their material's description, as after the edit itself.
+                if (CatalogItem::is_kind(owner, ItemKind::material))
+                    material_desc_changed(owner->text(), data.value_new);
+            }
+            const QString former = value->text();
+            value->setText(data.value_new);
+            data.value_new = former;
+        }
+        if (index->text() != data.value_index_new) {
+            const QString former = index->text();
+            index->setText(data.value_index_new);
+            data.value_index_new = former;
+        }
+    }
+    tree_select({modify->guid_parent}, true, false);
+    return replay_end(record, undo);
+}
+
+bool CatalogDatas::action_cut_attribute(ActionInfo *record, bool undo)
+{
+    auto *cut = dynamic_cast<ActionCutAttribute *>(record);
+    if (cut == nullptr)
+        return refuse(QStringLiteral("action_cut_attribute"), QStringLiteral("wrong record"));
+    QStandardItem *source = guid_get_qs(cut->guid_parent_original);
+    QStandardItem *target = guid_get_qs(cut->guid_parent_select);
+    if (!is_owner(source) || !is_owner(target) || cut->attribute_data.isEmpty())
+        return refuse(QStringLiteral("action_cut_attribute"), QStringLiteral("no elements"));
+    CatalogItem *s = CatalogItem::from(source);
+    CatalogItem *t = CatalogItem::from(target);
+    if (undo) {
+        for (int i = cut->attribute_data.size() - 1; i >= 0; --i) {
+            AttributeCutData &data = cut->attribute_data[i];
+            const int at = t->get_row_attribute_by_number(data.number_current);
+            const CatalogRow original = data.qs_list_original.cells();
+            if (data.row_original < 0 || at < 0 || original.size() != col_cat_count)
+                return refuse(QStringLiteral("action_cut_attribute"), QStringLiteral("no row"));
+            data.row_select = at;
+            if (data.attribute_delete) {
+                data.qs_list_select = HeldCells(target->takeRow(at));
+            } else {
+                CatalogItem::from(target->child(at, col_cat_value))->set_guid(data.guid_select);
+                target->child(at, col_cat_value)->setText(data.value_select);
+                target->child(at, col_cat_index)->setText(data.value_index_select);
+            }
+            const int back = s->get_attribute_insertion_index(data.number_current);
+            insert_row(source, back, original, QStringLiteral("action_cut_attribute"));
+            data.row_original = back;
+        }
+        tree_select({cut->guid_parent_original}, true, true);
+    } else {
+        for (AttributeCutData &data : cut->attribute_data) {
+            const int from = s->get_row_attribute_by_number(data.number_current);
+            if (from < 0)
+                return refuse(QStringLiteral("action_cut_attribute"), QStringLiteral("no source"));
+            if (data.attribute_delete) {
+                const CatalogRow cells = data.qs_list_select.cells();
+                if (cells.size() != col_cat_count)
+                    return refuse(QStringLiteral("action_cut_attribute"), QStringLiteral("cells"));
+                data.qs_list_original = HeldCells(source->takeRow(from));
+                const int at = t->get_attribute_insertion_index(data.number_current);
+                insert_row(target, at, cells, QStringLiteral("action_cut_attribute"));
+                data.row_select = at;
+            } else {
+                const int at = t->get_row_attribute_by_number(data.number_current);
+                if (at < 0)
+                    return refuse(QStringLiteral("action_cut_attribute"), QStringLiteral("target"));
+                data.row_select = at;
+                target->child(at, col_cat_value)->setText(data.value_original);
+                CatalogItem::from(target->child(at, col_cat_value))->set_guid(data.guid_original);
+                target->child(at, col_cat_index)->setText(data.value_index_original);
+                data.qs_list_original = HeldCells(source->takeRow(from));
+            }
+        }
+        tree_select({cut->guid_parent_select}, true, true);
+    }
+    return replay_end(record, undo);
+}
+
+bool CatalogDatas::action_library_synchro(ActionInfo *record, bool undo)
+{
+    auto *synchro = dynamic_cast<ActionLibrarySynchro *>(record);
+    if (synchro == nullptr)
+        return refuse(QStringLiteral("action_library_synchro"), QStringLiteral("wrong record"));
+    QList<LibraryData> &entries = synchro->library_synchro_list;
+    const int count = entries.size();
+    for (int n = 0; n < count; ++n) {
+        LibraryData &data = entries[undo ? count - 1 - n : n];
+        QStandardItem *element = guid_get_qs(data.guid_parent);
+        if (!is_owner(element))
+            return refuse(QStringLiteral("action_library_synchro"), QStringLiteral("no element"));
+        if (data.is_creation) {
+            if (undo) {
+                QStandardItem *cell = child_by_guid(element, data.guid_current);
+                if (cell == nullptr)
+                    return refuse(QStringLiteral("action_library_synchro"), QStringLiteral("row"));
+                data.row_current = cell->row();
+                data.qs_list = HeldCells(element->takeRow(cell->row()));
+            } else {
+                const CatalogRow cells = data.qs_list.cells();
+                if (data.row_current < 0 || cells.size() != col_cat_count)
+                    return refuse(QStringLiteral("action_library_synchro"),
+                                  QStringLiteral("cells"));
+                insert_row(element, data.row_current, cells,
+                           QStringLiteral("action_library_synchro"));
+                data.row_current = -1;
+                data.qs_list.clear();
+            }
+            continue;
+        }
+        QStandardItem *value = child_by_guid(element, data.guid_current);
+        if (value == nullptr)
+            return refuse(QStringLiteral("action_library_synchro"), QStringLiteral("no value"));
+        const QString former = value->text();
+        value->setText(data.value_new);
+        data.value_new = former;
+        if (!data.guid_desc.isEmpty()) {
+            if (QStandardItem *description =
+                    guid_get_qs(data.guid_desc, QModelIndex(), col_cat_desc))
+                description->setText(value->text());
+        }
+        if (!data.value_index_new.isEmpty()) {
+            QStandardItem *index = element->child(value->row(), col_cat_index);
+            if (index != nullptr) {
+                const QString former_index = index->text();
+                index->setText(data.value_index_new);
+                data.value_index_new = former_index;
+            }
+        }
+    }
+    if (hierarchy != nullptr) {
+        if (const QStandardItem *current = hierarchy->get_current_qs())
+            tree_select({guid_of(current)}, false, false);
+    }
+    return replay_end(record, undo);
+}

@@ -1,0 +1,223 @@
+// Deleting, copying, cutting and pasting attribute rows, and the library synchronisation, with
+// the undo records each makes.
+
+#include "editingfixture.h"
+
+#include "tree/history/actioncutattribute.h"
+
+using AttributeRowsTest = EditingTest;
+
+TEST_F(AttributeRowsTest, DeletingGroupsAndSingleRowsRecordsOncePerDeletion)
+{
+    add_layer("Mur 20");
+    select({"Mur 20"});
+    panel_select({{"Layer", "141"}, {"Ligne", "202"}, {"Ligne", "207"}, {"Code", "83"}});
+    EXPECT_TRUE(document->attribute_delete());
+    EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "267"}));
+    ASSERT_EQ(document->undo_list.size(), 2);
+    const QList<ActionInfo *> records = document->undo_list.action_dict();
+    EXPECT_TRUE(records.at(0)->action_name.contains("Groupe Layer"))
+        << records.at(0)->action_name.toStdString();
+    EXPECT_TRUE(records.at(1)->action_name.contains("202"))
+        << records.at(1)->action_name.toStdString();
+
+    // A folder or several elements: nothing.
+    select({"Béton"});
+    EXPECT_FALSE(document->attribute_delete());
+}
+
+TEST_F(AttributeRowsTest, DeleteUnknownRemovesOnlyFlaggedRows)
+{
+    QStandardItem *mur20 = cell("Mur 20");
+    mur20->child(0)->setData("Unknown", attribute_unknown_role);          // 207
+    mur20->child(2)->setData("Unknown", attribute_unknown_role);          // 267
+    cell("Mur 15")->child(1)->setData("Unknown", attribute_unknown_role); // 202
+    emit document->attribute_delete_unknown_signal();
+    EXPECT_EQ(numbers(mur20), QStringList({"202"}));
+    EXPECT_EQ(numbers(cell("Mur 15")), QStringList({"207"}));
+    EXPECT_EQ(numbers(cell("Dalle")), QStringList({"207", "202"}));
+    EXPECT_EQ(document->undo_list.size(), 3);
+}
+
+TEST_F(AttributeRowsTest, CopyKeysAndGroupCells)
+{
+    add_layer("Mur 20");
+    select({"Mur 20"});
+    panel_select({{"Layer", "141"}, {"Ligne", "202"}, {"Nom", "83"}});
+    document->attribute_copy();
+    EXPECT_EQ(document->clipboard_attribute.keys(),
+              QStringList({"Groupe Layer", "202 -- Nom 202 -- m2"}));
+    EXPECT_EQ(document->clipboard_attribute.datas().at(0).value.size(), 15);
+    EXPECT_EQ(document->clipboard_attribute.datas().at(1).value.size(), 3);
+    EXPECT_EQ(document->clipboard_current, "Attribute");
+    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+
+    // A cut on a folder acts as a copy.
+    select({"Béton"});
+    panel_select({{"Ligne", "207"}});
+    document->attribute_cut();
+    EXPECT_EQ(document->clipboard_attribute.len_datas(), 1);
+    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+}
+
+TEST_F(AttributeRowsTest, PastedLayerGroupGoesInDisplayOrderWithOneRecord)
+{
+    add_layer("Mur 20");
+    select({"Mur 20"});
+    panel_select({{"Layer", "141"}});
+    document->attribute_copy();
+    select({"Mur 15"});
+    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_EQ(numbers(cell("Mur 15")),
+              QStringList({"207", "141", "349", "346", "345", "347", "202"}));
+    ASSERT_EQ(document->undo_list.size(), 1);
+    EXPECT_TRUE(document->undo_list.newest()->action_name.endsWith("Groupe Layer"))
+        << document->undo_list.newest()->action_name.toStdString();
+    EXPECT_NE(guid_named(model, "L141"), QString());
+}
+
+TEST_F(AttributeRowsTest, UpdateQuestionAcrossThreeElements)
+{
+    select({"Mur 20"});
+    panel_select({{"Ligne", "202"}});
+    document->attribute_copy();
+    struct Case
+    {
+        QList<QMessageBox::StandardButton> answers;
+        bool pasted;
+        QString value;
+    } cases[] = {
+        {{QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok}, true, "m2"},
+        {{QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok}, true, "m3"},
+        {{QMessageBox::Ok, QMessageBox::Cancel}, false, "m3"},
+    };
+    for (const Case &c : cases) {
+        cell("Mur 15")->child(1)->setText("m3");
+        select({"Mur 15", "Dalle", "Mur 20"});
+        answers = c.answers;
+        questions.clear();
+        EXPECT_EQ(document->attribute_paste(), c.pasted);
+        EXPECT_TRUE(questions.first().message.contains("l'attribut"));
+        if (questions.size() > 1) {
+            EXPECT_EQ(questions.at(1).message, "202 existe déjà, voulez-vous le mettre à jour?");
+        }
+        EXPECT_EQ(value(cell("Mur 15"), "202"), c.value);
+    }
+}
+
+TEST_F(AttributeRowsTest, DescriptionPasteReachesTheLinks)
+{
+    CatalogItem::from(cell("Dalle"))->get_attribute_line_by_number("207").first()->setText("old");
+    select({"Mur 15"});
+    cell("Mur 15")->child(0)->setText("Dalle pleine");
+    panel_select({{"Ligne", "207"}});
+    document->attribute_copy();
+    select({"Dalle"});
+    EXPECT_TRUE(document->attribute_paste());
+    const QStandardItem *dalle = cell("Dalle");
+    EXPECT_EQ(value(dalle, "207"), "Dalle pleine");
+    EXPECT_EQ(dalle->parent()->child(dalle->row(), col_cat_desc)->text(), "Dalle pleine");
+    const QStandardItem *mur20 = cell("Mur 20");
+    EXPECT_EQ(mur20->child(4, col_cat_desc)->text(), "Dalle pleine");
+
+    // A folder takes a single 207 entry without a question.
+    select({"Vide"});
+    questions.clear();
+    EXPECT_TRUE(document->attribute_paste_is_valid({cell("Vide")}));
+    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(value(cell("Vide"), "207"), "Dalle pleine");
+}
+
+TEST_F(AttributeRowsTest, CutMovesTheRowWithItsIdentifier)
+{
+    select({"Mur 20"});
+    const QString guid = CatalogItem::from(cell("Mur 20")->child(2))->guid(); // 267
+    panel_select({{"Formule", "267"}});
+    document->attribute_cut();
+    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 1);
+    select({"Mur 15"});
+    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "202"}));
+    EXPECT_EQ(numbers(cell("Mur 15")), QStringList({"207", "202", "267"}));
+    EXPECT_EQ(CatalogItem::from(cell("Mur 15")->child(2))->guid(), guid);
+    ASSERT_EQ(document->undo_list.size(), 1);
+    EXPECT_NE(dynamic_cast<ActionCutAttribute *>(document->undo_list.newest()), nullptr);
+    EXPECT_TRUE(document->undo_list.newest()->action_name.contains("Mur 20"));
+    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+}
+
+TEST_F(AttributeRowsTest, CutPastedIntoSeveralBecomesACopyAndLibraryPastesNeverMove)
+{
+    select({"Mur 20"});
+    panel_select({{"Formule", "267"}});
+    document->attribute_cut();
+    select({"Mur 15", "Dalle"});
+    answers = {QMessageBox::No};
+    EXPECT_FALSE(document->attribute_paste());
+    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+
+    // A pending cut of the document stays aside when another clipboard is pasted.
+    select({"Mur 20"});
+    document->attribute_cut();
+    ClipboardDatas library(attribute_code);
+    library.append("267 -- Nom 267 -- x", ClipboardValue::copies(attribute_row("267", "x")));
+    select({"Mur 15"});
+    EXPECT_TRUE(document->attribute_paste_action(&library));
+    EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "202", "267"}));
+    EXPECT_EQ(value(cell("Mur 15"), "267"), "x");
+    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 1);
+}
+
+TEST_F(AttributeRowsTest, CutPastedBackIntoItsElementKeepsTheRow)
+{
+    select({"Mur 20"});
+    panel_select({{"Formule", "267"}});
+    document->attribute_cut();
+    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "202", "267"}));
+}
+
+TEST_F(AttributeRowsTest, GroupPastedOverALastMemberStillRecords)
+{
+    add_layer("Mur 20");
+    select({"Mur 20"});
+    panel_select({{"Layer", "141"}});
+    document->attribute_copy();
+    // Mur 15 has only 347 of the group: the answer Ignorer keeps it, the others are added.
+    CatalogItem::from(cell("Mur 15"))->insertRow(1, attribute_row("347", "mine"));
+    select({"Mur 15"});
+    answers = {QMessageBox::No};
+    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_EQ(value(cell("Mur 15"), "347"), "mine");
+    EXPECT_EQ(value(cell("Mur 15"), "349"), "L349");
+    EXPECT_EQ(document->undo_list.size(), 1);
+}
+
+TEST_F(AttributeRowsTest, LibrarySynchronisationCountsByCodeAndKind)
+{
+    // A component named like a material is left alone when materials are synchronised.
+    CatalogItem::from(cell("Mur 15"))
+        ->appendRow(with_attributes(component_row("Dalle"), {{"207", ""}, {"202", "u"}}));
+    struct Case
+    {
+        const char *code;
+        const char *number;
+        const char *value;
+        const char *kind;
+        bool creation;
+        int count;
+    } cases[] = {
+        {"Dalle", "202", "m3", "Material", false, 1},
+        {"Dalle", "202", "m3", "Material", false, 0}, // already that value
+        {"Dalle", "267", "1", "Material", false, 0},  // missing, no creation
+        {"Dalle", "267", "1", "Material", true, 1},
+        {"Dalle", "202", "m3", "Component", false, 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(document->library_synchro(c.code, c.number, c.value, "-1", c.kind, c.creation),
+                  c.count)
+            << c.number << " " << c.kind;
+    EXPECT_EQ(value(cell("Dalle"), "202"), "m3");
+    EXPECT_EQ(document->library_synchro_list.size(), 3);
+}

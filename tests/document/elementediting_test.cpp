@@ -1,0 +1,475 @@
+// Deleting, copying, cutting and pasting elements of the open catalog, with the name
+// registries checked after each operation.
+
+#include "documenttest.h"
+
+#include "../tree/viewcatalog.h"
+
+#include "document/materialregistry.h"
+#include "foundation/apptext.h"
+#include "foundation/catalognames.h"
+#include "foundation/ui/messagechildren.h"
+#include "foundation/ui/messageexisting.h"
+#include "foundation/ui/messagelocation.h"
+#include "tree/material.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+// sample_catalog() (tests/tree/viewcatalog.h) shown in a view and opened in the document, its
+// registries filled as a read fills them.
+class ElementEditingTest : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        app_text.translate(); // the brother and child words of the placements
+        view = std::make_unique<TestHierarchy>();
+        document->hierarchy = view.get();
+        open_sample();
+        MessageLocation::set_responder([this](MessageLocation &) {
+            ++location_questions;
+            return location_answers.isEmpty() ? QMessageBox::Cancel : location_answers.takeFirst();
+        });
+        MessageChildren::set_responder([this](MessageChildren &dialog) {
+            children_messages.append(dialog.findChild<QLabel *>("message")->text());
+            return children_answers.isEmpty() ? QMessageBox::Cancel : children_answers.takeFirst();
+        });
+        MessageExisting::set_responder([this](MessageExisting &dialog) {
+            existing_messages.append(dialog.findChild<QLabel *>("message")->text());
+            existing_counters.append(dialog.findChild<QCheckBox *>("chk_all")->text());
+            return existing_answers.isEmpty() ? QMessageBox::Cancel : existing_answers.takeFirst();
+        });
+    }
+
+    void open_sample()
+    {
+        clear_catalog_names();
+        model = sample_catalog();
+        view->loading_model(model, {}, {}, QStringLiteral("Catalogue"));
+        document->catalog_load_end(model);
+        const MaterialRegistry registry(model->root());
+        for (int row = 0; row < model->rowCount(); ++row)
+            registry.material_add(model->item(row));
+        existing_messages.clear();
+    }
+
+    void TearDown() override
+    {
+        MessageLocation::set_responder(nullptr);
+        MessageChildren::set_responder(nullptr);
+        MessageExisting::set_responder(nullptr);
+        document->hierarchy = nullptr;
+        view.reset();
+        DocumentTest::TearDown();
+        clear_catalog_names();
+    }
+
+    void select(const QStringList &names)
+    {
+        QStringList guids;
+        for (const QString &name : names)
+            guids.append(guid_named(model, name));
+        view->selectionModel()->clear();
+        ASSERT_TRUE(view->tree_select_list(guids, false, false));
+    }
+
+    QStandardItem *cell(const QString &name) const { return cell_named(model, name); }
+
+    int link_look(const QString &material) const
+    {
+        return static_cast<Material *>(document->get_qs_by_material_name(material))
+            ->used_by_links_count();
+    }
+
+    CatalogModel *model = nullptr;
+    std::unique_ptr<TestHierarchy> view;
+    QList<QMessageBox::StandardButton> location_answers;
+    QList<QMessageBox::StandardButton> children_answers;
+    QList<QMessageBox::StandardButton> existing_answers;
+    int location_questions = 0;
+    QStringList children_messages;
+    QStringList existing_messages;
+    QStringList existing_counters;
+};
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+TEST_F(ElementEditingTest, RegistriesAfterLoad)
+{
+    EXPECT_EQ(sorted(material_list),
+              QStringList({"Brique 10", "DALLE BA", "Dalle", "Mur 15", "Mur 20"}));
+    EXPECT_EQ(link_list, QStringList({"Dalle"}));
+    EXPECT_EQ(material_with_link_list, QStringList({"MUR 20"}));
+}
+
+TEST_F(ElementEditingTest, LinkTargetIsDeletableOnlyOnceItsLinkIsGone)
+{
+    struct Case
+    {
+        const char *name;
+        bool deletable;
+    } cases[] = {{"Dalle", false}, {"Dalles", false},  {"DALLE BA", true},
+                 {"Béton", true},  {"Coffrage", true}, {"Vide", true}};
+    for (const Case &c : cases)
+        EXPECT_EQ(MaterialRegistry::material_is_deletable(cell(c.name)), c.deletable) << c.name;
+
+    const MaterialRegistry registry = document->registry();
+    EXPECT_FALSE(registry.material_delete(cell("Dalle")));
+    QStandardItem *link = cell_named(model, "Mur 20")->child(4);
+    ASSERT_TRUE(CatalogItem::is_kind(link, ItemKind::link));
+    EXPECT_TRUE(registry.material_delete(link));
+    EXPECT_TRUE(link_list.isEmpty());
+    EXPECT_EQ(link_look("Dalle"), 0);
+    EXPECT_TRUE(registry.material_delete(cell("Dalle")));
+    EXPECT_FALSE(material_list.contains("Dalle"));
+    EXPECT_FALSE(material_upper_list.contains("DALLE"));
+}
+
+TEST_F(ElementEditingTest, RenameFollowsLinksOfTheExactName)
+{
+    QStandardItem *mur15 = cell("Mur 15");
+    CatalogItem::from(mur15)->appendRow(link_row("dalle"));
+    link_list.append("dalle");
+    EXPECT_TRUE(document->material_code_renamed("Dalle", "Dalle ext"));
+    EXPECT_EQ(cell("Mur 20")->child(4)->text(), "Dalle ext");
+    EXPECT_EQ(mur15->child(2)->text(), "dalle");
+    EXPECT_EQ(link_list, QStringList({"Dalle ext", "dalle"}));
+    EXPECT_TRUE(material_list.contains("Dalle ext"));
+    EXPECT_TRUE(material_upper_list.contains("DALLE EXT"));
+    EXPECT_FALSE(material_upper_list.contains("DALLE"));
+}
+
+TEST_F(ElementEditingTest, RestoringAMaterialWithLinksRegistersThemAgain)
+{
+    QStandardItem *mur20 = cell("Mur 20");
+    QStandardItem *folder = mur20->parent();
+    ASSERT_TRUE(document->material_delete(mur20));
+    EXPECT_TRUE(link_list.isEmpty());
+    EXPECT_FALSE(material_with_link_list.contains("MUR 20"));
+    EXPECT_EQ(link_look("Dalle"), 0);
+    const CatalogRow cells = folder->takeRow(mur20->row());
+    ASSERT_TRUE(CatalogItem::from(folder)->insertRow(1, cells));
+    EXPECT_TRUE(document->material_add(cells.first()));
+    EXPECT_EQ(link_list, QStringList({"Dalle"}));
+    EXPECT_TRUE(material_list.contains("Mur 20"));
+    EXPECT_TRUE(material_upper_list.contains("MUR 20"));
+    EXPECT_EQ(link_look("Dalle"), 1);
+}
+
+TEST_F(ElementEditingTest, LoopGuardAndLinkPreview)
+{
+    // Mur 15 links to Mur 20, which links to Dalle: nothing of the chain may be linked into Dalle.
+    CatalogItem::from(cell("Mur 15"))->appendRow(link_row("Mur 20"));
+    link_list.append("Mur 20");
+    QSet<QString> forbidden;
+    EXPECT_TRUE(document->link_get_forbidden_list("Dalle", forbidden));
+    EXPECT_EQ(forbidden, QSet<QString>({"Dalle", "Mur 20", "Mur 15"}));
+    QSet<QString> missing;
+    EXPECT_FALSE(document->link_get_forbidden_list("Absent", missing));
+
+    // Dalle links back to Mur 20: the preview of Mur 20 marks the loop's second visit.
+    CatalogItem::from(cell("Dalle"))->appendRow(link_row("Mur 20"));
+    QStandardItem preview;
+    QSet<QString> visited;
+    EXPECT_TRUE(document->link_get_structure("Mur 20", &preview, visited));
+    EXPECT_TRUE(visited.isEmpty());
+    ASSERT_EQ(preview.rowCount(), 2); // Coffrage, Dalle
+    EXPECT_EQ(preview.child(0)->text(), "Coffrage");
+    QStandardItem *dalle = preview.child(1);
+    EXPECT_EQ(dalle->text(), "Dalle");
+    ASSERT_EQ(dalle->rowCount(), 1);
+    QStandardItem *again = dalle->child(0);
+    EXPECT_EQ(again->text(), "Mur 20");
+    EXPECT_EQ(again->toolTip(), "Liens : Boucle détéctée");
+    EXPECT_TRUE(dalle->toolTip().isEmpty());
+}
+
+TEST_F(ElementEditingTest, AttributeNumbersFoldGroupsAndSort)
+{
+    QStandardItem *mur15 = cell("Mur 15");
+    for (const char *number : {"346", "232", "1000", "9"})
+        CatalogItem::from(mur15)->appendRow(attribute_row(number, "x"));
+    EXPECT_EQ(document->get_attributes_list(0, 0),
+              QStringList({"9", "141", "202", "231", "267", "1000"}));
+    EXPECT_EQ(document->get_attributes_list(0, 1),
+              QStringList({"1000", "267", "231", "202", "141", "9"}));
+    EXPECT_EQ(document->get_attributes_list(1, 0),
+              QStringList({"1000", "141", "202", "231", "267", "9"}));
+}
+
+TEST_F(ElementEditingTest, ClipboardsByKind)
+{
+    EXPECT_EQ(document->get_clipboard("Info").first, nullptr);
+    select({"Mur 15"});
+    document->catalog_copy_action();
+    select({"Béton", "Brique"});
+    document->catalog_copy_action();
+    EXPECT_EQ(document->clipboard_material.keys(), QStringList({"Mur 15"}));
+    EXPECT_EQ(document->clipboard_folder.keys(), QStringList({"Béton - b", "Brique - b"}));
+    EXPECT_EQ(document->clipboard_current, "Folder");
+    select({"Brique 10"});
+    document->catalog_copy_action();
+    EXPECT_EQ(document->clipboard_material.keys(), QStringList({"Brique 10"}));
+    EXPECT_EQ(document->clipboard_folder.len_datas(), 2);
+}
+
+TEST_F(ElementEditingTest, CopiedMaterialGetsAFreeNameAndItsLinkCounts)
+{
+    select({"Mur 20"});
+    document->catalog_copy_action();
+    const QString original = guid_named(model, "Mur 20");
+    // Into another folder: no namesake there, still a new name.
+    select({"Brique 10"});
+    children_answers = {QMessageBox::Yes};
+    document->catalog_paste(document->clipboard_current);
+    // A trailing number is raised: the copy of Mur 20 is Mur 21.
+    QStandardItem *copy = cell("Mur 21");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent()->text(), "Brique");
+    EXPECT_EQ(copy->row(), 2);
+    EXPECT_NE(CatalogItem::from(copy)->guid(), original);
+    EXPECT_EQ(copy->rowCount(), 5); // three attribute rows, Coffrage and the link
+    EXPECT_EQ(link_list, QStringList({"Dalle", "Dalle"}));
+    EXPECT_EQ(link_look("Dalle"), 2);
+    EXPECT_TRUE(material_upper_list.contains("MUR 21"));
+    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(selected_names(*view), QStringList({"Mur 21"}));
+    EXPECT_EQ(document->clipboard_material.len_datas(), 1);
+}
+
+TEST_F(ElementEditingTest, NamesakeAnswers)
+{
+    struct Case
+    {
+        QMessageBox::StandardButton answer;
+        QStringList names;
+    } cases[] = {
+        {QMessageBox::No, {"Mur 20", "Mur 16", "Mur 15"}},
+        {QMessageBox::Save, {"Mur 20", "Mur 15"}},
+        {QMessageBox::Cancel, {"Mur 20", "Mur 15"}},
+    };
+    for (const Case &c : cases) {
+        open_sample();
+        select({"Mur 15"});
+        const QString old_guid = guid_named(model, "Mur 15");
+        document->catalog_copy_action();
+        select({"Mur 20"});
+        existing_answers = {c.answer};
+        document->catalog_paste(material_code);
+        QStringList names;
+        const QStandardItem *beton = cell("Béton");
+        for (int row = 0; row < beton->rowCount(); ++row) {
+            if (CatalogItem::is_element(beton->child(row)))
+                names.append(beton->child(row)->text());
+        }
+        EXPECT_EQ(names, c.names) << c.answer;
+        ASSERT_EQ(existing_messages.size(), 1);
+        EXPECT_TRUE(existing_messages.first().contains("'MUR 15' existe déjà !"));
+        if (c.answer == QMessageBox::Save) {
+            EXPECT_NE(guid_named(model, "Mur 15"), old_guid);
+        }
+        EXPECT_EQ(material_list.count("Mur 15"), 1);
+    }
+}
+
+TEST_F(ElementEditingTest, CutAndPasteMovesKeepingIdentifiers)
+{
+    const QString guid = guid_named(model, "Mur 15");
+    select({"Mur 15"});
+    document->catalog_copy_action(true);
+    select({"Brique 10"});
+    document->catalog_paste(document->clipboard_current);
+    QStandardItem *moved = cell("Mur 15");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->parent()->text(), "Brique");
+    EXPECT_EQ(CatalogItem::from(moved)->guid(), guid);
+    EXPECT_EQ(cell("Béton")->rowCount(), 2); // 207 and Mur 20
+    EXPECT_EQ(material_list.count("Mur 15"), 1);
+    EXPECT_EQ(document->clipboard_material_cut.len_datas(), 0);
+    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(selected_names(*view), QStringList({"Mur 15"}));
+
+    // A second paste inserts a copy with a new name and identifiers, beside its namesake.
+    existing_answers = {QMessageBox::No};
+    document->catalog_paste(material_code);
+    ASSERT_NE(cell("Mur 16"), nullptr);
+    EXPECT_NE(guid_named(model, "Mur 16"), guid);
+}
+
+TEST_F(ElementEditingTest, CutIntoItselfIsRefused)
+{
+    select({"Murs"});
+    document->catalog_copy_action(true);
+    select({"Brique"}); // a folder of folders? no: Brique holds materials, so beside it in Murs
+    document->catalog_paste(folder_code);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().message.contains("lui-même"));
+    EXPECT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->item(0)->text(), "Murs");
+    EXPECT_EQ(cell("Murs")->rowCount(), 3);
+}
+
+TEST_F(ElementEditingTest, RefusedCutLinkStaysInPlace)
+{
+    QStandardItem *link = cell_named(model, "Mur 20")->child(4);
+    view->selectionModel()->clear();
+    ASSERT_TRUE(view->tree_select_list({CatalogItem::from(link)->guid()}, false, false));
+    document->catalog_copy_action(true);
+    // Into Dalle itself: a link from Dalle to Dalle closes a loop.
+    select({"Dalle"});
+    document->catalog_paste(link_code);
+    EXPECT_EQ(cell("Mur 20")->rowCount(), 5);
+    EXPECT_EQ(cell("Dalle")->rowCount(), 2);
+    EXPECT_EQ(link_list, QStringList({"Dalle"}));
+    EXPECT_EQ(document->clipboard_link_cut.len_datas(), 0);
+    EXPECT_EQ(document->undo_list.size(), 0);
+}
+
+TEST_F(ElementEditingTest, LinkPasteChecks)
+{
+    CatalogItem::from(cell("DALLE BA"))->appendRow(link_row("Mur 15"));
+    link_list.append("Mur 15");
+    QStandardItem *link = cell("DALLE BA")->child(1);
+    view->selectionModel()->clear();
+    ASSERT_TRUE(view->tree_select_list({CatalogItem::from(link)->guid()}, false, false));
+    document->catalog_copy_action();
+    struct Case
+    {
+        const char *destination;
+        bool accepted;
+    } cases[] = {{"Mur 15", false}, {"Mur 20", true}, {"Dalle", true}};
+    for (const Case &c : cases) {
+        const int before = cell(c.destination)->rowCount();
+        select({c.destination});
+        document->catalog_paste(link_code);
+        EXPECT_EQ(cell(c.destination)->rowCount(), before + (c.accepted ? 1 : 0)) << c.destination;
+    }
+    EXPECT_EQ(link_list.count("Mur 15"), 3);
+    EXPECT_EQ(link_look("Mur 15"), 3);
+}
+
+TEST_F(ElementEditingTest, PasteAtThreeSelectedMaterialsOrdersTheCopies)
+{
+    cell("Mur 15")->setText("Mur");
+    document->material_code_renamed("Mur 15", "Mur");
+    select({"Mur"});
+    document->catalog_copy_action();
+    document->material_code_renamed("Mur", "Autre");
+    cell("Mur")->setText("Autre");
+    model->appendRow(with_children(with_attributes(folder_row("Lot"), {{"207", ""}}),
+                                   {with_attributes(material_row("A"), {{"207", ""}}),
+                                    with_attributes(material_row("B"), {{"207", ""}}),
+                                    with_attributes(material_row("C"), {{"207", ""}})}));
+    select({"C", "A", "B"});
+    document->catalog_paste(material_code);
+    QStringList names;
+    const QStandardItem *lot = cell("Lot");
+    for (int row = 1; row < lot->rowCount(); ++row)
+        names.append(lot->child(row)->text());
+    EXPECT_EQ(names, QStringList({"A", "Mur", "Mur - 1", "Mur - 2", "B", "C"}));
+    EXPECT_EQ(document->undo_list.size(), 3);
+    EXPECT_TRUE(existing_messages.isEmpty());
+}
+
+TEST_F(ElementEditingTest, FolderPasteAsksWhereOnlyOnEmptyFolders)
+{
+    select({"Béton"});
+    document->catalog_copy_action();
+    children_answers = {QMessageBox::No};
+    select({"Vide"});
+    location_answers = {QMessageBox::Yes};
+    document->catalog_paste(folder_code);
+    EXPECT_EQ(location_questions, 1);
+    ASSERT_EQ(cell("Vide")->rowCount(), 2);
+    EXPECT_EQ(cell("Vide")->child(1)->text(), "Béton");
+    EXPECT_EQ(cell("Vide")->child(1)->rowCount(), 1); // without its children: its 207 row
+
+    children_answers = {QMessageBox::Yes};
+    select({"Dalles"});
+    document->catalog_paste(folder_code);
+    EXPECT_EQ(location_questions, 1);
+    EXPECT_EQ(model->item(2)->text(), "Béton");
+    EXPECT_TRUE(cell_named(model, "Mur 21") != nullptr);
+    EXPECT_TRUE(children_messages.last().contains("contient des enfants"));
+}
+
+TEST_F(ElementEditingTest, DeleteRecordsEachRowAndKeepsLinkTargets)
+{
+    select({"Dalle", "DALLE BA"});
+    answers = {QMessageBox::Ok};
+    document->catalog_delete();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions.at(0).message, "Voulez-vous vraiment supprimer ces éléments?");
+    EXPECT_EQ(questions.at(1).message,
+              "Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.");
+    EXPECT_TRUE(questions.at(1).details.contains("Dalle"));
+    EXPECT_NE(cell("Dalle"), nullptr);
+    EXPECT_EQ(cell("DALLE BA"), nullptr);
+    EXPECT_FALSE(material_list.contains("DALLE BA"));
+    EXPECT_EQ(document->undo_list.size(), 1);
+
+    answers = {QMessageBox::No};
+    select({"Mur 15"});
+    document->catalog_delete();
+    EXPECT_NE(cell("Mur 15"), nullptr);
+}
+
+TEST_F(ElementEditingTest, OpeningDropsCutEntriesAndKeepsCopies)
+{
+    select({"Mur 15"});
+    document->catalog_copy_action(true);
+    auto *other = sample_catalog();
+    view->loading_model(other, {}, {}, "Autre");
+    document->catalog_load_end(other);
+    EXPECT_EQ(document->clipboard_material_cut.len_datas(), 0);
+    EXPECT_EQ(document->clipboard_material.len_datas(), 1);
+}
+
+TEST_F(ElementEditingTest, MaterialsMoveIntoANewFolder)
+{
+    QStandardItem *beton = cell("Béton");
+    beton->appendRow(with_attributes(material_row("B1", "premier"), {{"207", "premier"}}));
+    beton->appendRow(with_attributes(material_row("a2"), {{"207", ""}}));
+    EXPECT_TRUE(document->material_to_new_folder_action({cell("a2"), cell("B1")}));
+    ASSERT_EQ(beton->rowCount(), 2);
+    QStandardItem *folder = beton->child(1);
+    EXPECT_EQ(folder->text(), "B1");
+    QStringList names;
+    for (int row = 0; row < folder->rowCount(); ++row)
+        names.append(folder->child(row)->text());
+    EXPECT_EQ(names, QStringList({"premier", "Mur 20", "Mur 15", "B1", "a2"}));
+    EXPECT_EQ(document->undo_list.size(), 1);
+}
+
+TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
+{
+    // A material named like the kind's word: its entry is pasted alone.
+    cell("Brique 10")->setText("Ouvrage");
+    document->material_code_renamed("Brique 10", "Ouvrage");
+    select({"Mur 15", "Ouvrage"});
+    document->catalog_copy_action();
+    ASSERT_EQ(document->clipboard_material.keys(), QStringList({"Ouvrage", "Mur 15"}));
+    select({"Dalle"});
+    EXPECT_TRUE(document->hierarchy_paste_action("Ouvrage", material_code));
+    QStringList names;
+    const QStandardItem *dalles = cell("Dalles");
+    for (int row = 1; row < dalles->rowCount(); ++row)
+        names.append(dalles->child(row)->text());
+    EXPECT_EQ(names, QStringList({"Dalle", "Ouvrage - 1", "DALLE BA"}));
+
+    select({"Dalle"});
+    EXPECT_TRUE(document->hierarchy_paste_action("Ouvrage", material_code, "0", true));
+    EXPECT_EQ(dalles->rowCount(), 6);
+    EXPECT_FALSE(document->hierarchy_paste_action("Absent", material_code));
+    EXPECT_EQ(document->clipboard_current, material_code);
+}

@@ -1,0 +1,244 @@
+// Every record kind through edit, undo and redo: the tree (texts and identifiers) and the name
+// registries come back exactly.
+
+#include "editingfixture.h"
+
+#include "foundation/ui/messagechildren.h"
+#include "foundation/ui/messageexisting.h"
+#include "tree/folder.h"
+#include "tree/history/actionsdata.h"
+
+#include <functional>
+
+namespace {
+
+using ReplayTest = EditingTest;
+
+// Texts of the three cells of every row, depth first, with the value cell's identifier.
+void describe(const QStandardItem *parent, int depth, bool guids, QStringList *lines)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QString line = QString(depth * 2, QLatin1Char(' '));
+        for (int column = 0; column < col_cat_count; ++column) {
+            const QStandardItem *cell = parent->child(row, column);
+            line += (cell ? cell->text() : QStringLiteral("<none>")) + QStringLiteral(" | ");
+        }
+        const QStandardItem *value = parent->child(row, col_cat_value);
+        const bool attribute = CatalogItem::is_kind(value, ItemKind::attribute);
+        if (guids || !attribute)
+            line += value ? value->data(guid_role).toString() : QString();
+        if (const auto *folder = dynamic_cast<const Folder *>(CatalogItem::from(value)))
+            line += QStringLiteral(" icon ") + folder->icon_path_str();
+        lines->append(line);
+        if (value != nullptr)
+            describe(value, depth + 1, guids, lines);
+    }
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+struct State
+{
+    QStringList tree;
+    QStringList materials;
+    QStringList links;
+    bool operator==(const State &other) const
+    {
+        return tree == other.tree && materials == other.materials && links == other.links;
+    }
+};
+
+void PrintTo(const State &state, std::ostream *out)
+{
+    *out << state.tree.join('\n').toStdString() << "\nmaterials "
+         << state.materials.join(", ").toStdString() << "\nlinks "
+         << state.links.join(", ").toStdString();
+}
+
+} // namespace
+
+TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> edit;
+        bool guids;         // a redo that builds rows anew gives them new identifiers
+        bool layer = false; // Mur 20 holds the layer group first
+    };
+    const QList<Case> cases = {
+        {"paste a copy",
+         [this] {
+             select({"Mur 15"});
+             document->catalog_copy_action();
+             select({"Brique 10"});
+             document->catalog_paste(material_code);
+         },
+         true},
+        {"delete elements",
+         [this] {
+             select({"Coffrage", "Dalle"});
+             document->catalog_delete();
+             select({"DALLE BA"});
+             document->catalog_delete();
+         },
+         true},
+        {"cut and paste an element",
+         [this] {
+             select({"Mur 15"});
+             document->catalog_copy_action(true);
+             select({"Brique 10"});
+             document->catalog_paste(material_code);
+         },
+         true},
+        {"move an element",
+         [this] {
+             QStandardItem *beton = cell("Béton");
+             const CatalogRow cells = beton->takeRow(2);
+             CatalogItem::from(beton)->insertRow(1, cells);
+             document->history_move_ele(cells.first(), 2, 1);
+         },
+         true},
+        {"folder icon",
+         [this] {
+             document->history_change_icon(cell("Vide"));
+             static_cast<Folder *>(CatalogItem::from(cell("Vide")))
+                 ->set_icon_path_str(":/Images/folder_red.png");
+         },
+         true},
+        {"materials into a new folder",
+         [this] { document->material_to_new_folder_action({cell("Mur 15")}); }, false},
+        {"delete attribute rows",
+         [this] {
+             select({"Mur 20"});
+             panel_select({{"Layer", "141"}, {"Ligne", "202"}});
+             document->attribute_delete();
+         },
+         true, true},
+        {"paste attribute rows: insert and overwrite",
+         [this] {
+             select({"Mur 20"});
+             panel_select({{"Layer", "141"}, {"Ligne", "202"}, {"Formule", "267"}});
+             document->attribute_copy();
+             select({"Mur 15"});
+             document->attribute_paste();
+         },
+         true, true},
+        {"cut attribute rows: move and overwrite",
+         [this] {
+             select({"Mur 20"});
+             panel_select({{"Ligne", "202"}, {"Formule", "267"}});
+             document->attribute_cut();
+             select({"Mur 15"});
+             document->attribute_paste();
+         },
+         true},
+        {"description paste",
+         [this] {
+             cell("Mur 15")->child(0)->setText("Dalle pleine");
+             select({"Mur 15"});
+             panel_select({{"Ligne", "207"}});
+             document->attribute_copy();
+             cell("Mur 15")->child(0)->setText("");
+             select({"Dalle"});
+             document->attribute_paste();
+         },
+         true},
+        {"library synchronisation",
+         [this] {
+             document->library_synchro_list.clear();
+             document->library_synchro("Mur 15", "202", "m2", "-1", "Material", false);
+             document->library_synchro("Mur 15", "267", "2", "-1", "Material", true);
+             document->library_synchro("Dalle", "207", "Dalle", "-1", "Material", false);
+             document->history_library_synchro();
+         },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open_sample();
+        if (c.layer)
+            add_layer("Mur 20");
+        auto state = [&] {
+            QStringList tree;
+            describe(model->root(), 0, c.guids, &tree);
+            return State{tree, sorted(material_list), sorted(link_list)};
+        };
+        const State before = state();
+        c.edit();
+        const State after = state();
+        ASSERT_FALSE(after == before);
+        ASSERT_GT(document->undo_list.size(), 0);
+        while (const ActionInfo *record = document->undo_list.newest())
+            ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true))
+                << record->action_name.toStdString();
+        EXPECT_EQ(state(), before);
+        EXPECT_TRUE(document->change_made);
+        while (const ActionInfo *record = document->redo_list.newest())
+            ASSERT_TRUE(document->history_pressed(document->redo_list.newest(), false))
+                << record->action_name.toStdString();
+        EXPECT_EQ(state(), after);
+    }
+}
+
+TEST_F(ReplayTest, FailedReplayStaysInItsList)
+{
+    select({"DALLE BA"});
+    document->catalog_delete();
+    ASSERT_EQ(document->undo_list.size(), 1);
+    // The folder that held it is gone: the record cannot put it back.
+    QStandardItem *dalles = cell("Dalles");
+    model->root()->removeRow(dalles->row());
+    ActionInfo *record = document->undo_list.newest();
+    EXPECT_FALSE(document->history_pressed(record, true));
+    EXPECT_EQ(document->undo_list.newest(), record);
+    EXPECT_EQ(document->redo_list.size(), 0);
+}
+
+TEST_F(ReplayTest, UndoingTheOnlyAddedElementSelectsItsParent)
+{
+    select({"Mur 15"});
+    document->catalog_copy_action();
+    select({"Vide"});
+    document->catalog_paste(material_code);
+    ASSERT_EQ(cell("Vide")->rowCount(), 2);
+    EXPECT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_EQ(selected_names(*view), QStringList({"Vide"}));
+    EXPECT_FALSE(material_list.contains("Mur 16"));
+}
+
+TEST_F(ReplayTest, MergeIntoANamesakeIsRecorded)
+{
+    select({"Mur 20"});
+    document->catalog_copy_action();
+    QStandardItem *mur20 = cell("Mur 20");
+    mur20->child(1)->setText("x");
+    mur20->removeRow(2); // 267
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::No; });
+    MessageExisting::set_responder([](MessageExisting &) { return QMessageBox::Yes; });
+    QStringList before;
+    describe(model->root(), 0, true, &before);
+    select({"Mur 15"});
+    document->catalog_paste(material_code);
+    MessageChildren::set_responder(nullptr);
+    MessageExisting::set_responder(nullptr);
+    EXPECT_EQ(CatalogItem::from(mur20)->get_attribute_value_by_number("202"), "m2");
+    EXPECT_EQ(CatalogItem::from(mur20)->get_attribute_value_by_number("267"), "@1@*");
+    QStringList after;
+    describe(model->root(), 0, true, &after);
+    ASSERT_EQ(document->undo_list.size(), 2);
+    while (document->undo_list.newest())
+        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    QStringList undone;
+    describe(model->root(), 0, true, &undone);
+    EXPECT_EQ(undone, before);
+    while (document->redo_list.newest())
+        ASSERT_TRUE(document->history_pressed(document->redo_list.newest(), false));
+    QStringList redone;
+    describe(model->root(), 0, true, &redone);
+    EXPECT_EQ(redone, after);
+}
