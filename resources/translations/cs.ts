@@ -2678,6 +2678,13 @@
     </message>
 </context>
 <context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Odkazy: zjištěna smyčka</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -2821,6 +2828,41 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Složka může obsahovat složky NEBO stavební prvky</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Hromadné přidání</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Názvy &amp; Popis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>S popisem -&gt; Oddělovač:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Oddělovač</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Zde můžete rovnou napsat názvy</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -4222,48 +4264,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialRegistry</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Odkazy: zjištěna smyčka</translation>
-    </message>
-</context>
-<context>
-    <name>Number</name>
-    <message>
-        <source>Ajout multiple</source>
-        <translation>Hromadné přidání</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Počet</translation>
-    </message>
-    <message>
-        <source>Titres &amp; Description</source>
-        <translation>Názvy &amp; Popis</translation>
-    </message>
-    <message>
-        <source>Avec description -&gt; Séparateur :</source>
-        <translation>S popisem -&gt; Oddělovač:</translation>
-    </message>
-    <message>
-        <source>Séparateur</source>
-        <translation>Oddělovač</translation>
-    </message>
-    <message>
-        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation>Zde můžete rovnou napsat názvy</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
     </message>
 </context>
 </TS>

@@ -2678,6 +2678,13 @@
     </message>
 </context>
 <context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Verknüpfungen: Schleife erkannt</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -2821,6 +2828,41 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Ein Ordner kann Ordner ODER Bauteile enthalten</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Mehrfach hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titel &amp; Beschreibung</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Mit Beschreibung -&gt; Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Hier können Sie die Titel gleich eingeben</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -4222,48 +4264,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialRegistry</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Verknüpfungen: Schleife erkannt</translation>
-    </message>
-</context>
-<context>
-    <name>Number</name>
-    <message>
-        <source>Ajout multiple</source>
-        <translation>Mehrfach hinzufügen</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Anzahl</translation>
-    </message>
-    <message>
-        <source>Titres &amp; Description</source>
-        <translation>Titel &amp; Beschreibung</translation>
-    </message>
-    <message>
-        <source>Avec description -&gt; Séparateur :</source>
-        <translation>Mit Beschreibung -&gt; Trennzeichen:</translation>
-    </message>
-    <message>
-        <source>Séparateur</source>
-        <translation>Trennzeichen</translation>
-    </message>
-    <message>
-        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation>Hier können Sie die Titel gleich eingeben</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

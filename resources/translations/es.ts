@@ -2678,6 +2678,13 @@
     </message>
 </context>
 <context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Vínculos: bucle detectado</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -2821,6 +2828,41 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Una carpeta puede contener carpetas O elementos constructivos</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Añadido múltiple</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Títulos &amp; Descripción</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Con descripción -&gt; Separador:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Aquí puede escribir los títulos directamente</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4222,48 +4264,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialRegistry</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Vínculos: bucle detectado</translation>
-    </message>
-</context>
-<context>
-    <name>Number</name>
-    <message>
-        <source>Ajout multiple</source>
-        <translation>Añadido múltiple</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Titres &amp; Description</source>
-        <translation>Títulos &amp; Descripción</translation>
-    </message>
-    <message>
-        <source>Avec description -&gt; Séparateur :</source>
-        <translation>Con descripción -&gt; Separador:</translation>
-    </message>
-    <message>
-        <source>Séparateur</source>
-        <translation>Separador</translation>
-    </message>
-    <message>
-        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation>Aquí puede escribir los títulos directamente</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -2678,6 +2678,13 @@
     </message>
 </context>
 <context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -2820,6 +2827,41 @@
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4221,48 +4263,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MaterialRegistry</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Number</name>
-    <message>
-        <source>Ajout multiple</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Titres &amp; Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avec description -&gt; Séparateur :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Séparateur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2678,6 +2678,13 @@
     </message>
 </context>
 <context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Poveznice: otkrivena petlja</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -2821,6 +2828,41 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Mapa može sadržavati mape ILI građevne elemente</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Višestruko dodavanje</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Broj</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Naslovi &amp; Opis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>S opisom -&gt; Razdjelnik:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Razdjelnik</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Ovdje odmah možete upisati naslove</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
@@ -4222,48 +4264,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialRegistry</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Poveznice: otkrivena petlja</translation>
-    </message>
-</context>
-<context>
-    <name>Number</name>
-    <message>
-        <source>Ajout multiple</source>
-        <translation>Višestruko dodavanje</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Broj</translation>
-    </message>
-    <message>
-        <source>Titres &amp; Description</source>
-        <translation>Naslovi &amp; Opis</translation>
-    </message>
-    <message>
-        <source>Avec description -&gt; Séparateur :</source>
-        <translation>S opisom -&gt; Razdjelnik:</translation>
-    </message>
-    <message>
-        <source>Séparateur</source>
-        <translation>Razdjelnik</translation>
-    </message>
-    <message>
-        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation>Ovdje odmah možete upisati naslove</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
     </message>
 </context>
 </TS>

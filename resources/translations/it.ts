@@ -2678,6 +2678,13 @@
     </message>
 </context>
 <context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Collegamenti: ciclo rilevato</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -2821,6 +2828,41 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Una cartella può contenere cartelle OPPURE elementi costruttivi</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Aggiunta multipla</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titoli &amp; Descrizione</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Con descrizione -&gt; Separatore:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Qui è possibile scrivere subito i titoli</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -4222,48 +4264,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialRegistry</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Collegamenti: ciclo rilevato</translation>
-    </message>
-</context>
-<context>
-    <name>Number</name>
-    <message>
-        <source>Ajout multiple</source>
-        <translation>Aggiunta multipla</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Numero</translation>
-    </message>
-    <message>
-        <source>Titres &amp; Description</source>
-        <translation>Titoli &amp; Descrizione</translation>
-    </message>
-    <message>
-        <source>Avec description -&gt; Séparateur :</source>
-        <translation>Con descrizione -&gt; Separatore:</translation>
-    </message>
-    <message>
-        <source>Séparateur</source>
-        <translation>Separatore</translation>
-    </message>
-    <message>
-        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation>Qui è possibile scrivere subito i titoli</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

@@ -2678,6 +2678,13 @@
     </message>
 </context>
 <context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Legături: buclă detectată</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -2821,6 +2828,41 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Un dosar poate conține dosare SAU elemente de construcție</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Adăugare multiplă</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Titluri &amp; Descriere</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Cu descriere -&gt; Separator:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Aici puteți scrie titlurile de acum</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
     </message>
 </context>
 <context>
@@ -4222,48 +4264,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialRegistry</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Legături: buclă detectată</translation>
-    </message>
-</context>
-<context>
-    <name>Number</name>
-    <message>
-        <source>Ajout multiple</source>
-        <translation>Adăugare multiplă</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Număr</translation>
-    </message>
-    <message>
-        <source>Titres &amp; Description</source>
-        <translation>Titluri &amp; Descriere</translation>
-    </message>
-    <message>
-        <source>Avec description -&gt; Séparateur :</source>
-        <translation>Cu descriere -&gt; Separator:</translation>
-    </message>
-    <message>
-        <source>Séparateur</source>
-        <translation>Separator</translation>
-    </message>
-    <message>
-        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation>Aici puteți scrie titlurile de acum</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Validare</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
     </message>
 </context>
 </TS>

@@ -2678,6 +2678,13 @@
     </message>
 </context>
 <context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Ссылки: обнаружен цикл</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -2821,6 +2828,41 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Папка может содержать папки ИЛИ конструктивные элементы</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Множественное добавление</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Названия &amp; Описание</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>С описанием -&gt; Разделитель:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Здесь можно сразу ввести названия</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -4222,48 +4264,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialRegistry</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Ссылки: обнаружен цикл</translation>
-    </message>
-</context>
-<context>
-    <name>Number</name>
-    <message>
-        <source>Ajout multiple</source>
-        <translation>Множественное добавление</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Количество</translation>
-    </message>
-    <message>
-        <source>Titres &amp; Description</source>
-        <translation>Названия &amp; Описание</translation>
-    </message>
-    <message>
-        <source>Avec description -&gt; Séparateur :</source>
-        <translation>С описанием -&gt; Разделитель:</translation>
-    </message>
-    <message>
-        <source>Séparateur</source>
-        <translation>Разделитель</translation>
-    </message>
-    <message>
-        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation>Здесь можно сразу ввести названия</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Подтвердить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

@@ -2678,6 +2678,13 @@
     </message>
 </context>
 <context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Odkazy: zistená slučka</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -2821,6 +2828,41 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Priečinok môže obsahovať priečinky ALEBO stavebné prvky</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Hromadné pridanie</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Názvy &amp; Popis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>S popisom -&gt; Oddeľovač:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Oddeľovač</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Sem môžete hneď napísať názvy</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdiť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
@@ -4222,48 +4264,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialRegistry</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Odkazy: zistená slučka</translation>
-    </message>
-</context>
-<context>
-    <name>Number</name>
-    <message>
-        <source>Ajout multiple</source>
-        <translation>Hromadné pridanie</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Počet</translation>
-    </message>
-    <message>
-        <source>Titres &amp; Description</source>
-        <translation>Názvy &amp; Popis</translation>
-    </message>
-    <message>
-        <source>Avec description -&gt; Séparateur :</source>
-        <translation>S popisom -&gt; Oddeľovač:</translation>
-    </message>
-    <message>
-        <source>Séparateur</source>
-        <translation>Oddeľovač</translation>
-    </message>
-    <message>
-        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation>Sem môžete hneď napísať názvy</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdiť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
     </message>
 </context>
 </TS>

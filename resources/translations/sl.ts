@@ -2678,6 +2678,13 @@
     </message>
 </context>
 <context>
+    <name>MaterialRegistry</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Povezave: zaznana zanka</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>Copier</source>
@@ -2821,6 +2828,41 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Mapa lahko vsebuje mape ALI gradbene elemente</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>Ajout multiple</source>
+        <translation>Večkratno dodajanje</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Število</translation>
+    </message>
+    <message>
+        <source>Titres &amp; Description</source>
+        <translation>Naslovi &amp; Opis</translation>
+    </message>
+    <message>
+        <source>Avec description -&gt; Séparateur :</source>
+        <translation>Z opisom -&gt; Ločilo:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Ločilo</translation>
+    </message>
+    <message>
+        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
+        <translation>Tukaj lahko takoj vpišete naslove</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
@@ -4222,48 +4264,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>MaterialRegistry</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Povezave: zaznana zanka</translation>
-    </message>
-</context>
-<context>
-    <name>Number</name>
-    <message>
-        <source>Ajout multiple</source>
-        <translation>Večkratno dodajanje</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Število</translation>
-    </message>
-    <message>
-        <source>Titres &amp; Description</source>
-        <translation>Naslovi &amp; Opis</translation>
-    </message>
-    <message>
-        <source>Avec description -&gt; Séparateur :</source>
-        <translation>Z opisom -&gt; Ločilo:</translation>
-    </message>
-    <message>
-        <source>Séparateur</source>
-        <translation>Ločilo</translation>
-    </message>
-    <message>
-        <source>Ici, vous pouvez écrire les titres dès maintenant</source>
-        <translation>Tukaj lahko takoj vpišete naslove</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potrdi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
     </message>
 </context>
 </TS>
