@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -237,6 +238,13 @@ TEST_F(ChooserTest, GroupListHoldsItsFiftyFourEntries)
         EXPECT_FALSE(chooser->get_group_code_by_group_name(list->item(row)->text()).isEmpty())
             << list->item(row)->text().toStdString();
     }
+    // The arrow keys pass over the separators.
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 2);
+    list->setCurrentRow(4);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 6);
     EXPECT_TRUE(table()->verticalHeader()->isHidden());
     EXPECT_EQ(table()->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
@@ -398,6 +406,24 @@ TEST_F(ChooserTest, SettingsComeBackAtTheNextStart)
     EXPECT_EQ(table()->horizontalHeader()->sortIndicatorSection(), col_attr_name);
     EXPECT_EQ(table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(chooser->width(), 700);
+}
+
+TEST_F(ChooserTest, ClosedMaximisedStoresTheScreenAndOpensMaximised)
+{
+    chooser->attribute_show(QString(), nullptr, {});
+    chooser->showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(chooser->ismaximized_on);
+    chooser->close();
+    const nlohmann::ordered_json group = settings_read(attribute_setting_file);
+    EXPECT_EQ(group.value("ismaximized_on", false), true);
+    const QRect screen = chooser->screen()->geometry();
+    EXPECT_EQ(group.value("width", 0), screen.width());
+    EXPECT_EQ(group.value("height", 0), screen.height());
+
+    make_chooser();
+    chooser->attribute_show(QString(), nullptr, {});
+    EXPECT_TRUE(chooser->isMaximized());
 }
 
 TEST_F(ChooserTest, StoredValuesOfTheWrongKindGiveTheDefaults)
