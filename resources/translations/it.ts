@@ -28,6 +28,114 @@
         <source>Ajouter attribut</source>
         <translation>Aggiungi attributo</translation>
     </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Tutti gli attributi Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Preferiti elemento costruttivo</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Preferiti componente</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Preferiti formula</translation>
+    </message>
+    <message>
+        <source>Sélectionner un favori</source>
+        <translation>Selezionare un elenco di preferiti</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importa preferiti</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Esporta preferiti</translation>
+    </message>
+    <message>
+        <source>Supprimer des favoris Ouvrage</source>
+        <translation>Rimuovi dai preferiti elemento costruttivo</translation>
+    </message>
+    <message>
+        <source>Ajouter aux favoris Ouvrage</source>
+        <translation>Aggiungi ai preferiti elemento costruttivo</translation>
+    </message>
+    <message>
+        <source>Supprimer des favoris Composant</source>
+        <translation>Rimuovi dai preferiti componente</translation>
+    </message>
+    <message>
+        <source>Ajouter aux favoris Composant</source>
+        <translation>Aggiungi ai preferiti componente</translation>
+    </message>
+    <message>
+        <source>Supprimer des favoris Formule</source>
+        <translation>Rimuovi dai preferiti formula</translation>
+    </message>
+    <message>
+        <source>Ajouter aux favoris Formule</source>
+        <translation>Aggiungi ai preferiti formula</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Copier le numéro dans le presse-papier</source>
+        <translation>Copia il numero negli appunti</translation>
+    </message>
+    <message>
+        <source>Copier le nom dans le presse-papier</source>
+        <translation>Copia il nome negli appunti</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importazione</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Importazione / Esportazione</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>File CSV</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nessun elemento trovato</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>L&apos;importazione è stata completata correttamente!</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <translation>L&apos;importazione è terminata, ma questi numeri non sono definiti da Tarvelo e sono stati ignorati: %1</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>L&apos;esportazione è stata completata correttamente!</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Parcourir les attributs</source>
+        <translation>Sfoglia attributi</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -4264,6 +4372,229 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Importa preferiti</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Esporta preferiti</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Tutti gli attributi Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Preferiti elemento costruttivo</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Preferiti componente</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Preferiti formula</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Attributo utente</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Attributo importazione</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Architettura generale</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Attributi materiale</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Architettura - quantità</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Architettura - speciale</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Architettura - manto di copertura</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Porte, finestre</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, superficie abitabile, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Ingegneria</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Costruzioni in acciaio</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Architettura del paesaggio</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Urbanistica</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Isolamento termico</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Tavola</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Indice della tavola</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Progetto</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>Modellatore del terreno 3D</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Inserti</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Elementi strutturali prefabbricati speciali 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Elementi strutturali prefabbricati speciali 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Elementi strutturali prefabbricati vari</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Catasto delle condotte</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Ingegneria civile</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Moduli di estensione interni</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Classificazione</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Progetti modello</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Posa intelligente</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>Impianti - riscaldamento</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>Impianti - ventilazione</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>Impianti - elettrico</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>Impianti - idrosanitario</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>Impianti - supplementi</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Elementi costruttivi</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Ingegneria</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Svizzera</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Attributi costruttivi AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Controllo delle sovrapposizioni</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Aggiungi</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Esci</translation>
     </message>
 </context>
 </TS>

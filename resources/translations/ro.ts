@@ -28,6 +28,114 @@
         <source>Ajouter attribut</source>
         <translation>Adăugare atribut</translation>
     </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Toate atributele Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Favorite element de construcție</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Favorite componentă</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Favorite formulă</translation>
+    </message>
+    <message>
+        <source>Sélectionner un favori</source>
+        <translation>Selectați o listă de favorite</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importă favoritele</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Exportă favoritele</translation>
+    </message>
+    <message>
+        <source>Supprimer des favoris Ouvrage</source>
+        <translation>Eliminare din favorite element de construcție</translation>
+    </message>
+    <message>
+        <source>Ajouter aux favoris Ouvrage</source>
+        <translation>Adăugare la favorite element de construcție</translation>
+    </message>
+    <message>
+        <source>Supprimer des favoris Composant</source>
+        <translation>Eliminare din favorite componentă</translation>
+    </message>
+    <message>
+        <source>Ajouter aux favoris Composant</source>
+        <translation>Adăugare la favorite componentă</translation>
+    </message>
+    <message>
+        <source>Supprimer des favoris Formule</source>
+        <translation>Eliminare din favorite formulă</translation>
+    </message>
+    <message>
+        <source>Ajouter aux favoris Formule</source>
+        <translation>Adăugare la favorite formulă</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Copier le numéro dans le presse-papier</source>
+        <translation>Copiere număr în clipboard</translation>
+    </message>
+    <message>
+        <source>Copier le nom dans le presse-papier</source>
+        <translation>Copiere nume în clipboard</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Import / Export</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Fișier CSV</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nu a fost găsit niciun element</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>Importul s-a încheiat cu succes!</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <translation>Importul s-a încheiat, dar aceste numere nu sunt definite de Tarvelo și au fost ignorate: %1</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>Exportul s-a încheiat cu succes!</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Parcourir les attributs</source>
+        <translation>Răsfoire atribute</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -4264,6 +4372,229 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Importă favoritele</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Exportă favoritele</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Ștergeți căutarea</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Toate atributele Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Favorite element de construcție</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Favorite componentă</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Favorite formulă</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Atribut utilizator</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Atribut import</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Arhitectură generală</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Atribute material</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Arhitectură - cantități</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Arhitectură - special</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Arhitectură - învelitoare acoperiș</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Uși, ferestre</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, suprafață locuibilă, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Inginerie</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Construcții metalice</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Amenajare peisagistică</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Urbanism</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Izolație termică</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Desen</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Index de plan</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Proiect</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>Modelator de teren 3D</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Piese înglobate</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Elemente structurale prefabricate speciale 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Elemente structurale prefabricate speciale 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Elemente structurale prefabricate diverse</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Cadastrul conductelor</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Inginerie civilă</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Module de extensie interne</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Clasificare</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Proiecte model</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Repartizări inteligente</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>Instalații - încălzire</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>Instalații - ventilație</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>Instalații - electrice</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>Instalații - sanitare</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>Instalații - suplimente</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Elemente de construcție</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Inginerie</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Elveția</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Atribute de construcție AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Verificarea suprapunerilor</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Adăugare</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Ieșire</translation>
     </message>
 </context>
 </TS>

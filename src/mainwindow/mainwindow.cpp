@@ -175,7 +175,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
                                                   QStringLiteral(" rows"));
 
     // 13. to 15. The tool windows.
-    attributes_widget = new AttributesWidget(this, this);
+    attributes_widget = new AttributesWidget(this, tarvelo_datas, this);
+    connect(this, &Mainwindow::langue_change, attributes_widget, &AttributesWidget::retranslate);
+    connect(attributes_widget, &AttributesWidget::help_request, this, &Mainwindow::help_request);
     models_widget = new Models(this, this);
     formula_fav_widget = new FormulaFavorite(this, this);
     formula_editor_widget = new Formula(this, this);

@@ -34,7 +34,9 @@ NumericSortProxyModel::NumericSortProxyModel(int numeric_column, QObject *parent
 bool NumericSortProxyModel::lessThan(const QModelIndex &source_left,
                                      const QModelIndex &source_right) const
 {
-    if (source_left.column() == m_numeric_column && source_right.column() == m_numeric_column) {
+    // A sort compares cells of one column, so the left cell's column decides.
+    if (source_left.isValid() && source_right.isValid() &&
+        source_left.column() == m_numeric_column) {
         qlonglong left = 0;
         qlonglong right = 0;
         if (whole_number(source_left, &left) && whole_number(source_right, &right))
