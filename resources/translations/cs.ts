@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Importovat oblíbené</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Exportovat oblíbené</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Smazat hledání</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hledání</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Všechny atributy Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Oblíbené stavební prvky</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Oblíbené komponenty</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Oblíbené vzorce</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Uživatelský atribut</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Atribut importu</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Architektura obecně</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Atributy materiálu</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Architektura - množství</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Architektura - speciální</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Architektura - krytina střechy</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Dveře, okna</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, obytná plocha, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Inženýrské stavby</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Ocelové konstrukce</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Krajinářské úpravy</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Urbanismus</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Tepelná izolace</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Výkres</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plán</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Index výkresu</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>3D modelář terénu</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Zabudované díly</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Speciální prefabrikované konstrukční prvky 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Speciální prefabrikované konstrukční prvky 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Různé prefabrikované konstrukční prvky</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Katastr vedení</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profily</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Inženýrské stavitelství</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Interní rozšiřující moduly</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Klasifikace</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Vzorové projekty</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Inteligentní rozmístění</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>TZB - vytápění</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>TZB - větrání</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>TZB - elektro</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>TZB - zdravotechnika</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>TZB - doplňky</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Stavební prvky</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Inženýrské stavby</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Švýcarsko</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Stavební atributy AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Kontrola překrytí</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Přidat</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Ukončit</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4372,229 +4595,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation>Importovat oblíbené</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Exportovat oblíbené</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Smazat hledání</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Oblíbené</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Hledání</translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation>Všechny atributy Tarvelo</translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation>Oblíbené stavební prvky</translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation>Oblíbené komponenty</translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Oblíbené vzorce</translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation>Uživatelský atribut</translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation>Atribut importu</translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation>Obecné</translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation>Architektura obecně</translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation>Atributy materiálu</translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation>Architektura - množství</translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation>Architektura - speciální</translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation>Architektura - krytina střechy</translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation>Dveře, okna</translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation>DIN 277, obytná plocha, BauNVO</translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation>Inženýrské stavby</translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation>Ocelové konstrukce</translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation>Krajinářské úpravy</translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation>Urbanismus</translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation>Tepelná izolace</translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation>Výkres</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plán</translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation>Index výkresu</translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation>Projekt</translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation>3D modelář terénu</translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation>Zabudované díly</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Speciální prefabrikované konstrukční prvky 1</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Speciální prefabrikované konstrukční prvky 2</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation>Různé prefabrikované konstrukční prvky</translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation>Katastr vedení</translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation>Profily</translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation>Inženýrské stavitelství</translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation>Interní rozšiřující moduly</translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation>Klasifikace</translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation>Vzorové projekty</translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation>Inteligentní rozmístění</translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation>TZB - vytápění</translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation>TZB - větrání</translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation>TZB - elektro</translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation>TZB - zdravotechnika</translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation>TZB - doplňky</translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation>ZAR Stavební prvky</translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation>ZAR Inženýrské stavby</translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation>Tarvelo Švýcarsko</translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation>Tarvelo International</translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation>Stavební atributy AT</translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation>Kontrola překrytí</translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation> Přidat</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Ukončit</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Favoriten importieren</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Favoriten exportieren</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Alle Tarvelo-Attribute</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Favoriten Bauteil</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Favoriten Komponente</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Favoriten Formel</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Benutzerattribut</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Importattribut</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Architektur allgemein</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Materialattribute</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Architektur - Mengen</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Architektur - speziell</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Architektur - Dachhaut</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Türen, Fenster</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, Wohnfläche, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Ingenieurbau</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Stahlbau</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Landschaftsbau</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Städtebau</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Wärmeschutz</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Teilbild</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Planindex</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>Geländemodellierer 3D</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Einbauteile</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Fertigteile speziell 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Fertigteile speziell 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Fertigteile diverse</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Leitungskataster</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Tiefbau</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Interne Erweiterungsmodule</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Klassifizierung</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Musterprojekte</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Intelligente Verlegungen</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>TGA-Heizung</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>TGA-Lüftung</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>TGA-Elektro</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>TGA-Sanitär</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>TGA-Extras</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Bauteile</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Ingenieurbau</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Schweiz</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Bauattribute AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Überschneidungsprüfung</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Hinzufügen</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Beenden</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4372,229 +4595,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribut</translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation>Favoriten importieren</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Favoriten exportieren</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation>Alle Tarvelo-Attribute</translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation>Favoriten Bauteil</translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation>Favoriten Komponente</translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Favoriten Formel</translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation>Benutzerattribut</translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation>Importattribut</translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation>Architektur allgemein</translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation>Materialattribute</translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation>Architektur - Mengen</translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation>Architektur - speziell</translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation>Architektur - Dachhaut</translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation>Türen, Fenster</translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation>DIN 277, Wohnfläche, BauNVO</translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation>Ingenieurbau</translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation>Stahlbau</translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation>Landschaftsbau</translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation>Städtebau</translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation>Wärmeschutz</translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation>Teilbild</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation>Planindex</translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation>Projekt</translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation>Geländemodellierer 3D</translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation>Einbauteile</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Fertigteile speziell 1</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Fertigteile speziell 2</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation>Fertigteile diverse</translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation>Leitungskataster</translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation>Profile</translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation>Tiefbau</translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation>Interne Erweiterungsmodule</translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation>Klassifizierung</translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation>Musterprojekte</translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation>Intelligente Verlegungen</translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation>TGA-Heizung</translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation>TGA-Lüftung</translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation>TGA-Elektro</translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation>TGA-Sanitär</translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation>TGA-Extras</translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation>ZAR Bauteile</translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation>ZAR Ingenieurbau</translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation>Tarvelo Schweiz</translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation>Tarvelo International</translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation>Bauattribute AT</translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation>Überschneidungsprüfung</translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation> Hinzufügen</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Beenden</translation>
     </message>
 </context>
 </TS>

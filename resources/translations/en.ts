@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Import favourites</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Export favourites</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>All Tarvelo attributes</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Work item favourites</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Component favourites</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Formula favourites</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>User attribute</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Import attribute</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>General architecture</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Material attributes</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Architecture - quantities</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Architecture - special</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Architecture - roof covering</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Doors, windows</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, living area, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Engineering</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Steel construction</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Landscaping</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Urban planning</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Thermal insulation</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Drawing file</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Plan index</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>3D terrain modeller</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Inserts</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Special precast structural elements 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Special precast structural elements 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Miscellaneous precast structural elements</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Utility network register</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Civil engineering</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Internal add-in modules</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Template projects</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Smart placements</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>Building services - heating</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>Building services - ventilation</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>Building services - electrical</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>Building services - plumbing</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>Building services - extras</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Work items</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Engineering</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Switzerland</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>AT construction attributes</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Overlap check</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Add</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Quit</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4372,229 +4595,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribute</translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation>Import favourites</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Export favourites</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favourites</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation>All Tarvelo attributes</translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation>Work item favourites</translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation>Component favourites</translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Formula favourites</translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation>User attribute</translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation>Import attribute</translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation>General architecture</translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation>Material attributes</translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation>Architecture - quantities</translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation>Architecture - special</translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation>Architecture - roof covering</translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation>Doors, windows</translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation>DIN 277, living area, BauNVO</translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation>Engineering</translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation>Steel construction</translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation>Landscaping</translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation>Urban planning</translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation>Thermal insulation</translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation>Drawing file</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation>Plan index</translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation>Project</translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation>3D terrain modeller</translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation>Inserts</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Special precast structural elements 1</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Special precast structural elements 2</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation>Miscellaneous precast structural elements</translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation>Utility network register</translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation>Sections</translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation>Civil engineering</translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation>Internal add-in modules</translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation>Classification</translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation>Template projects</translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation>Smart placements</translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation>Building services - heating</translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation>Building services - ventilation</translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation>Building services - electrical</translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation>Building services - plumbing</translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation>Building services - extras</translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation>ZAR Work items</translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation>ZAR Engineering</translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation>Tarvelo Switzerland</translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation>Tarvelo International</translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation>AT construction attributes</translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation>Overlap check</translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation> Add</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Quit</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Importar favoritos</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Exportar favoritos</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Todos los atributos de Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Favoritos de elemento constructivo</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Favoritos de componente</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Favoritos de fórmula</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Atributo de usuario</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Atributo de importación</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Arquitectura general</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Atributos de material</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Arquitectura - cantidades</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Arquitectura - especial</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Arquitectura - cubierta de tejado</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Puertas, ventanas</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, superficie habitable, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Ingeniería</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Construcción metálica</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Paisajismo</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Urbanismo</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Aislamiento térmico</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Archivo de dibujo</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Índice de plano</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>Modelador de terreno 3D</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Piezas empotradas</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Elementos estructurales prefabricados especiales 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Elementos estructurales prefabricados especiales 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Elementos estructurales prefabricados varios</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Catastro de conducciones</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Ingeniería civil</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Módulos de extensión internos</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Proyectos modelo</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Distribuciones inteligentes</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>Instalaciones - calefacción</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>Instalaciones - ventilación</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>Instalaciones - electricidad</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>Instalaciones - fontanería</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>Instalaciones - suplementos</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Elementos constructivos</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Ingeniería</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Suiza</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Atributos de construcción AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Control de solapes</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Añadir</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Salir</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4372,229 +4595,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atributo</translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation>Importar favoritos</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Exportar favoritos</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Búsqueda</translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation>Todos los atributos de Tarvelo</translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation>Favoritos de elemento constructivo</translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation>Favoritos de componente</translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Favoritos de fórmula</translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation>Atributo de usuario</translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation>Atributo de importación</translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation>Arquitectura general</translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation>Atributos de material</translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation>Arquitectura - cantidades</translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation>Arquitectura - especial</translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation>Arquitectura - cubierta de tejado</translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation>Puertas, ventanas</translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation>DIN 277, superficie habitable, BauNVO</translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation>Ingeniería</translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation>Construcción metálica</translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation>Paisajismo</translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation>Urbanismo</translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation>Aislamiento térmico</translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation>Archivo de dibujo</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plano</translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation>Índice de plano</translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation>Proyecto</translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation>Modelador de terreno 3D</translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation>Piezas empotradas</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Elementos estructurales prefabricados especiales 1</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Elementos estructurales prefabricados especiales 2</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation>Elementos estructurales prefabricados varios</translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation>Catastro de conducciones</translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation>Perfiles</translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation>Ingeniería civil</translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation>Módulos de extensión internos</translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation>Clasificación</translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation>Proyectos modelo</translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation>Distribuciones inteligentes</translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation>Instalaciones - calefacción</translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation>Instalaciones - ventilación</translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation>Instalaciones - electricidad</translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation>Instalaciones - fontanería</translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation>Instalaciones - suplementos</translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation>ZAR Elementos constructivos</translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation>ZAR Ingeniería</translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation>Tarvelo Suiza</translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation>Tarvelo International</translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation>Atributos de construcción AT</translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation>Control de solapes</translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation> Añadir</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Salir</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4371,229 +4594,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Quitter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

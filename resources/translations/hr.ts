@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Uvezi favorite</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Izvezi favorite</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretragu</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriti</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Pretraživanje</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Svi atributi Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Favoriti građevni element</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Favoriti komponenta</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Favoriti formula</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Korisnički atribut</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Atribut uvoza</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>Općenito</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Opća arhitektura</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Atributi materijala</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Arhitektura - količine</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Arhitektura - posebno</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Arhitektura - pokrov krova</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Vrata, prozori</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, stambena površina, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Inženjerstvo</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Čelične konstrukcije</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Krajobrazno uređenje</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Urbanizam</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Toplinska izolacija</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Crtež</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Nacrt</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Indeks nacrta</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>3D modeler terena</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Ugradni dijelovi</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Posebni montažni konstrukcijski elementi 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Posebni montažni konstrukcijski elementi 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Razni montažni konstrukcijski elementi</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Katastar vodova</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Niskogradnja</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Interni moduli proširenja</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Klasifikacija</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Ogledni projekti</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Inteligentni rasporedi</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>Instalacije - grijanje</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>Instalacije - ventilacija</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>Instalacije - elektrika</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>Instalacije - vodovod i odvodnja</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>Instalacije - dodaci</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Građevni elementi</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Inženjerstvo</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Švicarska</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Građevinski atributi AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Provjera preklapanja</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Dodaj</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Izlaz</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4372,229 +4595,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation>Uvezi favorite</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Izvezi favorite</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Traži</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Obriši pretragu</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriti</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Pretraživanje</translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation>Svi atributi Tarvelo</translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation>Favoriti građevni element</translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation>Favoriti komponenta</translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Favoriti formula</translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation>Korisnički atribut</translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation>Atribut uvoza</translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation>Općenito</translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation>Opća arhitektura</translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation>Atributi materijala</translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation>Arhitektura - količine</translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation>Arhitektura - posebno</translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation>Arhitektura - pokrov krova</translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation>Vrata, prozori</translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation>DIN 277, stambena površina, BauNVO</translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation>Inženjerstvo</translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation>Čelične konstrukcije</translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation>Krajobrazno uređenje</translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation>Urbanizam</translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation>Toplinska izolacija</translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation>Crtež</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Nacrt</translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation>Indeks nacrta</translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation>Projekt</translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation>3D modeler terena</translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation>Ugradni dijelovi</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Posebni montažni konstrukcijski elementi 1</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Posebni montažni konstrukcijski elementi 2</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation>Razni montažni konstrukcijski elementi</translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation>Katastar vodova</translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation>Profili</translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation>Niskogradnja</translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation>Interni moduli proširenja</translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation>Klasifikacija</translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation>Ogledni projekti</translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation>Inteligentni rasporedi</translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation>Instalacije - grijanje</translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation>Instalacije - ventilacija</translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation>Instalacije - elektrika</translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation>Instalacije - vodovod i odvodnja</translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation>Instalacije - dodaci</translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation>ZAR Građevni elementi</translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation>ZAR Inženjerstvo</translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation>Tarvelo Švicarska</translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation>Tarvelo International</translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation>Građevinski atributi AT</translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation>Provjera preklapanja</translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation> Dodaj</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Izlaz</translation>
     </message>
 </context>
 </TS>

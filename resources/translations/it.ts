@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Importa preferiti</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Esporta preferiti</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Tutti gli attributi Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Preferiti elemento costruttivo</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Preferiti componente</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Preferiti formula</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Attributo utente</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Attributo importazione</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Architettura generale</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Attributi materiale</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Architettura - quantità</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Architettura - speciale</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Architettura - manto di copertura</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Porte, finestre</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, superficie abitabile, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Ingegneria</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Costruzioni in acciaio</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Architettura del paesaggio</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Urbanistica</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Isolamento termico</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Tavola</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Indice della tavola</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Progetto</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>Modellatore del terreno 3D</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Inserti</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Elementi strutturali prefabbricati speciali 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Elementi strutturali prefabbricati speciali 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Elementi strutturali prefabbricati vari</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Catasto delle condotte</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Ingegneria civile</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Moduli di estensione interni</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Classificazione</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Progetti modello</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Posa intelligente</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>Impianti - riscaldamento</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>Impianti - ventilazione</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>Impianti - elettrico</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>Impianti - idrosanitario</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>Impianti - supplementi</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Elementi costruttivi</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Ingegneria</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Svizzera</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Attributi costruttivi AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Controllo delle sovrapposizioni</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Aggiungi</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Esci</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4372,229 +4595,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Attributo</translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation>Importa preferiti</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Esporta preferiti</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Cancella la ricerca</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Ricerca</translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation>Tutti gli attributi Tarvelo</translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation>Preferiti elemento costruttivo</translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation>Preferiti componente</translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Preferiti formula</translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation>Attributo utente</translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation>Attributo importazione</translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation>Generale</translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation>Architettura generale</translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation>Attributi materiale</translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation>Architettura - quantità</translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation>Architettura - speciale</translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation>Architettura - manto di copertura</translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation>Porte, finestre</translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation>DIN 277, superficie abitabile, BauNVO</translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation>Ingegneria</translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation>Costruzioni in acciaio</translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation>Architettura del paesaggio</translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation>Urbanistica</translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation>Isolamento termico</translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation>Disegno</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Tavola</translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation>Indice della tavola</translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation>Progetto</translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation>Modellatore del terreno 3D</translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation>Inserti</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Elementi strutturali prefabbricati speciali 1</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Elementi strutturali prefabbricati speciali 2</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation>Elementi strutturali prefabbricati vari</translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation>Catasto delle condotte</translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation>Profili</translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation>Ingegneria civile</translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation>Moduli di estensione interni</translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation>Classificazione</translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation>Progetti modello</translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation>Posa intelligente</translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation>Impianti - riscaldamento</translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation>Impianti - ventilazione</translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation>Impianti - elettrico</translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation>Impianti - idrosanitario</translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation>Impianti - supplementi</translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation>ZAR Elementi costruttivi</translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation>ZAR Ingegneria</translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation>Tarvelo Svizzera</translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation>Tarvelo International</translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation>Attributi costruttivi AT</translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation>Controllo delle sovrapposizioni</translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation> Aggiungi</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Esci</translation>
     </message>
 </context>
 </TS>

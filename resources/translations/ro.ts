@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Importă favoritele</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Exportă favoritele</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Ștergeți căutarea</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Toate atributele Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Favorite element de construcție</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Favorite componentă</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Favorite formulă</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Atribut utilizator</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Atribut import</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Arhitectură generală</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Atribute material</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Arhitectură - cantități</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Arhitectură - special</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Arhitectură - învelitoare acoperiș</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Uși, ferestre</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, suprafață locuibilă, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Inginerie</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Construcții metalice</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Amenajare peisagistică</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Urbanism</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Izolație termică</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Desen</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Index de plan</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Proiect</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>Modelator de teren 3D</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Piese înglobate</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Elemente structurale prefabricate speciale 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Elemente structurale prefabricate speciale 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Elemente structurale prefabricate diverse</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Cadastrul conductelor</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Inginerie civilă</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Module de extensie interne</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Clasificare</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Proiecte model</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Repartizări inteligente</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>Instalații - încălzire</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>Instalații - ventilație</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>Instalații - electrice</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>Instalații - sanitare</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>Instalații - suplimente</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Elemente de construcție</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Inginerie</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Elveția</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Atribute de construcție AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Verificarea suprapunerilor</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Adăugare</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Ieșire</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4372,229 +4595,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation>Importă favoritele</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Exportă favoritele</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Caută</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Ștergeți căutarea</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favorite</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Căutare</translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation>Toate atributele Tarvelo</translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation>Favorite element de construcție</translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation>Favorite componentă</translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Favorite formulă</translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation>Atribut utilizator</translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation>Atribut import</translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation>Arhitectură generală</translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation>Atribute material</translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation>Arhitectură - cantități</translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation>Arhitectură - special</translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation>Arhitectură - învelitoare acoperiș</translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation>Uși, ferestre</translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation>DIN 277, suprafață locuibilă, BauNVO</translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation>Inginerie</translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation>Construcții metalice</translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation>Amenajare peisagistică</translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation>Urbanism</translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation>Izolație termică</translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation>Desen</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation>Index de plan</translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation>Proiect</translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation>Modelator de teren 3D</translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation>Piese înglobate</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Elemente structurale prefabricate speciale 1</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Elemente structurale prefabricate speciale 2</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation>Elemente structurale prefabricate diverse</translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation>Cadastrul conductelor</translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation>Profile</translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation>Inginerie civilă</translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation>Module de extensie interne</translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation>Clasificare</translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation>Proiecte model</translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation>Repartizări inteligente</translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation>Instalații - încălzire</translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation>Instalații - ventilație</translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation>Instalații - electrice</translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation>Instalații - sanitare</translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation>Instalații - suplimente</translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation>ZAR Elemente de construcție</translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation>ZAR Inginerie</translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation>Tarvelo Elveția</translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation>Tarvelo International</translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation>Atribute de construcție AT</translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation>Verificarea suprapunerilor</translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation> Adăugare</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Ieșire</translation>
     </message>
 </context>
 </TS>

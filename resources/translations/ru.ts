@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Импортировать избранное</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Экспортировать избранное</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Все атрибуты Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Избранное: конструктивный элемент</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Избранное: компонент</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Избранное: формула</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Пользовательский атрибут</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Атрибут импорта</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Архитектура общая</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Атрибуты материала</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Архитектура - объёмы</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Архитектура - специальная</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Архитектура - кровельное покрытие</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Двери, окна</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, жилая площадь, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Инженерные конструкции</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Металлоконструкции</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Ландшафтное проектирование</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Градостроительство</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Теплоизоляция</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Чертёж</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Лист</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Индекс чертежа</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>3D-моделирование рельефа</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Закладные детали</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Специальные сборные конструктивные элементы 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Специальные сборные конструктивные элементы 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Сборные конструктивные элементы, разное</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Кадастр трубопроводов</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Профили</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Гражданское строительство</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Внутренние модули расширения</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Классификация</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Образцы проектов</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Интеллектуальные раскладки</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>Инженерные системы - отопление</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>Инженерные системы - вентиляция</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>Инженерные системы - электрика</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>Инженерные системы - водоснабжение и канализация</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>Инженерные системы - дополнения</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Конструктивные элементы</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Инженерные конструкции</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Швейцария</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Строительные атрибуты AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Проверка пересечений</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Добавить</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Выход</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4372,229 +4595,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Атрибут</translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation>Импортировать избранное</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Экспортировать избранное</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation>Все атрибуты Tarvelo</translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation>Избранное: конструктивный элемент</translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation>Избранное: компонент</translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Избранное: формула</translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation>Пользовательский атрибут</translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation>Атрибут импорта</translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation>Общие</translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation>Архитектура общая</translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation>Атрибуты материала</translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation>Архитектура - объёмы</translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation>Архитектура - специальная</translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation>Архитектура - кровельное покрытие</translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation>Двери, окна</translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation>DIN 277, жилая площадь, BauNVO</translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation>Инженерные конструкции</translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation>Металлоконструкции</translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation>Ландшафтное проектирование</translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation>Градостроительство</translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation>Теплоизоляция</translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation>Чертёж</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Лист</translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation>Индекс чертежа</translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation>Проект</translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation>3D-моделирование рельефа</translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation>Закладные детали</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Специальные сборные конструктивные элементы 1</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Специальные сборные конструктивные элементы 2</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation>Сборные конструктивные элементы, разное</translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation>Кадастр трубопроводов</translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation>Профили</translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation>Гражданское строительство</translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation>Внутренние модули расширения</translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation>Классификация</translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation>Образцы проектов</translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation>Интеллектуальные раскладки</translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation>Инженерные системы - отопление</translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation>Инженерные системы - вентиляция</translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation>Инженерные системы - электрика</translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation>Инженерные системы - водоснабжение и канализация</translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation>Инженерные системы - дополнения</translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation>ZAR Конструктивные элементы</translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation>ZAR Инженерные конструкции</translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation>Tarvelo Швейцария</translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation>Tarvelo International</translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation>Строительные атрибуты AT</translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation>Проверка пересечений</translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation> Добавить</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Выход</translation>
     </message>
 </context>
 </TS>

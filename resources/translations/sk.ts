@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Importovať obľúbené</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Exportovať obľúbené</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať vyhľadávanie</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hľadanie</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Všetky atribúty Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Obľúbené stavebné prvky</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Obľúbené komponenty</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Obľúbené vzorce</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Používateľský atribút</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Atribút importu</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>Všeobecné</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Architektúra všeobecne</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Atribúty materiálu</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Architektúra - množstvá</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Architektúra - špeciálne</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Architektúra - krytina strechy</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Dvere, okná</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, obytná plocha, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Inžinierske stavby</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Oceľové konštrukcie</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Krajinná architektúra</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Urbanizmus</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Tepelná izolácia</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Výkres</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plán</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Index výkresu</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>3D modelár terénu</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Zabudované diely</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Špeciálne prefabrikované konštrukčné prvky 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Špeciálne prefabrikované konštrukčné prvky 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Rôzne prefabrikované konštrukčné prvky</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Kataster vedení</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profily</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Inžinierske staviteľstvo</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Interné rozširujúce moduly</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Klasifikácia</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Vzorové projekty</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Inteligentné rozmiestnenia</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>TZB - vykurovanie</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>TZB - vetranie</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>TZB - elektro</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>TZB - zdravotechnika</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>TZB - doplnky</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Stavebné prvky</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Inžinierske stavby</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Švajčiarsko</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Stavebné atribúty AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Kontrola prekrytia</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Pridať</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Ukončiť</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4372,229 +4595,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribút</translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation>Importovať obľúbené</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Exportovať obľúbené</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazať vyhľadávanie</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Obľúbené</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Hľadanie</translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation>Všetky atribúty Tarvelo</translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation>Obľúbené stavebné prvky</translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation>Obľúbené komponenty</translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Obľúbené vzorce</translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation>Používateľský atribút</translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation>Atribút importu</translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation>Všeobecné</translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation>Architektúra všeobecne</translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation>Atribúty materiálu</translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation>Architektúra - množstvá</translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation>Architektúra - špeciálne</translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation>Architektúra - krytina strechy</translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation>Dvere, okná</translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation>DIN 277, obytná plocha, BauNVO</translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation>Inžinierske stavby</translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation>Oceľové konštrukcie</translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation>Krajinná architektúra</translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation>Urbanizmus</translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation>Tepelná izolácia</translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation>Výkres</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plán</translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation>Index výkresu</translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation>Projekt</translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation>3D modelár terénu</translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation>Zabudované diely</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Špeciálne prefabrikované konštrukčné prvky 1</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Špeciálne prefabrikované konštrukčné prvky 2</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation>Rôzne prefabrikované konštrukčné prvky</translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation>Kataster vedení</translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation>Profily</translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation>Inžinierske staviteľstvo</translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation>Interné rozširujúce moduly</translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation>Klasifikácia</translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation>Vzorové projekty</translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation>Inteligentné rozmiestnenia</translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation>TZB - vykurovanie</translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation>TZB - vetranie</translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation>TZB - elektro</translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation>TZB - zdravotechnika</translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation>TZB - doplnky</translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation>ZAR Stavebné prvky</translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation>ZAR Inžinierske stavby</translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation>Tarvelo Švajčiarsko</translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation>Tarvelo International</translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation>Stavebné atribúty AT</translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation>Kontrola prekrytia</translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation> Pridať</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Ukončiť</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,229 @@
     </message>
 </context>
 <context>
+    <name>AttributeAdd</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Impoter favoris</source>
+        <translation>Uvozi priljubljene</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Izvozi priljubljene</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Priljubljeni</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Tous les attributs Tarvelo</source>
+        <translation>Vsi atributi Tarvelo</translation>
+    </message>
+    <message>
+        <source>Favoris Ouvrage</source>
+        <translation>Priljubljeni gradbeni elementi</translation>
+    </message>
+    <message>
+        <source>Favoris Composant</source>
+        <translation>Priljubljene komponente</translation>
+    </message>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Priljubljene formule</translation>
+    </message>
+    <message>
+        <source>Attribut utilisateur</source>
+        <translation>Uporabniški atribut</translation>
+    </message>
+    <message>
+        <source>Attribut import</source>
+        <translation>Atribut uvoza</translation>
+    </message>
+    <message>
+        <source>Généralité</source>
+        <translation>Splošno</translation>
+    </message>
+    <message>
+        <source>Architecture générale</source>
+        <translation>Splošna arhitektura</translation>
+    </message>
+    <message>
+        <source>Attributs matériau</source>
+        <translation>Atributi materiala</translation>
+    </message>
+    <message>
+        <source>Architecture - quantités</source>
+        <translation>Arhitektura - količine</translation>
+    </message>
+    <message>
+        <source>Architecture - spéciale</source>
+        <translation>Arhitektura - posebno</translation>
+    </message>
+    <message>
+        <source>Architecture - couverture toit</source>
+        <translation>Arhitektura - kritina strehe</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Vrata, okna</translation>
+    </message>
+    <message>
+        <source>DIN 277, surface habitable, BauNVO</source>
+        <translation>DIN 277, bivalna površina, BauNVO</translation>
+    </message>
+    <message>
+        <source>Ingénierie</source>
+        <translation>Inženirstvo</translation>
+    </message>
+    <message>
+        <source>Construction métallique</source>
+        <translation>Jeklene konstrukcije</translation>
+    </message>
+    <message>
+        <source>Aménagement du paysage</source>
+        <translation>Krajinska ureditev</translation>
+    </message>
+    <message>
+        <source>Urbanisme</source>
+        <translation>Urbanizem</translation>
+    </message>
+    <message>
+        <source>Isolation thermique</source>
+        <translation>Toplotna izolacija</translation>
+    </message>
+    <message>
+        <source>Calque</source>
+        <translation>Risba</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Načrt</translation>
+    </message>
+    <message>
+        <source>Index de plan</source>
+        <translation>Indeks načrta</translation>
+    </message>
+    <message>
+        <source>Projet</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Modeleur de terrain 3D</source>
+        <translation>3D modelirnik terena</translation>
+    </message>
+    <message>
+        <source>Inserts</source>
+        <translation>Vgradni deli</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 1</source>
+        <translation>Posebni montažni konstrukcijski elementi 1</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa spéci. 2</source>
+        <translation>Posebni montažni konstrukcijski elementi 2</translation>
+    </message>
+    <message>
+        <source>Éléments de structure préfa divers</source>
+        <translation>Razni montažni konstrukcijski elementi</translation>
+    </message>
+    <message>
+        <source>Cadastre des conduites</source>
+        <translation>Kataster vodov</translation>
+    </message>
+    <message>
+        <source>Profils</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>Génie civil</source>
+        <translation>Nizke gradnje</translation>
+    </message>
+    <message>
+        <source>Module d&apos;extensions internes</source>
+        <translation>Notranji razširitveni moduli</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation>Klasifikacija</translation>
+    </message>
+    <message>
+        <source>Projets modèles</source>
+        <translation>Vzorčni projekti</translation>
+    </message>
+    <message>
+        <source>Répartitions intelligentes</source>
+        <translation>Inteligentne razporeditve</translation>
+    </message>
+    <message>
+        <source>Fluides-Chauffage</source>
+        <translation>Inštalacije - ogrevanje</translation>
+    </message>
+    <message>
+        <source>Fluides-Ventilation</source>
+        <translation>Inštalacije - prezračevanje</translation>
+    </message>
+    <message>
+        <source>Fluides-Electricité</source>
+        <translation>Inštalacije - elektrika</translation>
+    </message>
+    <message>
+        <source>Fluides-Sanitaire</source>
+        <translation>Inštalacije - sanitarne</translation>
+    </message>
+    <message>
+        <source>Fluides-Supplément</source>
+        <translation>Inštalacije - dodatki</translation>
+    </message>
+    <message>
+        <source>ZAR Ouvrages</source>
+        <translation>ZAR Gradbeni elementi</translation>
+    </message>
+    <message>
+        <source>ZAR Ingénierie</source>
+        <translation>ZAR Inženirstvo</translation>
+    </message>
+    <message>
+        <source>Tarvelo Suisse</source>
+        <translation>Tarvelo Švica</translation>
+    </message>
+    <message>
+        <source>Tarvelo International</source>
+        <translation>Tarvelo International</translation>
+    </message>
+    <message>
+        <source>Attributs de construction AT</source>
+        <translation>Gradbeni atributi AT</translation>
+    </message>
+    <message>
+        <source>Contrôle du chevauchement</source>
+        <translation>Preverjanje prekrivanja</translation>
+    </message>
+    <message>
+        <source> Ajouter</source>
+        <translation> Dodaj</translation>
+    </message>
+    <message>
+        <source> Quitter</source>
+        <translation> Izhod</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -4372,229 +4595,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeAdd</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Impoter favoris</source>
-        <translation>Uvozi priljubljene</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Izvozi priljubljene</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Počisti iskanje</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Priljubljeni</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Tous les attributs Tarvelo</source>
-        <translation>Vsi atributi Tarvelo</translation>
-    </message>
-    <message>
-        <source>Favoris Ouvrage</source>
-        <translation>Priljubljeni gradbeni elementi</translation>
-    </message>
-    <message>
-        <source>Favoris Composant</source>
-        <translation>Priljubljene komponente</translation>
-    </message>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Priljubljene formule</translation>
-    </message>
-    <message>
-        <source>Attribut utilisateur</source>
-        <translation>Uporabniški atribut</translation>
-    </message>
-    <message>
-        <source>Attribut import</source>
-        <translation>Atribut uvoza</translation>
-    </message>
-    <message>
-        <source>Généralité</source>
-        <translation>Splošno</translation>
-    </message>
-    <message>
-        <source>Architecture générale</source>
-        <translation>Splošna arhitektura</translation>
-    </message>
-    <message>
-        <source>Attributs matériau</source>
-        <translation>Atributi materiala</translation>
-    </message>
-    <message>
-        <source>Architecture - quantités</source>
-        <translation>Arhitektura - količine</translation>
-    </message>
-    <message>
-        <source>Architecture - spéciale</source>
-        <translation>Arhitektura - posebno</translation>
-    </message>
-    <message>
-        <source>Architecture - couverture toit</source>
-        <translation>Arhitektura - kritina strehe</translation>
-    </message>
-    <message>
-        <source>Portes, Fenêtre</source>
-        <translation>Vrata, okna</translation>
-    </message>
-    <message>
-        <source>DIN 277, surface habitable, BauNVO</source>
-        <translation>DIN 277, bivalna površina, BauNVO</translation>
-    </message>
-    <message>
-        <source>Ingénierie</source>
-        <translation>Inženirstvo</translation>
-    </message>
-    <message>
-        <source>Construction métallique</source>
-        <translation>Jeklene konstrukcije</translation>
-    </message>
-    <message>
-        <source>Aménagement du paysage</source>
-        <translation>Krajinska ureditev</translation>
-    </message>
-    <message>
-        <source>Urbanisme</source>
-        <translation>Urbanizem</translation>
-    </message>
-    <message>
-        <source>Isolation thermique</source>
-        <translation>Toplotna izolacija</translation>
-    </message>
-    <message>
-        <source>Calque</source>
-        <translation>Risba</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Načrt</translation>
-    </message>
-    <message>
-        <source>Index de plan</source>
-        <translation>Indeks načrta</translation>
-    </message>
-    <message>
-        <source>Projet</source>
-        <translation>Projekt</translation>
-    </message>
-    <message>
-        <source>Modeleur de terrain 3D</source>
-        <translation>3D modelirnik terena</translation>
-    </message>
-    <message>
-        <source>Inserts</source>
-        <translation>Vgradni deli</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 1</source>
-        <translation>Posebni montažni konstrukcijski elementi 1</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa spéci. 2</source>
-        <translation>Posebni montažni konstrukcijski elementi 2</translation>
-    </message>
-    <message>
-        <source>Éléments de structure préfa divers</source>
-        <translation>Razni montažni konstrukcijski elementi</translation>
-    </message>
-    <message>
-        <source>Cadastre des conduites</source>
-        <translation>Kataster vodov</translation>
-    </message>
-    <message>
-        <source>Profils</source>
-        <translation>Profili</translation>
-    </message>
-    <message>
-        <source>Génie civil</source>
-        <translation>Nizke gradnje</translation>
-    </message>
-    <message>
-        <source>Module d&apos;extensions internes</source>
-        <translation>Notranji razširitveni moduli</translation>
-    </message>
-    <message>
-        <source>Classification</source>
-        <translation>Klasifikacija</translation>
-    </message>
-    <message>
-        <source>Projets modèles</source>
-        <translation>Vzorčni projekti</translation>
-    </message>
-    <message>
-        <source>Répartitions intelligentes</source>
-        <translation>Inteligentne razporeditve</translation>
-    </message>
-    <message>
-        <source>Fluides-Chauffage</source>
-        <translation>Inštalacije - ogrevanje</translation>
-    </message>
-    <message>
-        <source>Fluides-Ventilation</source>
-        <translation>Inštalacije - prezračevanje</translation>
-    </message>
-    <message>
-        <source>Fluides-Electricité</source>
-        <translation>Inštalacije - elektrika</translation>
-    </message>
-    <message>
-        <source>Fluides-Sanitaire</source>
-        <translation>Inštalacije - sanitarne</translation>
-    </message>
-    <message>
-        <source>Fluides-Supplément</source>
-        <translation>Inštalacije - dodatki</translation>
-    </message>
-    <message>
-        <source>ZAR Ouvrages</source>
-        <translation>ZAR Gradbeni elementi</translation>
-    </message>
-    <message>
-        <source>ZAR Ingénierie</source>
-        <translation>ZAR Inženirstvo</translation>
-    </message>
-    <message>
-        <source>Tarvelo Suisse</source>
-        <translation>Tarvelo Švica</translation>
-    </message>
-    <message>
-        <source>Tarvelo International</source>
-        <translation>Tarvelo International</translation>
-    </message>
-    <message>
-        <source>Attributs de construction AT</source>
-        <translation>Gradbeni atributi AT</translation>
-    </message>
-    <message>
-        <source>Contrôle du chevauchement</source>
-        <translation>Preverjanje prekrivanja</translation>
-    </message>
-    <message>
-        <source> Ajouter</source>
-        <translation> Dodaj</translation>
-    </message>
-    <message>
-        <source> Quitter</source>
-        <translation> Izhod</translation>
     </message>
 </context>
 </TS>
