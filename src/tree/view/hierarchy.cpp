@@ -7,6 +7,7 @@
 #include "tree/catalogmodel.h"
 #include "tree/catalogrows.h"
 #include "tree/pastednames.h"
+#include "tree/searchkindsproxymodel.h"
 #include "tree/specialfilterproxymodel.h"
 
 #include "foundation/icons.h"
@@ -44,7 +45,7 @@ QString guid_of(const QModelIndex &index)
 Hierarchy::Hierarchy(QWidget *parent)
     : QTreeView(parent), m_cat_model(new CatalogModel(this)),
       m_cat_filter_1(new SpecialFilterProxyModel(this)),
-      m_cat_filter_2(new QSortFilterProxyModel(this))
+      m_cat_filter_2(new SearchKindsProxyModel(this))
 {
     m_cat_filter_1->setRecursiveFilteringEnabled(true);
     m_cat_filter_1->setFilterCaseSensitivity(Qt::CaseInsensitive);
