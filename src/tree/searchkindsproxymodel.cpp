@@ -15,5 +15,7 @@ bool SearchKindsProxyModel::hasChildren(const QModelIndex &parent) const
     const QModelIndex source_parent = mapToSource(parent);
     if (parent.isValid() && !source_parent.isValid())
         return false;
-    return model->hasChildren(source_parent) && model->columnCount(source_parent) > 0;
+    // A source row that shows children shows columns too; asking for its columns would build
+    // the mapping this spares.
+    return model->hasChildren(source_parent);
 }
