@@ -177,14 +177,16 @@ bool CatalogLoad::stream_catalog(QFile &file, QString &error)
         CatalogRow row; // empty for the tree's root
         xmlNodePtr display_entry;
         int depth;
+        bool placed; // already under its parent
     };
-    QVector<Level> levels{{CatalogRow(), m_matcher.root(), 0}};
+    QVector<Level> levels{{CatalogRow(), m_matcher.root(), 0, true}};
     const auto parent_of = [this, &levels]() -> QStandardItem * {
         return levels.last().row.isEmpty() ? cat_model->root() : levels.last().row.first();
     };
     const auto close_folder = [this, &levels, &parent_of]() {
-        const CatalogRow row = levels.takeLast().row;
-        append(parent_of(), row, QStringLiteral("catalog_load"));
+        const Level level = levels.takeLast();
+        if (!level.placed)
+            append(parent_of(), level.row, QStringLiteral("catalog_load"));
     };
 
     bool root_seen = false;
@@ -221,7 +223,17 @@ bool CatalogLoad::stream_catalog(QFile &file, QString &error)
                 result = xmlTextReaderNext(reader);
                 continue;
             }
-            levels.append({row, entry ? entry : levels.last().display_entry, depth});
+            // A folder inside another goes under it at once (see place_early); one at the top
+            // level when it is complete, so that the model takes the folder whole.
+            bool placed = false;
+            if (place_early(parent_of())) {
+                if (!append(parent_of(), row, QStringLiteral("catalog_load"))) {
+                    result = xmlTextReaderNext(reader);
+                    continue;
+                }
+                placed = true;
+            }
+            levels.append({row, entry ? entry : levels.last().display_entry, depth, placed});
             if (empty)
                 close_folder();
             result = xmlTextReaderRead(reader);
@@ -463,10 +475,23 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNo
         entry = display_parameters_check(row.first(),
                                          material ? catalog_tag::group : catalog_tag::position,
                                          display_entry, material);
+    const bool early = place_early(parent);
+    if (early && !append(parent, row, QStringLiteral("children_load")))
+        return;
     attribute_rows_append(row.first(), attributes);
     if (material)
         catalog_load(element, row.first(), entry ? entry : display_entry);
-    append(parent, row, QStringLiteral("children_load"));
+    if (!early)
+        append(parent, row, QStringLiteral("children_load"));
+}
+
+bool CatalogLoad::place_early(const QStandardItem *parent)
+{
+    // Qt walks the whole subtree of a row each time the row is placed: rows read into a parent
+    // outside the model go under it before their own rows, so that each row is walked once,
+    // when its top-level folder joins the model. Rows of the model's own go in complete, so
+    // that the model hears of each top-level row once.
+    return parent != nullptr && parent->model() == nullptr;
 }
 
 xmlNodePtr CatalogLoad::display_parameters_check(const QStandardItem *element, const char *tag,

@@ -83,6 +83,8 @@ private:
     void links_complete(QStandardItem *parent, const QHash<QString, int> &counts);
     void link_verification();
 
+    // Whether a row read into `parent` goes under it before its own rows are read.
+    static bool place_early(const QStandardItem *parent);
     bool append(QStandardItem *parent, const CatalogRow &row, const QString &function);
     // An element that could not be read: in the error list and the log.
     void report(const QString &function, const QString &detail);
