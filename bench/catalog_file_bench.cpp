@@ -20,7 +20,8 @@
 //
 // Each figure comes with the peak resident memory of the process during its own run
 // (`peak_MiB`) and that peak less the resident memory when the run began (`added_MiB`): the
-// memory the step itself needed. A summary of the ratios follows the table.
+// memory the step itself needed. A summary of the ratios follows the table. With
+// CATALOG_BENCH_COPY set to a path, the big catalog is copied there.
 
 #include "document/catalogsaver.h"
 #include "document/tarvelolookup.h"
@@ -272,6 +273,12 @@ void prepare()
                  int(values.colours.size()));
     for (const int count : {big_catalog, small_catalog, medium_catalog})
         write_catalog(count, values);
+    // A copy of the big catalog to try other tools on (xmllint --noout).
+    const QString copy = qEnvironmentVariable("CATALOG_BENCH_COPY");
+    if (!copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(bench.catalogs.at(big_catalog), copy);
+    }
 
     bench.document = std::make_unique<CatalogDatas>(bench.datas.get());
     bench.view = std::make_unique<Hierarchy>();
@@ -347,7 +354,9 @@ void BM_BareParse(benchmark::State &state)
 {
     const QByteArray path = QFile::encodeName(host().catalogs.at(big_catalog));
     measure(state, "parse", [&path] {
-        xmlDocPtr document = xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET);
+        // xmllint's own options.
+        xmlDocPtr document =
+            xmlReadFile(path.constData(), nullptr, XML_PARSE_COMPACT | XML_PARSE_BIG_LINES);
         benchmark::DoNotOptimize(document);
         xmlFreeDoc(document);
     });

@@ -143,10 +143,14 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
             attributes.add(number->text, TarveloDatas::translate_val_235(value, m_region));
             break;
         case Role::formula: {
-            QString formula = m_version_2022 ? value : formula_update(value);
-            if (m_region_is_language && m_tarvelo->formulas)
-                formula = m_tarvelo->formulas->formula_replace_all_name(formula);
-            attributes.add(number->text, formula);
+            auto formula = m_formulas.constFind(value);
+            if (formula == m_formulas.constEnd()) {
+                QString text = m_version_2022 ? value : formula_update(value);
+                if (m_region_is_language && m_tarvelo->formulas)
+                    text = m_tarvelo->formulas->formula_replace_all_name(text);
+                formula = m_formulas.insert(value, text);
+            }
+            attributes.add(number->text, *formula);
             break;
         }
         case Role::user_formula:
@@ -232,6 +236,8 @@ AttributeReader::Role AttributeReader::role_of(const QString &number, QString &u
 
 void AttributeReader::unknown_attribute_add(const QString &number)
 {
+    // A new attribute name may change how formulas read.
+    m_formulas.clear();
     m_unknown_numbers.append(number);
     const QString name = m_unknown_title + QStringLiteral(" (%1)").arg(m_unknown_numbers.size());
     m_tarvelo->tarvelo_attribute_add(

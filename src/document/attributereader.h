@@ -75,5 +75,8 @@ private:
     QHash<QString, Number> m_long_numbers;
     // Units of the file and their text in the interface language.
     QHash<QString, QString> m_units;
+    // Formulas as the file holds them to the text read, for the few formulas a catalog
+    // repeats in most of its elements.
+    QHash<QString, QString> m_formulas;
     QSet<QString> m_surfaces;
 };
