@@ -79,7 +79,17 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
 
     LayerStyleFlags layer_style;
     QVarLengthArray<const NumberRule *, 32> written;
-    for (int row = 0; row < element->rowCount(); ++row) {
+    const int rows = element->rowCount();
+    const auto prefetch = [element, rows](int row) {
+        // A big catalog's cells lie all over the heap: the next row's are fetched ahead.
+        if (row < rows) {
+            __builtin_prefetch(element->child(row, col_cat_value));
+            __builtin_prefetch(element->child(row, col_cat_number));
+        }
+    };
+    prefetch(0);
+    for (int row = 0; row < rows; ++row) {
+        prefetch(row + 1);
         const QStandardItem *value_cell = element->child(row, col_cat_value);
         const QStandardItem *number_cell = element->child(row, col_cat_number);
         // Attribute rows lead; the element's components and links follow them.
