@@ -446,7 +446,7 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNo
     if (material) {
         QString upper = name.toUpper();
         if (m_material_names_upper.contains(upper)) {
-            const QString new_name = find_new_title(name, *material_upper_list);
+            const QString new_name = find_new_title_upper(name, m_material_names_upper);
             errors_list.append(m_duplicate_text + QStringLiteral(" '") + parent_name +
                                QStringLiteral("' : '") + name + QStringLiteral("' -->  ") +
                                new_name);
