@@ -122,27 +122,31 @@ void add_attributes(CatalogItem *element, const HostValues &host, int material, 
                                const QString &index = QStringLiteral("-1")) {
         element->appendRow({new Attribute(value), new Info(index), new Info(number)});
     };
+    // A fixed list: the file holds the index (the tree's text is the list's, any will do).
+    const auto add_index = [&add](const QString &number, const QString &index) {
+        add(number, index, index);
+    };
     add(QStringLiteral("207"), part == 0 ? QStringLiteral("Ouvrage de maçonnerie n° %1").arg(material)
                                          : QStringLiteral("Couche %1 de l'ouvrage %2").arg(part).arg(material));
     add(QStringLiteral("110"), QString::number(50 + seed % 50));
-    add(QStringLiteral("120"), QString(), QString::number(seed % 5));
+    add_index(QStringLiteral("120"), QString::number(seed % 5));
     // Units: mostly the host's, now and then one of the catalog's own.
     add(QStringLiteral("202"), seed % 25 == 0 ? QStringLiteral("u%1").arg(seed % 400)
                                               : pick(host.units, seed, QStringLiteral("m²")));
     // A fixed list: an index it lacks now and then.
-    add(QStringLiteral("209"), QString(), seed % 97 == 0 ? QStringLiteral("12")
-                                                         : QString::number(seed % 6));
+    add_index(QStringLiteral("209"),
+              seed % 97 == 0 ? QStringLiteral("12") : QString::number(seed % 6));
     // Layers: one material in five on a layer the host does not define.
-    add(QStringLiteral("141"), QString(),
-        part == 0 && material % 5 == 0 ? QString::number(1000 + material)
-                                       : pick(host.layers, seed, QStringLiteral("0")));
+    add_index(QStringLiteral("141"), part == 0 && material % 5 == 0
+                                         ? QString::number(1000 + material)
+                                         : pick(host.layers, seed, QStringLiteral("0")));
     add(QStringLiteral("349"), QStringLiteral("0"));
-    add(QStringLiteral("346"), QString(), QStringLiteral("3"));
-    add(QStringLiteral("345"), QString(), QStringLiteral("1"));
-    add(QStringLiteral("347"), QString(), QString::number(seed % 8));
+    add_index(QStringLiteral("346"), QStringLiteral("3"));
+    add_index(QStringLiteral("345"), QStringLiteral("1"));
+    add_index(QStringLiteral("347"), QString::number(seed % 8));
     add(QStringLiteral("118"), QStringLiteral("3"));
-    add(QStringLiteral("111"), QString(), pick(host.colours, seed, QStringLiteral("1")));
-    add(QStringLiteral("252"), QString(), QString::number(seed % 16));
+    add_index(QStringLiteral("111"), pick(host.colours, seed, QStringLiteral("1")));
+    add_index(QStringLiteral("252"), QString::number(seed % 16));
     add(QStringLiteral("336"), QString());
     // Finishes: one element in four takes one of the list, the others a text of their own.
     add(QStringLiteral("300"), seed % 4 == 0 ? pick(host.finishes, seed, QStringLiteral("Brut"))
@@ -212,6 +216,7 @@ struct BenchHost
     std::unique_ptr<Hierarchy> view;
     // Catalog file by number of materials.
     std::map<int, QString> catalogs;
+    double big_file_mib = 0;
 };
 
 BenchHost &host()
@@ -273,6 +278,8 @@ void prepare()
                  int(values.colours.size()));
     for (const int count : {big_catalog, small_catalog, medium_catalog})
         write_catalog(count, values);
+    bench.big_file_mib =
+        double(QFile(bench.catalogs.at(big_catalog)).size()) / (1024.0 * 1024.0);
     // A copy of the big catalog to try other tools on (xmllint --noout).
     const QString copy = qEnvironmentVariable("CATALOG_BENCH_COPY");
     if (!copy.isEmpty()) {
@@ -429,7 +436,7 @@ void summary()
     const Figures *small = find("open/" + std::to_string(small_catalog));
     const Figures *medium = find("open/" + std::to_string(medium_catalog));
     std::printf("\nCatalog of %d materials, %.1f MiB (fastest runs)\n", big_catalog,
-                double(QFile(host().catalogs.at(big_catalog)).size()) / (1024.0 * 1024.0));
+                host().big_file_mib);
     if (parse && open)
         std::printf("  open / bare parse:            %6.2f s / %6.2f s = %5.2f (target <= 2)\n",
                     open->seconds, parse->seconds, open->seconds / parse->seconds);
