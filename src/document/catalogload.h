@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <libxml/tree.h>
-#include <libxml/xmlreader.h>
 
 #include <array>
 #include <memory>
@@ -46,13 +45,12 @@ public:
     static QString find_img(const QString &text);
 
 private:
+    struct Stream;
     // Reads the file element by element into the tree; false, with the parser's message, when
     // it does not parse.
     bool stream_catalog(QFile &file, QString &error);
-    static void parse_error(void *context, xmlErrorPtr error);
-    static QString reader_attribute(xmlTextReaderPtr reader, const char *name,
-                                    bool *present = nullptr);
-    void read_region(xmlTextReaderPtr reader);
+    // The catalog's region from the root's Region (when it has one).
+    void read_region(const QString &region, bool has_region);
     // Ends a reading that failed: an empty tree and the one error text.
     void fail(const QString &error);
     void release();
