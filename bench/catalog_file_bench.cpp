@@ -411,7 +411,7 @@ void BM_CatalogSave(benchmark::State &state)
 
 void repeated(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 }
 
 BENCHMARK(BM_BareParse)->Apply(repeated);
