@@ -1,6 +1,7 @@
 #include "catalogfiles.h"
 #include "samplehost.h"
 
+#include "document/catalogfilecheck.h"
 #include "document/catalogload.h"
 #include "document/catalogsaver.h"
 
@@ -470,4 +471,22 @@ TEST_F(CatalogLoadTest, EscapedTextsAndNestedFoldersReadAsWritten)
                            "  Folder Vide",
                            "    @207 "}));
     EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join("\n").toStdString();
+}
+
+TEST_F(CatalogLoadTest, EntitiesOfADocumentTypeAreNotRead)
+{
+    // Catalogs hold no document type: one whose values use its entities is refused, with the
+    // parser's message, by the check before an open and by the reader alike.
+    const QByteArray content = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                               "<!DOCTYPE TarveloCatalog [<!ENTITY e \"Béton\">]>\n"
+                               "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n" +
+                               folder("F", group("M", {"207=x &e; y"})) + tail;
+    const QString path = catalog(content);
+    EXPECT_EQ(catalog_file_error(path).toStdString(), "Entity 'e' not defined (line 4)");
+    const ReadResult result = read(path);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(result.model->rowCount(), 0);
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_TRUE(result.errors.first().startsWith("run -- Entity 'e' not defined, line 4, column "))
+        << result.errors.first().toStdString();
 }
