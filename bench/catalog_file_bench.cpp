@@ -11,9 +11,9 @@
 // Then, in the same run:
 // - the bare parse of that file, as `xmllint --noout` does it (xmlReadFile and xmlFreeDoc), and
 //   libxml2's formatted save of it;
-// - our open: the document's open of the catalog (path file, host definitions of the sample,
-//   reader, display file) up to the tree installed in the main tree view and laid out (the
-//   view is never shown);
+// - our open: the document's open of the catalog (file check, path file, host definitions of
+//   the sample, reader, display file) up to the tree installed in the main tree view and laid
+//   out (the view is never shown), each time as in a program just started;
 // - our save: the document's save of the open catalog and its display file;
 // - our open of catalogs of 2,000 and 8,000 materials built alike: a linear read takes about
 //   4 times as long for the second, a quadratic one about 16 times.

@@ -45,6 +45,7 @@ public:
     static QString find_img(const QString &text);
 
 private:
+    // One reading of the file, driven by the parser's events.
     struct Stream;
     // Reads the file element by element into the tree; false, with the parser's message, when
     // it does not parse.
