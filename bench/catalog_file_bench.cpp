@@ -101,11 +101,11 @@ QStringList list_indexes(const QStandardItemModel *list)
 // What the host's lists hold, read once.
 struct HostValues
 {
-    QStringList finishes;  // 300, editable text list
-    QStringList choices;   // 2002, editable text list of a user attribute
-    QStringList units;     // 202, the unit list
-    QStringList layers;    // 141, layer numbers
-    QStringList colours;   // 111 with the filling type 3
+    QStringList finishes; // 300, editable text list
+    QStringList choices;  // 2002, editable text list of a user attribute
+    QStringList units;    // 202, the unit list
+    QStringList layers;   // 141, layer numbers
+    QStringList colours;  // 111 with the filling type 3
 };
 
 QString pick(const QStringList &values, int seed, const QString &fallback)
@@ -126,8 +126,9 @@ void add_attributes(CatalogItem *element, const HostValues &host, int material, 
     const auto add_index = [&add](const QString &number, const QString &index) {
         add(number, index, index);
     };
-    add(QStringLiteral("207"), part == 0 ? QStringLiteral("Ouvrage de maçonnerie n° %1").arg(material)
-                                         : QStringLiteral("Couche %1 de l'ouvrage %2").arg(part).arg(material));
+    add(QStringLiteral("207"),
+        part == 0 ? QStringLiteral("Ouvrage de maçonnerie n° %1").arg(material)
+                  : QStringLiteral("Couche %1 de l'ouvrage %2").arg(part).arg(material));
     add(QStringLiteral("110"), QString::number(50 + seed % 50));
     add_index(QStringLiteral("120"), QString::number(seed % 5));
     // Units: mostly the host's, now and then one of the catalog's own.
@@ -157,7 +158,8 @@ void add_attributes(CatalogItem *element, const HostValues &host, int material, 
     add(QStringLiteral("220"), QString::number(1.0 + (seed % 300) / 100.0, 'f', 2));
     add(QStringLiteral("267"), QStringLiteral("@220@*@221@"));
     add(QStringLiteral("506"), QString::number(5.0 + (seed % 9973) / 7.0, 'f', 2));
-    add(QStringLiteral("507"), QStringLiteral("ART-%1-%2").arg(material, 5, 10, QLatin1Char('0')).arg(part));
+    add(QStringLiteral("507"),
+        QStringLiteral("ART-%1-%2").arg(material, 5, 10, QLatin1Char('0')).arg(part));
     add(QStringLiteral("310"),
         QStringLiteral("Maçonnerie en briques de terre cuite, joints au mortier bâtard, lot %1, "
                        "mise en œuvre selon DTU 20.1")
@@ -180,15 +182,15 @@ std::unique_ptr<CatalogModel> build_catalog(int count, const HostValues &host, Q
     for (int material = 0; material < count; ++material) {
         if (material % materials_per_folder == 0) {
             const int number = material / materials_per_folder;
-            const CatalogRow row =
-                element_row(new Folder(QStringLiteral("Lot %1").arg(number)),
-                            QStringLiteral("Ouvrages du lot %1").arg(number));
+            const CatalogRow row = element_row(new Folder(QStringLiteral("Lot %1").arg(number)),
+                                               QStringLiteral("Ouvrages du lot %1").arg(number));
             model->appendRow(row);
             folder = CatalogItem::from(row.first());
             folders.append(folder->guid());
         }
-        const CatalogRow row = element_row(new Material(QStringLiteral("Ouvrage %1").arg(material)),
-                                           QStringLiteral("Ouvrage de maçonnerie n° %1").arg(material));
+        const CatalogRow row =
+            element_row(new Material(QStringLiteral("Ouvrage %1").arg(material)),
+                        QStringLiteral("Ouvrage de maçonnerie n° %1").arg(material));
         CatalogItem *element = CatalogItem::from(row.first());
         if (material == count / 2)
             selected.append(element->guid());
@@ -271,15 +273,12 @@ void prepare()
     values.units = list_values(bench.datas.get(), QStringLiteral("202"));
     values.layers = list_indexes(bench.datas->model_layers);
     values.colours = list_indexes(bench.datas->model_color);
-    std::fprintf(stderr,
-                 "host lists: %d finishes, %d choices, %d units, %d layers, %d colours\n",
-                 int(values.finishes.size()), int(values.choices.size()),
-                 int(values.units.size()), int(values.layers.size()),
-                 int(values.colours.size()));
+    std::fprintf(stderr, "host lists: %d finishes, %d choices, %d units, %d layers, %d colours\n",
+                 int(values.finishes.size()), int(values.choices.size()), int(values.units.size()),
+                 int(values.layers.size()), int(values.colours.size()));
     for (const int count : {big_catalog, small_catalog, medium_catalog})
         write_catalog(count, values);
-    bench.big_file_mib =
-        double(QFile(bench.catalogs.at(big_catalog)).size()) / (1024.0 * 1024.0);
+    bench.big_file_mib = double(QFile(bench.catalogs.at(big_catalog)).size()) / (1024.0 * 1024.0);
     // A copy of the big catalog to try other tools on (xmllint --noout).
     const QString copy = qEnvironmentVariable("CATALOG_BENCH_COPY");
     if (!copy.isEmpty()) {
@@ -400,7 +399,8 @@ void BM_CatalogSave(benchmark::State &state)
     drop_shown_catalog();
     open_catalog(path);
     measure(
-        state, "written", [&bench] { benchmark::DoNotOptimize(bench.document->catalog_save_action()); },
+        state, "written",
+        [&bench] { benchmark::DoNotOptimize(bench.document->catalog_save_action()); },
         [&bench, &path] {
             // No earlier file: the backup copies are no part of the figure.
             QFile::remove(path);
@@ -446,8 +446,8 @@ void summary()
     if (parse && open)
         std::printf("  open / bare parse, memory:    %6.0f MiB / %6.0f MiB added = %5.2f, "
                     "peaks %6.0f / %6.0f MiB = %5.2f (target <= 1.5)\n",
-                    open->added, parse->added, open->added / parse->added, open->peak,
-                    parse->peak, open->peak / parse->peak);
+                    open->added, parse->added, open->added / parse->added, open->peak, parse->peak,
+                    open->peak / parse->peak);
     if (small && medium)
         std::printf("  open of %d / %d materials:  %6.2f s / %6.2f s = %5.2f (linear ~4)\n",
                     medium_catalog, small_catalog, medium->seconds, small->seconds,

@@ -106,9 +106,8 @@ std::size_t CatalogLinkIndex::slot_of(const char *text, int length, uint hash) c
     const std::size_t mask = m_values.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const Value &value = m_values[slot];
-        if (value.text == nullptr ||
-            (value.hash == hash && value.length == length &&
-             std::memcmp(value.text, text, std::size_t(length)) == 0))
+        if (value.text == nullptr || (value.hash == hash && value.length == length &&
+                                      std::memcmp(value.text, text, std::size_t(length)) == 0))
             return slot;
     }
 }
@@ -146,8 +145,8 @@ const char *CatalogLinkIndex::keep(const char *text, int length)
 QString CatalogLinkIndex::link_description(const QString &name) const
 {
     const QByteArray text = name.toUtf8();
-    const std::size_t slot =
-        slot_of(text.constData(), text.size(), qHashBits(text.constData(), std::size_t(text.size())));
+    const std::size_t slot = slot_of(text.constData(), text.size(),
+                                     qHashBits(text.constData(), std::size_t(text.size())));
     const Value &value = m_values[slot];
     return value.text != nullptr ? m_descriptions.at(value.description) : QString();
 }

@@ -361,8 +361,7 @@ bool CatalogLoad::stream_catalog(QFile &file, QString &error)
     while (stream.levels.size() > 1)
         stream.close_folder();
     error = stream.error;
-    const bool read =
-        !read_failed && context->wellFormed && stream.root_seen && error.isEmpty();
+    const bool read = !read_failed && context->wellFormed && stream.root_seen && error.isEmpty();
     if (!read && error.isEmpty())
         error = stream.root_seen ? QStringLiteral("the file cannot be read")
                                  : QStringLiteral("no root element");

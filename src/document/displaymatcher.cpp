@@ -90,8 +90,9 @@ QByteArray DisplayMatcher::raw_name(xmlNodePtr entry, bool &named)
         named = true;
         const xmlNode *text = attribute->children;
         if (text && !text->next && text->type == XML_TEXT_NODE && text->content)
-            return QByteArray::fromRawData(reinterpret_cast<const char *>(text->content),
-                                           int(qstrlen(reinterpret_cast<const char *>(text->content))));
+            return QByteArray::fromRawData(
+                reinterpret_cast<const char *>(text->content),
+                int(qstrlen(reinterpret_cast<const char *>(text->content))));
         return xml_attribute(entry, catalog_key::name).toUtf8();
     }
     named = false;

@@ -73,7 +73,12 @@ ElementAttributes::Part ElementAttributes::part_of(const QString &number)
 
 void ElementAttributes::add(const QString &number, const QString &value)
 {
-    m_parts[int(part_of(number))].append({number, value, number.toLongLong()});
+    add(number, value, part_of(number), number.toLongLong());
+}
+
+void ElementAttributes::add(const QString &number, const QString &value, Part part, qint64 order)
+{
+    m_parts[int(part)].append({number, value, order});
 }
 
 QString ElementAttributes::filling_type() const

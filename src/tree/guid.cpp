@@ -31,7 +31,10 @@ public:
     }
 
 private:
-    static quint64 rotate(quint64 value, int bits) { return (value << bits) | (value >> (64 - bits)); }
+    static quint64 rotate(quint64 value, int bits)
+    {
+        return (value << bits) | (value >> (64 - bits));
+    }
 
     quint64 m_state[4];
 };

@@ -29,8 +29,8 @@ void expect_in_step(QStandardItemModel &list, const char *step)
 {
     ChoiceIndex *index = ChoiceIndex::of(&list);
     ASSERT_NE(index, nullptr);
-    for (const char *text : {"0", "1", "2", "3", "7", "Béton", "Bois", "Pierre", "Acier", "",
-                             "absent"}) {
+    for (const char *text :
+         {"0", "1", "2", "3", "7", "Béton", "Bois", "Pierre", "Acier", "", "absent"}) {
         for (int column : {0, 1, 2}) {
             EXPECT_EQ(index->find_row(QString::fromUtf8(text), column),
                       scanned_row(list, QString::fromUtf8(text), column))
@@ -63,13 +63,12 @@ TEST(ChoiceIndex, StaysInStepWithEveryChangeOfItsList)
         {"first row removed", [](QStandardItemModel &list) { list.removeRow(0); }},
         {"last row removed", [](QStandardItemModel &list) { list.removeRow(list.rowCount() - 1); }},
         {"text changed", [](QStandardItemModel &list) { list.item(1, 1)->setText("Acier"); }},
-        {"cell put in place", [](QStandardItemModel &list) {
-             list.setItem(0, 1, new QStandardItem("Bois"));
-         }},
+        {"cell put in place",
+         [](QStandardItemModel &list) { list.setItem(0, 1, new QStandardItem("Bois")); }},
         {"third column added at the end",
          [](QStandardItemModel &list) {
-             list.appendRow({new QStandardItem("2"), new QStandardItem("Bois"),
-                             new QStandardItem("0")});
+             list.appendRow(
+                 {new QStandardItem("2"), new QStandardItem("Bois"), new QStandardItem("0")});
          }},
         {"column put before the others", [](QStandardItemModel &list) { list.insertColumn(0); }},
         {"first column removed", [](QStandardItemModel &list) { list.removeColumn(0); }},

@@ -264,8 +264,7 @@ void expect_children_shown_as_counted(const QAbstractItemModel *model, const QMo
 {
     const bool has_children = model->hasChildren(parent);
     const int rows = model->rowCount(parent);
-    EXPECT_EQ(has_children, rows > 0)
-        << state << " : " << parent.data().toString().toStdString();
+    EXPECT_EQ(has_children, rows > 0) << state << " : " << parent.data().toString().toStdString();
     for (int row = 0; row < rows; ++row)
         expect_children_shown_as_counted(model, model->index(row, 0, parent), state);
 }
