@@ -35,6 +35,16 @@ double peak_resident_mib()
     return status_kb("VmHWM") / 1024.0;
 }
 
+double resident_mib()
+{
+    return status_kb("VmRSS") / 1024.0;
+}
+
+void trim_heap()
+{
+    malloc_trim(0);
+}
+
 void reset_peak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));

@@ -8,5 +8,10 @@ double heap_in_use();
 double heap_in_use_mib();
 // The peak resident memory since the start or the last reset_peak(), in MiB.
 double peak_resident_mib();
+// The resident memory now, in MiB.
+double resident_mib();
+// Gives the heap's free pages back to the system, so that a later peak counts what the
+// measured step itself needs.
+void trim_heap();
 // Starts a new peak of resident memory, so that each benchmark reports its own.
 void reset_peak();

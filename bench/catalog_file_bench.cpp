@@ -1,14 +1,33 @@
-// The catalog file's read and write against libxml2's own speed. A catalog of 10,000 materials,
-// each with 20 attribute rows and 3 components of 20 attribute rows, plus one link in every
-// tenth material, is generated once with the definitions of the sample host; then, in the same
-// run: the bare parse of that file (xmlReadFile) and its bare formatted save, our read of the
-// file into a new tree (through the row factory) and our write of that tree into the catalog
-// and its display file. Each figure comes with the peak resident memory of the process during
-// its own run and the heap its result held.
+// The catalog file's open and save, as the program runs them, against libxml2's own speed.
+//
+// A catalog of 10,000 materials is generated once with the sample host: 200 folders of 50
+// materials, each material with 20 attribute rows besides its description and 3 components of
+// 20 attribute rows, and a link in every tenth material. The values are what real catalogs
+// hold: descriptions, notes, article references and prices of their own per element, and, in
+// attributes that have a choice list, thousands of distinct values (finishes, suppliers, units
+// and layers the host does not define) beside values the lists hold. The file is written by
+// our writer with its display file (every folder open, one material selected).
+//
+// Then, in the same run:
+// - the bare parse of that file, as `xmllint --noout` does it (xmlReadFile and xmlFreeDoc), and
+//   libxml2's formatted save of it;
+// - our open: the document's open of the catalog (file check, path file, host definitions of
+//   the sample, reader, display file) up to the tree installed in the main tree view and laid
+//   out (the view is never shown), each time as in a program just started;
+// - our save: the document's save of the open catalog and its display file;
+// - our open of catalogs of 2,000 and 8,000 materials built alike: a linear read takes about
+//   4 times as long for the second, a quadratic one about 16 times.
+//
+// Each figure comes with the peak resident memory of the process during its own run
+// (`peak_MiB`) and that peak less the resident memory when the run began (`added_MiB`): the
+// memory the step itself needed. A summary of the ratios follows the table. With
+// CATALOG_BENCH_COPY set to a path, the big catalog is copied there.
 
-#include "document/catalogload.h"
 #include "document/catalogsaver.h"
+#include "document/tarvelolookup.h"
+#include "document/ui/catalogdatas.h"
 
+#include "host/attributedatas.h"
 #include "host/tarvelodatas.h"
 
 #include "tree/attribute.h"
@@ -18,17 +37,22 @@
 #include "tree/info.h"
 #include "tree/link.h"
 #include "tree/material.h"
+#include "tree/view/hierarchy.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
+#include "foundation/itemroles.h"
+#include "foundation/ui/messagedialog.h"
 
 #include "support/testenvironment.h"
 
 #include "benchmemory.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QStandardItemModel>
 
 #include <benchmark/benchmark.h>
 
@@ -36,89 +60,148 @@
 #include <libxml/xmlsave.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int material_count = 10000;
-constexpr int materials_per_folder = 100;
+constexpr int big_catalog = 10000;
+constexpr int small_catalog = 2000;
+constexpr int medium_catalog = 8000;
+constexpr int materials_per_folder = 50;
 constexpr int component_count = 3;
 constexpr int link_every = 10;
 
-// The 20 attribute rows of every element, as numbers of the sample host with values in the
-// form the tree holds them (the index cell of a choice list first).
-struct BenchAttribute
+// The texts of a host list's value column, to draw values the list holds.
+QStringList list_values(TarveloDatas *datas, const QString &number)
 {
-    const char *number;
-    const char *value;
-    const char *index;
-};
-
-const BenchAttribute bench_attributes[] = {
-    {"110", "95", "-1"},
-    {"120", "m²", "1"},
-    {"202", "m²", "1"},
-    {"209", "Maçonnerie", "3"},
-    {"118", "3", "-1"},
-    {"111", "", "-1"},
-    {"252", "5", "5"},
-    {"336", "", "-1"},
-    {"141", "STANDARD", "0"},
-    {"349", "0", "-1"},
-    {"346", "0.35", "3"},
-    {"345", "01", "1"},
-    {"347", "7", "7"},
-    {"220", "2.50", "-1"},
-    {"221", "0.20", "-1"},
-    {"267", "@220@*@221@", "-1"},
-    {"335", "Brique rouge", "-1"},
-    {"300", "Enduit taloché", "-1"},
-    {"506", "12.50", "-1"},
-    {"310", "Maçonnerie en briques de terre cuite, joints au mortier bâtard, %1", "-1"},
-};
-
-void add_attributes(CatalogItem *element, int seed)
-{
-    element->appendRow({new Attribute(QStringLiteral("Description %1").arg(seed)),
-                        new Info(QStringLiteral("-1")), new Info(QStringLiteral("207"))});
-    for (const BenchAttribute &attribute : bench_attributes) {
-        const QString value = QString::fromUtf8(attribute.value);
-        element->appendRow(
-            {new Attribute(value.contains(QLatin1String("%1")) ? value.arg(seed) : value),
-             new Info(QString::fromLatin1(attribute.index)),
-             new Info(QString::fromLatin1(attribute.number))});
+    QStringList values;
+    const AttributeDatasPtr definition = datas->attributes_dict.value(number);
+    const QStandardItemModel *list = definition ? definition->enumeration.get() : nullptr;
+    for (int row = 0; list && row < list->rowCount(); ++row) {
+        if (const QStandardItem *cell = list->item(row, col_enum_value))
+            values.append(cell->text());
     }
+    return values;
 }
 
-CatalogRow element_row(CatalogItem *element)
+QStringList list_indexes(const QStandardItemModel *list)
 {
-    return {element, new Info(QString(), element->kind_code()),
+    QStringList indexes;
+    for (int row = 0; list && row < list->rowCount(); ++row) {
+        if (const QStandardItem *cell = list->item(row, col_enum_index))
+            indexes.append(cell->text());
+    }
+    return indexes;
+}
+
+// What the host's lists hold, read once.
+struct HostValues
+{
+    QStringList finishes; // 300, editable text list
+    QStringList choices;  // 2002, editable text list of a user attribute
+    QStringList units;    // 202, the unit list
+    QStringList layers;   // 141, layer numbers
+    QStringList colours;  // 111 with the filling type 3
+};
+
+QString pick(const QStringList &values, int seed, const QString &fallback)
+{
+    return values.isEmpty() ? fallback : values.at(seed % values.size());
+}
+
+// The attribute rows of one element: `material` numbers the material, `part` is 0 for the
+// material and 1 to 3 for its components. Rows hold the value and the index as the tree does.
+void add_attributes(CatalogItem *element, const HostValues &host, int material, int part)
+{
+    const int seed = material * 4 + part;
+    const auto add = [element](const QString &number, const QString &value,
+                               const QString &index = QStringLiteral("-1")) {
+        element->appendRow({new Attribute(value), new Info(index), new Info(number)});
+    };
+    // A fixed list: the file holds the index (the tree's text is the list's, any will do).
+    const auto add_index = [&add](const QString &number, const QString &index) {
+        add(number, index, index);
+    };
+    add(QStringLiteral("207"),
+        part == 0 ? QStringLiteral("Ouvrage de maçonnerie n° %1").arg(material)
+                  : QStringLiteral("Couche %1 de l'ouvrage %2").arg(part).arg(material));
+    add(QStringLiteral("110"), QString::number(50 + seed % 50));
+    add_index(QStringLiteral("120"), QString::number(seed % 5));
+    // Units: mostly the host's, now and then one of the catalog's own.
+    add(QStringLiteral("202"), seed % 25 == 0 ? QStringLiteral("u%1").arg(seed % 400)
+                                              : pick(host.units, seed, QStringLiteral("m²")));
+    // A fixed list: an index it lacks now and then.
+    add_index(QStringLiteral("209"),
+              seed % 97 == 0 ? QStringLiteral("12") : QString::number(seed % 6));
+    // Layers: one material in five on a layer the host does not define.
+    add_index(QStringLiteral("141"), part == 0 && material % 5 == 0
+                                         ? QString::number(1000 + material)
+                                         : pick(host.layers, seed, QStringLiteral("0")));
+    add(QStringLiteral("349"), QStringLiteral("0"));
+    add_index(QStringLiteral("346"), QStringLiteral("3"));
+    add_index(QStringLiteral("345"), QStringLiteral("1"));
+    add_index(QStringLiteral("347"), QString::number(seed % 8));
+    add(QStringLiteral("118"), QStringLiteral("3"));
+    add_index(QStringLiteral("111"), pick(host.colours, seed, QStringLiteral("1")));
+    add_index(QStringLiteral("252"), QString::number(seed % 16));
+    add(QStringLiteral("336"), QString());
+    // Finishes: one element in four takes one of the list, the others a text of their own.
+    add(QStringLiteral("300"), seed % 4 == 0 ? pick(host.finishes, seed, QStringLiteral("Brut"))
+                                             : QStringLiteral("Enduit taloché grain %1").arg(seed));
+    // Suppliers: a few thousand, shared by several elements.
+    add(QStringLiteral("2002"), seed % 3 == 0 ? pick(host.choices, seed, QStringLiteral("Aucun"))
+                                              : QStringLiteral("Fournisseur %1").arg(seed % 3000));
+    add(QStringLiteral("220"), QString::number(1.0 + (seed % 300) / 100.0, 'f', 2));
+    add(QStringLiteral("267"), QStringLiteral("@220@*@221@"));
+    add(QStringLiteral("506"), QString::number(5.0 + (seed % 9973) / 7.0, 'f', 2));
+    add(QStringLiteral("507"),
+        QStringLiteral("ART-%1-%2").arg(material, 5, 10, QLatin1Char('0')).arg(part));
+    add(QStringLiteral("310"),
+        QStringLiteral("Maçonnerie en briques de terre cuite, joints au mortier bâtard, lot %1, "
+                       "mise en œuvre selon DTU 20.1")
+            .arg(seed));
+}
+
+CatalogRow element_row(CatalogItem *element, const QString &description = QString())
+{
+    return {element, new Info(description, element->kind_code()),
             new Info(attribut_default_obj.current, element->kind_code())};
 }
 
-std::unique_ptr<CatalogModel> build_catalog()
+// The tree of a catalog of `count` materials, with the guids of its folders (to open) and of
+// one material (to select).
+std::unique_ptr<CatalogModel> build_catalog(int count, const HostValues &host, QStringList &folders,
+                                            QStringList &selected)
 {
     auto model = std::make_unique<CatalogModel>();
     CatalogItem *folder = nullptr;
-    for (int material = 0; material < material_count; ++material) {
+    for (int material = 0; material < count; ++material) {
         if (material % materials_per_folder == 0) {
-            const CatalogRow row = element_row(
-                new Folder(QStringLiteral("Dossier %1").arg(material / materials_per_folder)));
+            const int number = material / materials_per_folder;
+            const CatalogRow row = element_row(new Folder(QStringLiteral("Lot %1").arg(number)),
+                                               QStringLiteral("Ouvrages du lot %1").arg(number));
             model->appendRow(row);
             folder = CatalogItem::from(row.first());
+            folders.append(folder->guid());
         }
         const CatalogRow row =
-            element_row(new Material(QStringLiteral("Ouvrage %1").arg(material)));
+            element_row(new Material(QStringLiteral("Ouvrage %1").arg(material)),
+                        QStringLiteral("Ouvrage de maçonnerie n° %1").arg(material));
         CatalogItem *element = CatalogItem::from(row.first());
-        add_attributes(element, material);
-        for (int component = 0; component < component_count; ++component) {
+        if (material == count / 2)
+            selected.append(element->guid());
+        add_attributes(element, host, material, 0);
+        for (int part = 1; part <= component_count; ++part) {
             const CatalogRow component_row =
-                element_row(new Component(QStringLiteral("Composant %1").arg(component)));
-            add_attributes(CatalogItem::from(component_row.first()), material);
+                element_row(new Component(QStringLiteral("Couche %1").arg(part)));
+            add_attributes(CatalogItem::from(component_row.first()), host, material, part);
             element->appendRow(component_row);
         }
-        if (material % link_every == 0)
+        if (material % link_every == 0 && material + 1 < count)
             element->appendRow(
                 element_row(new Link(QStringLiteral("Ouvrage %1").arg(material + 1))));
         folder->appendRow(row);
@@ -126,15 +209,16 @@ std::unique_ptr<CatalogModel> build_catalog()
     return model;
 }
 
-// The sample host installed in a folder of its own, with the definitions of its version 2025.
+// The sample host installed in a folder of its own, a catalog document and its tree view.
 struct BenchHost
 {
     TestEnvironment environment;
     std::unique_ptr<TarveloDatas> datas;
-    QString catalog;
-    // The tree of one reading of the catalog, written by the write benchmark (read when that
-    // one starts, so that the read benchmark runs without it).
-    std::unique_ptr<CatalogModel> model;
+    std::unique_ptr<CatalogDatas> document;
+    std::unique_ptr<Hierarchy> view;
+    // Catalog file by number of materials.
+    std::map<int, QString> catalogs;
+    double big_file_mib = 0;
 };
 
 BenchHost &host()
@@ -143,28 +227,37 @@ BenchHost &host()
     return bench;
 }
 
-std::unique_ptr<CatalogModel> read_catalog(const QString &path)
+QString display_path(const QString &folder, const QString &name)
 {
-    std::unique_ptr<CatalogModel> model;
-    CatalogLoad reader(host().datas.get(), path, QStringLiteral("Bench"));
-    QObject::connect(&reader, &ConvertTemplate::loading_completed,
-                     [&model](QStandardItemModel *read, const QStringList &, const QStringList &,
-                              const QString &) {
-                         read->setParent(nullptr);
-                         model.reset(static_cast<CatalogModel *>(read));
-                     });
-    reader.run();
-    return model;
+    return folder + QStringLiteral("/QLY_settings/") + name + QStringLiteral("_display.ini");
+}
+
+void write_catalog(int count, const HostValues &values)
+{
+    BenchHost &bench = host();
+    const QString folder = bench.environment.root() + QStringLiteral("/catalogs");
+    const QString name = QStringLiteral("Ouvrages%1").arg(count);
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".xml");
+    QDir().mkpath(folder + QStringLiteral("/QLY_settings"));
+    CatalogDatas::catalog_create_path_file(path, bench.datas->tarvelo_paths->std_path,
+                                           QStringLiteral("2025"), QStringLiteral("83"));
+    QStringList folders;
+    QStringList selected;
+    const std::unique_ptr<CatalogModel> built = build_catalog(count, values, folders, selected);
+    const HostAttributeLookup lookup = tarvelo_attribute_lookup(bench.datas.get());
+    CatalogSaver(built.get(), folders, selected, &lookup, path, display_path(folder, name));
+    bench.catalogs[count] = path;
 }
 
 void prepare()
 {
     BenchHost &bench = host();
-    const QString root = bench.environment.root();
     bench.environment.install_sample();
     bench.environment.load_main_datas();
     app_text.set_language(QStringLiteral("FR"));
     app_text.translate();
+    attribut_default_obj.set_current(QStringLiteral("83"));
+    MessageDialog::set_responder([](MessageDialog &) { return QMessageBox::Ok; });
 
     bench.datas = std::make_unique<TarveloDatas>(true);
     bench.datas->version_tarvelo_current = QStringLiteral("2025");
@@ -174,125 +267,206 @@ void prepare()
     }
     bench.datas->tarvelo_loading();
 
-    QDir().mkpath(root + QStringLiteral("/catalogs/QLY_settings"));
-    bench.catalog = root + QStringLiteral("/catalogs/Bench.xml");
-    {
-        const std::unique_ptr<CatalogModel> built = build_catalog();
-        CatalogSaver(built.get(), {}, {}, bench.datas.get(), bench.catalog,
-                     root + QStringLiteral("/catalogs/QLY_settings/Bench_display.ini"));
+    HostValues values;
+    values.finishes = list_values(bench.datas.get(), QStringLiteral("300"));
+    values.choices = list_values(bench.datas.get(), QStringLiteral("2002"));
+    values.units = list_values(bench.datas.get(), QStringLiteral("202"));
+    values.layers = list_indexes(bench.datas->model_layers);
+    values.colours = list_indexes(bench.datas->model_color);
+    std::fprintf(stderr, "host lists: %d finishes, %d choices, %d units, %d layers, %d colours\n",
+                 int(values.finishes.size()), int(values.choices.size()), int(values.units.size()),
+                 int(values.layers.size()), int(values.colours.size()));
+    for (const int count : {big_catalog, small_catalog, medium_catalog})
+        write_catalog(count, values);
+    bench.big_file_mib = double(QFile(bench.catalogs.at(big_catalog)).size()) / (1024.0 * 1024.0);
+    // A copy of the big catalog to try other tools on (xmllint --noout).
+    const QString copy = qEnvironmentVariable("CATALOG_BENCH_COPY");
+    if (!copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(bench.catalogs.at(big_catalog), copy);
     }
+
+    bench.document = std::make_unique<CatalogDatas>(bench.datas.get());
+    bench.view = std::make_unique<Hierarchy>();
+    bench.view->resize(900, 700);
+    bench.document->hierarchy = bench.view.get();
 }
 
-void report(benchmark::State &state, double held_mib)
+// The fastest time (s) and the memory figures of each benchmark, for the summary.
+struct Figures
 {
-    state.counters["peak_MiB"] = peak_resident_mib();
-    state.counters["held_MiB"] = held_mib;
-    state.counters["file_MiB"] = double(QFile(host().catalog).size()) / (1024.0 * 1024.0);
-}
+    double seconds = 0;
+    double peak = 0;
+    double added = 0;
+};
+std::map<std::string, Figures> figures;
 
-// Times `make` on each iteration and reports the heap its result held. Freeing the result is
-// no part of the figure: the tree view keeps the tree it is given, and a bare parse is
-// measured alike.
-template <typename Make> void measure_holding(benchmark::State &state, const Make &make)
+// A measured step: trims the heap and starts a new peak before it, records time and memory.
+template <typename Step, typename Setup = void (*)()>
+void measure(
+    benchmark::State &state, const std::string &name, const Step &step, const Setup &setup = [] {})
 {
-    reset_peak();
-    double held = 0;
+    Figures best;
     for (auto _ : state) {
-        state.PauseTiming();
-        const double before = heap_in_use_mib();
-        state.ResumeTiming();
-        auto result = make();
-        state.PauseTiming();
-        held = heap_in_use_mib() - before;
-        result.reset();
-        state.ResumeTiming();
+        setup();
+        trim_heap();
+        reset_peak();
+        const double before = resident_mib();
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        const double peak = peak_resident_mib();
+        if (best.seconds == 0 || seconds < best.seconds)
+            best.seconds = seconds;
+        best.peak = std::max(best.peak, peak);
+        best.added = std::max(best.added, peak - before);
     }
-    report(state, held);
+    state.counters["peak_MiB"] = best.peak;
+    state.counters["added_MiB"] = best.added;
+    Figures &kept = figures[name];
+    if (kept.seconds == 0 || best.seconds < kept.seconds)
+        kept.seconds = best.seconds;
+    kept.peak = std::max(kept.peak, best.peak);
+    kept.added = std::max(kept.added, best.added);
+}
+
+// Frees the catalog the view shows, as the next open would, outside any figure.
+void drop_shown_catalog()
+{
+    BenchHost &bench = host();
+    bench.view->loading_model(new CatalogModel, {}, {}, QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Before an open: the state of a program just started, as with `catalog=<path>`. The shown
+// catalog is freed, and so are the values an earlier reading added to the host's lists.
+void fresh_start()
+{
+    drop_shown_catalog();
+    host().datas->tarvelo_loading();
+}
+
+void open_catalog(const QString &path)
+{
+    BenchHost &bench = host();
+    bench.document->catalog_load_start(path);
+    // What the window lays out when it shows the tree.
+    bench.view->doItemsLayout();
 }
 
 void BM_BareParse(benchmark::State &state)
 {
-    const QByteArray path = QFile::encodeName(host().catalog);
-    measure_holding(state, [&path] {
-        return std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)>(
-            xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS),
-            xmlFreeDoc);
+    const QByteArray path = QFile::encodeName(host().catalogs.at(big_catalog));
+    measure(state, "parse", [&path] {
+        // xmllint's own options.
+        xmlDocPtr document =
+            xmlReadFile(path.constData(), nullptr, XML_PARSE_COMPACT | XML_PARSE_BIG_LINES);
+        benchmark::DoNotOptimize(document);
+        xmlFreeDoc(document);
     });
 }
 
 void BM_BareFormattedSave(benchmark::State &state)
 {
-    const QByteArray source = QFile::encodeName(host().catalog);
+    const QByteArray source = QFile::encodeName(host().catalogs.at(big_catalog));
     const QByteArray target =
         QFile::encodeName(host().environment.root() + QStringLiteral("/bare.xml"));
     xmlDocPtr document =
         xmlReadFile(source.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
-    reset_peak();
-    for (auto _ : state)
+    measure(state, "save", [&] {
         benchmark::DoNotOptimize(xmlSaveFormatFileEnc(target.constData(), document, "UTF-8", 1));
+    });
     xmlFreeDoc(document);
-    report(state, 0);
 }
 
-void BM_CatalogRead(benchmark::State &state)
+void BM_CatalogOpen(benchmark::State &state)
 {
-    measure_holding(state, [] { return read_catalog(host().catalog); });
+    const QString path = host().catalogs.at(int(state.range(0)));
+    drop_shown_catalog();
+    measure(
+        state, "open/" + std::to_string(state.range(0)), [&path] { open_catalog(path); },
+        fresh_start);
+    state.counters["rows_shown"] = host().view->model()->rowCount();
+    drop_shown_catalog();
 }
 
-void BM_CatalogWrite(benchmark::State &state)
+void BM_CatalogSave(benchmark::State &state)
 {
-    const QString folder = host().environment.root() + QStringLiteral("/written");
-    QDir().mkpath(folder + QStringLiteral("/QLY_settings"));
-    const QString catalog = folder + QStringLiteral("/Bench.xml");
-    const QString display = folder + QStringLiteral("/QLY_settings/Bench_display.ini");
-    if (!host().model)
-        host().model = read_catalog(host().catalog);
-    reset_peak();
-    double held = 0;
-    for (auto _ : state) {
-        // No earlier file: the backup copies are no part of the figure.
-        state.PauseTiming();
-        QFile::remove(catalog);
-        QFile::remove(display);
-        const double before = heap_in_use_mib();
-        state.ResumeTiming();
-        CatalogSaver saver(host().model.get(), {}, {}, host().datas.get(), catalog, display);
-        state.PauseTiming();
-        held = heap_in_use_mib() - before;
-        benchmark::DoNotOptimize(saver.result());
-        state.ResumeTiming();
-    }
-    report(state, held);
-}
-
-// The machines that run this are shared: each figure is run three times over, and the fastest
-// run is the one to compare.
-double fastest(const std::vector<double> &values)
-{
-    return *std::min_element(values.begin(), values.end());
+    BenchHost &bench = host();
+    const QString path = bench.catalogs.at(big_catalog);
+    drop_shown_catalog();
+    open_catalog(path);
+    measure(
+        state, "written",
+        [&bench] { benchmark::DoNotOptimize(bench.document->catalog_save_action()); },
+        [&bench, &path] {
+            // No earlier file: the backup copies are no part of the figure.
+            QFile::remove(path);
+            QFile::remove(bench.document->catalog_setting_display_file);
+        });
+    drop_shown_catalog();
 }
 
 void repeated(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
-        ->Repetitions(3)
-        ->ComputeStatistics("min", fastest);
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 }
 
 BENCHMARK(BM_BareParse)->Apply(repeated);
 BENCHMARK(BM_BareFormattedSave)->Apply(repeated);
-BENCHMARK(BM_CatalogRead)->Apply(repeated);
-BENCHMARK(BM_CatalogWrite)->Apply(repeated);
+BENCHMARK(BM_CatalogOpen)->Arg(big_catalog)->Apply(repeated);
+BENCHMARK(BM_CatalogSave)->Apply(repeated);
+BENCHMARK(BM_CatalogOpen)->Arg(small_catalog)->Apply(repeated);
+BENCHMARK(BM_CatalogOpen)->Arg(medium_catalog)->Apply(repeated);
+
+const Figures *find(const std::string &name)
+{
+    const auto found = figures.find(name);
+    return found != figures.end() ? &found->second : nullptr;
+}
+
+void summary()
+{
+    const Figures *parse = find("parse");
+    const Figures *save = find("save");
+    const Figures *open = find("open/" + std::to_string(big_catalog));
+    const Figures *written = find("written");
+    const Figures *small = find("open/" + std::to_string(small_catalog));
+    const Figures *medium = find("open/" + std::to_string(medium_catalog));
+    std::printf("\nCatalog of %d materials, %.1f MiB (fastest runs)\n", big_catalog,
+                host().big_file_mib);
+    if (parse && open)
+        std::printf("  open / bare parse:            %6.2f s / %6.2f s = %5.2f (target <= 2)\n",
+                    open->seconds, parse->seconds, open->seconds / parse->seconds);
+    if (save && written)
+        std::printf("  save / bare formatted save:   %6.2f s / %6.2f s = %5.2f (target <= 1.5)\n",
+                    written->seconds, save->seconds, written->seconds / save->seconds);
+    if (parse && open)
+        std::printf("  open / bare parse, memory:    %6.0f MiB / %6.0f MiB added = %5.2f, "
+                    "peaks %6.0f / %6.0f MiB = %5.2f (target <= 1.5)\n",
+                    open->added, parse->added, open->added / parse->added, open->peak, parse->peak,
+                    open->peak / parse->peak);
+    if (small && medium)
+        std::printf("  open of %d / %d materials:  %6.2f s / %6.2f s = %5.2f (linear ~4)\n",
+                    medium_catalog, small_catalog, medium->seconds, small->seconds,
+                    medium->seconds / small->seconds);
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     prepare();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    summary();
+    host().view.reset();
+    host().document.reset();
     return 0;
 }

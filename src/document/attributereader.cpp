@@ -122,7 +122,7 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
             auto unit = m_units.constFind(value);
             if (unit == m_units.constEnd())
                 unit = m_units.insert(value, TarveloDatas::convert_unit(value));
-            attributes.add(number->text, *unit);
+            attributes.add(number->text, *unit, number->part, number->order);
             break;
         }
         case Role::texture:
@@ -131,30 +131,37 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
                 m_surfaces.insert(value);
                 m_tarvelo->surface_list.append(value);
             }
-            attributes.add(number->text, value);
+            attributes.add(number->text, value, number->part, number->order);
             break;
         case Role::room_232:
-            attributes.add(number->text, TarveloDatas::translate_val_232(value, m_region));
+            attributes.add(number->text, TarveloDatas::translate_val_232(value, m_region),
+                           number->part, number->order);
             break;
         case Role::room_233:
-            attributes.add(number->text, TarveloDatas::translate_val_233(value, m_region));
+            attributes.add(number->text, TarveloDatas::translate_val_233(value, m_region),
+                           number->part, number->order);
             break;
         case Role::room_235:
-            attributes.add(number->text, TarveloDatas::translate_val_235(value, m_region));
+            attributes.add(number->text, TarveloDatas::translate_val_235(value, m_region),
+                           number->part, number->order);
             break;
         case Role::formula: {
-            QString formula = m_version_2022 ? value : formula_update(value);
-            if (m_region_is_language && m_tarvelo->formulas)
-                formula = m_tarvelo->formulas->formula_replace_all_name(formula);
-            attributes.add(number->text, formula);
+            auto formula = m_formulas.constFind(value);
+            if (formula == m_formulas.constEnd()) {
+                QString text = m_version_2022 ? value : formula_update(value);
+                if (m_region_is_language && m_tarvelo->formulas)
+                    text = m_tarvelo->formulas->formula_replace_all_name(text);
+                formula = m_formulas.insert(value, text);
+            }
+            attributes.add(number->text, *formula, number->part, number->order);
             break;
         }
         case Role::user_formula:
             // The file holds "1": the formula is the attribute's own.
-            attributes.add(number->text, number->user_formula);
+            attributes.add(number->text, number->user_formula, number->part, number->order);
             break;
         case Role::plain:
-            attributes.add(number->text, value);
+            attributes.add(number->text, value, number->part, number->order);
             break;
         }
     }
@@ -190,6 +197,8 @@ const AttributeReader::Number *AttributeReader::number_of(xmlNodePtr attribute)
     Number number;
     number.text = text;
     number.role = role_of(text, number.user_formula);
+    number.part = ElementAttributes::part_of(text);
+    number.order = text.toLongLong();
     if (length > 8)
         return &*m_long_numbers.insert(text, number);
     return &*m_numbers.insert(key, number);
@@ -232,6 +241,8 @@ AttributeReader::Role AttributeReader::role_of(const QString &number, QString &u
 
 void AttributeReader::unknown_attribute_add(const QString &number)
 {
+    // A new attribute name may change how formulas read.
+    m_formulas.clear();
     m_unknown_numbers.append(number);
     const QString name = m_unknown_title + QStringLiteral(" (%1)").arg(m_unknown_numbers.size());
     m_tarvelo->tarvelo_attribute_add(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "elementattributes.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -7,7 +9,6 @@
 
 #include <libxml/tree.h>
 
-class ElementAttributes;
 class TarveloDatas;
 
 // Reads the `Attribute` elements of one material or component of a catalog file: the code
@@ -57,6 +58,9 @@ private:
         Role role = Role::plain;
         // The formula of a user formula attribute, which the file does not hold.
         QString user_formula;
+        // Where its rows go, and the number as a number, worked out once.
+        ElementAttributes::Part part = ElementAttributes::Part::other;
+        qint64 order = 0;
     };
     // The number of an Attribute element, null when it has no `id`.
     const Number *number_of(xmlNodePtr attribute);
@@ -75,5 +79,8 @@ private:
     QHash<QString, Number> m_long_numbers;
     // Units of the file and their text in the interface language.
     QHash<QString, QString> m_units;
+    // Formulas as the file holds them to the text read, for the few formulas a catalog
+    // repeats in most of its elements.
+    QHash<QString, QString> m_formulas;
     QSet<QString> m_surfaces;
 };

@@ -54,9 +54,11 @@ const AttributeWriter::NumberRule &AttributeWriter::rule(const QString &number) 
         number == m_code_number || (!m_excluded_number.isEmpty() && number == m_excluded_number);
     const std::optional<QString> option = m_host->option(number);
     rule.defined = option.has_value();
-    if (option)
+    if (option) {
         rule.option = *option;
-    else if (!rule.skipped)
+        rule.fixed_choice = rule.option == code_attr_combo_int;
+        rule.formula = code_attr_formula_list.contains(rule.option);
+    } else if (!rule.skipped)
         logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogSaver"),
                       QStringLiteral("save_attribute"),
                       QStringLiteral("unknown attribute : ") + number});
@@ -77,17 +79,27 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
 
     LayerStyleFlags layer_style;
     QVarLengthArray<const NumberRule *, 32> written;
-    for (int row = 0; row < element->rowCount(); ++row) {
+    const int rows = element->rowCount();
+    const auto prefetch = [element, rows](int row) {
+        // A big catalog's cells lie all over the heap: the next row's are fetched ahead.
+        if (row < rows) {
+            __builtin_prefetch(element->child(row, col_cat_value));
+            __builtin_prefetch(element->child(row, col_cat_number));
+        }
+    };
+    prefetch(0);
+    for (int row = 0; row < rows; ++row) {
+        prefetch(row + 1);
         const QStandardItem *value_cell = element->child(row, col_cat_value);
         const QStandardItem *number_cell = element->child(row, col_cat_number);
         // Attribute rows lead; the element's components and links follow them.
         if (!CatalogItem::is_kind(value_cell, ItemKind::attribute) || !number_cell)
             break;
-        const QString number = number_cell->text();
+        const QString number = CatalogItem::text_of(number_cell);
         const NumberRule &rule = this->rule(number);
         if (rule.skipped)
             continue;
-        const QString value = value_cell->text();
+        const QString &value = CatalogItem::from(value_cell)->cell_text();
         if (value.isEmpty() && rule.empty_not_saved)
             continue;
         if (std::find(written.cbegin(), written.cend(), &rule) != written.cend())
@@ -96,10 +108,12 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
             layer_style = LayerStyleFlags::from_value(value);
         if (!layer_style.writes_bit(rule.layer_bit) || !rule.defined)
             continue;
-        const QStandardItem *index_cell = element->child(row, col_cat_index);
-        const QString index = index_cell ? index_cell->text() : QString();
+        // Only a fixed list writes its index cell.
+        const QStandardItem *index_cell =
+            rule.fixed_choice ? element->child(row, col_cat_index) : nullptr;
+        const QString index = CatalogItem::text_of(index_cell);
         const std::optional<QString> encoded =
-            encode(number, rule.option, value, index_cell ? &index : nullptr);
+            encode(rule, number, value, index_cell ? &index : nullptr);
         if (!encoded)
             continue;
         write_attribute(definition, rule.utf8.constData(), *encoded);
@@ -110,7 +124,16 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
 std::optional<QString> AttributeWriter::encode(const QString &number, const QString &option,
                                                const QString &value, const QString *index) const
 {
-    if (option == code_attr_combo_int) {
+    NumberRule rule;
+    rule.fixed_choice = option == code_attr_combo_int;
+    rule.formula = code_attr_formula_list.contains(option);
+    return encode(rule, number, value, index);
+}
+
+std::optional<QString> AttributeWriter::encode(const NumberRule &rule, const QString &number,
+                                               const QString &value, const QString *index) const
+{
+    if (rule.fixed_choice) {
         // The index of the chosen entry: the entry's text is the host's, in its language.
         if (!index)
             return std::nullopt;
@@ -122,7 +145,7 @@ std::optional<QString> AttributeWriter::encode(const QString &number, const QStr
             return std::nullopt;
         return QString::number(plain);
     }
-    if (code_attr_formula_list.contains(option)) {
+    if (rule.formula) {
         if (is_user_attribute(number))
             return formula_user_value;
         QString formula = value;

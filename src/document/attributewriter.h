@@ -39,12 +39,17 @@ private:
         bool skipped = false; // the code attribute or the excluded number
         bool defined = false;
         QString option;
+        // Kinds of `option` that encode() tells apart.
+        bool fixed_choice = false;
+        bool formula = false;
         bool empty_not_saved = false;
         bool layer_style = false; // 349
         int layer_bit = 0;        // 1 pen, 2 line type, 4 colour
         QByteArray utf8;
     };
     const NumberRule &rule(const QString &number) const;
+    std::optional<QString> encode(const NumberRule &rule, const QString &number,
+                                  const QString &value, const QString *index) const;
 
     const HostAttributeLookup *m_host;
     QString m_code_number;

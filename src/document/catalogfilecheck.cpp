@@ -3,18 +3,42 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <libxml/xmlreader.h>
+#include <libxml/parser.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
 
+// Chunks of the file handed to the parser.
+constexpr qint64 chunk_size = 256 * 1024;
+
+struct Check
+{
+    xmlParserCtxtPtr context = nullptr;
+    bool root_seen = false;
+    bool catalog = false;
+    QString error;
+};
+
 void keep_error(void *argument, xmlErrorPtr error)
 {
-    auto *text = static_cast<QString *>(argument);
-    if (text->isEmpty() && error && error->message)
-        *text = QString::fromUtf8(error->message).trimmed() +
-                QStringLiteral(" (line %1)").arg(error->line);
+    auto *check = static_cast<Check *>(argument);
+    if (check->error.isEmpty() && error && error->level >= XML_ERR_ERROR && error->message)
+        check->error = QString::fromUtf8(error->message).trimmed() +
+                       QStringLiteral(" (line %1)").arg(error->line);
+}
+
+void root_start(void *argument, const xmlChar *local_name, const xmlChar *, const xmlChar *, int,
+                const xmlChar **, int, int, const xmlChar **)
+{
+    auto *check = static_cast<Check *>(argument);
+    if (check->root_seen)
+        return;
+    check->root_seen = true;
+    check->catalog = xmlStrEqual(local_name, BAD_CAST "TarveloCatalog");
+    if (!check->catalog)
+        xmlStopParser(check->context);
 }
 
 } // namespace
@@ -23,28 +47,46 @@ QString catalog_file_error(const QString &catalog_path)
 {
     if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())
         return QStringLiteral("file not found");
-    using Reader = std::unique_ptr<xmlTextReader, decltype(&xmlFreeTextReader)>;
-    Reader reader(xmlReaderForFile(QFile::encodeName(catalog_path).constData(), nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-                  &xmlFreeTextReader);
-    if (!reader)
+    QFile file(catalog_path);
+    if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("file cannot be read");
-    QString error;
-    xmlTextReaderSetStructuredErrorHandler(reader.get(), keep_error, &error);
 
-    bool root_seen = false;
-    int status = 1;
-    while ((status = xmlTextReaderRead(reader.get())) == 1) {
-        if (root_seen || xmlTextReaderNodeType(reader.get()) != XML_READER_TYPE_ELEMENT)
-            continue;
-        root_seen = true;
-        const xmlChar *name = xmlTextReaderConstLocalName(reader.get());
-        if (!name || !xmlStrEqual(name, BAD_CAST "TarveloCatalog"))
-            return QStringLiteral("not a catalog");
+    // Only the parser's checks run: no node is built, so a big catalog is checked at the
+    // speed of its tokenizer.
+    xmlSAXHandler handler;
+    std::memset(&handler, 0, sizeof handler);
+    handler.initialized = XML_SAX2_MAGIC;
+    handler.startElementNs = root_start;
+    handler.serror = keep_error;
+    Check check;
+    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
+    const QByteArray url = QFile::encodeName(catalog_path);
+    Context context(xmlCreatePushParserCtxt(&handler, &check, nullptr, 0, url.constData()),
+                    &xmlFreeParserCtxt);
+    if (!context)
+        return QStringLiteral("file cannot be read");
+    check.context = context.get();
+    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+
+    QByteArray chunk(int(chunk_size), Qt::Uninitialized);
+    bool read_error = false;
+    while (context->wellFormed && !context->disableSAX) {
+        const qint64 size = file.read(chunk.data(), chunk_size);
+        if (size < 0) {
+            read_error = true;
+            break;
+        }
+        const bool last = size < chunk_size;
+        if (xmlParseChunk(context.get(), chunk.constData(), int(size), last ? 1 : 0) != 0 || last)
+            break;
     }
-    if (status < 0)
-        return error.isEmpty() ? QStringLiteral("not well-formed XML") : error;
-    if (!root_seen)
+    if (read_error)
+        return QStringLiteral("file cannot be read");
+    if (check.root_seen && !check.catalog)
+        return QStringLiteral("not a catalog");
+    if (!context->wellFormed)
+        return check.error.isEmpty() ? QStringLiteral("not well-formed XML") : check.error;
+    if (!check.root_seen)
         return QStringLiteral("no root element");
     return QString();
 }

@@ -2,6 +2,8 @@
 
 #include "catalogtags.h"
 
+#include <cstring>
+
 namespace {
 
 bool is_element(xmlNodePtr node, const char *tag)
@@ -24,10 +26,15 @@ const char *raw_attribute(xmlNodePtr element, const char *name)
 }
 
 const char description_number[] = "207";
+// Texts of the values, kept in blocks of this size.
+constexpr std::size_t block_size = 256 * 1024;
+// First size of the value table (a power of two).
+constexpr std::size_t first_table_size = 1024;
 
 } // namespace
 
-CatalogLinkIndex::CatalogLinkIndex(const QString &code_number) : m_code_number(code_number.toUtf8())
+CatalogLinkIndex::CatalogLinkIndex(const QString &code_number)
+    : m_values(first_table_size), m_code_number(code_number.toUtf8())
 {
 }
 
@@ -67,19 +74,79 @@ void CatalogLinkIndex::add_material(xmlNodePtr group)
             if (id && !description && qstrcmp(id, description_number) == 0)
                 description = raw_attribute(attribute, catalog_key::value);
         }
-        const QString description_text = description ? QString::fromUtf8(description) : QString();
+        // The description is kept once, when one of the values is new.
+        int description_index = -1;
         for (xmlNodePtr attribute = definition->children; attribute; attribute = attribute->next) {
             if (!is_element(attribute, catalog_tag::attribute))
                 continue;
             const char *value = raw_attribute(attribute, catalog_key::value);
             if (!value)
                 continue;
-            const QByteArray key = QByteArray::fromRawData(value, int(qstrlen(value)));
+            const int length = int(qstrlen(value));
             const char *id = raw_attribute(attribute, catalog_key::id);
             if (id && !m_code_number.isEmpty() && m_code_number == id)
-                m_borne.insert(QByteArray(value));
-            if (!m_descriptions.contains(key))
-                m_descriptions.insert(QByteArray(value), description_text);
+                m_borne.insert(QByteArray(value, length));
+            const uint hash = qHashBits(value, std::size_t(length));
+            std::size_t slot = slot_of(value, length, hash);
+            if (m_values[slot].text != nullptr)
+                continue;
+            if (description_index < 0) {
+                description_index = m_descriptions.size();
+                m_descriptions.append(description ? QString::fromUtf8(description) : QString());
+            }
+            m_values[slot] = {keep(value, length), length, hash, description_index};
+            if (++m_value_count * 2 > m_values.size())
+                grow();
         }
     }
+}
+
+std::size_t CatalogLinkIndex::slot_of(const char *text, int length, uint hash) const
+{
+    const std::size_t mask = m_values.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const Value &value = m_values[slot];
+        if (value.text == nullptr || (value.hash == hash && value.length == length &&
+                                      std::memcmp(value.text, text, std::size_t(length)) == 0))
+            return slot;
+    }
+}
+
+void CatalogLinkIndex::grow()
+{
+    std::vector<Value> values(m_values.size() * 2);
+    m_values.swap(values);
+    for (const Value &value : values) {
+        if (value.text != nullptr)
+            m_values[slot_of(value.text, value.length, value.hash)] = value;
+    }
+}
+
+const char *CatalogLinkIndex::keep(const char *text, int length)
+{
+    const std::size_t size = std::size_t(length) + 1;
+    char *kept = nullptr;
+    if (size > block_size) {
+        // A long value gets a block of its own.
+        m_long_values.emplace_back(new char[size]);
+        kept = m_long_values.back().get();
+    } else {
+        if (m_blocks.empty() || m_block_used + size > block_size) {
+            m_blocks.emplace_back(new char[block_size]);
+            m_block_used = 0;
+        }
+        kept = m_blocks.back().get() + m_block_used;
+        m_block_used += size;
+    }
+    std::memcpy(kept, text, size);
+    return kept;
+}
+
+QString CatalogLinkIndex::link_description(const QString &name) const
+{
+    const QByteArray text = name.toUtf8();
+    const std::size_t slot = slot_of(text.constData(), text.size(),
+                                     qHashBits(text.constData(), std::size_t(text.size())));
+    const Value &value = m_values[slot];
+    return value.text != nullptr ? m_descriptions.at(value.description) : QString();
 }

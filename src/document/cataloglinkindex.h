@@ -4,8 +4,12 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVector>
 
 #include <libxml/tree.h>
+
+#include <memory>
+#include <vector>
 
 // What the reader needs to know of a catalog file's links, gathered while the file is read
 // instead of searched for each link: how many `Link` elements name a material, the description
@@ -24,18 +28,35 @@ public:
     void add(xmlNodePtr element);
 
     int link_count(const QString &name) const { return m_counts.value(name.toUtf8()); }
-    QString link_description(const QString &name) const
-    {
-        return m_descriptions.value(name.toUtf8());
-    }
+    QString link_description(const QString &name) const;
     // Whether a material of the file bears the name.
     bool has_material(const QString &name) const { return m_borne.contains(name.toUtf8()); }
 
 private:
     void add_material(xmlNodePtr group);
+    // The slot of a value in the table: its own, or the empty one where it would go.
+    std::size_t slot_of(const char *text, int length, uint hash) const;
+    void grow();
+    const char *keep(const char *text, int length);
+
+    // Every distinct attribute value of the materials, with the description of the first
+    // material holding it. A big catalog holds hundreds of thousands: they are kept in a flat
+    // table and their texts in large blocks, not as one allocation each.
+    struct Value
+    {
+        const char *text = nullptr; // null: an empty slot
+        int length = 0;
+        uint hash = 0;
+        int description = 0;
+    };
+    std::vector<Value> m_values;
+    std::size_t m_value_count = 0;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::size_t m_block_used = 0;
+    std::vector<std::unique_ptr<char[]>> m_long_values;
+    QVector<QString> m_descriptions;
 
     QByteArray m_code_number;
     QHash<QByteArray, int> m_counts;
-    QHash<QByteArray, QString> m_descriptions;
     QSet<QByteArray> m_borne;
 };

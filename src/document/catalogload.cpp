@@ -3,6 +3,7 @@
 #include "attributereader.h"
 #include "cataloglinkindex.h"
 #include "catalogtags.h"
+#include "elementpool.h"
 #include "elementrows.h"
 #include "linkloops.h"
 
@@ -27,7 +28,11 @@
 #include <QFile>
 #include <QVector>
 
+#include <libxml/parser.h>
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -157,126 +162,215 @@ void CatalogLoad::release()
     m_display = XmlDocument();
 }
 
-bool CatalogLoad::stream_catalog(QFile &file, QString &error)
+// The state of one reading of the file, driven by the parser's events.
+struct CatalogLoad::Stream
 {
-    // The file is read element by element: each material, component or link is expanded on
-    // its own and read like a small document, so that a big catalog is never held whole.
-    const QByteArray url = QFile::encodeName(file_path);
-    xmlTextReaderPtr reader =
-        xmlReaderForFd(file.handle(), url.constData(), nullptr,
-                       XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR |
-                           XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT);
-    if (!reader) {
-        error = QStringLiteral("no parser");
-        return false;
-    }
-    xmlTextReaderSetStructuredErrorHandler(reader, &CatalogLoad::parse_error, &error);
-
     struct Level
     {
         CatalogRow row; // empty for the tree's root
         xmlNodePtr display_entry;
         int depth;
-    };
-    QVector<Level> levels{{CatalogRow(), m_matcher.root(), 0}};
-    const auto parent_of = [this, &levels]() -> QStandardItem * {
-        return levels.last().row.isEmpty() ? cat_model->root() : levels.last().row.first();
-    };
-    const auto close_folder = [this, &levels, &parent_of]() {
-        const CatalogRow row = levels.takeLast().row;
-        append(parent_of(), row, QStringLiteral("catalog_load"));
+        bool placed; // already under its parent
     };
 
+    CatalogLoad *loader = nullptr;
+    QString error;
     bool root_seen = false;
-    int result = xmlTextReaderRead(reader);
-    while (result == 1) {
-        const int type = xmlTextReaderNodeType(reader);
-        const int depth = xmlTextReaderDepth(reader);
-        const xmlChar *tag = xmlTextReaderConstLocalName(reader);
-        if (type == XML_READER_TYPE_END_ELEMENT) {
-            if (levels.size() > 1 && levels.last().depth == depth)
-                close_folder();
-            result = xmlTextReaderRead(reader);
-            continue;
-        }
-        if (type != XML_READER_TYPE_ELEMENT) {
-            result = xmlTextReaderRead(reader);
-            continue;
-        }
-        if (!root_seen) {
-            root_seen = true;
-            read_region(reader);
-            result = xmlTextReaderRead(reader);
-            continue;
-        }
-        if (xmlStrEqual(tag, BAD_CAST catalog_tag::node)) {
-            bool named = false;
-            const QString name = reader_attribute(reader, catalog_key::name, &named);
-            const QString comment = reader_attribute(reader, catalog_key::comment);
-            const bool empty = xmlTextReaderIsEmptyElement(reader) == 1;
-            xmlNodePtr entry = nullptr;
-            const CatalogRow row =
-                folder_start(name, named, comment, parent_of(), levels.last().display_entry, entry);
-            if (row.isEmpty()) {
-                result = xmlTextReaderNext(reader);
+    // Depth of the next element to start.
+    int depth = 0;
+    // An element passed over with what it holds (a folder not read, an unknown tag).
+    int skipped_depth = -1;
+    // An element read whole (material, component, link, link block): its top and the element
+    // its next child goes under.
+    int whole_depth = -1;
+    xmlNodePtr whole_top = nullptr;
+    xmlNodePtr current = nullptr;
+    ElementPool pool;
+    QVector<Level> levels;
+
+    QStandardItem *parent_of() const
+    {
+        return levels.last().row.isEmpty() ? loader->cat_model->root() : levels.last().row.first();
+    }
+
+    void close_folder()
+    {
+        const Level level = levels.takeLast();
+        if (!level.placed)
+            loader->append(parent_of(), level.row, QStringLiteral("catalog_load"));
+    }
+
+    static QString attribute(int count, const xmlChar **attributes, const char *name,
+                             bool *present = nullptr)
+    {
+        for (int index = 0; index < count; ++index) {
+            const xmlChar **fields = attributes + 5 * index;
+            if (fields[2] != nullptr || !xmlStrEqual(fields[0], BAD_CAST name))
                 continue;
-            }
-            levels.append({row, entry ? entry : levels.last().display_entry, depth});
-            if (empty)
-                close_folder();
-            result = xmlTextReaderRead(reader);
-            continue;
+            if (present)
+                *present = true;
+            // A value the parser copied (it held a reference) keeps "&" as "&#38;".
+            QString value = QString::fromUtf8(reinterpret_cast<const char *>(fields[3]),
+                                              int(fields[4] - fields[3]));
+            if (*fields[4] == 0)
+                value.replace(QLatin1String("&#38;"), QLatin1String("&"));
+            return value;
         }
-        const bool read_whole = xmlStrEqual(tag, BAD_CAST catalog_tag::group) ||
-                                xmlStrEqual(tag, BAD_CAST catalog_tag::position) ||
-                                xmlStrEqual(tag, BAD_CAST catalog_tag::link) ||
-                                xmlStrEqual(tag, BAD_CAST catalog_tag::links);
-        if (read_whole) {
-            xmlNodePtr element = xmlTextReaderExpand(reader);
-            if (!element)
-                break;
-            m_link_index->add(element);
-            element_load(element, parent_of(), levels.last().display_entry);
+        if (present)
+            *present = false;
+        return QString();
+    }
+
+    void folder(int element_depth, int count, const xmlChar **attributes)
+    {
+        bool named = false;
+        const QString name = attribute(count, attributes, catalog_key::name, &named);
+        const QString comment = attribute(count, attributes, catalog_key::comment);
+        xmlNodePtr entry = nullptr;
+        const CatalogRow row = loader->folder_start(name, named, comment, parent_of(),
+                                                    levels.last().display_entry, entry);
+        if (row.isEmpty()) {
+            skipped_depth = element_depth;
+            return;
+        }
+        // A folder inside another goes under it at once (see place_early); one at the top
+        // level when it is complete, so that the model takes the folder whole.
+        bool placed = false;
+        if (place_early(parent_of())) {
+            if (!loader->append(parent_of(), row, QStringLiteral("catalog_load"))) {
+                skipped_depth = element_depth;
+                return;
+            }
+            placed = true;
+        }
+        levels.append({row, entry ? entry : levels.last().display_entry, element_depth, placed});
+    }
+
+    static void start(void *context, const xmlChar *name, const xmlChar *, const xmlChar *, int,
+                      const xmlChar **, int count, int, const xmlChar **attributes)
+    {
+        auto *stream = static_cast<Stream *>(context);
+        const int element_depth = stream->depth++;
+        if (stream->skipped_depth >= 0)
+            return;
+        if (stream->whole_depth >= 0) {
+            stream->current = stream->pool.add_element(stream->current, name, count, attributes);
+            return;
+        }
+        if (!stream->root_seen) {
+            stream->root_seen = true;
+            bool has_region = false;
+            const QString region = attribute(count, attributes, catalog_key::region, &has_region);
+            stream->loader->read_region(region, has_region);
+            return;
+        }
+        if (xmlStrEqual(name, BAD_CAST catalog_tag::node)) {
+            stream->folder(element_depth, count, attributes);
+            return;
+        }
+        if (xmlStrEqual(name, BAD_CAST catalog_tag::group) ||
+            xmlStrEqual(name, BAD_CAST catalog_tag::position) ||
+            xmlStrEqual(name, BAD_CAST catalog_tag::link) ||
+            xmlStrEqual(name, BAD_CAST catalog_tag::links)) {
+            stream->whole_depth = element_depth;
+            stream->pool.clear();
+            stream->whole_top = stream->pool.add_element(nullptr, name, count, attributes);
+            stream->current = stream->whole_top;
+            return;
         }
         // Anything else is passed over with what it holds.
-        result = xmlTextReaderNext(reader);
+        stream->skipped_depth = element_depth;
+    }
+
+    static void end(void *context, const xmlChar *, const xmlChar *, const xmlChar *)
+    {
+        auto *stream = static_cast<Stream *>(context);
+        const int element_depth = --stream->depth;
+        if (stream->skipped_depth >= 0) {
+            if (element_depth == stream->skipped_depth)
+                stream->skipped_depth = -1;
+            return;
+        }
+        if (stream->whole_depth >= 0) {
+            if (element_depth > stream->whole_depth) {
+                stream->current = stream->current->parent;
+                return;
+            }
+            stream->whole_depth = -1;
+            CatalogLoad *loader = stream->loader;
+            loader->m_link_index->add(stream->whole_top);
+            loader->element_load(stream->whole_top, stream->parent_of(),
+                                 stream->levels.last().display_entry);
+            stream->whole_top = nullptr;
+            stream->current = nullptr;
+            return;
+        }
+        if (stream->levels.size() > 1 && stream->levels.last().depth == element_depth)
+            stream->close_folder();
+    }
+
+    static void parse_error(void *context, xmlErrorPtr error)
+    {
+        auto *stream = static_cast<Stream *>(context);
+        if (!error || error->level < XML_ERR_ERROR || !stream->error.isEmpty())
+            return;
+        stream->error = QString::fromUtf8(error->message).trimmed() +
+                        QStringLiteral(", line %1, column %2").arg(error->line).arg(error->int2);
+    }
+};
+
+bool CatalogLoad::stream_catalog(QFile &file, QString &error)
+{
+    // The file is parsed as a stream of events: each material, component or link is built as a
+    // small tree of its own (in memory reused from one to the next) and read like a small
+    // document, so that a big catalog is never held whole.
+    Stream stream;
+    stream.loader = this;
+    stream.levels.append({CatalogRow(), m_matcher.root(), 0, true});
+
+    xmlSAXHandler handler;
+    std::memset(&handler, 0, sizeof handler);
+    handler.initialized = XML_SAX2_MAGIC;
+    handler.startElementNs = &Stream::start;
+    handler.endElementNs = &Stream::end;
+    handler.serror = &Stream::parse_error;
+    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
+    const QByteArray url = QFile::encodeName(file_path);
+    Context context(xmlCreatePushParserCtxt(&handler, &stream, nullptr, 0, url.constData()),
+                    &xmlFreeParserCtxt);
+    if (!context) {
+        error = QStringLiteral("no parser");
+        return false;
+    }
+    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+
+    constexpr qint64 chunk_size = 256 * 1024;
+    QByteArray chunk(int(chunk_size), Qt::Uninitialized);
+    bool read_failed = false;
+    while (context->wellFormed && !context->disableSAX) {
+        const qint64 size = file.read(chunk.data(), chunk_size);
+        if (size < 0) {
+            read_failed = true;
+            break;
+        }
+        const bool last = size < chunk_size;
+        if (xmlParseChunk(context.get(), chunk.constData(), int(size), last ? 1 : 0) != 0 || last)
+            break;
     }
     // Folders still open belong to a file cut short.
-    while (levels.size() > 1)
-        close_folder();
-    const bool read = result == 0 && root_seen && error.isEmpty();
+    while (stream.levels.size() > 1)
+        stream.close_folder();
+    error = stream.error;
+    const bool read = !read_failed && context->wellFormed && stream.root_seen && error.isEmpty();
     if (!read && error.isEmpty())
-        error = root_seen ? QStringLiteral("the file cannot be read")
-                          : QStringLiteral("no root element");
-    xmlFreeTextReader(reader);
+        error = stream.root_seen ? QStringLiteral("the file cannot be read")
+                                 : QStringLiteral("no root element");
     return read;
 }
 
-void CatalogLoad::parse_error(void *context, xmlErrorPtr error)
+void CatalogLoad::read_region(const QString &region, bool has_region)
 {
-    auto *message = static_cast<QString *>(context);
-    if (!error || error->level < XML_ERR_ERROR || !message->isEmpty())
-        return;
-    *message = QString::fromUtf8(error->message).trimmed() +
-               QStringLiteral(", line %1, column %2").arg(error->line).arg(error->int2);
-}
-
-QString CatalogLoad::reader_attribute(xmlTextReaderPtr reader, const char *name, bool *present)
-{
-    xmlChar *value = xmlTextReaderGetAttribute(reader, BAD_CAST name);
-    if (present)
-        *present = value != nullptr;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(value));
-    xmlFree(value);
-    return text;
-}
-
-void CatalogLoad::read_region(xmlTextReaderPtr reader)
-{
-    bool has_region = false;
-    m_region = reader_attribute(reader, catalog_key::region, &has_region);
-    if (!has_region)
-        m_region = app_text.language();
+    m_region = has_region ? region : app_text.language();
     if (m_region == region_english)
         m_region = language_english;
     tarvelo->formula_convert_name = m_region == app_text.language();
@@ -434,7 +528,7 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNo
     if (material) {
         QString upper = name.toUpper();
         if (m_material_names_upper.contains(upper)) {
-            const QString new_name = find_new_title(name, *material_upper_list);
+            const QString new_name = find_new_title_upper(name, m_material_names_upper);
             errors_list.append(m_duplicate_text + QStringLiteral(" '") + parent_name +
                                QStringLiteral("' : '") + name + QStringLiteral("' -->  ") +
                                new_name);
@@ -463,10 +557,23 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNo
         entry = display_parameters_check(row.first(),
                                          material ? catalog_tag::group : catalog_tag::position,
                                          display_entry, material);
+    const bool early = place_early(parent);
+    if (early && !append(parent, row, QStringLiteral("children_load")))
+        return;
     attribute_rows_append(row.first(), attributes);
     if (material)
         catalog_load(element, row.first(), entry ? entry : display_entry);
-    append(parent, row, QStringLiteral("children_load"));
+    if (!early)
+        append(parent, row, QStringLiteral("children_load"));
+}
+
+bool CatalogLoad::place_early(const QStandardItem *parent)
+{
+    // Qt walks the whole subtree of a row each time the row is placed: rows read into a parent
+    // outside the model go under it before their own rows, so that each row is walked once,
+    // when its top-level folder joins the model. Rows of the model's own go in complete, so
+    // that the model hears of each top-level row once.
+    return parent != nullptr && parent->model() == nullptr;
 }
 
 xmlNodePtr CatalogLoad::display_parameters_check(const QStandardItem *element, const char *tag,

@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <libxml/tree.h>
-#include <libxml/xmlreader.h>
 
 #include <array>
 #include <memory>
@@ -46,13 +45,13 @@ public:
     static QString find_img(const QString &text);
 
 private:
+    // One reading of the file, driven by the parser's events.
+    struct Stream;
     // Reads the file element by element into the tree; false, with the parser's message, when
     // it does not parse.
     bool stream_catalog(QFile &file, QString &error);
-    static void parse_error(void *context, xmlErrorPtr error);
-    static QString reader_attribute(xmlTextReaderPtr reader, const char *name,
-                                    bool *present = nullptr);
-    void read_region(xmlTextReaderPtr reader);
+    // The catalog's region from the root's Region (when it has one).
+    void read_region(const QString &region, bool has_region);
     // Ends a reading that failed: an empty tree and the one error text.
     void fail(const QString &error);
     void release();
@@ -83,6 +82,8 @@ private:
     void links_complete(QStandardItem *parent, const QHash<QString, int> &counts);
     void link_verification();
 
+    // Whether a row read into `parent` goes under it before its own rows are read.
+    static bool place_early(const QStandardItem *parent);
     bool append(QStandardItem *parent, const CatalogRow &row, const QString &function);
     // An element that could not be read: in the error list and the log.
     void report(const QString &function, const QString &detail);

@@ -154,13 +154,15 @@ void CatalogSaver::plan_names(const QStandardItem *parent)
             if (m_written_materials.contains(name)) {
                 // Only the file gets the new name; it must be free among every name of the
                 // tree and every name already given in this save.
-                if (m_taken_upper.isEmpty())
-                    m_taken_upper = material_names_upper();
-                const QString written = find_new_title(name, m_taken_upper);
+                if (m_taken_upper.isEmpty()) {
+                    const QStringList names = material_names_upper();
+                    m_taken_upper = QSet<QString>(names.cbegin(), names.cend());
+                }
+                const QString written = find_new_title_upper(name, m_taken_upper);
                 log_line(QStringLiteral("save_material"),
                          QStringLiteral("duplicate : ") + name + QStringLiteral(" -> ") + written);
                 name = written;
-                m_taken_upper.append(name.toUpper());
+                m_taken_upper.insert(name.toUpper());
                 m_renamed.insert(cell, name);
             }
             m_written_materials.insert(name, cell);

@@ -86,7 +86,7 @@ private:
     QHash<const QStandardItem *, QString> m_renamed;
     // Names given during the save are checked against every name of the tree and every name
     // given so far.
-    QStringList m_taken_upper;
+    QSet<QString> m_taken_upper;
     QHash<QString, const QStandardItem *> m_written_materials;
     QSet<QString> m_link_targets;
     bool m_result = false;

@@ -52,10 +52,66 @@ DisplayMatcher::ChildIndex &DisplayMatcher::index_of(xmlNodePtr parent_entry)
     return index;
 }
 
+xmlNodePtr DisplayMatcher::single_entry(xmlNodePtr parent_entry, const char *tag,
+                                        const QByteArray &name, bool &decided)
+{
+    // Most entries (a material's components and links) have few children, each named once:
+    // those are compared in place, without an index of their own.
+    decided = false;
+    int children = 0;
+    int matches = 0;
+    xmlNodePtr match = nullptr;
+    for (xmlNodePtr child = parent_entry->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        if (++children > small_index)
+            return nullptr;
+        if (!xmlStrEqual(child->name, BAD_CAST tag))
+            continue;
+        bool named = false;
+        const QByteArray child_name = raw_name(child, named);
+        if (named && child_name == name) {
+            ++matches;
+            match = child;
+        }
+    }
+    // Several entries of the name are handed out in turn: the index keeps count.
+    if (matches > 1)
+        return nullptr;
+    decided = true;
+    return match;
+}
+
+QByteArray DisplayMatcher::raw_name(xmlNodePtr entry, bool &named)
+{
+    for (xmlAttrPtr attribute = entry->properties; attribute; attribute = attribute->next) {
+        if (attribute->ns || !xmlStrEqual(attribute->name, BAD_CAST catalog_key::name))
+            continue;
+        named = true;
+        const xmlNode *text = attribute->children;
+        if (text && !text->next && text->type == XML_TEXT_NODE && text->content)
+            return QByteArray::fromRawData(
+                reinterpret_cast<const char *>(text->content),
+                int(qstrlen(reinterpret_cast<const char *>(text->content))));
+        return xml_attribute(entry, catalog_key::name).toUtf8();
+    }
+    named = false;
+    return QByteArray();
+}
+
 xmlNodePtr DisplayMatcher::find_entry(xmlNodePtr parent_entry, const char *tag, const QString &name)
 {
     if (!parent_entry)
         return nullptr;
+    if (!m_index.contains(parent_entry)) {
+        const QByteArray utf8 = name.toUtf8();
+        bool decided = false;
+        xmlNodePtr entry = single_entry(parent_entry, tag, utf8, decided);
+        if (decided && !entry && qstrcmp(tag, catalog_tag::link) == 0)
+            entry = single_entry(parent_entry, catalog_tag::legacy_link, utf8, decided);
+        if (decided)
+            return entry;
+    }
     ChildIndex &index = index_of(parent_entry);
     Candidates *found = DisplayMatcher::candidates(index, tag, name);
     if (!found && qstrcmp(tag, catalog_tag::link) == 0)

@@ -2,6 +2,7 @@
 
 #include "displayicons.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVarLengthArray>
@@ -52,6 +53,11 @@ private:
     };
 
     ChildIndex &index_of(xmlNodePtr parent_entry);
+    // The one entry of the tag and name under a parent with few children, or null with
+    // `decided` when there is none; `decided` false when the index must answer.
+    static xmlNodePtr single_entry(xmlNodePtr parent_entry, const char *tag, const QByteArray &name,
+                                   bool &decided);
+    static QByteArray raw_name(xmlNodePtr entry, bool &named);
     static Candidates *candidates(ChildIndex &index, const char *tag, const QString &name);
 
     xmlNodePtr m_root;

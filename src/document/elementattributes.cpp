@@ -3,6 +3,7 @@
 #include "foundation/attributetables.h"
 
 #include <QHash>
+#include <QPair>
 
 #include <algorithm>
 
@@ -31,18 +32,30 @@ const QHash<QString, Part> parts = [] {
     return made;
 }();
 
-// The group's members in member order, each with its value or its default.
-template <std::size_t N>
-void append_group(QVector<ElementAttributes::Row> &rows,
-                  const QVector<ElementAttributes::Row> &read,
-                  const std::array<AttributeValue, N> &table)
+// A group's members in member order, with their defaults, as texts made once.
+using Members = QVector<QPair<QString, QString>>;
+
+template <std::size_t N> Members members_of(const std::array<AttributeValue, N> &table)
 {
-    for (const AttributeValue &member : table) {
-        const QString number = member.number.toString();
-        const auto found = std::find_if(read.cbegin(), read.cend(), [&number](const auto &row) {
-            return row.number == number;
+    Members members;
+    for (const AttributeValue &member : table)
+        members.append({member.number.toString(), member.value.toString()});
+    return members;
+}
+
+const Members filling_members = members_of(attribute_val_fill);
+const Members layer_members = members_of(attribute_val_layer);
+const Members room_members = members_of(attribute_val_room);
+
+// The group's members in member order, each with its value or its default.
+void append_group(QVector<ElementAttributes::Row> &rows,
+                  const QVector<ElementAttributes::Row> &read, const Members &members)
+{
+    for (const auto &member : members) {
+        const auto found = std::find_if(read.cbegin(), read.cend(), [&member](const auto &row) {
+            return row.number == member.first;
         });
-        rows.append({number, found != read.cend() ? found->value : member.value.toString()});
+        rows.append({member.first, found != read.cend() ? found->value : member.second});
     }
 }
 
@@ -60,7 +73,12 @@ ElementAttributes::Part ElementAttributes::part_of(const QString &number)
 
 void ElementAttributes::add(const QString &number, const QString &value)
 {
-    m_parts[int(part_of(number))].append({number, value, number.toLongLong()});
+    add(number, value, part_of(number), number.toLongLong());
+}
+
+void ElementAttributes::add(const QString &number, const QString &value, Part part, qint64 order)
+{
+    m_parts[int(part)].append({number, value, order});
 }
 
 QString ElementAttributes::filling_type() const
@@ -103,7 +121,7 @@ void ElementAttributes::rows(QVector<Row> &rows) const
     const QVector<Row> &filling = m_parts[int(Part::filling)];
     if (!filling.isEmpty()) {
         const int first = rows.size();
-        append_group(rows, filling, attribute_val_fill);
+        append_group(rows, filling, filling_members);
         if (!filling_type_has_list(filling_type())) {
             // No filling: the members that depend on the type are reset.
             for (int index = first; index < rows.size(); ++index) {
@@ -118,9 +136,9 @@ void ElementAttributes::rows(QVector<Row> &rows) const
         }
     }
     if (!m_parts[int(Part::layer)].isEmpty())
-        append_group(rows, m_parts[int(Part::layer)], attribute_val_layer);
+        append_group(rows, m_parts[int(Part::layer)], layer_members);
     if (!m_parts[int(Part::room)].isEmpty())
-        append_group(rows, m_parts[int(Part::room)], attribute_val_room);
+        append_group(rows, m_parts[int(Part::room)], room_members);
 
     const int other_start = rows.size();
     for (const Row &row : m_parts[int(Part::other)]) {

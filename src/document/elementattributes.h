@@ -33,6 +33,8 @@ public:
     void clear();
     // Adds a value; the reader adds each number once.
     void add(const QString &number, const QString &value);
+    // The same with the number's part and its value as a number already known.
+    void add(const QString &number, const QString &value, Part part, qint64 order);
 
     // The filling type: the value of 118, "0" when absent.
     QString filling_type() const;

@@ -124,6 +124,11 @@ QString find_new_title(const QString &base, const QStringList &titles)
     QSet<QString> used;
     for (const QString &title : titles)
         used.insert(title.toUpper());
+    return find_new_title_upper(base, used);
+}
+
+QString find_new_title_upper(const QString &base, const QSet<QString> &used)
+{
     if (!used.contains(base.toUpper()))
         return base;
 

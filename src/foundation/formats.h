@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QModelIndex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +30,9 @@ QString format_float_value(const QString &value, const QString &version);
 // A title not in use (compared without regard to case): the base itself, else its trailing
 // number raised by 1 to 98 (leading zeros kept), else the base followed by " - 1", " - 2" ...
 QString find_new_title(const QString &base, const QStringList &titles);
+// The same against titles already in upper case, for callers that keep them as a set while
+// they rename many names in a row.
+QString find_new_title_upper(const QString &base, const QSet<QString> &upper_titles);
 
 // A new item identifier: a random UUID in lower-case 36-character form.
 QString generate_guid();

@@ -1,5 +1,6 @@
 #include "creation.h"
 
+#include "choiceindex.h"
 #include "formulaservices.h"
 #include "tarvelodatas.h"
 
@@ -71,6 +72,13 @@ QString plain_whole_number(const QString &value)
 }
 
 } // namespace
+
+uint qHash(const Creation::ValueKey &key, uint seed)
+{
+    // Built per attribute row read: no text is put together for it.
+    return qHash(key.value, seed) ^ (qHash(key.number, seed) * 31u) ^
+           qHash(quintptr(key.list), seed);
+}
 
 Creation::Creation(TarveloDatas *tarvelo_datas, QObject *parent)
     : QObject(parent), m_tarvelo_datas(tarvelo_datas)
@@ -206,18 +214,16 @@ CatalogRow Creation::formula_line(const QString &value, const QString &number, b
     return attribute_row(attribute, no_index, number);
 }
 
-CatalogRow Creation::cached_line(const QString &key, const QString &number, const QString &value,
-                                 const QString &index)
+CatalogRow Creation::cached_line(const ValueKey &key, const QString &value, const QString &index)
 {
     attributes_datas.insert(key, {value, index});
-    return plain_row(value, index, number);
+    return plain_row(value, index, key.number);
 }
 
 CatalogRow Creation::choice_line(const QString &given, const QString &number, const QString &option,
                                  QStandardItemModel *list)
 {
-    const QString key = number + QStringLiteral(" - ") + given + QStringLiteral(" - ") +
-                        QString::number(quintptr(list), 16);
+    const ValueKey key{number, given, list};
     const auto cached = attributes_datas.constFind(key);
     if (cached != attributes_datas.constEnd())
         return plain_row(cached.value().first, cached.value().second, number);
@@ -225,7 +231,7 @@ CatalogRow Creation::choice_line(const QString &given, const QString &number, co
     const bool fixed = option == code_attr_combo_int;
     QString value = fixed ? plain_whole_number(given) : given;
     if (!fixed && (list == nullptr || list->rowCount() == 0))
-        return cached_line(key, number, value, no_index);
+        return cached_line(key, value, no_index);
     if (value.startsWith(missing_prefix))
         value.remove(missing_prefix);
 
@@ -240,7 +246,7 @@ CatalogRow Creation::choice_line(const QString &given, const QString &number, co
         if (row >= 0) {
             const QStandardItem *index_cell = list->item(row, col_enum_index);
             const QStandardItem *value_cell = list->item(row, col_enum_value);
-            return cached_line(key, number, value_cell ? value_cell->text() : QString(),
+            return cached_line(key, value_cell ? value_cell->text() : QString(),
                                index_cell ? index_cell->text() : QString());
         }
         if (number == number_141 && list->columnCount() > layer_code_column)
@@ -249,7 +255,7 @@ CatalogRow Creation::choice_line(const QString &given, const QString &number, co
 
     if (fixed) {
         // The writer keeps the index cell, so the number in the file survives.
-        return cached_line(key, number, unknown_index(), given);
+        return cached_line(key, unknown_index(), given);
     }
     const QString index = QString::number(list->rowCount());
     if (number == number_202) {
@@ -260,17 +266,13 @@ CatalogRow Creation::choice_line(const QString &given, const QString &number, co
         value_cell->setToolTip(add_error());
         list->appendRow({new QStandardItem(index), value_cell});
     }
-    return cached_line(key, number, value, index);
+    return cached_line(key, value, index);
 }
 
-int Creation::find_row(const QStandardItemModel *list, const QString &value, int first_column)
+int Creation::find_row(QStandardItemModel *list, const QString &value, int column)
 {
-    for (int row = 0; row < list->rowCount(); ++row) {
-        const QStandardItem *cell = list->item(row, first_column);
-        if (cell != nullptr && cell->text() == value)
-            return row;
-    }
-    return -1;
+    // Lists grow by every value they lack: a scan would make a big catalog's read quadratic.
+    return ChoiceIndex::of(list)->find_row(value, column);
 }
 
 void Creation::add_missing_layer(QStandardItemModel *list, const QString &value)

@@ -60,15 +60,27 @@ private:
                             const QString &default_value);
     CatalogRow choice_line(const QString &value, const QString &number, const QString &option,
                            QStandardItemModel *list);
-    // The value's row in the list: index cell and value cell, or -1.
-    static int find_row(const QStandardItemModel *list, const QString &value, int first_column);
+    // The first row of the list whose cell in the column holds the value, or -1.
+    static int find_row(QStandardItemModel *list, const QString &value, int column);
     void add_missing_layer(QStandardItemModel *list, const QString &value);
-    CatalogRow cached_line(const QString &key, const QString &number, const QString &value,
-                           const QString &index);
+
+    // A value as received, for one number and one list.
+    struct ValueKey
+    {
+        QString number;
+        QString value;
+        const QStandardItemModel *list;
+        bool operator==(const ValueKey &other) const
+        {
+            return list == other.list && number == other.number && value == other.value;
+        }
+    };
+    friend uint qHash(const ValueKey &key, uint seed);
+    CatalogRow cached_line(const ValueKey &key, const QString &value, const QString &index);
 
     TarveloDatas *m_tarvelo_datas;
     // (number, value, list) to [display value, index text].
-    QHash<QString, QPair<QString, QString>> attributes_datas;
+    QHash<ValueKey, QPair<QString, QString>> attributes_datas;
     // (name conversion on, formula as received) to the formula as shown and its check.
     QHash<QPair<bool, QString>, FormulasAnalyzed> formula_datas;
 };

@@ -70,6 +70,14 @@ const CatalogItem *CatalogItem::from(const QStandardItem *item)
     return from(const_cast<QStandardItem *>(item));
 }
 
+QString CatalogItem::text_of(const QStandardItem *item)
+{
+    if (item == nullptr)
+        return QString();
+    const CatalogItem *cell = from(item);
+    return cell != nullptr ? cell->m_text : item->text();
+}
+
 bool CatalogItem::is_element(const QStandardItem *item)
 {
     return item != nullptr && item->type() >= int(ItemKind::folder) &&

@@ -55,6 +55,11 @@ public:
     void set_uuid(const QUuid &uuid);
 
     bool tooltips() const { return m_tooltips; }
+    // The display text, as text() gives it, without going through a QVariant: for walks over
+    // every cell of a big catalog.
+    const QString &cell_text() const { return m_text; }
+    // The text of any item: a catalog cell's own, else text().
+    static QString text_of(const QStandardItem *item);
 
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant &value, int role = Qt::UserRole + 1) override;

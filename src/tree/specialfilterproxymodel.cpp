@@ -7,6 +7,20 @@
 #include <QRegExp>
 #include <QRegularExpression>
 
+namespace {
+
+// What the kinds expression "^(folder|material|component|link)", without case, matches.
+bool starts_with_element_kind(const QString &text)
+{
+    for (const QString *kind : {&folder_code, &material_code, &component_code, &link_code}) {
+        if (text.startsWith(*kind, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 SpecialFilterProxyModel::SpecialFilterProxyModel(QObject *parent) : QSortFilterProxyModel(parent) {}
 
 void SpecialFilterProxyModel::set_custom_filter(const QString &search_number,
@@ -34,11 +48,46 @@ bool SpecialFilterProxyModel::expression_empty() const
     return filterRegularExpression().pattern().isEmpty() && filterRegExp().isEmpty();
 }
 
+bool SpecialFilterProxyModel::kinds_expression() const
+{
+    const QRegularExpression expression = filterRegularExpression();
+    return !pattern_filter.isEmpty() && expression.pattern() == pattern_filter &&
+           expression.patternOptions() == QRegularExpression::CaseInsensitiveOption;
+}
+
 bool SpecialFilterProxyModel::expression_matches(const QString &text) const
 {
-    if (!filterRegularExpression().pattern().isEmpty())
-        return filterRegularExpression().match(text).hasMatch();
+    const QRegularExpression expression = filterRegularExpression();
+    if (!expression.pattern().isEmpty()) {
+        // The tree's own filter runs for every row a view opens: the kinds are compared
+        // without the expression engine.
+        if (kinds_expression())
+            return starts_with_element_kind(text);
+        return expression.match(text).hasMatch();
+    }
     return filterRegExp().indexIn(text) != -1;
+}
+
+bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
+{
+    const QAbstractItemModel *model = sourceModel();
+    if (model == nullptr || active_custom_filter() || !kinds_expression())
+        return QSortFilterProxyModel::hasChildren(parent);
+    const QModelIndex source_parent = mapToSource(parent);
+    if (parent.isValid() && !source_parent.isValid())
+        return false;
+    if (!model->hasChildren(source_parent) || model->columnCount(source_parent) == 0)
+        return false;
+    // Element rows follow the attribute rows: the last rows decide at once.
+    for (int row = model->rowCount(source_parent) - 1; row >= 0; --row) {
+        if (filterAcceptsRow(row, source_parent))
+            return true;
+        // A hidden row shows when a row below it does: the full mapping decides.
+        if (isRecursiveFilteringEnabled() &&
+            model->hasChildren(model->index(row, 0, source_parent)))
+            return QSortFilterProxyModel::hasChildren(parent);
+    }
+    return false;
 }
 
 bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,

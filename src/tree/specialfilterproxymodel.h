@@ -20,11 +20,17 @@ public:
     const QString &search_number() const { return m_search_number; }
     const QString &search_type() const { return m_search_type; }
 
+    // Without a search, whether a row shows children is asked for every row a view lays out:
+    // it is answered from the source rows instead of building the row's mapping.
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex &source_parent) const override;
 
 private:
     bool expression_empty() const;
+    // Whether the expression in force is the tree's own (element kinds only).
+    bool kinds_expression() const;
     bool expression_matches(const QString &text) const;
 
     // The number the row's number cell must equal.

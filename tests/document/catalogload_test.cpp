@@ -1,6 +1,7 @@
 #include "catalogfiles.h"
 #include "samplehost.h"
 
+#include "document/catalogfilecheck.h"
 #include "document/catalogload.h"
 #include "document/catalogsaver.h"
 
@@ -442,4 +443,50 @@ TEST_F(CatalogLoadTest, ConversionFlagEmptiesTheRowFactoryCache)
     }
     CatalogLoad converting(host.datas.get(), path, "Maison", true);
     EXPECT_EQ(factory->value_cache_size(), 0);
+}
+
+TEST_F(CatalogLoadTest, EscapedTextsAndNestedFoldersReadAsWritten)
+{
+    const QByteArray body =
+        "<Node name=\"Gros &amp; second &#38; &lt;œuvre&gt;\" comment=\"a &quot;b&quot; &#233;\">"
+        "<Node name=\"Intérieur\">" +
+        group("A &amp; B", {"207=x &lt; y &amp;&amp; z", "310=l&apos;eau&#9;&#38;&#38; co"}) +
+        "<Group xmlns:q=\"urn:q\" q:name=\"ignoré\" name=\"C\"><GroupDef>"
+        "<Attribute id=\"83\" value=\"C &#38;\"/><Attribute q:id=\"1\" id=\"310\" value=\"&amp;\"/>"
+        "</GroupDef></Group>"
+        "</Node><Node name=\"Vide\"/></Node>";
+    const ReadResult result = read(catalog(head + body + tail));
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(tree_lines(result.model->invisibleRootItem()),
+              QStringList({"Folder Gros & second & <œuvre> [a \"b\" é]",
+                           "  @207 a \"b\" é",
+                           "  Folder Intérieur",
+                           "    @207 ",
+                           "    Material A & B [x < y && z]",
+                           "      @207 x < y && z",
+                           "      @310 l'eau\t&& co",
+                           "    Material C &",
+                           "      @207 ",
+                           "      @310 &",
+                           "  Folder Vide",
+                           "    @207 "}));
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join("\n").toStdString();
+}
+
+TEST_F(CatalogLoadTest, EntitiesOfADocumentTypeAreNotRead)
+{
+    // Catalogs hold no document type: one whose values use its entities is refused, with the
+    // parser's message, by the check before an open and by the reader alike.
+    const QByteArray content = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                               "<!DOCTYPE TarveloCatalog [<!ENTITY e \"Béton\">]>\n"
+                               "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n" +
+                               folder("F", group("M", {"207=x &e; y"})) + tail;
+    const QString path = catalog(content);
+    EXPECT_EQ(catalog_file_error(path).toStdString(), "Entity 'e' not defined (line 4)");
+    const ReadResult result = read(path);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(result.model->rowCount(), 0);
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_TRUE(result.errors.first().startsWith("run -- Entity 'e' not defined, line 4, column "))
+        << result.errors.first().toStdString();
 }

@@ -64,6 +64,38 @@ TEST(DisplayMatcher, LinksFallBackOnTheOlderTagAndNamesMayHoldQuotes)
     EXPECT_FALSE(DisplayMatcher::selected(matcher.find_entry(group, catalog_tag::link, "K")));
 }
 
+TEST(DisplayMatcher, FewOrManyChildrenAnswerAlike)
+{
+    // A parent with few children is searched in place until a name has several entries; one
+    // with many is indexed at once. Both give the same entries in the same order.
+    for (const int extra : {0, 12}) {
+        QByteArray children = R"(<Position name="P" icon="p"/><Position name="Q" icon="1"/>
+            <Position icon="unnamed"/><Position name="Q" icon="2"/><link name="L" icon="l"/>
+            <Position name="R &amp; S" icon="rs"/>)";
+        for (int index = 0; index < extra; ++index)
+            children += "<Position name=\"X" + QByteArray::number(index) + "\"/>";
+        const XmlDocument document =
+            parse("<Quillorie><Group name=\"M\">" + children + "</Group></Quillorie>");
+        DisplayMatcher matcher(document.root());
+        xmlNodePtr group = matcher.find_entry(matcher.root(), catalog_tag::group, "M");
+        ASSERT_NE(group, nullptr);
+        const auto find = [&](const char *tag, const QString &name) {
+            return name_of(matcher.find_entry(group, tag, name)).toStdString();
+        };
+        SCOPED_TRACE(extra);
+        EXPECT_EQ(find(catalog_tag::position, "P"), "P/p");
+        EXPECT_EQ(find(catalog_tag::position, "P"), "P/p");
+        EXPECT_EQ(find(catalog_tag::position, "R & S"), "R & S/rs");
+        EXPECT_EQ(find(catalog_tag::link, "L"), "L/l");
+        EXPECT_EQ(find(catalog_tag::position, ""), "none");
+        EXPECT_EQ(find(catalog_tag::position, "Q"), "Q/1");
+        EXPECT_EQ(find(catalog_tag::position, "Q"), "Q/2");
+        EXPECT_EQ(find(catalog_tag::position, "Q"), "none");
+        EXPECT_EQ(find(catalog_tag::position, "P"), "P/p");
+        EXPECT_EQ(find(catalog_tag::group, "P"), "none");
+    }
+}
+
 TEST(DisplayMatcher, FlagsAndIconTextsWithTheirOlderForms)
 {
     const XmlDocument document = parse(R"(<Quillorie>

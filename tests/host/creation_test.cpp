@@ -266,3 +266,38 @@ TEST_F(CreationTest, TheValueCacheKeepsListsAndDefaultsApart)
     EXPECT_EQ(line("", "202"), row("", "3", "202"));
     EXPECT_EQ(line("", "202", nullptr, true), row("m²", "1", "202"));
 }
+
+TEST_F(CreationTest, LookupsFollowTheListsAsTheyChange)
+{
+    QStandardItemModel *materials = datas->attributes_dict.value("300")->enumeration.get();
+    // Values the list lacks are appended one after the other; the first of equal rows wins.
+    EXPECT_EQ(line("Pierre", "300"), row("Pierre", "2", "300"));
+    EXPECT_EQ(line("Acier", "300"), row("Acier", "3", "300"));
+    materials->appendRow({new QStandardItem("9"), new QStandardItem("Béton")});
+    factory->clear_value_cache();
+    EXPECT_EQ(line("Béton", "300"), row("Béton", "1", "300"));
+    EXPECT_EQ(line("Acier", "300"), row("Acier", "3", "300"));
+    EXPECT_EQ(line("9", "300"), row("Béton", "9", "300"));
+
+    // A row taken out of the list is no longer found; the value is appended again.
+    materials->removeRow(2);
+    factory->clear_value_cache();
+    EXPECT_EQ(line("Pierre", "300"), row("Pierre", "4", "300"));
+    ASSERT_EQ(materials->rowCount(), 5);
+    EXPECT_EQ(materials->item(4, 1)->background().color(), QColor(255, 127, 39));
+
+    // A list filled again (the definitions reloaded) answers with its new rows.
+    materials->clear();
+    fill(materials, {{"5", "Pierre"}, {"6", "Bois"}});
+    factory->clear_caches();
+    EXPECT_EQ(line("Pierre", "300"), row("Pierre", "5", "300"));
+    EXPECT_EQ(line("Béton", "300"), row("Béton", "2", "300"));
+    EXPECT_EQ(materials->rowCount(), 3);
+
+    // A unit list edited in place.
+    EXPECT_EQ(line("m", "202"), row("m", "2", "202"));
+    datas->model_units->item(1, 1)->setText("m2");
+    factory->clear_value_cache();
+    EXPECT_EQ(line("m2", "202"), row("m2", "1", "202"));
+    EXPECT_EQ(line("m²", "202"), row("m²", "3", "202"));
+}

@@ -254,3 +254,32 @@ TEST(Hierarchy, HeaderHidesTheDescriptionOnRequestAndNeverNarrowsTheValueColumn)
     view.header_manage();
     EXPECT_EQ(view.columnWidth(col_cat_value), alone);
 }
+
+namespace {
+
+// Every row of the view, depth first: whether it shows children, asked before its rows are
+// counted, is whether it has rows to show.
+void expect_children_shown_as_counted(const QAbstractItemModel *model, const QModelIndex &parent,
+                                      const std::string &state)
+{
+    const bool has_children = model->hasChildren(parent);
+    const int rows = model->rowCount(parent);
+    EXPECT_EQ(has_children, rows > 0) << state << " : " << parent.data().toString().toStdString();
+    for (int row = 0; row < rows; ++row)
+        expect_children_shown_as_counted(model, model->index(row, 0, parent), state);
+}
+
+} // namespace
+
+TEST(Hierarchy, RowsShowChildrenExactlyWhenTheyHaveRowsToShow)
+{
+    for (CatalogModel *catalog : {sample_catalog(), library_catalog()}) {
+        TestHierarchy view(catalog);
+        expect_children_shown_as_counted(view.model(), QModelIndex(), "loaded");
+        expect_children_shown_as_counted(view.cat_filter_1(), QModelIndex(), "first proxy");
+        ASSERT_TRUE(view.search_text(QStringLiteral("e")));
+        expect_children_shown_as_counted(view.model(), QModelIndex(), "search");
+        view.search_clear();
+        expect_children_shown_as_counted(view.model(), QModelIndex(), "search cleared");
+    }
+}

@@ -7,6 +7,7 @@
 #include "tree/catalogmodel.h"
 #include "tree/catalogrows.h"
 #include "tree/pastednames.h"
+#include "tree/searchkindsproxymodel.h"
 #include "tree/specialfilterproxymodel.h"
 
 #include "foundation/icons.h"
@@ -44,7 +45,7 @@ QString guid_of(const QModelIndex &index)
 Hierarchy::Hierarchy(QWidget *parent)
     : QTreeView(parent), m_cat_model(new CatalogModel(this)),
       m_cat_filter_1(new SpecialFilterProxyModel(this)),
-      m_cat_filter_2(new QSortFilterProxyModel(this))
+      m_cat_filter_2(new SearchKindsProxyModel(this))
 {
     m_cat_filter_1->setRecursiveFilteringEnabled(true);
     m_cat_filter_1->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -749,15 +750,33 @@ QStringList Hierarchy::get_qm_model_expanded_list() const
 {
     QStringList folders;
     QStringList materials;
-    walk_view_rows(model(), QModelIndex(), [&](const QModelIndex &index) {
-        const QString kind = index.data(type_role).toString();
-        if (kind == folder_code && isExpanded(index))
-            folders.append(guid_of(index));
-        else if (kind == material_code && isExpanded(index))
-            materials.append(guid_of(index));
-        return true;
-    });
+    expanded_rows(m_cat_model->invisibleRootItem(), folders, materials);
     return folders + materials;
+}
+
+void Hierarchy::expanded_rows(const QStandardItem *parent, QStringList &folders,
+                              QStringList &materials) const
+{
+    // The model's element rows are walked, not the view's rows: the proxies would map the rows
+    // of every material on the way. Element rows follow an element's attribute rows.
+    int first = parent->rowCount();
+    while (first > 0 && CatalogItem::is_element(parent->child(first - 1, col_cat_value)))
+        --first;
+    for (int row = first; row < parent->rowCount(); ++row) {
+        const QStandardItem *cell = parent->child(row, col_cat_value);
+        const ItemKind kind = CatalogItem::from(cell)->kind();
+        if (kind == ItemKind::folder || kind == ItemKind::material) {
+            // A row the filters hide is not shown, nor is anything below it.
+            const QModelIndex shown =
+                m_cat_filter_2->mapFromSource(m_cat_filter_1->mapFromSource(cell->index()));
+            if (!shown.isValid())
+                continue;
+            if (isExpanded(shown))
+                (kind == ItemKind::folder ? folders : materials).append(guid_of(shown));
+        }
+        if (cell->hasChildren())
+            expanded_rows(cell, folders, materials);
+    }
 }
 
 void Hierarchy::save_qm_model_expanded_list()

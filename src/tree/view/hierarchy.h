@@ -209,6 +209,9 @@ private:
     // The view positions of the rows of the guids, found in one walk of the model; invalid
     // for a row not shown. With `element_rows`, an attribute row stands for its element.
     QList<QModelIndex> view_rows_of(const QStringList &guids, bool element_rows = false) const;
+    // Guids of the expanded folders and materials below the model row, depth first.
+    void expanded_rows(const QStandardItem *parent, QStringList &folders,
+                       QStringList &materials) const;
     DropPosition drop_position(const QPoint &position, const QModelIndex &index) const;
     void hover_stop();
     void hover_start(const QModelIndex &index);

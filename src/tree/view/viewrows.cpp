@@ -60,6 +60,24 @@ void collect_value_cells(const QStandardItem *parent, QSet<QUuid> &wanted,
     }
 }
 
+// The same among element rows only. They follow an element's attribute rows, so each parent's
+// rows are read from the last one up to the first row that is no element: a big catalog's
+// attribute rows (most of its rows) are passed over.
+void collect_element_cells(const QStandardItem *parent, QSet<QUuid> &wanted,
+                           QHash<QUuid, QStandardItem *> &found)
+{
+    for (int row = parent->rowCount() - 1; row >= 0 && !wanted.isEmpty(); --row) {
+        QStandardItem *value = parent->child(row, col_cat_value);
+        if (!CatalogItem::is_element(value))
+            return;
+        const QUuid uuid = CatalogItem::from(value)->uuid();
+        if (wanted.remove(uuid))
+            found.insert(uuid, value);
+        if (value->hasChildren())
+            collect_element_cells(value, wanted, found);
+    }
+}
+
 } // namespace
 
 QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
@@ -69,6 +87,9 @@ QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
     if (root == nullptr)
         return found;
     QSet<QUuid> left = wanted;
-    collect_value_cells(root, left, found);
+    // Rows asked for are mostly elements (to open or select): those are sought first.
+    collect_element_cells(root, left, found);
+    if (!left.isEmpty())
+        collect_value_cells(root, left, found);
     return found;
 }

@@ -35,6 +35,7 @@ QModelIndexList rows_of_kind(const QAbstractItemModel *model, const QModelIndex 
 // The first row of the model, depth first, whose kind is `kind`; invalid when there is none.
 QModelIndex first_row_of_kind(const QAbstractItemModel *model, const QString &kind);
 
-// The value cells (column 0) below `root` carrying one of the guids, found in one walk.
+// The value cells (column 0) below `root` carrying one of the guids: sought among the element
+// rows first, then, for any guid left, among all rows.
 QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
                                                   const QSet<QUuid> &wanted);
