@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ModelsTabDel;
+}
+
+// The small question popup before a tab is deleted (favourite formula families, attribute
+// models). The caller places it before showing it.
+class ModelsTabDel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ModelsTabDel(QWidget *parent = nullptr);
+    ~ModelsTabDel() override;
+
+    void del_ask_show(int tab_index);
+    int tab_index() const { return m_tab_index; }
+
+    std::unique_ptr<Ui::ModelsTabDel> ui;
+
+public slots:
+    void validation();
+    void retranslate();
+
+signals:
+    void validation_supprimer(int tab_index);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int m_tab_index = -1;
+};
