@@ -96,8 +96,13 @@ Formula::Formula(const FormulaContext &context, FormulaFavorite *favorites, QWid
 
     connect(ui->attribute_add, &QPushButton::clicked, this, [this] {
         if (m_context.attribute_show)
-            m_context.attribute_show(this);
+            m_context.attribute_show(QStringLiteral("Formula"), this);
     });
+    connect(widget_second_oeuvre, &Finishing::attribute_chooser_request, this,
+            [this](QWidget *caller) {
+                if (m_context.attribute_show)
+                    m_context.attribute_show(QStringLiteral("Finishing"), caller);
+            });
     connect(ui->function, &QPushButton::clicked, this, &Formula::function_menu);
     connect(ui->operator_bt, &QPushButton::clicked, this, &Formula::operator_menu);
     connect(ui->finishing, &QPushButton::clicked, this, [this] {
@@ -121,6 +126,9 @@ void Formula::retranslate()
 {
     ui->retranslateUi(this);
     changement();
+    widget_second_oeuvre->language_change();
+    for (FormulaTool *tool : {widget_function, widget_objet, widget_metier})
+        tool->language_change();
 }
 
 void Formula::tool_open(QWidget *tool)

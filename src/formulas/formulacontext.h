@@ -18,9 +18,10 @@ struct FormulaContext
 
     // Lets an open formula editor offer to keep its edit, then close.
     std::function<void()> formula_widget_close;
-    // Opens the shared attribute chooser for a formula, placed by the caller; the chosen
-    // attribute comes back through Formula::formula_add_text.
-    std::function<void(QWidget *caller)> attribute_show;
+    // Opens the shared attribute chooser in a mode ("Formula", "Finishing") placed by the
+    // caller; the chosen attribute comes back through Formula::formula_add_text or
+    // Finishing::finishing_attribute_added.
+    std::function<void(const QString &mode, QWidget *caller)> attribute_show;
     // Closes the external library window when it is shown.
     std::function<void()> library_close;
     // The formula-error search: identical formulas to correct, then the next error.

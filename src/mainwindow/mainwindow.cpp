@@ -178,6 +178,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     formula_context.tarvelo = tarvelo_datas;
     formula_context.catalog = catalog;
     formula_context.formula_widget_close = [this] { formula_widget_close(); };
+    formula_context.attribute_show = [this](const QString &mode, QWidget *caller) {
+        attributes_widget->attribute_show(mode, caller);
+    };
     formula_fav_widget = new FormulaFavorite(formula_context, this);
     formula_editor_widget = new Formula(formula_context, formula_fav_widget, this);
     formula_fav_widget->set_formula_editor(formula_editor_widget);
