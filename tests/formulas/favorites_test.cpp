@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -339,6 +340,32 @@ TEST_F(FavoritesTest, TheTabBarKeepsItsAddTabAndReportsWhereADraggedTabStands)
     manager->onglet_suppression_action(1);
     EXPECT_FALSE(bar->tabButton(0, QTabBar::RightSide)->isEnabled());
     manager->close();
+}
+
+TEST_F(FavoritesTest, FunctionKeysAndTooltipsFollowTheTabPositions)
+{
+    write_store(R"json({"A": {"icon": "", "formulas": {"a": "1"}},
+                   "B": {"icon": "", "formulas": {"b": "2"}},
+                   "C": {"icon": "", "formulas": {"c": "3"}}})json");
+    manager->formula_fav_personnaliser(main_window.get());
+    const auto press = [this](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(manager.get(), &event);
+    };
+    press(Qt::Key_F7);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    press(Qt::Key_F9);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    manager->onglet_suppression_action(0);
+    EXPECT_EQ(manager->tabs_list, QStringList({"B", "C"}));
+    EXPECT_EQ(tabs()->tabToolTip(0), "B (F6)");
+    EXPECT_EQ(tabs()->tabToolTip(1), "C (F7)");
+    EXPECT_TRUE(manager->change_made);
+    manager->enregistrer();
+    EXPECT_FALSE(manager->isVisible());
+    const auto saved = json_parse(read_store());
+    EXPECT_FALSE(saved.contains("A"));
+    EXPECT_EQ(saved.size(), 2u);
 }
 
 TEST_F(FavoritesTest, TooltipsEscapeTheFormulaText)

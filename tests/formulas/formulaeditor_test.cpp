@@ -294,3 +294,36 @@ TEST_F(FormulaEditorTest, OkToTheQuestionOnASelectionChangeStoresIntoTheOpenRow)
     EXPECT_EQ(row->qs_value->text(), "@220@/2");
     EXPECT_EQ(document->undo_list.action_get_list().size(), 1);
 }
+
+TEST_F(FormulaEditorTest, TheFieldGrowsUpToSevenLines)
+{
+    AttributeFormula *row = make_row(QStringLiteral("267"), QString());
+    TextFormule *field = row_field(row);
+    EXPECT_EQ(field->height(), 100);
+    EXPECT_EQ(row->list_item()->sizeHint().height(), 114);
+    const int line = QFontMetrics(field->document()->defaultFont()).lineSpacing();
+    QStringList lines;
+    for (int n = 0; n < 12; ++n)
+        lines << QStringLiteral("@220@");
+    field->setPlainText(lines.join('\n'));
+    EXPECT_EQ(field->height(), qMax(100, 7 * line + 9));
+    EXPECT_EQ(field->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    field->setPlainText(QStringLiteral("@220@"));
+    EXPECT_EQ(field->height(), 100);
+    EXPECT_EQ(field->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(FormulaEditorTest, TheErrorSearchHearsOfEachCorrectedFormula)
+{
+    AttributeFormula *row = make_row(QStringLiteral("267"), QStringLiteral("(@220@"));
+    row->chargement(true);
+    QStringList heard;
+    QObject::connect(row, &AttributeFormula::formula_corrected,
+                     [&](const QString &number, const QString &before, const QString &after,
+                         const QString &) { heard << number + ":" + before + ">" + after; });
+    QObject::connect(row, &AttributeFormula::formula_changed, [&] { heard << "changed"; });
+    row_field(row)->setPlainText(QStringLiteral("@220@"));
+    EXPECT_TRUE(heard.isEmpty());
+    row->text_finished();
+    EXPECT_EQ(heard, QStringList({"267:(@220@>@220@", "changed"}));
+}
