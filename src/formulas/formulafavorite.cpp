@@ -28,6 +28,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextDocument>
 
 namespace {
 
@@ -106,10 +107,14 @@ int FormulaFavorite::family_count() const
 
 QString FormulaFavorite::tab_tooltip(int index) const
 {
-    const QString title = ui->onglet->tabText(index);
+    QString tooltip = ui->onglet->tabText(index);
     if (index < 7)
-        return title + QStringLiteral(" (F") + QString::number(index + 6) + QLatin1Char(')');
-    return title;
+        tooltip += QStringLiteral(" (F") + QString::number(index + 6) + QLatin1Char(')');
+    // A title that looks like markup is shown as typed.
+    if (Qt::mightBeRichText(tooltip))
+        tooltip = QStringLiteral("<p style='white-space:pre'>") + tooltip.toHtmlEscaped() +
+                  QStringLiteral("</p>");
+    return tooltip;
 }
 
 void FormulaFavorite::tooltips_refresh()

@@ -373,4 +373,8 @@ TEST_F(FavoritesTest, TooltipsEscapeTheFormulaText)
     const QString tooltip = formula_favorite_tooltip(datas.get(), "1<2 & 3>2");
     EXPECT_TRUE(tooltip.contains("1&lt;2 &amp; 3&gt;2"));
     EXPECT_FALSE(tooltip.contains("1<2"));
+
+    ASSERT_TRUE(manager->onglets_chargement());
+    manager->onglet_ajouter_action("<b>Murs</b>", QString(), nlohmann::ordered_json());
+    EXPECT_TRUE(tabs()->tabToolTip(1).contains("&lt;b&gt;Murs&lt;/b&gt; (F7)"));
 }
