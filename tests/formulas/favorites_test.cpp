@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -366,6 +367,31 @@ TEST_F(FavoritesTest, FunctionKeysAndTooltipsFollowTheTabPositions)
     const auto saved = json_parse(read_store());
     EXPECT_FALSE(saved.contains("A"));
     EXPECT_EQ(saved.size(), 2u);
+}
+
+TEST_F(FavoritesTest, AFamilyTabTakesOnlyTheEditorResultsForItsOwnField)
+{
+    manager->formula_fav_personnaliser(main_window.get());
+    FormulaFavoriteTab *tab = manager->family_tab(0);
+    ASSERT_NE(tab, nullptr);
+    auto *field = tab->findChild<QPlainTextEdit *>(QStringLiteral("valeur_attr"));
+    ASSERT_EQ(field->toPlainText(), "@99@");
+    QPlainTextEdit other;
+    emit editor->modif_formule(&other, QStringLiteral("@220@"), 0);
+    EXPECT_EQ(field->toPlainText(), "@99@");
+    EXPECT_FALSE(tab->modification_en_cours);
+
+    tab->ouvrir_createur_formule();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowModality(), Qt::ApplicationModal);
+    editor->findChild<QPlainTextEdit *>(QStringLiteral("valeur_attr"))
+        ->setPlainText(QStringLiteral("@220@*2"));
+    editor->formula_save();
+    EXPECT_EQ(field->toPlainText(), "@220@*2");
+    EXPECT_EQ(manager->formulas_fav_model->item(0, col_favoris_formule_formule)->text(), "@220@*2");
+    EXPECT_TRUE(tab->modification_en_cours);
+    manager->enregistrer();
+    EXPECT_EQ(json_text(json_parse(read_store())["Favoris"]["formulas"]["Formule 01"]), "@220@*2");
 }
 
 TEST_F(FavoritesTest, TooltipsEscapeTheFormulaText)
