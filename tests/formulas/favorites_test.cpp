@@ -330,10 +330,11 @@ TEST_F(FavoritesTest, TheTabBarKeepsItsAddTabAndReportsWhereADraggedTabStands)
     for (int index = 0; index < bar->count() - 1; ++index)
         shown << bar->tabText(index);
     EXPECT_EQ(manager->tabs_list, shown);
-    if (shown.first() != "A") {
-        ASSERT_EQ(moves.size(), 1);
-        EXPECT_EQ(moves.at(0).at(1).toInt(), shown.indexOf("A"));
-    }
+    EXPECT_EQ(shown, QStringList({"B", "A", "C"}));
+    // Released above the bar: the bar still tells where the tab now stands.
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(moves.at(0).at(1).toInt(), 1);
     EXPECT_TRUE(bar->isTabVisible(3));
 
     // Down to one family: its close button is disabled.
