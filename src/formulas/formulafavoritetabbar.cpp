@@ -83,8 +83,13 @@ void FormulaFavoriteTabBar::gestion_first_button()
 
 void FormulaFavoriteTabBar::mousePressEvent(QMouseEvent *event)
 {
-    QTabBar::mousePressEvent(event);
+    drag_clear();
     const int index = tabAt(event->pos());
+    const int tabs_before = count();
+    QTabBar::mousePressEvent(event);
+    // A press on the add tab adds a family: nothing is dragged then.
+    if (count() != tabs_before)
+        return;
     if (event->button() != Qt::LeftButton || count() <= 2 || index < 0 || index == count() - 1)
         return;
     const QRect pressed = tabRect(index);
@@ -142,6 +147,10 @@ void FormulaFavoriteTabBar::mouseReleaseEvent(QMouseEvent *event)
 
 void FormulaFavoriteTabBar::drag_clear()
 {
+    for (int index = 0; index < count(); ++index) {
+        if (m_dragging && tabData(index).toInt() == m_drag_mark)
+            setTabData(index, QVariant());
+    }
     m_dragging = false;
     m_left_limit = m_right_limit = m_left_offset = m_right_offset = 0;
     m_start_index = -1;
