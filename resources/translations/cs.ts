@@ -1283,6 +1283,86 @@
         <source>Non</source>
         <translation>Ne</translation>
     </message>
+    <message>
+        <source>Créer votre formule</source>
+        <translation>Vytvořit vzorec</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Přidat atribut</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funkce</translation>
+    </message>
+    <message>
+        <source>Opérateur</source>
+        <translation>Operátor</translation>
+    </message>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Dokončovací práce</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Řemeslo</translation>
+    </message>
+    <message>
+        <source>Afficher Aide</source>
+        <translation>Zobrazit nápovědu</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Otevřít oblíbené</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Obarvit páry závorek</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otevřít nápovědu</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Dveře, okno</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>caractère</source>
+        <translation>znak</translation>
+    </message>
+    <message>
+        <source>caractères</source>
+        <translation>znaků</translation>
+    </message>
 </context>
 <context>
     <name>FormulaTool</name>
@@ -3145,6 +3225,10 @@
         <source>Annuler</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Opravdu chcete odstranit kartu?</translation>
+    </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
@@ -4595,6 +4679,201 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otevřít editor vzorců</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Otevřít oblíbené</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Obarvit páry závorek</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Správce vzorců</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Uložit</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušit</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neplatný JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>obsah není objekt JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Soubor oblíbených vzorců nelze přečíst:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Byl ponechán beze změny: opravte jej nebo jej odstraňte.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložit změny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Oblíbené vzorce</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Otevřít správce oblíbených</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Uložit tento vzorec do</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Vzorec byl přidán do oblíbených</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Chcete otevřít správce oblíbených vzorců</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Vybrat ikonu</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Odebrat ikonu</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Název nesmí zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název je již použit.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Soubor obrázku</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Platný název</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Informace o vybraném vzorci</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Rodina</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otevřít editor vzorců</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Obarvit páry závorek</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Tento název nemůže zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název je již použit.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Tento název je správný, žádný problém!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Chcete odstranit tento oblíbený vzorec?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplikovat</translation>
     </message>
 </context>
 </TS>

@@ -1283,6 +1283,86 @@
         <source>Non</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Créer votre formule</source>
+        <translation>Formel erstellen</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Opérateur</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Ausbau</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Gewerk</translation>
+    </message>
+    <message>
+        <source>Afficher Aide</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Favoriten öffnen</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Klammerpaare einfärben</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Türen, Fenster</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>caractère</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>caractères</source>
+        <translation>Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>FormulaTool</name>
@@ -3145,6 +3225,10 @@
         <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
@@ -4595,6 +4679,201 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Formeleditor öffnen</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Favoriten öffnen</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Klammerpaare einfärben</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Formelverwaltung</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Speichern</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Abbrechen</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>ungültiges JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>der Inhalt ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Die Datei Ihrer Formelfavoriten kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Sie wurde unverändert gelassen: korrigieren oder löschen Sie sie.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Formelfavoriten</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Favoritenverwaltung öffnen</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Diese Formel speichern in</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Die Formel wurde Ihren Favoriten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Möchten Sie die Verwaltung der Formelfavoriten öffnen</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Symbol entfernen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Sie können den Titel nicht leer lassen.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Gültiger Titel</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Informationen zur gewählten Formel</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Formeleditor öffnen</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Klammerpaare einfärben</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Dieser Titel darf nicht leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Dieser Titel ist korrekt, kein Problem!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Möchten Sie diese Favoritenformel löschen?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplizieren</translation>
     </message>
 </context>
 </TS>

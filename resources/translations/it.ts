@@ -1283,6 +1283,86 @@
         <source>Non</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Créer votre formule</source>
+        <translation>Crea la formula</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Aggiungi attributo</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funzioni</translation>
+    </message>
+    <message>
+        <source>Opérateur</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Finiture</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Categoria di lavoro</translation>
+    </message>
+    <message>
+        <source>Afficher Aide</source>
+        <translation>Mostra guida</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Apri i preferiti</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colora le coppie di parentesi</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Apri la guida</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Porte, finestra</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>caractère</source>
+        <translation>carattere</translation>
+    </message>
+    <message>
+        <source>caractères</source>
+        <translation>caratteri</translation>
+    </message>
 </context>
 <context>
     <name>FormulaTool</name>
@@ -3145,6 +3225,10 @@
         <source>Annuler</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Eliminare davvero la scheda?</translation>
+    </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
@@ -4595,6 +4679,201 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Apri l&apos;editor di formule</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Apri i preferiti</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colora le coppie di parentesi</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Gestione formule</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Salva</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Annulla</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON non valido</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>il contenuto non è un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Il file delle formule preferite non può essere letto:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>È stato lasciato così com&apos;è: correggetelo o eliminatelo.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Formule preferite</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Apri la gestione dei preferiti</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Salva questa formula in</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>La formula è stata aggiunta ai preferiti</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Aprire la gestione delle formule preferite</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Scegli un&apos;icona</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Rimuovi l&apos;icona</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Non è possibile lasciare il titolo vuoto.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Questo titolo è già utilizzato.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titolo valido</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Informazioni sulla formula selezionata</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Famiglia</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Apri l&apos;editor di formule</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colora le coppie di parentesi</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Questo titolo non può restare vuoto.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Questo titolo è già utilizzato.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Questo titolo è corretto, nessun problema!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Eliminare questa formula preferita?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplica</translation>
     </message>
 </context>
 </TS>

@@ -1283,6 +1283,86 @@
         <source>Non</source>
         <translation>Nu</translation>
     </message>
+    <message>
+        <source>Créer votre formule</source>
+        <translation>Creați formula</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Adăugare atribut</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funcții</translation>
+    </message>
+    <message>
+        <source>Opérateur</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Finisaje</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Obiect</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Meserie</translation>
+    </message>
+    <message>
+        <source>Afficher Aide</source>
+        <translation>Afișare ajutor</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Deschideți favoritele</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colorare perechi de paranteze</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validare</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Deschideți ajutorul</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Uși, fereastră</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>caractère</source>
+        <translation>caracter</translation>
+    </message>
+    <message>
+        <source>caractères</source>
+        <translation>caractere</translation>
+    </message>
 </context>
 <context>
     <name>FormulaTool</name>
@@ -3145,6 +3225,10 @@
         <source>Annuler</source>
         <translation>Anulare</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Sigur doriți să ștergeți fila?</translation>
+    </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
@@ -4595,6 +4679,201 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Deschideți editorul de formule</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Deschideți favoritele</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colorare perechi de paranteze</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Manager de formule</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Salvare</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Anulare</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON nevalid</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>conținutul nu este un obiect JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Fișierul formulelor favorite nu poate fi citit:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>A fost lăsat așa cum este: corectați-l sau ștergeți-l.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Formule favorite</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Deschideți managerul de favorite</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Salvare această formulă în</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Formula a fost adăugată la favorite</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Doriți să deschideți managerul de formule favorite</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Alegeți o pictogramă</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Eliminați pictograma</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Nu puteți lăsa titlul gol.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Fișier imagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titlu valid</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titlu</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Informații despre formula selectată</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Deschideți editorul de formule</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colorare perechi de paranteze</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Acest titlu nu poate rămâne gol.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Acest titlu este corect, nicio problemă!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Doriți să ștergeți această formulă favorită?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicare</translation>
     </message>
 </context>
 </TS>

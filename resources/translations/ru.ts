@@ -1283,6 +1283,86 @@
         <source>Non</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Créer votre formule</source>
+        <translation>Создать формулу</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Добавить атрибут</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Функции</translation>
+    </message>
+    <message>
+        <source>Opérateur</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Отделка</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Вид работ</translation>
+    </message>
+    <message>
+        <source>Afficher Aide</source>
+        <translation>Показать справку</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Открыть избранное</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Раскрасить пары скобок</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Открыть справку</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Двери, окно</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>caractère</source>
+        <translation>символ</translation>
+    </message>
+    <message>
+        <source>caractères</source>
+        <translation>символов</translation>
+    </message>
 </context>
 <context>
     <name>FormulaTool</name>
@@ -3145,6 +3225,10 @@
         <source>Annuler</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Действительно удалить вкладку?</translation>
+    </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
@@ -4595,6 +4679,201 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Открыть редактор формул</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Открыть избранное</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Раскрасить пары скобок</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Менеджер формул</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Сохранить</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Отмена</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>недопустимый JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>содержимое не является объектом JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Не удаётся прочитать файл избранных формул:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Он оставлен без изменений: исправьте или удалите его.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Избранные формулы</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Открыть менеджер избранного</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Сохранить эту формулу в</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Формула добавлена в избранное</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Открыть менеджер избранных формул</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Выбрать значок</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Удалить значок</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Это название уже используется.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Допустимое название</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Сведения о выбранной формуле</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Семейство</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Открыть редактор формул</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Раскрасить пары скобок</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Это название уже используется.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Это название корректно, всё в порядке!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Удалить эту избранную формулу?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Дублировать</translation>
     </message>
 </context>
 </TS>

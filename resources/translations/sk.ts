@@ -1283,6 +1283,86 @@
         <source>Non</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>Créer votre formule</source>
+        <translation>Vytvoriť vzorec</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Pridať atribút</translation>
+    </message>
+    <message>
+        <source>Fonctions</source>
+        <translation>Funkcie</translation>
+    </message>
+    <message>
+        <source>Opérateur</source>
+        <translation>Operátor</translation>
+    </message>
+    <message>
+        <source>Second-Œuvre</source>
+        <translation>Dokončovacie práce</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Métier</source>
+        <translation>Remeslo</translation>
+    </message>
+    <message>
+        <source>Afficher Aide</source>
+        <translation>Zobraziť pomocníka</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Otvoriť obľúbené</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Zafarbiť páry zátvoriek</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdiť</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otvoriť pomocníka</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
+    <message>
+        <source>Portes, Fenêtre</source>
+        <translation>Dvere, okno</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>caractère</source>
+        <translation>znak</translation>
+    </message>
+    <message>
+        <source>caractères</source>
+        <translation>znakov</translation>
+    </message>
 </context>
 <context>
     <name>FormulaTool</name>
@@ -3145,6 +3225,10 @@
         <source>Annuler</source>
         <translation>Zrušiť</translation>
     </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Naozaj chcete odstrániť kartu?</translation>
+    </message>
 </context>
 <context>
     <name>MyQstandarditem</name>
@@ -4595,6 +4679,201 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otvoriť editor vzorcov</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Otvoriť obľúbené</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Zafarbiť páry zátvoriek</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Správca vzorcov</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Uložiť</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušiť</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neplatný JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>obsah nie je objekt JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Súbor obľúbených vzorcov nie je možné prečítať:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Bol ponechaný bez zmeny: opravte ho alebo ho odstráňte.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Obľúbené vzorce</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Otvoriť správcu obľúbených</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Uložiť tento vzorec do</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Vzorec bol pridaný do obľúbených</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Chcete otvoriť správcu obľúbených vzorcov</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Vybrať ikonu</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Odstrániť ikonu</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Názov nesmie zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov je už použitý.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Súbor obrázka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Platný názov</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Informácie o vybranom vzorci</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Rodina</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otvoriť editor vzorcov</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Zafarbiť páry zátvoriek</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Tento názov nemôže zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov je už použitý.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Tento názov je správny, žiadny problém!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Chcete odstrániť tento obľúbený vzorec?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplikovať</translation>
     </message>
 </context>
 </TS>

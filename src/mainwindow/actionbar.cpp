@@ -338,7 +338,7 @@ void ActionBar::formula_follow(const QString &number)
             return;
         break;
     }
-    formula_editor_widget->hide();
+    formula_editor_widget->close();
 }
 
 bool ActionBar::attribute_load_list(const PanelRecord &record, const QModelIndex &element)

@@ -17,6 +17,7 @@
 #include "document/converttemplate.h"
 #include "conversion/ui/exportexcelcommand.h"
 #include "document/ui/catalogdatas.h"
+#include "formulas/attributeformula.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
 #include "foundation/apptext.h"
@@ -179,8 +180,21 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     connect(this, &Mainwindow::langue_change, attributes_widget, &AttributesWidget::retranslate);
     connect(attributes_widget, &AttributesWidget::help_request, this, &Mainwindow::help_request);
     models_widget = new Models(this, this);
-    formula_fav_widget = new FormulaFavorite(this, this);
-    formula_editor_widget = new Formula(this, this);
+    FormulaContext formula_context;
+    formula_context.main_window = this;
+    formula_context.tarvelo = tarvelo_datas;
+    formula_context.catalog = catalog;
+    formula_context.formula_widget_close = [this] { formula_widget_close(); };
+    formula_context.attribute_show = [this](const QString &mode, QWidget *caller) {
+        attributes_widget->attribute_show(mode, caller);
+    };
+    formula_fav_widget = new FormulaFavorite(formula_context, this);
+    formula_editor_widget = new Formula(formula_context, formula_fav_widget, this);
+    formula_fav_widget->set_formula_editor(formula_editor_widget);
+    connect(this, &Mainwindow::langue_change, formula_fav_widget, &FormulaFavorite::retranslate);
+    connect(this, &Mainwindow::langue_change, formula_editor_widget, &Formula::retranslate);
+    attribute_formula_register(attributes_detail_loader->factory(), formula_context,
+                               formula_editor_widget, formula_fav_widget);
     get_look_treeview(ui->attributes_detail);
     action_bar = new ActionBar(this);
     report_error_widget = new ErrorReport(this, tarvelo_datas, this);

@@ -8,8 +8,8 @@ namespace Ui {
 class ModelsTabDel;
 }
 
-// The small popup that asks before a tab is deleted. Its delete button (or Enter) closes it and
-// emits validation_supprimer with the index it was asked for; cancel or Escape only close it.
+// The small question popup before a tab is deleted (favourite formula families, attribute
+// models). The caller places it before showing it.
 class ModelsTabDel : public QWidget
 {
     Q_OBJECT
@@ -20,10 +20,12 @@ public:
 
     void del_ask_show(int tab_index);
     int tab_index() const { return m_tab_index; }
-    void retranslate();
 
-    void validate();
-    void cancel();
+    std::unique_ptr<Ui::ModelsTabDel> ui;
+
+public slots:
+    void validation();
+    void retranslate();
 
 signals:
     void validation_supprimer(int tab_index);
@@ -32,6 +34,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    std::unique_ptr<Ui::ModelsTabDel> ui;
     int m_tab_index = -1;
 };

@@ -309,7 +309,7 @@ TEST_F(LibraryWindowTest, SwitchingUseOpensAndClosesTabs)
     // The close button asks, then the library is switched off.
     library->tab_delete_confirm_show(1);
     EXPECT_TRUE(library->widget_library_del->isVisible());
-    library->widget_library_del->validate();
+    library->widget_library_del->validation();
     EXPECT_EQ(tab_texts(), QStringList{"Gestion"});
     EXPECT_EQ(use_state("A"), "off");
 

@@ -183,7 +183,7 @@ TEST_F(ActionBarTest, ADoubleClickTogglesTheRowOnce)
 TEST_F(ActionBarTest, TheFormulaEditorFollowsTheSelection)
 {
     Formula *editor = main->formula_editor_widget;
-    editor->attribute_number = "267";
+    editor->number = "267";
     editor->show();
     // A folder leaves it open.
     ASSERT_TRUE(select("Murs"));

@@ -1,0 +1,128 @@
+#include "favoritestore.h"
+
+#include "foundation/formats.h"
+#include "foundation/jsontools.h"
+#include "foundation/logger.h"
+#include "foundation/maindatas.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+void log_line(const QString &function, const QString &detail)
+{
+    logger.print({QStringLiteral("formulas"), QStringLiteral("favoritestore"), function, detail});
+}
+
+} // namespace
+
+FavoriteStoreRead favorite_store_read()
+{
+    FavoriteStoreRead result;
+    const QString path = settings_file_path(formula_fav_config_file);
+    QFile file(path);
+    if (path.isEmpty() || !file.exists())
+        return result;
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.state = FavoriteStoreRead::State::unreadable;
+        result.error = file.errorString();
+        log_line(QStringLiteral("favorite_store_read"),
+                 path + QStringLiteral(" : ") + result.error);
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.trimmed().isEmpty())
+        return result;
+    const nlohmann::ordered_json document = json_parse(bytes);
+    if (document.is_discarded() || !document.is_object()) {
+        result.state = FavoriteStoreRead::State::unreadable;
+        result.error = document.is_discarded()
+                           ? QCoreApplication::translate("FormulaFavorite", "JSON non valide")
+                           : QCoreApplication::translate("FormulaFavorite",
+                                                         "le contenu n'est pas un objet JSON");
+        log_line(QStringLiteral("favorite_store_read"),
+                 path + QStringLiteral(" : ") + result.error);
+        return result;
+    }
+    if (document.empty())
+        return result;
+    result.state = FavoriteStoreRead::State::loaded;
+    result.content = document;
+    return result;
+}
+
+bool favorite_store_write(const nlohmann::ordered_json &content)
+{
+    return settings_save(formula_fav_config_file, content);
+}
+
+QString favorite_new_formula_title(const QStringList &titles)
+{
+    const QString base =
+        QCoreApplication::translate("FormulaFavorite", "Formule") + QStringLiteral(" 01");
+    return titles.isEmpty() ? base : find_new_title(base, titles);
+}
+
+QString favorite_new_family_title(const QStringList &families)
+{
+    return find_new_title(QCoreApplication::translate("FormulaFavorite", "Favoris"), families);
+}
+
+nlohmann::ordered_json favorite_store_seed(const QString &family, const QString &formula_title)
+{
+    nlohmann::ordered_json formulas = nlohmann::ordered_json::object();
+    formulas[formula_title.toStdString()] = "@99@";
+    nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+    entry["icon"] = ":/Images/attribute_model_show.svg";
+    entry["formulas"] = formulas;
+    nlohmann::ordered_json content = nlohmann::ordered_json::object();
+    content[family.toStdString()] = entry;
+    return content;
+}
+
+QString save_config_add_item(const QString &family, const QString &formula)
+{
+    const FavoriteStoreRead store = favorite_store_read();
+    if (store.state == FavoriteStoreRead::State::unreadable) {
+        log_line(QStringLiteral("save_config_add_item"), QStringLiteral("store is no object"));
+        return QString();
+    }
+    nlohmann::ordered_json content = store.content;
+    QStringList titles;
+    nlohmann::ordered_json *target = nullptr;
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        const QString name = QString::fromStdString(it.key());
+        if (!it->is_object() || !it->contains("formulas") || !(*it)["formulas"].is_object()) {
+            log_line(QStringLiteral("save_config_add_item"),
+                     QStringLiteral("family skipped : ") + name);
+            continue;
+        }
+        for (auto formula = (*it)["formulas"].begin(); formula != (*it)["formulas"].end();
+             ++formula)
+            titles.append(QString::fromStdString(formula.key()));
+        if (name == family)
+            target = &(*it)["formulas"];
+    }
+    if (target == nullptr) {
+        log_line(QStringLiteral("save_config_add_item"), QStringLiteral("no family : ") + family);
+        return QString();
+    }
+    const QString title = favorite_new_formula_title(titles);
+    (*target)[title.toStdString()] = formula.toStdString();
+    if (!favorite_store_write(content))
+        return QString();
+    return title;
+}
+
+QString favorite_icon_reduce(const QString &icon)
+{
+    const QString resource = QStringLiteral(":/Images/");
+    if (icon.startsWith(resource))
+        return icon.mid(resource.size());
+    if (!app_icon_path.isEmpty() && icon.startsWith(app_icon_path))
+        return icon.mid(app_icon_path.size());
+    return icon;
+}
