@@ -232,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otevřít editor vzorců</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Otevřít oblíbené</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Obarvit páry závorek</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -1362,6 +1377,186 @@
     <message>
         <source>caractères</source>
         <translation>znaků</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Správce vzorců</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Uložit</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušit</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neplatný JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>obsah není objekt JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Soubor oblíbených vzorců nelze přečíst:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Byl ponechán beze změny: opravte jej nebo jej odstraňte.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložit změny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Oblíbené vzorce</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Otevřít správce oblíbených</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Uložit tento vzorec do</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Vzorec byl přidán do oblíbených</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Chcete otevřít správce oblíbených vzorců</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Vybrat ikonu</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Odebrat ikonu</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Název nesmí zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název je již použit.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Soubor obrázku</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Platný název</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Informace o vybraném vzorci</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Rodina</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otevřít editor vzorců</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Obarvit páry závorek</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Tento název nemůže zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název je již použit.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Tento název je správný, žádný problém!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Chcete odstranit tento oblíbený vzorec?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplikovat</translation>
     </message>
 </context>
 <context>
@@ -3215,7 +3410,7 @@
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
-        <translation>Odstranit tuto kartu?</translation>
+        <translation type="vanished">Odstranit tuto kartu?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -4679,201 +4874,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFormula</name>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Otevřít editor vzorců</translation>
-    </message>
-    <message>
-        <source>Ouvrir les favoris</source>
-        <translation>Otevřít oblíbené</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Obarvit páry závorek</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavorite</name>
-    <message>
-        <source>Gestionnaire de formules</source>
-        <translation>Správce vzorců</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Uložit</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušit</translation>
-    </message>
-    <message>
-        <source>JSON non valide</source>
-        <translation>neplatný JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>obsah není objekt JSON</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Oblíbené</translation>
-    </message>
-    <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
-        <translation>Soubor oblíbených vzorců nelze přečíst:</translation>
-    </message>
-    <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>Byl ponechán beze změny: opravte jej nebo jej odstraňte.</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nový</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložit změny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteMenu</name>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Oblíbené vzorce</translation>
-    </message>
-    <message>
-        <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation>Otevřít správce oblíbených</translation>
-    </message>
-    <message>
-        <source>Enregistrer cette formule dans</source>
-        <translation>Uložit tento vzorec do</translation>
-    </message>
-    <message>
-        <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation>Vzorec byl přidán do oblíbených</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Chcete otevřít správce oblíbených vzorců</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Vybrat ikonu</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Odebrat ikonu</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Název nesmí zůstat prázdný.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název je již použit.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Soubor obrázku</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Platný název</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteTab</name>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nový</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Název</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Informations formules sélectionnés</source>
-        <translation>Informace o vybraném vzorci</translation>
-    </message>
-    <message>
-        <source>Famille</source>
-        <translation>Rodina</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Otevřít editor vzorců</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Obarvit páry závorek</translation>
-    </message>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Tento název nemůže zůstat prázdný.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název je již použit.</translation>
-    </message>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Tento název je správný, žádný problém!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation>Chcete odstranit tento oblíbený vzorec?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Dupliquer</source>
-        <translation>Duplikovat</translation>
     </message>
 </context>
 </TS>

@@ -232,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Formeleditor öffnen</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Favoriten öffnen</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Klammerpaare einfärben</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -1362,6 +1377,186 @@
     <message>
         <source>caractères</source>
         <translation>Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Formelverwaltung</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Speichern</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Abbrechen</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>ungültiges JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>der Inhalt ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Die Datei Ihrer Formelfavoriten kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Sie wurde unverändert gelassen: korrigieren oder löschen Sie sie.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Formelfavoriten</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Favoritenverwaltung öffnen</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Diese Formel speichern in</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Die Formel wurde Ihren Favoriten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Möchten Sie die Verwaltung der Formelfavoriten öffnen</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Symbol entfernen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Sie können den Titel nicht leer lassen.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Gültiger Titel</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Informationen zur gewählten Formel</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Formeleditor öffnen</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Klammerpaare einfärben</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Dieser Titel darf nicht leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Dieser Titel ist korrekt, kein Problem!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Möchten Sie diese Favoritenformel löschen?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplizieren</translation>
     </message>
 </context>
 <context>
@@ -3215,7 +3410,7 @@
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
-        <translation>Diese Registerkarte löschen?</translation>
+        <translation type="vanished">Diese Registerkarte löschen?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -4679,201 +4874,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFormula</name>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Formeleditor öffnen</translation>
-    </message>
-    <message>
-        <source>Ouvrir les favoris</source>
-        <translation>Favoriten öffnen</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Klammerpaare einfärben</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavorite</name>
-    <message>
-        <source>Gestionnaire de formules</source>
-        <translation>Formelverwaltung</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Speichern</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Abbrechen</translation>
-    </message>
-    <message>
-        <source>JSON non valide</source>
-        <translation>ungültiges JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>der Inhalt ist kein JSON-Objekt</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formel</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
-        <translation>Die Datei Ihrer Formelfavoriten kann nicht gelesen werden:</translation>
-    </message>
-    <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>Sie wurde unverändert gelassen: korrigieren oder löschen Sie sie.</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteMenu</name>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Formelfavoriten</translation>
-    </message>
-    <message>
-        <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation>Favoritenverwaltung öffnen</translation>
-    </message>
-    <message>
-        <source>Enregistrer cette formule dans</source>
-        <translation>Diese Formel speichern in</translation>
-    </message>
-    <message>
-        <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation>Die Formel wurde Ihren Favoriten hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Möchten Sie die Verwaltung der Formelfavoriten öffnen</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Symbol wählen</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Symbol entfernen</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Sie können den Titel nicht leer lassen.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Dieser Titel wird bereits verwendet.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Bilddatei</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Gültiger Titel</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteTab</name>
-    <message>
-        <source>Nouveau</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Informations formules sélectionnés</source>
-        <translation>Informationen zur gewählten Formel</translation>
-    </message>
-    <message>
-        <source>Famille</source>
-        <translation>Familie</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formel</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Formeleditor öffnen</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Klammerpaare einfärben</translation>
-    </message>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Dieser Titel darf nicht leer bleiben.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Dieser Titel wird bereits verwendet.</translation>
-    </message>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Dieser Titel ist korrekt, kein Problem!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation>Möchten Sie diese Favoritenformel löschen?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Dupliquer</source>
-        <translation>Duplizieren</translation>
     </message>
 </context>
 </TS>

@@ -232,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Open the formula editor</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Open the favourites</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colour the bracket pairs</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -1362,6 +1377,186 @@
     <message>
         <source>caractères</source>
         <translation>characters</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Formula manager</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Save</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>invalid JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>the content is no JSON object</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>The file of your favourite formulas cannot be read:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>It was left as it is: correct it or delete it.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Favourite formulas</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Open your favourites manager</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Save this formula in</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>The formula was added to your favourites</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Do you want to open the favourite formulas manager</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Remove the icon</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>You cannot leave the title empty.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already used.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Valid title</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Selected formula information</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Open the formula editor</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colour the bracket pairs</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>This title cannot be left empty.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already used.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>This title is correct, no problem!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Do you want to delete this favourite formula?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicate</translation>
     </message>
 </context>
 <context>
@@ -3215,7 +3410,7 @@
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
-        <translation>Delete this tab?</translation>
+        <translation type="vanished">Delete this tab?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -4679,201 +4874,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFormula</name>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Open the formula editor</translation>
-    </message>
-    <message>
-        <source>Ouvrir les favoris</source>
-        <translation>Open the favourites</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Colour the bracket pairs</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavorite</name>
-    <message>
-        <source>Gestionnaire de formules</source>
-        <translation>Formula manager</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Save</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancel</translation>
-    </message>
-    <message>
-        <source>JSON non valide</source>
-        <translation>invalid JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>the content is no JSON object</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favourites</translation>
-    </message>
-    <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
-        <translation>The file of your favourite formulas cannot be read:</translation>
-    </message>
-    <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>It was left as it is: correct it or delete it.</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteMenu</name>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Favourite formulas</translation>
-    </message>
-    <message>
-        <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation>Open your favourites manager</translation>
-    </message>
-    <message>
-        <source>Enregistrer cette formule dans</source>
-        <translation>Save this formula in</translation>
-    </message>
-    <message>
-        <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation>The formula was added to your favourites</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Do you want to open the favourite formulas manager</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Choose an icon</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Remove the icon</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>You cannot leave the title empty.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>This title is already used.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Image file</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Valid title</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteTab</name>
-    <message>
-        <source>Nouveau</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Informations formules sélectionnés</source>
-        <translation>Selected formula information</translation>
-    </message>
-    <message>
-        <source>Famille</source>
-        <translation>Family</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Open the formula editor</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Colour the bracket pairs</translation>
-    </message>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>This title cannot be left empty.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>This title is already used.</translation>
-    </message>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>This title is correct, no problem!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation>Do you want to delete this favourite formula?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Dupliquer</source>
-        <translation>Duplicate</translation>
     </message>
 </context>
 </TS>

@@ -232,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Abrir el editor de fórmulas</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Abrir los favoritos</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colorear los pares de paréntesis</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -1362,6 +1377,186 @@
     <message>
         <source>caractères</source>
         <translation>caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Gestor de fórmulas</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Guardar</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancelar</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON no válido</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>el contenido no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>No se puede leer el archivo de sus fórmulas favoritas:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Se ha dejado tal cual: corríjalo o elimínelo.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Fórmulas favoritas</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Abrir el gestor de favoritos</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Guardar esta fórmula en</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>La fórmula se ha añadido a sus favoritos</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>¿Desea abrir el gestor de fórmulas favoritas</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Elegir un icono</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Quitar el icono</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>No puede dejar el título vacío.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Este título ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Título válido</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Información de la fórmula seleccionada</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Abrir el editor de fórmulas</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colorear los pares de paréntesis</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Este título no puede quedar vacío.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Este título ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Este título es correcto, ¡sin problema!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>¿Desea eliminar esta fórmula favorita?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicar</translation>
     </message>
 </context>
 <context>
@@ -3215,7 +3410,7 @@
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
-        <translation>¿Eliminar esta pestaña?</translation>
+        <translation type="vanished">¿Eliminar esta pestaña?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -4679,201 +4874,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFormula</name>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Abrir el editor de fórmulas</translation>
-    </message>
-    <message>
-        <source>Ouvrir les favoris</source>
-        <translation>Abrir los favoritos</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Colorear los pares de paréntesis</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavorite</name>
-    <message>
-        <source>Gestionnaire de formules</source>
-        <translation>Gestor de fórmulas</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Guardar</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancelar</translation>
-    </message>
-    <message>
-        <source>JSON non valide</source>
-        <translation>JSON no válido</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>el contenido no es un objeto JSON</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Fórmula</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
-        <translation>No se puede leer el archivo de sus fórmulas favoritas:</translation>
-    </message>
-    <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>Se ha dejado tal cual: corríjalo o elimínelo.</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteMenu</name>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Fórmulas favoritas</translation>
-    </message>
-    <message>
-        <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation>Abrir el gestor de favoritos</translation>
-    </message>
-    <message>
-        <source>Enregistrer cette formule dans</source>
-        <translation>Guardar esta fórmula en</translation>
-    </message>
-    <message>
-        <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation>La fórmula se ha añadido a sus favoritos</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>¿Desea abrir el gestor de fórmulas favoritas</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Elegir un icono</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Quitar el icono</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>No puede dejar el título vacío.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Este título ya está en uso.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Archivo de imagen</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Título válido</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteTab</name>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Informations formules sélectionnés</source>
-        <translation>Información de la fórmula seleccionada</translation>
-    </message>
-    <message>
-        <source>Famille</source>
-        <translation>Familia</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Fórmula</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Abrir el editor de fórmulas</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Colorear los pares de paréntesis</translation>
-    </message>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Este título no puede quedar vacío.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Este título ya está en uso.</translation>
-    </message>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Este título es correcto, ¡sin problema!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation>¿Desea eliminar esta fórmula favorita?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Dupliquer</source>
-        <translation>Duplicar</translation>
     </message>
 </context>
 </TS>

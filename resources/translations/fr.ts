@@ -232,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -1361,6 +1376,186 @@
     </message>
     <message>
         <source>caractères</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3214,10 +3409,6 @@
 <context>
     <name>ModelsTabDel</name>
     <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4678,201 +4869,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFormula</name>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir les favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavorite</name>
-    <message>
-        <source>Gestionnaire de formules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JSON non valide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteMenu</name>
-    <message>
-        <source>Favoris Formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer cette formule dans</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteTab</name>
-    <message>
-        <source>Nouveau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Informations formules sélectionnés</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Famille</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dupliquer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -232,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Deschideți editorul de formule</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Deschideți favoritele</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colorare perechi de paranteze</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -1362,6 +1377,186 @@
     <message>
         <source>caractères</source>
         <translation>caractere</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Manager de formule</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Salvare</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Anulare</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON nevalid</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>conținutul nu este un obiect JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Fișierul formulelor favorite nu poate fi citit:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>A fost lăsat așa cum este: corectați-l sau ștergeți-l.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Formule favorite</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Deschideți managerul de favorite</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Salvare această formulă în</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Formula a fost adăugată la favorite</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Doriți să deschideți managerul de formule favorite</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Alegeți o pictogramă</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Eliminați pictograma</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Nu puteți lăsa titlul gol.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Fișier imagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titlu valid</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Titlu</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Informații despre formula selectată</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Deschideți editorul de formule</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Colorare perechi de paranteze</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Acest titlu nu poate rămâne gol.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Acest titlu este corect, nicio problemă!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Doriți să ștergeți această formulă favorită?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplicare</translation>
     </message>
 </context>
 <context>
@@ -3215,7 +3410,7 @@
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
-        <translation>Ștergeți această filă?</translation>
+        <translation type="vanished">Ștergeți această filă?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -4679,201 +4874,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFormula</name>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Deschideți editorul de formule</translation>
-    </message>
-    <message>
-        <source>Ouvrir les favoris</source>
-        <translation>Deschideți favoritele</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Colorare perechi de paranteze</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavorite</name>
-    <message>
-        <source>Gestionnaire de formules</source>
-        <translation>Manager de formule</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Salvare</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Anulare</translation>
-    </message>
-    <message>
-        <source>JSON non valide</source>
-        <translation>JSON nevalid</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>conținutul nu este un obiect JSON</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formulă</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favorite</translation>
-    </message>
-    <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
-        <translation>Fișierul formulelor favorite nu poate fi citit:</translation>
-    </message>
-    <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>A fost lăsat așa cum este: corectați-l sau ștergeți-l.</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nou</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Editare</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteMenu</name>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Formule favorite</translation>
-    </message>
-    <message>
-        <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation>Deschideți managerul de favorite</translation>
-    </message>
-    <message>
-        <source>Enregistrer cette formule dans</source>
-        <translation>Salvare această formulă în</translation>
-    </message>
-    <message>
-        <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation>Formula a fost adăugată la favorite</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Doriți să deschideți managerul de formule favorite</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Alegeți o pictogramă</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Eliminați pictograma</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salvare</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Nu puteți lăsa titlul gol.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja folosit.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Fișier imagine</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Titlu valid</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteTab</name>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nou</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Titlu</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Informations formules sélectionnés</source>
-        <translation>Informații despre formula selectată</translation>
-    </message>
-    <message>
-        <source>Famille</source>
-        <translation>Familie</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formulă</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Deschideți editorul de formule</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Colorare perechi de paranteze</translation>
-    </message>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Acest titlu nu poate rămâne gol.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja folosit.</translation>
-    </message>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Acest titlu este corect, nicio problemă!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation>Doriți să ștergeți această formulă favorită?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Dupliquer</source>
-        <translation>Duplicare</translation>
     </message>
 </context>
 </TS>

@@ -232,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Открыть редактор формул</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Открыть избранное</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Раскрасить пары скобок</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -1362,6 +1377,186 @@
     <message>
         <source>caractères</source>
         <translation>символов</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Менеджер формул</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Сохранить</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Отмена</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>недопустимый JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>содержимое не является объектом JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Не удаётся прочитать файл избранных формул:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Он оставлен без изменений: исправьте или удалите его.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Избранные формулы</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Открыть менеджер избранного</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Сохранить эту формулу в</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Формула добавлена в избранное</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Открыть менеджер избранных формул</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Выбрать значок</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Удалить значок</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Это название уже используется.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Допустимое название</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Сведения о выбранной формуле</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Семейство</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Открыть редактор формул</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Раскрасить пары скобок</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Это название уже используется.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Это название корректно, всё в порядке!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Удалить эту избранную формулу?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Дублировать</translation>
     </message>
 </context>
 <context>
@@ -3215,7 +3410,7 @@
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
-        <translation>Удалить эту вкладку?</translation>
+        <translation type="vanished">Удалить эту вкладку?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -4679,201 +4874,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFormula</name>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Открыть редактор формул</translation>
-    </message>
-    <message>
-        <source>Ouvrir les favoris</source>
-        <translation>Открыть избранное</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Раскрасить пары скобок</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavorite</name>
-    <message>
-        <source>Gestionnaire de formules</source>
-        <translation>Менеджер формул</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Сохранить</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Отмена</translation>
-    </message>
-    <message>
-        <source>JSON non valide</source>
-        <translation>недопустимый JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>содержимое не является объектом JSON</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Формула</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
-        <translation>Не удаётся прочитать файл избранных формул:</translation>
-    </message>
-    <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>Он оставлен без изменений: исправьте или удалите его.</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteMenu</name>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Избранные формулы</translation>
-    </message>
-    <message>
-        <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation>Открыть менеджер избранного</translation>
-    </message>
-    <message>
-        <source>Enregistrer cette formule dans</source>
-        <translation>Сохранить эту формулу в</translation>
-    </message>
-    <message>
-        <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation>Формула добавлена в избранное</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Открыть менеджер избранных формул</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Выбрать значок</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Удалить значок</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Название не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Это название уже используется.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Файл изображения</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Допустимое название</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteTab</name>
-    <message>
-        <source>Nouveau</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Informations formules sélectionnés</source>
-        <translation>Сведения о выбранной формуле</translation>
-    </message>
-    <message>
-        <source>Famille</source>
-        <translation>Семейство</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Формула</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Открыть редактор формул</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Раскрасить пары скобок</translation>
-    </message>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Название не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Это название уже используется.</translation>
-    </message>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Это название корректно, всё в порядке!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation>Удалить эту избранную формулу?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Dupliquer</source>
-        <translation>Дублировать</translation>
     </message>
 </context>
 </TS>

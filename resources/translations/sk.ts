@@ -232,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otvoriť editor vzorcov</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Otvoriť obľúbené</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Zafarbiť páry zátvoriek</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -1362,6 +1377,186 @@
     <message>
         <source>caractères</source>
         <translation>znakov</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Správca vzorcov</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Uložiť</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušiť</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neplatný JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>obsah nie je objekt JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Súbor obľúbených vzorcov nie je možné prečítať:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Bol ponechaný bez zmeny: opravte ho alebo ho odstráňte.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Obľúbené vzorce</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Otvoriť správcu obľúbených</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Uložiť tento vzorec do</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Vzorec bol pridaný do obľúbených</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Chcete otvoriť správcu obľúbených vzorcov</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Vybrať ikonu</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Odstrániť ikonu</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Názov nesmie zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov je už použitý.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Súbor obrázka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Platný názov</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Informácie o vybranom vzorci</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Rodina</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Otvoriť editor vzorcov</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Zafarbiť páry zátvoriek</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Tento názov nemôže zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov je už použitý.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Tento názov je správny, žiadny problém!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Chcete odstrániť tento obľúbený vzorec?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Duplikovať</translation>
     </message>
 </context>
 <context>
@@ -3215,7 +3410,7 @@
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
-        <translation>Odstrániť túto kartu?</translation>
+        <translation type="vanished">Odstrániť túto kartu?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -4679,201 +4874,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFormula</name>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Otvoriť editor vzorcov</translation>
-    </message>
-    <message>
-        <source>Ouvrir les favoris</source>
-        <translation>Otvoriť obľúbené</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Zafarbiť páry zátvoriek</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavorite</name>
-    <message>
-        <source>Gestionnaire de formules</source>
-        <translation>Správca vzorcov</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Uložiť</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušiť</translation>
-    </message>
-    <message>
-        <source>JSON non valide</source>
-        <translation>neplatný JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>obsah nie je objekt JSON</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Obľúbené</translation>
-    </message>
-    <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
-        <translation>Súbor obľúbených vzorcov nie je možné prečítať:</translation>
-    </message>
-    <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>Bol ponechaný bez zmeny: opravte ho alebo ho odstráňte.</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nový</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Upraviť</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteMenu</name>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Obľúbené vzorce</translation>
-    </message>
-    <message>
-        <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation>Otvoriť správcu obľúbených</translation>
-    </message>
-    <message>
-        <source>Enregistrer cette formule dans</source>
-        <translation>Uložiť tento vzorec do</translation>
-    </message>
-    <message>
-        <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation>Vzorec bol pridaný do obľúbených</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Chcete otvoriť správcu obľúbených vzorcov</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Vybrať ikonu</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Odstrániť ikonu</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložiť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Názov nesmie zostať prázdny.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov je už použitý.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Súbor obrázka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Platný názov</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteTab</name>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nový</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Názov</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Informations formules sélectionnés</source>
-        <translation>Informácie o vybranom vzorci</translation>
-    </message>
-    <message>
-        <source>Famille</source>
-        <translation>Rodina</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Otvoriť editor vzorcov</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Zafarbiť páry zátvoriek</translation>
-    </message>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Tento názov nemôže zostať prázdny.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov je už použitý.</translation>
-    </message>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Tento názov je správny, žiadny problém!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation>Chcete odstrániť tento obľúbený vzorec?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Dupliquer</source>
-        <translation>Duplikovať</translation>
     </message>
 </context>
 </TS>

@@ -232,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>AttributeFormula</name>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Odpri urejevalnik formul</translation>
+    </message>
+    <message>
+        <source>Ouvrir les favoris</source>
+        <translation>Odpri priljubljene</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Obarvaj pare oklepajev</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -1362,6 +1377,186 @@
     <message>
         <source>caractères</source>
         <translation>znakov</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavorite</name>
+    <message>
+        <source>Gestionnaire de formules</source>
+        <translation>Upravitelj formul</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Shrani</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Prekliči</translation>
+    </message>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neveljaven JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>vsebina ni objekt JSON</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Priljubljene</translation>
+    </message>
+    <message>
+        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <translation>Datoteke priljubljenih formul ni mogoče prebrati:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Pustili smo jo nespremenjeno: popravite jo ali izbrišite.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteMenu</name>
+    <message>
+        <source>Favoris Formule</source>
+        <translation>Priljubljene formule</translation>
+    </message>
+    <message>
+        <source>Ouvrir le gestionnaire de vos favoris</source>
+        <translation>Odpri upravitelja priljubljenih</translation>
+    </message>
+    <message>
+        <source>Enregistrer cette formule dans</source>
+        <translation>Shrani to formulo v</translation>
+    </message>
+    <message>
+        <source>La formule a bien été ajoutée à vos favoris</source>
+        <translation>Formula je bila dodana med priljubljene</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <translation>Ali želite odpreti upravitelja priljubljenih formul</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Izberi ikono</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Odstrani ikono</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Naslova ne smete pustiti praznega.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ta naslov je že uporabljen.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Veljaven naslov</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaFavoriteTab</name>
+    <message>
+        <source>Nouveau</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Naslov</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Informations formules sélectionnés</source>
+        <translation>Podatki o izbrani formuli</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Družina</translation>
+    </message>
+    <message>
+        <source>Formule</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Odpri urejevalnik formul</translation>
+    </message>
+    <message>
+        <source>Coloriser les couples de parenthèses</source>
+        <translation>Obarvaj pare oklepajev</translation>
+    </message>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Ta naslov ne sme ostati prazen.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ta naslov je že uporabljen.</translation>
+    </message>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Ta naslov je pravilen, ni težav!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <translation>Ali želite izbrisati to priljubljeno formulo?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Dupliquer</source>
+        <translation>Podvoji</translation>
     </message>
 </context>
 <context>
@@ -3215,7 +3410,7 @@
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
-        <translation>Izbrišem ta zavihek?</translation>
+        <translation type="vanished">Izbrišem ta zavihek?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -4679,201 +4874,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFormula</name>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Odpri urejevalnik formul</translation>
-    </message>
-    <message>
-        <source>Ouvrir les favoris</source>
-        <translation>Odpri priljubljene</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Obarvaj pare oklepajev</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavorite</name>
-    <message>
-        <source>Gestionnaire de formules</source>
-        <translation>Upravitelj formul</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Shrani</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Prekliči</translation>
-    </message>
-    <message>
-        <source>JSON non valide</source>
-        <translation>neveljaven JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>vsebina ni objekt JSON</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Priljubljene</translation>
-    </message>
-    <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
-        <translation>Datoteke priljubljenih formul ni mogoče prebrati:</translation>
-    </message>
-    <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>Pustili smo jo nespremenjeno: popravite jo ali izbrišite.</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Uredi</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteMenu</name>
-    <message>
-        <source>Favoris Formule</source>
-        <translation>Priljubljene formule</translation>
-    </message>
-    <message>
-        <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation>Odpri upravitelja priljubljenih</translation>
-    </message>
-    <message>
-        <source>Enregistrer cette formule dans</source>
-        <translation>Shrani to formulo v</translation>
-    </message>
-    <message>
-        <source>La formule a bien été ajoutée à vos favoris</source>
-        <translation>Formula je bila dodana med priljubljene</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Ali želite odpreti upravitelja priljubljenih formul</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Izberi ikono</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Odstrani ikono</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Shrani</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Naslova ne smete pustiti praznega.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že uporabljen.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Veljaven naslov</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaFavoriteTab</name>
-    <message>
-        <source>Nouveau</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Titre</source>
-        <translation>Naslov</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Informations formules sélectionnés</source>
-        <translation>Podatki o izbrani formuli</translation>
-    </message>
-    <message>
-        <source>Famille</source>
-        <translation>Družina</translation>
-    </message>
-    <message>
-        <source>Formule</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Odpri urejevalnik formul</translation>
-    </message>
-    <message>
-        <source>Coloriser les couples de parenthèses</source>
-        <translation>Obarvaj pare oklepajev</translation>
-    </message>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Ta naslov ne sme ostati prazen.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že uporabljen.</translation>
-    </message>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Ta naslov je pravilen, ni težav!</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
-        <translation>Ali želite izbrisati to priljubljeno formulo?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Dupliquer</source>
-        <translation>Podvoji</translation>
     </message>
 </context>
 </TS>
