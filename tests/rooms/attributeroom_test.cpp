@@ -1,6 +1,9 @@
 #include "roomstest.h"
 
 #include "rooms/attributeroom.h"
+#include "rooms/roomeditor.h"
+#include "attributes/attributesdetailloader.h"
+#include "foundation/itemroles.h"
 #include "rooms/roomfavorites.h"
 #include "rooms/widgetattribute231.h"
 #include "rooms/widgetattribute233.h"
@@ -260,4 +263,37 @@ TEST_F(RoomBlockTest, DialogSavedFavouritesReachTheFile)
     EXPECT_EQ(RoomFavorites::row_name(&reread, 1), "Atelier");
     EXPECT_EQ(block->ui->valeur_fav->currentText(), "Atelier");
     EXPECT_EQ(document->undo_list.size(), 0);
+}
+
+TEST_F(RoomBlockTest, PanelMakesTheBlockThroughItsFactory)
+{
+    room_material(bain_rows());
+    QListWidget list;
+    AttributesDetailLoader loader(nullptr);
+    PanelContext context;
+    context.catalog = document.get();
+    context.tarvelo = tarvelo.get();
+    context.panel = &list;
+    int clicks = 0;
+    context.attribut_clic = [&clicks] { ++clicks; };
+    loader.set_context(context);
+    register_room_editor(loader.factory(), [this] { ++formula_closes; });
+    ASSERT_TRUE(loader.add_room(element, member_rows(element)));
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0)->data(type_role).toString(), "Piece");
+    auto *block = qobject_cast<AttributeRoom *>(list.itemWidget(list.item(0)));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->ui->valeur_fav->currentText(), "Bain");
+    EXPECT_FALSE(block->ui->titre_231->text().isEmpty());
+    list.resize(900, 400);
+    list.show();
+    QTest::mouseClick(block->ui->valeur_264, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    block->ui->valeur_264->setText(QStringLiteral("0,5"));
+    block->change_264();
+    EXPECT_EQ(document->undo_list.size(), 1);
+    block->afficher_ui_235();
+    EXPECT_EQ(formula_closes, 1);
+    block->ui_235->fermer();
+    list.clear();
 }
