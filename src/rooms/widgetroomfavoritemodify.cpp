@@ -38,6 +38,9 @@ WidgetRoomFavoriteModify::~WidgetRoomFavoriteModify() = default;
 void WidgetRoomFavoriteModify::personnaliser(Mode mode_current)
 {
     mode = mode_current;
+    // Each opening brings its own list of names.
+    if (QCompleter *old = ui->favorite_name->completer())
+        old->deleteLater();
     if (mode == creation) {
         auto *completer = new QCompleter(liste_favoris, ui->favorite_name);
         completer->setCaseSensitivity(Qt::CaseInsensitive);

@@ -4,7 +4,10 @@
 #include "rooms/widgetroom.h"
 #include "rooms/roomforms.h"
 
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
 #include <QStandardItemModel>
 
 namespace {
@@ -145,4 +148,19 @@ TEST_F(RoomsTest, DialogDeleteAsksAndShowsTheNextFavourite)
     EXPECT_EQ(open.dialog.ui->valeur_fav->currentText(), QString::fromUtf8("Aération"));
     EXPECT_EQ(open.dialog.ui->valeur_235->currentText(), "SIT");
     EXPECT_EQ(open.dialog.model_room_favoris->rowCount(), 15);
+}
+
+TEST_F(RoomsTest, DialogCombosIgnoreArrowsAndTheWheelWithoutFocus)
+{
+    OpenDialog open(tarvelo.get());
+    open.load({"R", "SU", "N", "1.0", "SH", "1.0"});
+    open.dialog.ui->valeur_fav->setFocus();
+    QWheelEvent wheel(QPointF(5, 5), open.dialog.ui->valeur_235->mapToGlobal(QPoint(5, 5)),
+                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(open.dialog.ui->valeur_235, &wheel);
+    EXPECT_EQ(open.dialog.ui->valeur_235->currentText(), "SU");
+    QTest::keyClick(open.dialog.ui->valeur_fav, Qt::Key_Down);
+    EXPECT_EQ(open.dialog.ui->valeur_fav->currentText(), "Bain");
+    EXPECT_FALSE(open.dialog.modification_en_cours);
 }
