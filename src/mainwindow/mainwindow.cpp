@@ -41,6 +41,7 @@
 #include "foundation/ui/popupplacement.h"
 #include "host/tarvelodatas.h"
 #include "host/tarvelopaths.h"
+#include "rooms/roomeditor.h"
 #include "hostfiles/ktlgwidget.h"
 #include "hostfiles/vobwidget.h"
 #include "library/library.h"
@@ -157,6 +158,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     help_tooltip = tr("F1 pour ouvrir l'aide");
     help_widget = new HelpWidget(this, this);
     attributes_detail_loader = new AttributesDetailLoader(this, this);
+    register_room_editor(attributes_detail_loader->factory(), [this] { formula_widget_close(); });
     new_catalog_widget = new WidgetCatalogNew(catalog, tarvelo_datas, this);
     catalog_updater_widget = new CatalogUpdaterWidget(this, tarvelo_datas, catalog);
     connect(this, &Mainwindow::langue_change, catalog_updater_widget,

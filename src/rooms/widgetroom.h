@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Room;
+}
+class QComboBox;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class RoomPicker;
+class TarveloDatas;
+class WidgetAttribute231;
+class WidgetAttribute232;
+class WidgetAttribute233;
+class WidgetAttribute235;
+class WidgetRoomFavoriteModify;
+
+// The "Pièce" dialog: the six room values of the room block's element with quick buttons for
+// the default room types, and the room favourites (add, update, rename, delete). It never
+// writes into the catalog: its save hands the favourite name and the six values back through
+// modif_termine, after save_favoris when the favourites list changed.
+class WidgetRoom : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WidgetRoom(TarveloDatas *tarvelo, QWidget *parent = nullptr);
+    ~WidgetRoom() override;
+
+    // Loads the dialog before it is shown: the block's favourite name and six values.
+    void chargement(const QString &name, const QString &value_231, const QString &value_235,
+                    const QString &value_232, const QString &value_266, const QString &value_233,
+                    const QString &value_264);
+    // The room name and the quick-button label of a room type ("Bain\nSU R").
+    QPair<QString, QString> get_title(int room_index) const;
+    std::function<void()> charger_favoris(const QString &room_name);
+    void gestion_bouton_favoris();
+    void ajouter_favoris();
+    void charger_widget_room_favoris(const QString &name, int mode);
+    void ajouter_favoris_action(const QString &name, int row);
+    void supprimer_favoris();
+    void renommer_favoris();
+    void renommer_favoris_action(const QString &old_name, const QString &new_name);
+    void enregistrer();
+    void enregistrer_question();
+
+    // Matching, applying and checks (shared with the room block).
+    QString rechercher_favoris(const QString &name, const QStringList &values);
+    void recherche_favoris_auto();
+    QStringList recherche_valeurs() const;
+    void favoris_change();
+    void chargement_favoris(const QStringList &values);
+    QString verification_datas(QComboBox *combo, const QString &last_valid, const QString &number);
+    void change_231();
+    void change_235();
+    void change_232();
+    void change_233();
+    void change_266();
+    void change_264();
+    void afficher_ui_231();
+    void afficher_ui_235();
+    void afficher_ui_232();
+    void afficher_ui_233();
+
+    std::unique_ptr<Ui::Room> ui;
+    TarveloDatas *tarvelo = nullptr;
+    QStringList room_names_list;
+    QStringList room_231_list;
+    QStringList room_235_list;
+    QStandardItemModel *model_room_favoris = nullptr;
+    QSortFilterProxyModel *filtre_room_favoris = nullptr;
+    QString valeur_231_defaut;
+    QString valeur_235_defaut;
+    QString valeur_232_defaut;
+    QString valeur_233_defaut;
+    bool modification_en_cours = false;
+    bool modification_favoris = false;
+    WidgetAttribute231 *ui_231 = nullptr;
+    WidgetAttribute235 *ui_235 = nullptr;
+    WidgetAttribute232 *ui_232 = nullptr;
+    WidgetAttribute233 *ui_233 = nullptr;
+    std::unique_ptr<WidgetRoomFavoriteModify> widget_room_favoris;
+
+signals:
+    void modif_termine(const QString &name, const QString &value_231, const QString &value_235,
+                       const QString &value_232, const QString &value_266,
+                       const QString &value_233, const QString &value_264);
+    void save_favoris();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void factor_check(QLineEdit *field, QString &last_text);
+    QString favorite_label() const;
+
+    // The factor texts as last loaded or accepted, so that any accepted change counts.
+    QString m_factor_266;
+    QString m_factor_264;
+};
