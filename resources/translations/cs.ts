@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdit</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdit</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdit</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdit</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -244,6 +288,41 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Obarvit páry závorek</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index zvolené položky</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otevřít nápovědu</translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Desetinné číslo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Název oblíbené položky</translation>
     </message>
 </context>
 <context>
@@ -3512,6 +3591,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Místnost</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>Atribut DIN277</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Atribut 231</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Uzavření místnosti</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Uzavření ...</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Atribut 235</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Využití</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Využití ...</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Atribut 232</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>Druh plochy DIN277</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Druh plochy ...</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Atribut 266</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>Koeficient DIN277</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Atributy obytné plochy</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Atribut 233</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Druh základní plochy</translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation>atribut 264</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Koeficient pro výpočet obytné plochy</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Rychlý výběr atributů</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>Seznam vašich oblíbených</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Přejmenovat tuto oblíbenou položku</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Přidat nebo aktualizovat oblíbenou položku s aktuálním nastavením</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Odstranit tuto oblíbenou položku</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Uložit</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Zadat název oblíbené položky</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4428,6 +4625,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>Chcete odstranit tuto oblíbenou položku?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložit změny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Tento název nemůže zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Znak &apos; | &apos; není povolen, omlouváme se!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>Tento název již existuje, jeho nastavení bude aktualizováno!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název se již používá.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vše v pořádku!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Vytvořit</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Přejmenovat</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4874,261 +5129,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdit</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdit</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdit</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdit</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation>Oblíbené</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index zvolené položky</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Otevřít nápovědu</translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation>Desetinné číslo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celé číslo</translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation>Název oblíbené položky</translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation>Místnost</translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation>Atribut DIN277</translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation>Atribut 231</translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation>Uzavření místnosti</translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation>Uzavření ...</translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation>Atribut 235</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Využití</translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation>Využití ...</translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation>Atribut 232</translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation>Druh plochy DIN277</translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation>Druh plochy ...</translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation>Atribut 266</translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation>Koeficient DIN277</translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation>Atributy obytné plochy</translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation>Atribut 233</translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation>Druh základní plochy</translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation>atribut 264</translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation>Koeficient pro výpočet obytné plochy</translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation>Rychlý výběr atributů</translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation>Seznam vašich oblíbených</translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation>Přejmenovat tuto oblíbenou položku</translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Přidat nebo aktualizovat oblíbenou položku s aktuálním nastavením</translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation>Odstranit tuto oblíbenou položku</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Uložit</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation>Zadat název oblíbené položky</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>Chcete odstranit tuto oblíbenou položku?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložit změny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Tento název nemůže zůstat prázdný.</translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation>Znak &apos; | &apos; není povolen, omlouváme se!</translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation>Tento název již existuje, jeho nastavení bude aktualizováno!</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualizovat</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název se již používá.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vše v pořádku!</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Vytvořit</translation>
-    </message>
-    <message>
-        <source>Renommer</source>
-        <translation>Přejmenovat</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Bestätigen</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Bestätigen</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Bestätigen</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Bestätigen</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -244,6 +288,41 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Klammerpaare einfärben</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index des gewählten Eintrags</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo-Attribut</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Favoritenname</translation>
     </message>
 </context>
 <context>
@@ -3512,6 +3591,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>DIN277-Attribut</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Attribut 231</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Raumumschließung</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Umschließung ...</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Attribut 235</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Nutzung</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Nutzung ...</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Attribut 232</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>DIN277-Flächenart</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Flächenart ...</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Attribut 266</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>DIN277-Faktor</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Wohnflächenattribute</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Attribut 233</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Grundflächenart</translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation>Attribut 264</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Faktor für die Wohnflächenberechnung</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Schnellauswahl Attribute</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>Liste Ihrer Favoriten</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Diesen Favoriten umbenennen</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Favoriten mit der aktuellen Konfiguration hinzufügen oder aktualisieren</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Diesen Favoriten löschen</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Speichern</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Favoritennamen festlegen</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4428,6 +4625,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>Möchten Sie diesen Favoriten löschen?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Dieser Titel darf nicht leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Das Zeichen &apos; | &apos; ist leider nicht erlaubt!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>Dieser Titel existiert bereits, seine Einstellungen werden aktualisiert!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Alles in Ordnung!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4874,261 +5129,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation> Bestätigen</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation> Bestätigen</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation> Bestätigen</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation> Bestätigen</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index des gewählten Eintrags</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Hilfe öffnen</translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo-Attribut</translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation>Dezimalzahl</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Ganzzahl</translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation>Favoritenname</translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation>Raum</translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation>DIN277-Attribut</translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation>Attribut 231</translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation>Raumumschließung</translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation>Umschließung ...</translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation>Attribut 235</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Nutzung</translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation>Nutzung ...</translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation>Attribut 232</translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation>DIN277-Flächenart</translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation>Flächenart ...</translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation>Attribut 266</translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation>DIN277-Faktor</translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation>Wohnflächenattribute</translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation>Attribut 233</translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation>Grundflächenart</translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation>Attribut 264</translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation>Faktor für die Wohnflächenberechnung</translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation>Schnellauswahl Attribute</translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation>Liste Ihrer Favoriten</translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation>Diesen Favoriten umbenennen</translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Favoriten mit der aktuellen Konfiguration hinzufügen oder aktualisieren</translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation>Diesen Favoriten löschen</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Speichern</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation>Favoritennamen festlegen</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribut</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>Möchten Sie diesen Favoriten löschen?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Dieser Titel darf nicht leer bleiben.</translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation>Das Zeichen &apos; | &apos; ist leider nicht erlaubt!</translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation>Dieser Titel existiert bereits, seine Einstellungen werden aktualisiert!</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Dieser Titel wird bereits verwendet.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Alles in Ordnung!</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Renommer</source>
-        <translation>Umbenennen</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Confirm</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Confirm</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Confirm</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Confirm</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -244,6 +288,41 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Colour the bracket pairs</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen entry</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Open the help</translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo attribute</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Whole number</translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Favourite name</translation>
     </message>
 </context>
 <context>
@@ -3512,6 +3591,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>DIN277 attribute</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Attribute 231</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Room enclosure</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Enclosure ...</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Attribute 235</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Usage ...</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Attribute 232</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>DIN277 area type</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Area type ...</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Attribute 266</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>DIN277 factor</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Living area attributes</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Attribute 233</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Base area type</translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation>attribute 264</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Factor for the living area calculation</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Quick attribute selection</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>List of your favourites</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Rename this favourite</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Add or update a favourite with the current settings</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Delete this favourite</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Save</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Set the favourite&apos;s name</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4428,6 +4625,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>Do you want to delete this favourite?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>This title cannot be left empty.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>The character &apos; | &apos; is not allowed, sorry!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>This title already exists, its settings will be updated!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Rename</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4874,261 +5129,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation> Confirm</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation> Confirm</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation> Confirm</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation> Confirm</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation>Favourites</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index of the chosen entry</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Open the help</translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo attribute</translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation>Decimal number</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Whole number</translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation>Favourite name</translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation>Room</translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation>DIN277 attribute</translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation>Attribute 231</translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation>Room enclosure</translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation>Enclosure ...</translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation>Attribute 235</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Usage</translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation>Usage ...</translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation>Attribute 232</translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation>DIN277 area type</translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation>Area type ...</translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation>Attribute 266</translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation>DIN277 factor</translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation>Living area attributes</translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation>Attribute 233</translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation>Base area type</translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation>attribute 264</translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation>Factor for the living area calculation</translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation>Quick attribute selection</translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation>List of your favourites</translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation>Rename this favourite</translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Add or update a favourite with the current settings</translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation>Delete this favourite</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Save</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation>Set the favourite&apos;s name</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribute</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>Do you want to delete this favourite?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>This title cannot be left empty.</translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation>The character &apos; | &apos; is not allowed, sorry!</translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation>This title already exists, its settings will be updated!</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>This title is already in use.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>All good!</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Renommer</source>
-        <translation>Rename</translation>
     </message>
 </context>
 </TS>

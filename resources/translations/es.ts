@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Validar</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Validar</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Validar</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Validar</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -244,6 +288,41 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Colorear los pares de paréntesis</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Índice del elemento elegido</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Abrir la ayuda</translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Número decimal</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Número entero</translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Nombre del favorito</translation>
     </message>
 </context>
 <context>
@@ -3512,6 +3591,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>Atributo DIN277</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Atributo 231</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Cerramiento del local</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Cerramiento ...</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Atributo 235</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Uso ...</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Atributo 232</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>Tipo de superficie DIN277</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Tipo de superficie ...</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Atributo 266</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>Factor DIN277</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Atributos de superficie habitable</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Atributo 233</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Tipo de superficie base</translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation>atributo 264</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Factor para el cálculo de la superficie habitable</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Selección rápida de atributos</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>Lista de sus favoritos</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Renombrar este favorito</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Añadir o actualizar un favorito con la configuración actual</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Eliminar este favorito</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Guardar</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Definir el nombre del favorito</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4428,6 +4625,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>¿Desea eliminar este favorito?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Este título no puede quedar vacío.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>El carácter &apos; | &apos; no está permitido, ¡lo sentimos!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>Este título ya existe, ¡sus parámetros se actualizarán!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Este título ya está en uso.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>¡Todo correcto!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Renombrar</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4874,261 +5129,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation> Validar</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation> Validar</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation> Validar</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation> Validar</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Índice del elemento elegido</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Abrir la ayuda</translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atributo Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation>Número decimal</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Número entero</translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation>Nombre del favorito</translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation>Local</translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation>Atributo DIN277</translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation>Atributo 231</translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation>Cerramiento del local</translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation>Cerramiento ...</translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation>Atributo 235</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Uso</translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation>Uso ...</translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation>Atributo 232</translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation>Tipo de superficie DIN277</translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation>Tipo de superficie ...</translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation>Atributo 266</translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation>Factor DIN277</translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation>Atributos de superficie habitable</translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation>Atributo 233</translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation>Tipo de superficie base</translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation>atributo 264</translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation>Factor para el cálculo de la superficie habitable</translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation>Selección rápida de atributos</translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation>Lista de sus favoritos</translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation>Renombrar este favorito</translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Añadir o actualizar un favorito con la configuración actual</translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation>Eliminar este favorito</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Guardar</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation>Definir el nombre del favorito</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Validar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atributo</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>¿Desea eliminar este favorito?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Este título no puede quedar vacío.</translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation>El carácter &apos; | &apos; no está permitido, ¡lo sentimos!</translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation>Este título ya existe, ¡sus parámetros se actualizarán!</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Este título ya está en uso.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>¡Todo correcto!</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Renommer</source>
-        <translation>Renombrar</translation>
     </message>
 </context>
 </TS>

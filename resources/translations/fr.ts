@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -243,6 +287,41 @@
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3508,6 +3587,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4424,6 +4621,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4869,261 +5124,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renommer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdi</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdi</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdi</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdi</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Odustani</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -244,6 +288,41 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Oboji parove zagrada</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriti</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks odabrane stavke</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otvori pomoć</translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo atribut</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Decimalni broj</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Cijeli broj</translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Naziv favorita</translation>
     </message>
 </context>
 <context>
@@ -3512,6 +3591,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Prostorija</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>DIN277 atribut</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Atribut 231</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Obod prostorije</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Obod ...</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Atribut 235</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Namjena</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Namjena ...</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Atribut 232</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>Vrsta površine DIN277</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Vrsta površine ...</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Atribut 266</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>Faktor DIN277</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Atributi stambene površine</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Atribut 233</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Vrsta osnovne površine</translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation>atribut 264</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Faktor za izračun stambene površine</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Brzi odabir atributa</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>Popis vaših favorita</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Preimenuj ovaj favorit</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Dodaj ili ažuriraj favorit s trenutnim postavkama</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Izbriši ovaj favorit</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Spremi</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Odredi naziv favorita</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4428,6 +4625,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>Želite li izbrisati ovaj favorit?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Želite li spremiti promjene?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Ovaj naslov ne može ostati prazan.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Znak &apos; | &apos; nije dopušten, žao nam je!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>Ovaj naslov već postoji, njegove postavke bit će ažurirane!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Ažuriraj</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ovaj naslov već se koristi.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Sve je u redu!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Stvori</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Preimenuj</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4874,261 +5129,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdi</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdi</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdi</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdi</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriti</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks odabrane stavke</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Otvori pomoć</translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo atribut</translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation>Decimalni broj</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Cijeli broj</translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation>Naziv favorita</translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation>Prostorija</translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation>DIN277 atribut</translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation>Atribut 231</translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation>Obod prostorije</translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation>Obod ...</translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation>Atribut 235</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Namjena</translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation>Namjena ...</translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation>Atribut 232</translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation>Vrsta površine DIN277</translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation>Vrsta površine ...</translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation>Atribut 266</translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation>Faktor DIN277</translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation>Atributi stambene površine</translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation>Atribut 233</translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation>Vrsta osnovne površine</translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation>atribut 264</translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation>Faktor za izračun stambene površine</translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation>Brzi odabir atributa</translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation>Popis vaših favorita</translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation>Preimenuj ovaj favorit</translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Dodaj ili ažuriraj favorit s trenutnim postavkama</translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation>Izbriši ovaj favorit</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Spremi</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation>Odredi naziv favorita</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>Želite li izbrisati ovaj favorit?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Želite li spremiti promjene?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Ovaj naslov ne može ostati prazan.</translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation>Znak &apos; | &apos; nije dopušten, žao nam je!</translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation>Ovaj naslov već postoji, njegove postavke bit će ažurirane!</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Ažuriraj</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ovaj naslov već se koristi.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Sve je u redu!</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Stvori</translation>
-    </message>
-    <message>
-        <source>Renommer</source>
-        <translation>Preimenuj</translation>
     </message>
 </context>
 </TS>

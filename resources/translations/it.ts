@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Conferma</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Conferma</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Conferma</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Conferma</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Annulla</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -244,6 +288,41 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Colora le coppie di parentesi</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indice della voce scelta</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Apri l&apos;aiuto</translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Attributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Numero decimale</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Numero intero</translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Nome preferito</translation>
     </message>
 </context>
 <context>
@@ -3512,6 +3591,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Vano</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>Attributo DIN277</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Attributo 231</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Perimetro del vano</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Perimetro ...</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Attributo 235</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Utilizzo</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Utilizzo ...</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Attributo 232</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>Tipo di superficie DIN277</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Tipo di superficie ...</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Attributo 266</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>Fattore DIN277</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Attributi superficie abitabile</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Attributo 233</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Tipo di superficie di base</translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation>attributo 264</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Fattore per il calcolo della superficie abitabile</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Selezione rapida attributi</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>Elenco dei preferiti</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Rinomina questo preferito</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Aggiungi o aggiorna un preferito con la configurazione attuale</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Elimina questo preferito</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Salva</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Definisci il nome del preferito</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4428,6 +4625,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>Vuoi eliminare questo preferito?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Vuoi salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Questo titolo non può restare vuoto.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Il carattere &apos; | &apos; non è consentito, spiacenti!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>Questo titolo esiste già, i suoi parametri saranno aggiornati!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Questo titolo è già in uso.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Tutto a posto!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Rinomina</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4874,261 +5129,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation> Conferma</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation> Conferma</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation> Conferma</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation> Conferma</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indice della voce scelta</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Apri l&apos;aiuto</translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Attributo Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation>Numero decimale</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Numero intero</translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation>Nome preferito</translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation>Vano</translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation>Attributo DIN277</translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation>Attributo 231</translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation>Perimetro del vano</translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation>Perimetro ...</translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation>Attributo 235</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Utilizzo</translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation>Utilizzo ...</translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation>Attributo 232</translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation>Tipo di superficie DIN277</translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation>Tipo di superficie ...</translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation>Attributo 266</translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation>Fattore DIN277</translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation>Attributi superficie abitabile</translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation>Attributo 233</translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation>Tipo di superficie di base</translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation>attributo 264</translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation>Fattore per il calcolo della superficie abitabile</translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation>Selezione rapida attributi</translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation>Elenco dei preferiti</translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation>Rinomina questo preferito</translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Aggiungi o aggiorna un preferito con la configurazione attuale</translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation>Elimina questo preferito</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Salva</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation>Definisci il nome del preferito</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Attributo</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>Vuoi eliminare questo preferito?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Vuoi salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Questo titolo non può restare vuoto.</translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation>Il carattere &apos; | &apos; non è consentito, spiacenti!</translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation>Questo titolo esiste già, i suoi parametri saranno aggiornati!</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già in uso.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Tutto a posto!</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Renommer</source>
-        <translation>Rinomina</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Validare</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Validare</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Validare</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Validare</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Anulare</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -244,6 +288,41 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Colorare perechi de paranteze</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indexul elementului ales</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Deschide ajutorul</translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Număr zecimal</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Număr întreg</translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Nume favorit</translation>
     </message>
 </context>
 <context>
@@ -3512,6 +3591,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Încăpere</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>Atribut DIN277</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Atribut 231</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Perimetrul încăperii</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Perimetru ...</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Atribut 235</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Utilizare</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Utilizare ...</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Atribut 232</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>Tip de suprafață DIN277</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Tip de suprafață ...</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Atribut 266</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>Factor DIN277</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Atribute suprafață locuibilă</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Atribut 233</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Tip de suprafață de bază</translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation>atribut 264</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Factor pentru calculul suprafeței locuibile</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Selecție rapidă atribute</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>Lista favoritelor dvs.</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Redenumește acest favorit</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Adaugă sau actualizează un favorit cu configurația actuală</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Șterge acest favorit</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Salvare</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Definește numele favoritului</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4428,6 +4625,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>Doriți să ștergeți acest favorit?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Acest titlu nu poate rămâne gol.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Caracterul &apos; | &apos; este interzis, ne pare rău!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>Acest titlu există deja, parametrii săi vor fi actualizați!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizare</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Totul este în regulă!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Creare</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Redenumire</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4874,261 +5129,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation> Validare</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Anulare</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation> Validare</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Anulare</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation> Validare</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Anulare</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation> Validare</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Anulare</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation>Favorite</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indexul elementului ales</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Deschide ajutorul</translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation>Număr zecimal</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Număr întreg</translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation>Nume favorit</translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation>Încăpere</translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation>Atribut DIN277</translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation>Atribut 231</translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation>Perimetrul încăperii</translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation>Perimetru ...</translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation>Atribut 235</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Utilizare</translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation>Utilizare ...</translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation>Atribut 232</translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation>Tip de suprafață DIN277</translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation>Tip de suprafață ...</translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation>Atribut 266</translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation>Factor DIN277</translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation>Atribute suprafață locuibilă</translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation>Atribut 233</translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation>Tip de suprafață de bază</translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation>atribut 264</translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation>Factor pentru calculul suprafeței locuibile</translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation>Selecție rapidă atribute</translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation>Lista favoritelor dvs.</translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation>Redenumește acest favorit</translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Adaugă sau actualizează un favorit cu configurația actuală</translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation>Șterge acest favorit</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Salvare</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Anulare</translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation>Definește numele favoritului</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Validare</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>Doriți să ștergeți acest favorit?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Acest titlu nu poate rămâne gol.</translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation>Caracterul &apos; | &apos; este interzis, ne pare rău!</translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation>Acest titlu există deja, parametrii săi vor fi actualizați!</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Actualizare</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja folosit.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Totul este în regulă!</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Creare</translation>
-    </message>
-    <message>
-        <source>Renommer</source>
-        <translation>Redenumire</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Подтвердить</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Подтвердить</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Подтвердить</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Подтвердить</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Отмена</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -244,6 +288,41 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Раскрасить пары скобок</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Индекс выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Открыть справку</translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Атрибут Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Десятичное число</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Целое число</translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Имя избранного</translation>
     </message>
 </context>
 <context>
@@ -3512,6 +3591,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Помещение</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>Атрибут DIN277</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Атрибут 231</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Ограждение помещения</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Ограждение ...</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Атрибут 235</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Назначение ...</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Атрибут 232</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>Тип площади DIN277</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Тип площади ...</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Атрибут 266</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>Коэффициент DIN277</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Атрибуты жилой площади</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Атрибут 233</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Тип основной площади</translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation>атрибут 264</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Коэффициент для расчёта жилой площади</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Быстрый выбор атрибутов</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>Список вашего избранного</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Переименовать это избранное</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Добавить или обновить избранное с текущими настройками</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Удалить это избранное</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Сохранить</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Задать имя избранного</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4428,6 +4625,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>Удалить это избранное?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Этот заголовок не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Символ &apos; | &apos; запрещён, извините!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>Этот заголовок уже существует, его параметры будут обновлены!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Этот заголовок уже используется.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Всё в порядке!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Переименовать</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4874,261 +5129,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation> Подтвердить</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation> Подтвердить</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation> Подтвердить</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation> Подтвердить</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Индекс выбранного элемента</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Открыть справку</translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Атрибут Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation>Десятичное число</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Целое число</translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation>Имя избранного</translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation>Помещение</translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation>Атрибут DIN277</translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation>Атрибут 231</translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation>Ограждение помещения</translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation>Ограждение ...</translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation>Атрибут 235</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Назначение</translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation>Назначение ...</translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation>Атрибут 232</translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation>Тип площади DIN277</translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation>Тип площади ...</translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation>Атрибут 266</translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation>Коэффициент DIN277</translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation>Атрибуты жилой площади</translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation>Атрибут 233</translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation>Тип основной площади</translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation>атрибут 264</translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation>Коэффициент для расчёта жилой площади</translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation>Быстрый выбор атрибутов</translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation>Список вашего избранного</translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation>Переименовать это избранное</translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Добавить или обновить избранное с текущими настройками</translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation>Удалить это избранное</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Сохранить</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation>Задать имя избранного</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Подтвердить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Атрибут</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>Удалить это избранное?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Этот заголовок не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation>Символ &apos; | &apos; запрещён, извините!</translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation>Этот заголовок уже существует, его параметры будут обновлены!</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Этот заголовок уже используется.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Всё в порядке!</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Renommer</source>
-        <translation>Переименовать</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdiť</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdiť</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdiť</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potvrdiť</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušiť</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -244,6 +288,41 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Zafarbiť páry zátvoriek</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index zvolenej položky</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otvoriť pomocníka</translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribút Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Desatinné číslo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Názov obľúbenej položky</translation>
     </message>
 </context>
 <context>
@@ -3512,6 +3591,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Miestnosť</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>Atribút DIN277</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Atribút 231</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Uzavretie miestnosti</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Uzavretie ...</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Atribút 235</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Využitie</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Využitie ...</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Atribút 232</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>Druh plochy DIN277</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Druh plochy ...</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Atribút 266</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>Koeficient DIN277</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Atribúty obytnej plochy</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Atribút 233</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Druh základnej plochy</translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation>atribút 264</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Koeficient na výpočet obytnej plochy</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Rýchly výber atribútov</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>Zoznam vašich obľúbených</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Premenovať túto obľúbenú položku</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Pridať alebo aktualizovať obľúbenú položku s aktuálnym nastavením</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Odstrániť túto obľúbenú položku</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Uložiť</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Zadať názov obľúbenej položky</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdiť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4428,6 +4625,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>Chcete odstrániť túto obľúbenú položku?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Tento názov nemôže zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Znak &apos; | &apos; nie je povolený, prepáčte!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>Tento názov už existuje, jeho nastavenia budú aktualizované!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovať</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov sa už používa.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Všetko je v poriadku!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Vytvoriť</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Premenovať</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4874,261 +5129,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdiť</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdiť</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdiť</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potvrdiť</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation>Obľúbené</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index zvolenej položky</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Otvoriť pomocníka</translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribút Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation>Desatinné číslo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celé číslo</translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation>Názov obľúbenej položky</translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation>Miestnosť</translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation>Atribút DIN277</translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation>Atribút 231</translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation>Uzavretie miestnosti</translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation>Uzavretie ...</translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation>Atribút 235</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Využitie</translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation>Využitie ...</translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation>Atribút 232</translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation>Druh plochy DIN277</translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation>Druh plochy ...</translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation>Atribút 266</translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation>Koeficient DIN277</translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation>Atribúty obytnej plochy</translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation>Atribút 233</translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation>Druh základnej plochy</translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation>atribút 264</translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation>Koeficient na výpočet obytnej plochy</translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation>Rýchly výber atribútov</translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation>Zoznam vašich obľúbených</translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation>Premenovať túto obľúbenú položku</translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Pridať alebo aktualizovať obľúbenú položku s aktuálnym nastavením</translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation>Odstrániť túto obľúbenú položku</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Uložiť</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation>Zadať názov obľúbenej položky</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdiť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribút</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>Chcete odstrániť túto obľúbenú položku?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Tento názov nemôže zostať prázdny.</translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation>Znak &apos; | &apos; nie je povolený, prepáčte!</translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation>Tento názov už existuje, jeho nastavenia budú aktualizované!</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualizovať</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov sa už používa.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Všetko je v poriadku!</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Vytvoriť</translation>
-    </message>
-    <message>
-        <source>Renommer</source>
-        <translation>Premenovať</translation>
     </message>
 </context>
 </TS>

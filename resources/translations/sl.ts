@@ -9,6 +9,50 @@
     </message>
 </context>
 <context>
+    <name>Attribute231</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potrdi</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute232</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potrdi</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute233</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potrdi</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>Attribute235</name>
+    <message>
+        <source> Valider</source>
+        <translation> Potrdi</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -244,6 +288,41 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Obarvaj pare oklepajev</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRoom</name>
+    <message>
+        <source>Favoris</source>
+        <translation>Priljubljene</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks izbranega elementa</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Odpri pomoč</translation>
+    </message>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre décimal</source>
+        <translation>Decimalno število</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celo število</translation>
+    </message>
+    <message>
+        <source>Nom favoris</source>
+        <translation>Ime priljubljene</translation>
     </message>
 </context>
 <context>
@@ -3512,6 +3591,124 @@
     </message>
 </context>
 <context>
+    <name>Room</name>
+    <message>
+        <source>Pièce</source>
+        <translation>Prostor</translation>
+    </message>
+    <message>
+        <source>Attribut DIN277</source>
+        <translation>Atribut DIN277</translation>
+    </message>
+    <message>
+        <source>Attribut 231</source>
+        <translation>Atribut 231</translation>
+    </message>
+    <message>
+        <source>Pourtour de la salle</source>
+        <translation>Obod prostora</translation>
+    </message>
+    <message>
+        <source>Pourtour ...</source>
+        <translation>Obod ...</translation>
+    </message>
+    <message>
+        <source>Attribut 235</source>
+        <translation>Atribut 235</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Raba</translation>
+    </message>
+    <message>
+        <source>Utilisation ...</source>
+        <translation>Raba ...</translation>
+    </message>
+    <message>
+        <source>Attribut 232</source>
+        <translation>Atribut 232</translation>
+    </message>
+    <message>
+        <source>Type de surface Din277</source>
+        <translation>Vrsta površine DIN277</translation>
+    </message>
+    <message>
+        <source>Type de surface ...</source>
+        <translation>Vrsta površine ...</translation>
+    </message>
+    <message>
+        <source>Attribut 266</source>
+        <translation>Atribut 266</translation>
+    </message>
+    <message>
+        <source>Facteur DIN277</source>
+        <translation>Faktor DIN277</translation>
+    </message>
+    <message>
+        <source>Attributs surface habitable</source>
+        <translation>Atributi bivalne površine</translation>
+    </message>
+    <message>
+        <source>Attribut 233</source>
+        <translation>Atribut 233</translation>
+    </message>
+    <message>
+        <source>Type de surface de base</source>
+        <translation>Vrsta osnovne površine</translation>
+    </message>
+    <message>
+        <source>attribut 264</source>
+        <translation>atribut 264</translation>
+    </message>
+    <message>
+        <source>Facteur pour calcul de la surface habitable</source>
+        <translation>Faktor za izračun bivalne površine</translation>
+    </message>
+    <message>
+        <source>Sélection rapide attributs</source>
+        <translation>Hitra izbira atributov</translation>
+    </message>
+    <message>
+        <source>Liste de vos favoris</source>
+        <translation>Seznam vaših priljubljenih</translation>
+    </message>
+    <message>
+        <source>Renommer ce favori</source>
+        <translation>Preimenuj to priljubljeno</translation>
+    </message>
+    <message>
+        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
+        <translation>Dodaj ali posodobi priljubljeno s trenutnimi nastavitvami</translation>
+    </message>
+    <message>
+        <source>Supprimer ce favoris</source>
+        <translation>Izbriši to priljubljeno</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Shrani</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>RoomFavoriteModify</name>
+    <message>
+        <source>Définir nom du favoris</source>
+        <translation>Določi ime priljubljene</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potrdi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4428,6 +4625,64 @@
     </message>
 </context>
 <context>
+    <name>WidgetRoom</name>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer ce favoris?</source>
+        <translation>Ali želite izbrisati to priljubljeno?</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRoomFavoriteModify</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Ta naslov ne sme ostati prazen.</translation>
+    </message>
+    <message>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Znak &apos; | &apos; ni dovoljen, žal!</translation>
+    </message>
+    <message>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <translation>Ta naslov že obstaja, njegove nastavitve bodo posodobljene!</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Posodobi</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ta naslov je že v uporabi.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vse je v redu!</translation>
+    </message>
+    <message>
+        <source>Création</source>
+        <translation>Ustvari</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Preimenuj</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -4874,261 +5129,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute231</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potrdi</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute232</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potrdi</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute233</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potrdi</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute235</name>
-    <message>
-        <source> Valider</source>
-        <translation> Potrdi</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeRoom</name>
-    <message>
-        <source>Favoris</source>
-        <translation>Priljubljene</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Besedilo</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks izbranega elementa</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Odpri pomoč</translation>
-    </message>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre décimal</source>
-        <translation>Decimalno število</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celo število</translation>
-    </message>
-    <message>
-        <source>Nom favoris</source>
-        <translation>Ime priljubljene</translation>
-    </message>
-</context>
-<context>
-    <name>Room</name>
-    <message>
-        <source>Pièce</source>
-        <translation>Prostor</translation>
-    </message>
-    <message>
-        <source>Attribut DIN277</source>
-        <translation>Atribut DIN277</translation>
-    </message>
-    <message>
-        <source>Attribut 231</source>
-        <translation>Atribut 231</translation>
-    </message>
-    <message>
-        <source>Pourtour de la salle</source>
-        <translation>Obod prostora</translation>
-    </message>
-    <message>
-        <source>Pourtour ...</source>
-        <translation>Obod ...</translation>
-    </message>
-    <message>
-        <source>Attribut 235</source>
-        <translation>Atribut 235</translation>
-    </message>
-    <message>
-        <source>Utilisation</source>
-        <translation>Raba</translation>
-    </message>
-    <message>
-        <source>Utilisation ...</source>
-        <translation>Raba ...</translation>
-    </message>
-    <message>
-        <source>Attribut 232</source>
-        <translation>Atribut 232</translation>
-    </message>
-    <message>
-        <source>Type de surface Din277</source>
-        <translation>Vrsta površine DIN277</translation>
-    </message>
-    <message>
-        <source>Type de surface ...</source>
-        <translation>Vrsta površine ...</translation>
-    </message>
-    <message>
-        <source>Attribut 266</source>
-        <translation>Atribut 266</translation>
-    </message>
-    <message>
-        <source>Facteur DIN277</source>
-        <translation>Faktor DIN277</translation>
-    </message>
-    <message>
-        <source>Attributs surface habitable</source>
-        <translation>Atributi bivalne površine</translation>
-    </message>
-    <message>
-        <source>Attribut 233</source>
-        <translation>Atribut 233</translation>
-    </message>
-    <message>
-        <source>Type de surface de base</source>
-        <translation>Vrsta osnovne površine</translation>
-    </message>
-    <message>
-        <source>attribut 264</source>
-        <translation>atribut 264</translation>
-    </message>
-    <message>
-        <source>Facteur pour calcul de la surface habitable</source>
-        <translation>Faktor za izračun bivalne površine</translation>
-    </message>
-    <message>
-        <source>Sélection rapide attributs</source>
-        <translation>Hitra izbira atributov</translation>
-    </message>
-    <message>
-        <source>Liste de vos favoris</source>
-        <translation>Seznam vaših priljubljenih</translation>
-    </message>
-    <message>
-        <source>Renommer ce favori</source>
-        <translation>Preimenuj to priljubljeno</translation>
-    </message>
-    <message>
-        <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Dodaj ali posodobi priljubljeno s trenutnimi nastavitvami</translation>
-    </message>
-    <message>
-        <source>Supprimer ce favoris</source>
-        <translation>Izbriši to priljubljeno</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Shrani</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>RoomFavoriteModify</name>
-    <message>
-        <source>Définir nom du favoris</source>
-        <translation>Določi ime priljubljene</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potrdi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoom</name>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>Ali želite izbrisati to priljubljeno?</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetRoomFavoriteModify</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Ta naslov ne sme ostati prazen.</translation>
-    </message>
-    <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
-        <translation>Znak &apos; | &apos; ni dovoljen, žal!</translation>
-    </message>
-    <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
-        <translation>Ta naslov že obstaja, njegove nastavitve bodo posodobljene!</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Posodobi</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že v uporabi.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vse je v redu!</translation>
-    </message>
-    <message>
-        <source>Création</source>
-        <translation>Ustvari</translation>
-    </message>
-    <message>
-        <source>Renommer</source>
-        <translation>Preimenuj</translation>
     </message>
 </context>
 </TS>
