@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "number.h"
 #include "ui_mainwindow.h"
+#include "widgetpaste.h"
 
 #include "attributes/attributeeditor.h"
 #include "attributes/attributesdetailloader.h"
@@ -129,6 +130,13 @@ ActionBar::ActionBar(Mainwindow *qly)
                    const QString &) { item_ajouter_action(entries, kind); });
     connect(qly, &Mainwindow::langue_change, number_widget, &Number::retranslate);
 
+    // The paste chooser: an entry, or a kind's whole clipboard.
+    paste_widget = new WidgetPaste();
+    connect(paste_widget, &WidgetPaste::coller_menu, this,
+            [this](const QString &title, const QString &kind, const QString &id, bool whole) {
+                hierarchy_paste_action(title, kind, id, whole);
+            });
+
     // 9. The history popups.
     undo_widget = new WidgetHistory(qly, WidgetHistory::mode_undo);
     redo_widget = new WidgetHistory(qly, WidgetHistory::mode_redo);
@@ -147,6 +155,7 @@ ActionBar::ActionBar(Mainwindow *qly)
 ActionBar::~ActionBar()
 {
     delete number_widget;
+    delete paste_widget;
     delete m_filler;
     for (MyContextMenu *menu :
          {material_menu, component_menu, attribute_menu, hierarchy_menu, detail_menu})
@@ -489,6 +498,12 @@ void ActionBar::redo_action(const QList<int> &action_ids)
 // -------------------------------------------------------------------------------------------
 // Tree commands
 
+void ActionBar::hierarchie_description()
+{
+    hierarchy->set_description_show(!hierarchy->description_show());
+    hierarchy->header_manage();
+}
+
 void ActionBar::expand_menu_show()
 {
     const std::unique_ptr<MyContextMenu> menu = hierarchy->expand_menu_creation();
@@ -614,7 +629,45 @@ void ActionBar::hierarchie_coller()
     }
     hierarchie_selection_change();
 }
-void ActionBar::hierarchie_coller_menu_afficher() {}
+void ActionBar::hierarchie_coller_menu_creation(const ClipboardDatas *clipboard,
+                                                const QString &kind)
+{
+    if (clipboard == nullptr || clipboard->len_datas() == 0)
+        return;
+    QStandardItem *title = paste_widget->append_titre(kind);
+    for (const ClipboardDatas::Entry &entry : clipboard->datas())
+        paste_widget->append_element(title, entry.key, kind, entry.id);
+}
+
+void ActionBar::hierarchie_coller_menu_afficher()
+{
+    qly->formula_widget_close();
+    if (!catalog)
+        return;
+    const CatalogItem *current = CatalogItem::from(hierarchy->get_current_qs());
+    QStringList kinds{folder_code};
+    QString current_kind = folder_code;
+    if (current != nullptr) {
+        kinds = current->get_type_possibilities().keys();
+        current_kind = current->kind_code();
+    }
+    paste_widget->clear_menu();
+    for (const QString &kind : {folder_code, material_code, component_code, link_code}) {
+        if (kinds.contains(kind))
+            hierarchie_coller_menu_creation(catalog->get_clipboard(kind).first, kind);
+    }
+    bool attributes = catalog->attribute_paste_is_valid(hierarchy->get_qs_selection_list()) &&
+                      catalog->clipboard_attribute.len_datas() > 0;
+    if (attributes && current_kind == folder_code) {
+        attributes = false;
+        for (const QString &key : catalog->clipboard_attribute.keys())
+            attributes = attributes || key.contains(QLatin1String("207"));
+    }
+    if (attributes)
+        hierarchie_coller_menu_creation(&catalog->clipboard_attribute, attribute_code);
+    move_widget_under_button(ui->paste_list_bt, paste_widget);
+    paste_widget->chargement();
+}
 void ActionBar::hierarchy_modele_save()
 {
     qly->formula_widget_close();

@@ -18,6 +18,8 @@ class Mainwindow;
 class Models;
 class MyContextMenu;
 class Number;
+class WidgetPaste;
+class ClipboardDatas;
 class PanelFiller;
 class QPushButton;
 class TarveloDatas;
@@ -75,6 +77,8 @@ public:
 
     // --- Tree commands
 
+    // Shows or hides the tree's description column.
+    void hierarchie_description();
     void expand_menu_show();
     void collapse_menu_show();
     void monter();
@@ -93,6 +97,8 @@ public:
     void hierarchy_copy();
     void hierarchie_coller();
     void hierarchie_coller_menu_afficher();
+    // Adds one kind's section to the paste chooser.
+    void hierarchie_coller_menu_creation(const ClipboardDatas *clipboard, const QString &kind);
     void hierarchy_modele_save();
     // A choice of the paste chooser or of a context menu: one entry, or the whole clipboard.
     void hierarchy_paste_action(const QString &title, const QString &kind,
@@ -124,6 +130,7 @@ public:
     WidgetHistory *redo_widget = nullptr;
     // The multiple-add dialog (a window of its own, without parent).
     Number *number_widget = nullptr;
+    WidgetPaste *paste_widget = nullptr;
 
 private:
     void buttons_connect();
