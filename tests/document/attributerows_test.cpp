@@ -255,3 +255,17 @@ TEST_F(AttributeRowsTest, SearchTextFollowsTheFocusedPanelField)
     select({"Mur 20", "Mur 15"});
     EXPECT_EQ(document->search_current_selection_text(), QString());
 }
+
+TEST_F(AttributeRowsTest, AnAttributeCutBecomesACopyAfterAnOpen)
+{
+    select({"Mur 20"});
+    panel_select({{"Formule", "267"}});
+    document->attribute_cut();
+    ASSERT_EQ(document->clipboard_attribute_cut.len_datas(), 1);
+    open_sample();
+    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    select({"Mur 15"});
+    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_EQ(value(cell("Mur 15"), "267"), "@1@*");
+    EXPECT_EQ(value(cell("Mur 20"), "267"), "@1@*");
+}

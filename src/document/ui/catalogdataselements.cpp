@@ -423,7 +423,17 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
 
 void CatalogDatas::catalog_delete()
 {
-    const QList<QStandardItem *> elements = selected_elements();
+    // An element below another selected one goes with it: taken out on its own first, it would
+    // leave a record that no undo could put back.
+    const QList<QStandardItem *> selection = selected_elements();
+    QList<QStandardItem *> elements;
+    for (QStandardItem *element : selection) {
+        bool below = false;
+        for (const QStandardItem *other : selection)
+            below = below || (other != element && is_within(element, other));
+        if (!below)
+            elements.append(element);
+    }
     if (elements.isEmpty() || !m_model)
         return;
     QStringList names;
