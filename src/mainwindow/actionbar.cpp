@@ -591,6 +591,8 @@ bool ActionBar::edit_on_attributes(const QPushButton *button) const
 void ActionBar::hierarchie_supprimer()
 {
     qly->formula_widget_close();
+    if (!catalog)
+        return;
     if (edit_on_attributes(ui->del_bt)) {
         if (catalog->attribute_delete())
             hierarchie_selection_change();
@@ -602,6 +604,8 @@ void ActionBar::hierarchie_supprimer()
 
 void ActionBar::hierarchy_cut()
 {
+    if (!catalog)
+        return;
     if (edit_on_attributes(ui->cut_bt))
         catalog->attribute_cut();
     else
@@ -610,6 +614,8 @@ void ActionBar::hierarchy_cut()
 
 void ActionBar::hierarchy_copy()
 {
+    if (!catalog)
+        return;
     if (edit_on_attributes(ui->copy_bt))
         catalog->attribute_copy();
     else
@@ -619,16 +625,19 @@ void ActionBar::hierarchy_copy()
 void ActionBar::hierarchie_coller()
 {
     qly->formula_widget_close();
-    if (catalog->clipboard_current.isEmpty())
+    if (!catalog)
         return;
-    if (catalog->clipboard_current == attribute_code) {
+    if (edit_on_attributes(ui->paste_bt) || catalog->clipboard_current == attribute_code) {
         if (catalog->attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
             catalog->attribute_paste();
-    } else {
+    } else if (!catalog->clipboard_current.isEmpty()) {
         catalog->catalog_paste(catalog->clipboard_current);
+    } else {
+        return;
     }
     hierarchie_selection_change();
 }
+
 void ActionBar::hierarchie_coller_menu_creation(const ClipboardDatas *clipboard,
                                                 const QString &kind)
 {

@@ -11,6 +11,8 @@
 #include "formulas/formula.h"
 #include "foundation/itemroles.h"
 #include "foundation/maindatas.h"
+#include "foundation/ui/messagechildren.h"
+#include "foundation/ui/messageexisting.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
@@ -208,4 +210,20 @@ TEST_F(ActionBarTest, AddingAMaterialAndUndoingItFromTheButtons)
     EXPECT_TRUE(main->ui->redo_bt->isEnabled());
     main->action_bar->redo_button_pressed();
     EXPECT_EQ(folder->rowCount(), rows + 1);
+}
+
+TEST_F(ActionBarTest, CopyAndPasteFromTheButtons)
+{
+    MessageExisting::set_responder([](MessageExisting &) { return QMessageBox::No; });
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::No; });
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    QStandardItem *folder = element("Mur béton banché 20 cm")->parent();
+    const int rows = folder->rowCount();
+    main->action_bar->hierarchy_copy();
+    EXPECT_EQ(main->catalog->clipboard_current, "Material");
+    main->action_bar->hierarchie_coller();
+    EXPECT_EQ(folder->rowCount(), rows + 1);
+    EXPECT_NE(element("Mur béton banché 20 cm - 1"), nullptr);
+    MessageExisting::set_responder(nullptr);
+    MessageChildren::set_responder(nullptr);
 }
