@@ -1683,6 +1683,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atributu</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Seznam atributů</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Žádný atribut</translation>
+    </message>
+</context>
+<context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>

@@ -1683,6 +1683,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Ohne Attribut</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Attributliste</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Kein Attribut</translation>
+    </message>
+</context>
+<context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>

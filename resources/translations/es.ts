@@ -1683,6 +1683,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Sin atributo</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Lista de atributos</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Ningún atributo</translation>
+    </message>
+</context>
+<context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>

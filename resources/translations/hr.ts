@@ -1683,6 +1683,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atributa</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Popis atributa</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Nema atributa</translation>
+    </message>
+</context>
+<context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>

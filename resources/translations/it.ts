@@ -1683,6 +1683,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Senza attributi</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Elenco degli attributi</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Nessun attributo</translation>
+    </message>
+</context>
+<context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>

@@ -1683,6 +1683,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Fără atribut</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Lista atributelor</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Niciun atribut</translation>
+    </message>
+</context>
+<context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>

@@ -1683,6 +1683,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Без атрибутов</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Список атрибутов</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Нет атрибутов</translation>
+    </message>
+</context>
+<context>
     <name>MyQstandarditem</name>
     <message>
         <source>Dossier</source>

@@ -27,6 +27,7 @@
 #include "foundation/ui/popupplacement.h"
 #include "host/tarvelodatas.h"
 #include "models/attributeswidget.h"
+#include "models/modelconfig.h"
 #include "models/models.h"
 #include "models/orderconfig.h"
 #include "tree/catalogitem.h"
@@ -127,7 +128,7 @@ ActionBar::ActionBar(Mainwindow *qly)
     number_widget = new Number();
     connect(number_widget, &Number::number_closed, this,
             [this](const QList<QPair<QString, QString>> &entries, const QString &kind,
-                   const QString &) { item_ajouter_action(entries, kind); });
+                   const QString &model) { item_ajouter_action(entries, kind, model); });
     connect(qly, &Mainwindow::langue_change, number_widget, &Number::retranslate);
 
     // The paste chooser: an entry, or a kind's whole clipboard.
@@ -545,22 +546,25 @@ void ActionBar::descendre()
 }
 
 void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles,
-                                    const QString &kind)
+                                    const QString &kind, const QString &model_name)
 {
     qly->formula_widget_close();
     if (catalog)
-        catalog->item_ajouter_action(titles, kind);
+        catalog->item_ajouter_action(titles, kind,
+                                     ModelConfig::creation_liste_attributs(model_name));
 }
 
 void ActionBar::add_command(const QString &kind)
 {
+    // The built-in model of the kind gives new materials and components their attributes.
+    const QString model = kind == folder_code ? QString() : ModelConfig::shown_name(kind);
     // Control alone or Shift alone adds several at once.
     if (single_modifier()) {
         windows_mover.move_center_main(number_widget);
-        number_widget->number_show(kind);
+        number_widget->number_show(kind, model);
         return;
     }
-    item_ajouter_action({{QString(), QString()}}, kind);
+    item_ajouter_action({{QString(), QString()}}, kind, model);
 }
 
 void ActionBar::folder_add()

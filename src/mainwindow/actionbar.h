@@ -84,7 +84,9 @@ public:
     void monter();
     void descendre();
     // Adds one element per title (name, description) at the selection.
-    void item_ajouter_action(const QList<QPair<QString, QString>> &titles, const QString &kind);
+    // Materials and components get the attributes of the model named `model_name`.
+    void item_ajouter_action(const QList<QPair<QString, QString>> &titles, const QString &kind,
+                             const QString &model_name = QString());
     void folder_add();
     void material_add();
     void material_menu_show();

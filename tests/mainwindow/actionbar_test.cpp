@@ -202,7 +202,10 @@ TEST_F(ActionBarTest, AddingAMaterialAndUndoingItFromTheButtons)
     const int rows = folder->rowCount();
     QTest::mouseClick(main->ui->material_add_bt, Qt::LeftButton);
     ASSERT_EQ(folder->rowCount(), rows + 1);
-    EXPECT_NE(element("Ouvrage"), nullptr);
+    ASSERT_NE(element("Ouvrage"), nullptr);
+    // The built-in material model's attributes.
+    EXPECT_EQ(CatalogItem::from(element("Ouvrage"))->get_attribute_numbers_list(),
+              QStringList({"207", "120", "202"}));
     EXPECT_TRUE(main->ui->undo_bt->isEnabled());
     main->action_bar->undo_button_pressed();
     EXPECT_EQ(folder->rowCount(), rows);
