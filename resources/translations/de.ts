@@ -7,6 +7,22 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Attributsatz-Vorlage</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Optionen bearbeiten von:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -7,6 +7,22 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Attribute set template</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Edit the options of:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

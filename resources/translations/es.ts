@@ -7,6 +7,22 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Plantilla de conjunto de atributos</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Editar las opciones de:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

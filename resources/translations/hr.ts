@@ -7,6 +7,22 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Predložak skupa atributa</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Uredi opcije za:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -7,6 +7,22 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Modello di set di attributi</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Modifica le opzioni di:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -7,6 +7,22 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Șablon set de atribute</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Editare opțiuni pentru:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

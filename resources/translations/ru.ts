@@ -7,6 +7,22 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Шаблон набора атрибутов</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Изменить параметры:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -7,6 +7,22 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Šablóna sady atribútov</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Upraviť možnosti:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -7,6 +7,22 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Predloga nabora atributov</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Uredi možnosti za:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

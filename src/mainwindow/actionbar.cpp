@@ -15,6 +15,7 @@
 #include "foundation/catalognames.h"
 #include "foundation/elementkinds.h"
 #include "foundation/helpids.h"
+#include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
@@ -39,8 +40,11 @@
 #include "tree/view/widgethistory.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSplitter>
+#include <QWidgetAction>
 
 namespace {
 
@@ -418,7 +422,10 @@ void ActionBar::attribute_add_list(const QStringList &numbers)
 
 // The commands below come with their own changes; until then they do nothing.
 
-void ActionBar::attributs_menu_afficher() {}
+void ActionBar::attributs_menu_afficher()
+{
+    model_menu_show(attribute_menu, attribute_code, ui->attribute_list_bt, false);
+}
 
 // -------------------------------------------------------------------------------------------
 // Undo and redo
@@ -554,10 +561,13 @@ void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles
                                      ModelConfig::creation_liste_attributs(model_name));
 }
 
-void ActionBar::add_command(const QString &kind)
+void ActionBar::add_command(const QString &kind, const QString &model_name)
 {
-    // The built-in model of the kind gives new materials and components their attributes.
-    const QString model = kind == folder_code ? QString() : ModelConfig::shown_name(kind);
+    // Without a model chosen, the built-in model of the kind gives new materials and components
+    // their attributes.
+    const QString model = !model_name.isEmpty() ? model_name
+                          : kind == folder_code ? QString()
+                                                : ModelConfig::shown_name(kind);
     // Control alone or Shift alone adds several at once.
     if (single_modifier()) {
         windows_mover.move_center_main(number_widget);
@@ -582,8 +592,105 @@ void ActionBar::component_add()
     add_command(component_code);
 }
 
-void ActionBar::material_menu_show() {}
-void ActionBar::component_menu_show() {}
+QWidgetAction *ActionBar::menu_deroulant_chemin(MyContextMenu *menu, const QString &model_name,
+                                                const QString &icon, int row, const QString &kind,
+                                                const QString &tooltip)
+{
+    auto *action = new QWidgetAction(menu);
+    action->setIconVisibleInMenu(false);
+    auto *row_widget = new QWidget(menu);
+    QFont font = row_widget->font();
+    font.setPointSize(10);
+    row_widget->setFont(font);
+    row_widget->setMinimumWidth(150);
+    row_widget->setFixedHeight(24);
+    row_widget->setAutoFillBackground(true);
+    row_widget->setStyleSheet(
+        QStringLiteral("QWidget{background-color: %1;} QPushButton{border: none; text-align: "
+                       "left; padding-left: 4px;} QPushButton:hover{background-color: #BAD0E7;} "
+                       "QPushButton:pressed{background-color: #8FADCC;}")
+            .arg(row % 2 == 1 ? QStringLiteral("#E7E7E7") : QStringLiteral("#FFFFFF")));
+    auto *layout = new QHBoxLayout(row_widget);
+    layout->setContentsMargins(6, 0, 6, 0);
+    auto *name = new QPushButton(get_icon(icon), QStringLiteral("   ") + model_name, row_widget);
+    name->setObjectName(QStringLiteral("model_name"));
+    name->setFlat(true);
+    name->setIconSize(QSize(18, 18));
+    name->setFixedHeight(24);
+    name->setMinimumWidth(150);
+    name->setToolTip(tooltip);
+    auto *options = new QPushButton(get_icon(options_icon), QString(), row_widget);
+    options->setObjectName(QStringLiteral("model_options"));
+    options->setFlat(true);
+    options->setIconSize(QSize(18, 18));
+    options->setFixedSize(24, 24);
+    options->setToolTip(tr("Éditer les options de :") + QStringLiteral(" ") + model_name);
+    options->setEnabled(model_name != ModelConfig::no_attribute_name());
+    layout->addWidget(name);
+    layout->addWidget(options);
+    connect(name, &QPushButton::clicked, this, [this, model_name, kind] {
+        if (kind == material_code)
+            material_add_action(model_name);
+        else if (kind == component_code)
+            component_add_action(model_name);
+        else
+            attribut_lancer_creation(model_name);
+    });
+    connect(options, &QPushButton::clicked, this, [this, model_name, kind, menu] {
+        menu->close();
+        if (models_widget)
+            models_widget->model_personnaliser(kind, model_name);
+    });
+    action->setDefaultWidget(row_widget);
+    return action;
+}
+
+void ActionBar::model_menu_show(MyContextMenu *menu, const QString &kind, QPushButton *button,
+                                bool modal)
+{
+    menu->clear();
+    const QString title = kind == material_code    ? tr("Ouvrage")
+                          : kind == component_code ? tr("Composant")
+                                                   : tr("Attribut");
+    menu->add_title(title);
+    const QList<ModelConfig::Entry> models = ModelConfig::recherche_type_element(kind);
+    for (int row = 0; row < models.size(); ++row)
+        menu->addAction(menu_deroulant_chemin(menu, models.at(row).name, models.at(row).icon, row,
+                                              kind, models.at(row).tooltip));
+    const QPoint at = find_global_point(button);
+    if (modal)
+        menu->exec(at);
+    else
+        menu->popup(at);
+}
+
+void ActionBar::material_menu_show()
+{
+    model_menu_show(material_menu, material_code, ui->material_list_bt, true);
+}
+
+void ActionBar::component_menu_show()
+{
+    model_menu_show(component_menu, component_code, ui->component_list_bt, true);
+}
+
+void ActionBar::material_add_action(const QString &model_name)
+{
+    material_menu->close();
+    add_command(material_code, model_name);
+}
+
+void ActionBar::component_add_action(const QString &model_name)
+{
+    component_menu->close();
+    add_command(component_code, model_name);
+}
+
+void ActionBar::attribut_lancer_creation(const QString &model_name)
+{
+    attribute_menu->close();
+    attribute_add_list(ModelConfig::creation_liste_attributs(model_name));
+}
 void ActionBar::link_add() {}
 void ActionBar::link_menu_show() {}
 // The edit buttons' object names carry the kind they act on (delete_Attribute, copy_Folder...).

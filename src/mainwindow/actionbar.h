@@ -22,6 +22,7 @@ class WidgetPaste;
 class ClipboardDatas;
 class PanelFiller;
 class QPushButton;
+class QWidgetAction;
 class TarveloDatas;
 class Ui_MainWindow;
 class WidgetHistory;
@@ -90,6 +91,14 @@ public:
     void folder_add();
     void material_add();
     void material_menu_show();
+    void material_add_action(const QString &model_name);
+    void component_add_action(const QString &model_name);
+    // Adds the attributes of a model to the selected materials and components.
+    void attribut_lancer_creation(const QString &model_name);
+    // One row of a model menu: the model's name button and its options button.
+    QWidgetAction *menu_deroulant_chemin(MyContextMenu *menu, const QString &model_name,
+                                         const QString &icon, int row, const QString &kind,
+                                         const QString &tooltip);
     void component_add();
     void component_menu_show();
     void link_add();
@@ -137,7 +146,9 @@ public:
 private:
     void buttons_connect();
     // An add command: one element, or the multiple-add dialog with Control or Shift alone.
-    void add_command(const QString &kind);
+    void add_command(const QString &kind, const QString &model_name = QString());
+    // Fills a model menu (a title, then one row per model) and shows it under its button.
+    void model_menu_show(MyContextMenu *menu, const QString &kind, QPushButton *button, bool modal);
     // Whether an edit button acts on attribute rows rather than tree elements.
     bool edit_on_attributes(const QPushButton *button) const;
     void views_connect();

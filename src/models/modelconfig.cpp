@@ -2,6 +2,7 @@
 
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
+#include "foundation/icons.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 
@@ -65,7 +66,7 @@ QList<ModelConfig::Entry> ModelConfig::recherche_type_element(const QString &typ
     QList<Entry> entries;
     const bool attributes = type_element == QLatin1String("Attribute");
     if (!attributes)
-        entries.append({no_attribute_name(), QStringLiteral(":/Images/none.png"),
+        entries.append({no_attribute_name(), none_icon,
                         tr("Liste des attributs") + QStringLiteral(" :\n") + tr("Aucun attribut")});
     const nlohmann::ordered_json config = settings_read(model_config_file);
     if (!config.is_object())

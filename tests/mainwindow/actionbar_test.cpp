@@ -13,6 +13,7 @@
 #include "foundation/maindatas.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
+#include "foundation/ui/mycontextmenu.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
@@ -229,4 +230,29 @@ TEST_F(ActionBarTest, CopyAndPasteFromTheButtons)
     EXPECT_NE(element("Mur béton banché 20 cm - 1"), nullptr);
     MessageExisting::set_responder(nullptr);
     MessageChildren::set_responder(nullptr);
+}
+
+TEST_F(ActionBarTest, ModelMenusAddTheModelsAttributes)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    main->action_bar->material_add_action("Sans attribut");
+    ASSERT_NE(element("Ouvrage"), nullptr);
+    EXPECT_EQ(CatalogItem::from(element("Ouvrage"))->get_attribute_numbers_list(),
+              QStringList({"207"}));
+
+    // The attribute menu: the component model's row adds its attributes to the selection.
+    ASSERT_TRUE(select("Ouvrage"));
+    main->action_bar->attributs_menu_afficher();
+    QPushButton *component = nullptr;
+    for (QPushButton *button :
+         main->action_bar->attribute_menu->findChildren<QPushButton *>("model_name"))
+        if (button->text().trimmed() == "Composant")
+            component = button;
+    ASSERT_NE(component, nullptr);
+    QPushButton *options = component->parentWidget()->findChild<QPushButton *>("model_options");
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isEnabled());
+    component->click();
+    EXPECT_EQ(CatalogItem::from(element("Ouvrage"))->get_attribute_numbers_list(),
+              QStringList({"207", "120", "202", "267"}));
 }
