@@ -23,6 +23,18 @@
         <source>Attribut</source>
         <translation>Atribut</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Chcete zobrazit šablony atributů</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Zobrazit šablony</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -23,6 +23,18 @@
         <source>Attribut</source>
         <translation>Attribut</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Möchten Sie die Attributvorlagen anzeigen</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Vorlagen anzeigen</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -23,6 +23,18 @@
         <source>Attribut</source>
         <translation>Attribute</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Do you want to show the attribute models</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Show the models</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -23,6 +23,18 @@
         <source>Attribut</source>
         <translation>Atributo</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>¿Desea mostrar los modelos de atributos</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Mostrar los modelos</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

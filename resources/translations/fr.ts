@@ -23,6 +23,18 @@
         <source>Attribut</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -23,6 +23,18 @@
         <source>Attribut</source>
         <translation>Attributo</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Visualizzare i modelli di attributi</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Mostra i modelli</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

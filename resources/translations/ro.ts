@@ -23,6 +23,18 @@
         <source>Attribut</source>
         <translation>Atribut</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Doriți să afișați modelele de atribute</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Afișare modele</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

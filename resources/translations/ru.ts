@@ -23,6 +23,18 @@
         <source>Attribut</source>
         <translation>Атрибут</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Показать шаблоны атрибутов</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Показать шаблоны</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -23,6 +23,18 @@
         <source>Attribut</source>
         <translation>Atribút</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Chcete zobraziť šablóny atribútov</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Zobraziť šablóny</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -23,6 +23,18 @@
         <source>Attribut</source>
         <translation>Atribut</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Ali želite prikazati predloge atributov</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Prikaži predloge</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
 </context>
 <context>
     <name>AttributeUnknown</name>

@@ -24,6 +24,7 @@
 #include "foundation/ui/choiceswidget.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/helpmarks.h"
+#include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
 #include "host/tarvelodatas.h"
@@ -42,6 +43,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QWidgetAction>
@@ -791,8 +794,51 @@ void ActionBar::hierarchie_coller_menu_afficher()
 void ActionBar::hierarchy_modele_save()
 {
     qly->formula_widget_close();
-    if (catalog && ui->attributes_detail->count() > 0)
-        catalog->hierarchy_modele_save();
+    if (!catalog || ui->attributes_detail->count() == 0)
+        return;
+    const QList<QStandardItem *> selection = hierarchy->get_qs_selection_list();
+    const QString name = catalog->hierarchy_modele_save();
+    if (name.isEmpty())
+        return;
+    const MessageDialog question(
+        tr("Voulez-vous afficher les modèles d'attributs") + QStringLiteral("?"), QString(),
+        QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok, tr("Afficher les modèles"), tr("Non"),
+        QString(), QString(), help_icon);
+    if (question.response() == QMessageBox::Ok && models_widget)
+        models_widget->model_personnaliser(CatalogItem::from(selection.value(0))->kind_code(),
+                                           name);
+}
+
+bool ActionBar::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *menu = qobject_cast<QMenu *>(watched);
+    if (menu == nullptr || event->type() != QEvent::MouseButtonRelease || !menu->isVisible())
+        return QObject::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QAction *action =
+        mouse->button() != Qt::RightButton ? menu->actionAt(mouse->pos()) : nullptr;
+    const QString name = action ? action->objectName() : QString();
+    if (!name.startsWith(QLatin1String("Add")) && !name.startsWith(QLatin1String("Paste")))
+        return QObject::eventFilter(watched, event);
+    menu->close();
+    static const QString add = QStringLiteral("Add_");
+    static const QString paste = QStringLiteral("Paste_");
+    if (name == add + material_code) {
+        material_add();
+    } else if (name == add + component_code) {
+        component_add();
+    } else if (name == add + link_code) {
+        link_add();
+    } else if (name == add + attribute_code) {
+        attributs_ajouter();
+    } else if (name.startsWith(paste)) {
+        const QString kind = name.mid(paste.size());
+        // The whole clipboard of the kind, said as such.
+        if (QStringList{folder_code, material_code, component_code, link_code, attribute_code}
+                .contains(kind))
+            hierarchy_paste_action(WidgetPaste::kind_word(kind), kind, QStringLiteral("0"), true);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ActionBar::hierarchy_paste_action(const QString &title, const QString &kind, const QString &id,

@@ -118,6 +118,9 @@ public:
     void hierarchie_menu_contextuel(const QPoint &point);
     void attribut_menu_contextuel(const QPoint &point);
 
+    // Entries of the context menus that carry a submenu run their default action on a click.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // Borrowed from the main window.
     Mainwindow *qly;
     Ui_MainWindow *ui;

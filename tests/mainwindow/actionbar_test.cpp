@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -255,4 +257,30 @@ TEST_F(ActionBarTest, ModelMenusAddTheModelsAttributes)
     component->click();
     EXPECT_EQ(CatalogItem::from(element("Ouvrage"))->get_attribute_numbers_list(),
               QStringList({"207", "120", "202", "267"}));
+}
+
+TEST_F(ActionBarTest, SavingAModelAsksToShowTheModels)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    main->action_bar->hierarchy_modele_save();
+    ASSERT_FALSE(answers.messages.isEmpty());
+    EXPECT_EQ(answers.messages.last(), "Voulez-vous afficher les modèles d'attributs?");
+}
+
+TEST_F(ActionBarTest, AContextMenuEntryWithASubmenuRunsItsDefaultAction)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    MyContextMenu *menu = main->action_bar->hierarchy_menu;
+    menu->clear();
+    QAction *add = menu->addAction("Ouvrage");
+    add->setObjectName("Add_Material");
+    add->setMenu(new QMenu(menu));
+    menu->popup(QPoint(10, 10));
+    ASSERT_TRUE(menu->isVisible());
+    const QPoint at = menu->actionGeometry(add).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, menu->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menu, &release);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_NE(element("Ouvrage"), nullptr);
 }
