@@ -7,6 +7,34 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Šablona sady atributů</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Upravit možnosti:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Chcete zobrazit šablony atributů</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Zobrazit šablony</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -5129,6 +5157,56 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atributu</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Seznam atributů</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Žádný atribut</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,34 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Attributsatz-Vorlage</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Optionen bearbeiten von:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Möchten Sie die Attributvorlagen anzeigen</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Vorlagen anzeigen</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -5129,6 +5157,56 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Ohne Attribut</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Attributliste</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Kein Attribut</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,34 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Attribute set template</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Edit the options of:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Do you want to show the attribute models</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Show the models</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -5129,6 +5157,56 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>No attribute</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>List of attributes</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>No attribute</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
     </message>
 </context>
 </TS>

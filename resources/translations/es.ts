@@ -7,6 +7,34 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Plantilla de conjunto de atributos</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Editar las opciones de:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>¿Desea mostrar los modelos de atributos</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Mostrar los modelos</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -5129,6 +5157,56 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Sin atributo</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Lista de atributos</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Ningún atributo</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Vínculo</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
     </message>
 </context>
 </TS>

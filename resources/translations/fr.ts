@@ -7,6 +7,34 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -5124,6 +5152,56 @@
     </message>
     <message>
         <source>Tous</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,34 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Modello di set di attributi</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Modifica le opzioni di:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Visualizzare i modelli di attributi</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Mostra i modelli</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -5129,6 +5157,56 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Senza attributi</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Elenco degli attributi</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Nessun attributo</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
     </message>
 </context>
 </TS>

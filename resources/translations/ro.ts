@@ -7,6 +7,34 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Șablon set de atribute</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Editare opțiuni pentru:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Doriți să afișați modelele de atribute</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Afișare modele</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -5129,6 +5157,56 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Fără atribut</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Lista atributelor</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Niciun atribut</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Legătură</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
     </message>
 </context>
 </TS>

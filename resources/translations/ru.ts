@@ -7,6 +7,34 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Шаблон набора атрибутов</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Изменить параметры:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Показать шаблоны атрибутов</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Показать шаблоны</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -5129,6 +5157,56 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Без атрибутов</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Список атрибутов</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Нет атрибутов</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,34 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Šablóna sady atribútov</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Upraviť možnosti:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Chcete zobraziť šablóny atribútov</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Zobraziť šablóny</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -5129,6 +5157,56 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atribútu</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Zoznam atribútov</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Žiadny atribút</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložiť</translation>
     </message>
 </context>
 </TS>

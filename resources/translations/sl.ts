@@ -7,6 +7,34 @@
         <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Predloga nabora atributov</translation>
     </message>
+    <message>
+        <source>Éditer les options de :</source>
+        <translation>Uredi možnosti za:</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
+        <translation>Ali želite prikazati predloge atributov</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Prikaži predloge</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -5129,6 +5157,56 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Brez atributa</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Seznam atributov</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Ni atributov</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Povezava</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
     </message>
 </context>
 </TS>

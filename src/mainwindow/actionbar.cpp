@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "number.h"
 #include "ui_mainwindow.h"
+#include "widgetpaste.h"
 
 #include "attributes/attributeeditor.h"
 #include "attributes/attributesdetailloader.h"
@@ -15,6 +16,7 @@
 #include "foundation/catalognames.h"
 #include "foundation/elementkinds.h"
 #include "foundation/helpids.h"
+#include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
@@ -23,10 +25,12 @@
 #include "foundation/ui/choiceswidget.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/helpmarks.h"
+#include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
 #include "host/tarvelodatas.h"
 #include "models/attributeswidget.h"
+#include "models/modelconfig.h"
 #include "models/models.h"
 #include "models/orderconfig.h"
 #include "tree/catalogitem.h"
@@ -38,8 +42,13 @@
 #include "tree/view/widgethistory.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSplitter>
+#include <QWidgetAction>
 
 namespace {
 
@@ -127,8 +136,15 @@ ActionBar::ActionBar(Mainwindow *qly)
     number_widget = new Number();
     connect(number_widget, &Number::number_closed, this,
             [this](const QList<QPair<QString, QString>> &entries, const QString &kind,
-                   const QString &) { item_ajouter_action(entries, kind); });
+                   const QString &model) { item_ajouter_action(entries, kind, model); });
     connect(qly, &Mainwindow::langue_change, number_widget, &Number::retranslate);
+
+    // The paste chooser: an entry, or a kind's whole clipboard.
+    paste_widget = new WidgetPaste();
+    connect(paste_widget, &WidgetPaste::coller_menu, this,
+            [this](const QString &title, const QString &kind, const QString &id, bool whole) {
+                hierarchy_paste_action(title, kind, id, whole);
+            });
 
     // 9. The history popups.
     undo_widget = new WidgetHistory(qly, WidgetHistory::mode_undo);
@@ -148,6 +164,7 @@ ActionBar::ActionBar(Mainwindow *qly)
 ActionBar::~ActionBar()
 {
     delete number_widget;
+    delete paste_widget;
     delete m_filler;
     for (MyContextMenu *menu :
          {material_menu, component_menu, attribute_menu, hierarchy_menu, detail_menu})
@@ -413,7 +430,10 @@ void ActionBar::attribute_add_list(const QStringList &numbers)
 
 // The commands below come with their own changes; until then they do nothing.
 
-void ActionBar::attributs_menu_afficher() {}
+void ActionBar::attributs_menu_afficher()
+{
+    model_menu_show(attribute_menu, attribute_code, ui->attribute_list_bt, false);
+}
 
 // -------------------------------------------------------------------------------------------
 // Undo and redo
@@ -494,6 +514,12 @@ void ActionBar::redo_action(const QList<int> &action_ids)
 // -------------------------------------------------------------------------------------------
 // Tree commands
 
+void ActionBar::hierarchie_description()
+{
+    hierarchy->set_description_show(!hierarchy->description_show());
+    hierarchy->header_manage();
+}
+
 void ActionBar::expand_menu_show()
 {
     const std::unique_ptr<MyContextMenu> menu = hierarchy->expand_menu_creation();
@@ -535,22 +561,28 @@ void ActionBar::descendre()
 }
 
 void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles,
-                                    const QString &kind)
+                                    const QString &kind, const QString &model_name)
 {
     qly->formula_widget_close();
     if (catalog)
-        catalog->item_ajouter_action(titles, kind);
+        catalog->item_ajouter_action(titles, kind,
+                                     ModelConfig::creation_liste_attributs(model_name));
 }
 
-void ActionBar::add_command(const QString &kind)
+void ActionBar::add_command(const QString &kind, const QString &model_name)
 {
+    // Without a model chosen, the built-in model of the kind gives new materials and components
+    // their attributes.
+    const QString model = !model_name.isEmpty() ? model_name
+                          : kind == folder_code ? QString()
+                                                : ModelConfig::shown_name(kind);
     // Control alone or Shift alone adds several at once.
     if (single_modifier()) {
         windows_mover.move_center_main(number_widget);
-        number_widget->number_show(kind);
+        number_widget->number_show(kind, model);
         return;
     }
-    item_ajouter_action({{QString(), QString()}}, kind);
+    item_ajouter_action({{QString(), QString()}}, kind, model);
 }
 
 void ActionBar::folder_add()
@@ -568,8 +600,105 @@ void ActionBar::component_add()
     add_command(component_code);
 }
 
-void ActionBar::material_menu_show() {}
-void ActionBar::component_menu_show() {}
+QWidgetAction *ActionBar::menu_deroulant_chemin(MyContextMenu *menu, const QString &model_name,
+                                                const QString &icon, int row, const QString &kind,
+                                                const QString &tooltip)
+{
+    auto *action = new QWidgetAction(menu);
+    action->setIconVisibleInMenu(false);
+    auto *row_widget = new QWidget(menu);
+    QFont font = row_widget->font();
+    font.setPointSize(10);
+    row_widget->setFont(font);
+    row_widget->setMinimumWidth(150);
+    row_widget->setFixedHeight(24);
+    row_widget->setAutoFillBackground(true);
+    row_widget->setStyleSheet(
+        QStringLiteral("QWidget{background-color: %1;} QPushButton{border: none; text-align: "
+                       "left; padding-left: 4px;} QPushButton:hover{background-color: #BAD0E7;} "
+                       "QPushButton:pressed{background-color: #8FADCC;}")
+            .arg(row % 2 == 1 ? QStringLiteral("#E7E7E7") : QStringLiteral("#FFFFFF")));
+    auto *layout = new QHBoxLayout(row_widget);
+    layout->setContentsMargins(6, 0, 6, 0);
+    auto *name = new QPushButton(get_icon(icon), QStringLiteral("   ") + model_name, row_widget);
+    name->setObjectName(QStringLiteral("model_name"));
+    name->setFlat(true);
+    name->setIconSize(QSize(18, 18));
+    name->setFixedHeight(24);
+    name->setMinimumWidth(150);
+    name->setToolTip(tooltip);
+    auto *options = new QPushButton(get_icon(options_icon), QString(), row_widget);
+    options->setObjectName(QStringLiteral("model_options"));
+    options->setFlat(true);
+    options->setIconSize(QSize(18, 18));
+    options->setFixedSize(24, 24);
+    options->setToolTip(tr("Éditer les options de :") + QStringLiteral(" ") + model_name);
+    options->setEnabled(model_name != ModelConfig::no_attribute_name());
+    layout->addWidget(name);
+    layout->addWidget(options);
+    connect(name, &QPushButton::clicked, this, [this, model_name, kind] {
+        if (kind == material_code)
+            material_add_action(model_name);
+        else if (kind == component_code)
+            component_add_action(model_name);
+        else
+            attribut_lancer_creation(model_name);
+    });
+    connect(options, &QPushButton::clicked, this, [this, model_name, kind, menu] {
+        menu->close();
+        if (models_widget)
+            models_widget->model_personnaliser(kind, model_name);
+    });
+    action->setDefaultWidget(row_widget);
+    return action;
+}
+
+void ActionBar::model_menu_show(MyContextMenu *menu, const QString &kind, QPushButton *button,
+                                bool modal)
+{
+    menu->clear();
+    const QString title = kind == material_code    ? tr("Ouvrage")
+                          : kind == component_code ? tr("Composant")
+                                                   : tr("Attribut");
+    menu->add_title(title);
+    const QList<ModelConfig::Entry> models = ModelConfig::recherche_type_element(kind);
+    for (int row = 0; row < models.size(); ++row)
+        menu->addAction(menu_deroulant_chemin(menu, models.at(row).name, models.at(row).icon, row,
+                                              kind, models.at(row).tooltip));
+    const QPoint at = find_global_point(button);
+    if (modal)
+        menu->exec(at);
+    else
+        menu->popup(at);
+}
+
+void ActionBar::material_menu_show()
+{
+    model_menu_show(material_menu, material_code, ui->material_list_bt, true);
+}
+
+void ActionBar::component_menu_show()
+{
+    model_menu_show(component_menu, component_code, ui->component_list_bt, true);
+}
+
+void ActionBar::material_add_action(const QString &model_name)
+{
+    material_menu->close();
+    add_command(material_code, model_name);
+}
+
+void ActionBar::component_add_action(const QString &model_name)
+{
+    component_menu->close();
+    add_command(component_code, model_name);
+}
+
+void ActionBar::attribut_lancer_creation(const QString &model_name)
+{
+    attribute_menu->close();
+    attribute_add_list(ModelConfig::creation_liste_attributs(model_name));
+}
 void ActionBar::link_add() {}
 void ActionBar::link_menu_show() {}
 // The edit buttons' object names carry the kind they act on (delete_Attribute, copy_Folder...).
@@ -581,6 +710,8 @@ bool ActionBar::edit_on_attributes(const QPushButton *button) const
 void ActionBar::hierarchie_supprimer()
 {
     qly->formula_widget_close();
+    if (!catalog)
+        return;
     if (edit_on_attributes(ui->del_bt)) {
         if (catalog->attribute_delete())
             hierarchie_selection_change();
@@ -592,6 +723,8 @@ void ActionBar::hierarchie_supprimer()
 
 void ActionBar::hierarchy_cut()
 {
+    if (!catalog)
+        return;
     if (edit_on_attributes(ui->cut_bt))
         catalog->attribute_cut();
     else
@@ -600,6 +733,8 @@ void ActionBar::hierarchy_cut()
 
 void ActionBar::hierarchy_copy()
 {
+    if (!catalog)
+        return;
     if (edit_on_attributes(ui->copy_bt))
         catalog->attribute_copy();
     else
@@ -609,22 +744,106 @@ void ActionBar::hierarchy_copy()
 void ActionBar::hierarchie_coller()
 {
     qly->formula_widget_close();
-    if (catalog->clipboard_current.isEmpty())
+    if (!catalog)
         return;
-    if (catalog->clipboard_current == attribute_code) {
+    if (edit_on_attributes(ui->paste_bt) || catalog->clipboard_current == attribute_code) {
         if (catalog->attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
             catalog->attribute_paste();
-    } else {
+    } else if (!catalog->clipboard_current.isEmpty()) {
         catalog->catalog_paste(catalog->clipboard_current);
+    } else {
+        return;
     }
     hierarchie_selection_change();
 }
-void ActionBar::hierarchie_coller_menu_afficher() {}
+
+void ActionBar::hierarchie_coller_menu_creation(const ClipboardDatas *clipboard,
+                                                const QString &kind)
+{
+    if (clipboard == nullptr || clipboard->len_datas() == 0)
+        return;
+    QStandardItem *title = paste_widget->append_titre(kind);
+    for (const ClipboardDatas::Entry &entry : clipboard->datas())
+        paste_widget->append_element(title, entry.key, kind, entry.id);
+}
+
+void ActionBar::hierarchie_coller_menu_afficher()
+{
+    qly->formula_widget_close();
+    if (!catalog)
+        return;
+    const CatalogItem *current = CatalogItem::from(hierarchy->get_current_qs());
+    QStringList kinds{folder_code};
+    QString current_kind = folder_code;
+    if (current != nullptr) {
+        kinds = current->get_type_possibilities().keys();
+        current_kind = current->kind_code();
+    }
+    paste_widget->clear_menu();
+    for (const QString &kind : {folder_code, material_code, component_code, link_code}) {
+        if (kinds.contains(kind))
+            hierarchie_coller_menu_creation(catalog->get_clipboard(kind).first, kind);
+    }
+    bool attributes = catalog->attribute_paste_is_valid(hierarchy->get_qs_selection_list()) &&
+                      catalog->clipboard_attribute.len_datas() > 0;
+    if (attributes && current_kind == folder_code) {
+        attributes = false;
+        for (const QString &key : catalog->clipboard_attribute.keys())
+            attributes = attributes || key.contains(QLatin1String("207"));
+    }
+    if (attributes)
+        hierarchie_coller_menu_creation(&catalog->clipboard_attribute, attribute_code);
+    move_widget_under_button(ui->paste_list_bt, paste_widget);
+    paste_widget->chargement();
+}
 void ActionBar::hierarchy_modele_save()
 {
     qly->formula_widget_close();
-    if (catalog && ui->attributes_detail->count() > 0)
-        catalog->hierarchy_modele_save();
+    if (!catalog || ui->attributes_detail->count() == 0)
+        return;
+    const QList<QStandardItem *> selection = hierarchy->get_qs_selection_list();
+    const QString name = catalog->hierarchy_modele_save();
+    if (name.isEmpty())
+        return;
+    const MessageDialog question(
+        tr("Voulez-vous afficher les modèles d'attributs") + QStringLiteral("?"), QString(),
+        QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok, tr("Afficher les modèles"), tr("Non"),
+        QString(), QString(), help_icon);
+    if (question.response() == QMessageBox::Ok && models_widget)
+        models_widget->model_personnaliser(CatalogItem::from(selection.value(0))->kind_code(),
+                                           name);
+}
+
+bool ActionBar::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *menu = qobject_cast<QMenu *>(watched);
+    if (menu == nullptr || event->type() != QEvent::MouseButtonRelease || !menu->isVisible())
+        return QObject::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QAction *action =
+        mouse->button() != Qt::RightButton ? menu->actionAt(mouse->pos()) : nullptr;
+    const QString name = action ? action->objectName() : QString();
+    if (!name.startsWith(QLatin1String("Add")) && !name.startsWith(QLatin1String("Paste")))
+        return QObject::eventFilter(watched, event);
+    menu->close();
+    static const QString add = QStringLiteral("Add_");
+    static const QString paste = QStringLiteral("Paste_");
+    if (name == add + material_code) {
+        material_add();
+    } else if (name == add + component_code) {
+        component_add();
+    } else if (name == add + link_code) {
+        link_add();
+    } else if (name == add + attribute_code) {
+        attributs_ajouter();
+    } else if (name.startsWith(paste)) {
+        const QString kind = name.mid(paste.size());
+        // The whole clipboard of the kind, said as such.
+        if (QStringList{folder_code, material_code, component_code, link_code, attribute_code}
+                .contains(kind))
+            hierarchy_paste_action(WidgetPaste::kind_word(kind), kind, QStringLiteral("0"), true);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ActionBar::hierarchy_paste_action(const QString &title, const QString &kind, const QString &id,

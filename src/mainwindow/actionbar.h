@@ -18,8 +18,11 @@ class Mainwindow;
 class Models;
 class MyContextMenu;
 class Number;
+class WidgetPaste;
+class ClipboardDatas;
 class PanelFiller;
 class QPushButton;
+class QWidgetAction;
 class TarveloDatas;
 class Ui_MainWindow;
 class WidgetHistory;
@@ -75,15 +78,27 @@ public:
 
     // --- Tree commands
 
+    // Shows or hides the tree's description column.
+    void hierarchie_description();
     void expand_menu_show();
     void collapse_menu_show();
     void monter();
     void descendre();
     // Adds one element per title (name, description) at the selection.
-    void item_ajouter_action(const QList<QPair<QString, QString>> &titles, const QString &kind);
+    // Materials and components get the attributes of the model named `model_name`.
+    void item_ajouter_action(const QList<QPair<QString, QString>> &titles, const QString &kind,
+                             const QString &model_name = QString());
     void folder_add();
     void material_add();
     void material_menu_show();
+    void material_add_action(const QString &model_name);
+    void component_add_action(const QString &model_name);
+    // Adds the attributes of a model to the selected materials and components.
+    void attribut_lancer_creation(const QString &model_name);
+    // One row of a model menu: the model's name button and its options button.
+    QWidgetAction *menu_deroulant_chemin(MyContextMenu *menu, const QString &model_name,
+                                         const QString &icon, int row, const QString &kind,
+                                         const QString &tooltip);
     void component_add();
     void component_menu_show();
     void link_add();
@@ -93,6 +108,8 @@ public:
     void hierarchy_copy();
     void hierarchie_coller();
     void hierarchie_coller_menu_afficher();
+    // Adds one kind's section to the paste chooser.
+    void hierarchie_coller_menu_creation(const ClipboardDatas *clipboard, const QString &kind);
     void hierarchy_modele_save();
     // A choice of the paste chooser or of a context menu: one entry, or the whole clipboard.
     void hierarchy_paste_action(const QString &title, const QString &kind,
@@ -100,6 +117,9 @@ public:
     void hierarchie_bible_afficher();
     void hierarchie_menu_contextuel(const QPoint &point);
     void attribut_menu_contextuel(const QPoint &point);
+
+    // Entries of the context menus that carry a submenu run their default action on a click.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Borrowed from the main window.
     Mainwindow *qly;
@@ -124,11 +144,14 @@ public:
     WidgetHistory *redo_widget = nullptr;
     // The multiple-add dialog (a window of its own, without parent).
     Number *number_widget = nullptr;
+    WidgetPaste *paste_widget = nullptr;
 
 private:
     void buttons_connect();
     // An add command: one element, or the multiple-add dialog with Control or Shift alone.
-    void add_command(const QString &kind);
+    void add_command(const QString &kind, const QString &model_name = QString());
+    // Fills a model menu (a title, then one row per model) and shows it under its button.
+    void model_menu_show(MyContextMenu *menu, const QString &kind, QPushButton *button, bool modal);
     // Whether an edit button acts on attribute rows rather than tree elements.
     bool edit_on_attributes(const QPushButton *button) const;
     void views_connect();

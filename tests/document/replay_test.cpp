@@ -242,3 +242,23 @@ TEST_F(ReplayTest, MergeIntoANamesakeIsRecorded)
     describe(model->root(), 0, true, &redone);
     EXPECT_EQ(redone, after);
 }
+
+TEST_F(ReplayTest, DeletingAFolderWithOneOfItsFoldersSelectedUndoesInFull)
+{
+    QStringList before;
+    describe(model->root(), 0, true, &before);
+    view->selectionModel()->clear();
+    // Brique lies in Murs.
+    ASSERT_TRUE(view->tree_select_list(
+        {guid_named(model, "Murs"), guid_named(model, "Brique"), guid_named(model, "Vide")}, false,
+        false));
+    answers = {QMessageBox::Ok};
+    document->catalog_delete();
+    EXPECT_EQ(model->rowCount(), 1); // Dalles stays
+    EXPECT_EQ(document->undo_list.size(), 2);
+    while (document->undo_list.newest())
+        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    QStringList after;
+    describe(model->root(), 0, true, &after);
+    EXPECT_EQ(after, before);
+}

@@ -11,6 +11,9 @@
 #include "formulas/formula.h"
 #include "foundation/itemroles.h"
 #include "foundation/maindatas.h"
+#include "foundation/ui/messagechildren.h"
+#include "foundation/ui/messageexisting.h"
+#include "foundation/ui/mycontextmenu.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
@@ -19,6 +22,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -200,7 +205,10 @@ TEST_F(ActionBarTest, AddingAMaterialAndUndoingItFromTheButtons)
     const int rows = folder->rowCount();
     QTest::mouseClick(main->ui->material_add_bt, Qt::LeftButton);
     ASSERT_EQ(folder->rowCount(), rows + 1);
-    EXPECT_NE(element("Ouvrage"), nullptr);
+    ASSERT_NE(element("Ouvrage"), nullptr);
+    // The built-in material model's attributes.
+    EXPECT_EQ(CatalogItem::from(element("Ouvrage"))->get_attribute_numbers_list(),
+              QStringList({"207", "120", "202"}));
     EXPECT_TRUE(main->ui->undo_bt->isEnabled());
     main->action_bar->undo_button_pressed();
     EXPECT_EQ(folder->rowCount(), rows);
@@ -208,4 +216,71 @@ TEST_F(ActionBarTest, AddingAMaterialAndUndoingItFromTheButtons)
     EXPECT_TRUE(main->ui->redo_bt->isEnabled());
     main->action_bar->redo_button_pressed();
     EXPECT_EQ(folder->rowCount(), rows + 1);
+}
+
+TEST_F(ActionBarTest, CopyAndPasteFromTheButtons)
+{
+    MessageExisting::set_responder([](MessageExisting &) { return QMessageBox::No; });
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::No; });
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    QStandardItem *folder = element("Mur béton banché 20 cm")->parent();
+    const int rows = folder->rowCount();
+    main->action_bar->hierarchy_copy();
+    EXPECT_EQ(main->catalog->clipboard_current, "Material");
+    main->action_bar->hierarchie_coller();
+    EXPECT_EQ(folder->rowCount(), rows + 1);
+    EXPECT_NE(element("Mur béton banché 20 cm - 1"), nullptr);
+    MessageExisting::set_responder(nullptr);
+    MessageChildren::set_responder(nullptr);
+}
+
+TEST_F(ActionBarTest, ModelMenusAddTheModelsAttributes)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    main->action_bar->material_add_action("Sans attribut");
+    ASSERT_NE(element("Ouvrage"), nullptr);
+    EXPECT_EQ(CatalogItem::from(element("Ouvrage"))->get_attribute_numbers_list(),
+              QStringList({"207"}));
+
+    // The attribute menu: the component model's row adds its attributes to the selection.
+    ASSERT_TRUE(select("Ouvrage"));
+    main->action_bar->attributs_menu_afficher();
+    QPushButton *component = nullptr;
+    for (QPushButton *button :
+         main->action_bar->attribute_menu->findChildren<QPushButton *>("model_name"))
+        if (button->text().trimmed() == "Composant")
+            component = button;
+    ASSERT_NE(component, nullptr);
+    QPushButton *options = component->parentWidget()->findChild<QPushButton *>("model_options");
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isEnabled());
+    component->click();
+    EXPECT_EQ(CatalogItem::from(element("Ouvrage"))->get_attribute_numbers_list(),
+              QStringList({"207", "120", "202", "267"}));
+}
+
+TEST_F(ActionBarTest, SavingAModelAsksToShowTheModels)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    main->action_bar->hierarchy_modele_save();
+    ASSERT_FALSE(answers.messages.isEmpty());
+    EXPECT_EQ(answers.messages.last(), "Voulez-vous afficher les modèles d'attributs?");
+}
+
+TEST_F(ActionBarTest, AContextMenuEntryWithASubmenuRunsItsDefaultAction)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    MyContextMenu *menu = main->action_bar->hierarchy_menu;
+    menu->clear();
+    QAction *add = menu->addAction("Ouvrage");
+    add->setObjectName("Add_Material");
+    add->setMenu(new QMenu(menu));
+    menu->popup(QPoint(10, 10));
+    ASSERT_TRUE(menu->isVisible());
+    const QPoint at = menu->actionGeometry(add).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, menu->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menu, &release);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_NE(element("Ouvrage"), nullptr);
 }

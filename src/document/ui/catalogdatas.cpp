@@ -428,8 +428,9 @@ void CatalogDatas::catalog_load_end(CatalogModel *model)
     m_model = model;
     m_shown_path = catalog_path;
     // Cut entries name rows of the catalog that was open: they cannot be moved any more.
-    for (ClipboardDatas *cut : {&clipboard_folder_cut, &clipboard_material_cut,
-                                &clipboard_component_cut, &clipboard_link_cut})
+    for (ClipboardDatas *cut :
+         {&clipboard_folder_cut, &clipboard_material_cut, &clipboard_component_cut,
+          &clipboard_link_cut, &clipboard_attribute_cut})
         cut->clear();
     settings_save_value(app_setting_file, QStringLiteral("path_catalog"), catalog_path);
     emit open_list_signal(settings_list(cat_list_file, catalog_path));

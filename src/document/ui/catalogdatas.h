@@ -31,6 +31,7 @@ class ConvertTemplate;
 class Hierarchy;
 class QListWidget;
 class QListWidgetItem;
+class QWidget;
 class QStandardItemModel;
 class Splash;
 class TarveloDatas;
@@ -159,6 +160,11 @@ public:
     // code attribute and 207), sorted by number (`order_column` 0) or as text (1), descending
     // when `order` is 1.
     QStringList get_attributes_list(int order_column = 0, int order = 0) const;
+    // The text a search starts from: the focused field of the attribute panel, else the value
+    // of the one selected row; empty unless exactly one row is selected.
+    QString search_current_selection_text() const;
+    // The selected text of a line, combo or text field, else its whole text, else `fallback`.
+    static QString search_selected_text(const QWidget *field, const QString &fallback);
     QList<QModelIndex> get_qm_filter_by_material_name(const QString &name) const;
     QStandardItem *get_qs_by_material_name(const QString &name) const;
     void goto_material(const QString &name);
