@@ -3514,6 +3514,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Ohne Attribut</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Attributliste</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Kein Attribut</translation>
+    </message>
+</context>
+<context>
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
@@ -4653,6 +4676,33 @@
     </message>
 </context>
 <context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
     <name>WidgetRoom</name>
     <message>
         <source>Attribut</source>
@@ -5157,56 +5207,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Ohne Attribut</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Attributliste</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Kein Attribut</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetPaste</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Verknüpfung</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Einfügen</translation>
     </message>
 </context>
 </TS>

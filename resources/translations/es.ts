@@ -3514,6 +3514,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Sin atributo</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Lista de atributos</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Ningún atributo</translation>
+    </message>
+</context>
+<context>
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
@@ -4653,6 +4676,33 @@
     </message>
 </context>
 <context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Vínculo</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+</context>
+<context>
     <name>WidgetRoom</name>
     <message>
         <source>Attribut</source>
@@ -5157,56 +5207,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Sin atributo</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Lista de atributos</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Ningún atributo</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetPaste</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Vínculo</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atributo</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Pegar</translation>
     </message>
 </context>
 </TS>

@@ -3514,6 +3514,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer</source>
@@ -4649,6 +4672,33 @@
     </message>
 </context>
 <context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WidgetRoom</name>
     <message>
         <source>Attribut</source>
@@ -5152,56 +5202,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WidgetPaste</name>
-    <message>
-        <source>Dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3514,6 +3514,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atributa</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Popis atributa</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Nema atributa</translation>
+    </message>
+</context>
+<context>
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
@@ -4653,6 +4676,33 @@
     </message>
 </context>
 <context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Poveznica</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
+    </message>
+</context>
+<context>
     <name>WidgetRoom</name>
     <message>
         <source>Attribut</source>
@@ -5157,56 +5207,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materijal</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Bez atributa</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Popis atributa</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Nema atributa</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetPaste</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materijal</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Poveznica</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Zalijepi</translation>
     </message>
 </context>
 </TS>

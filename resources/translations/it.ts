@@ -3514,6 +3514,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Senza attributi</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Elenco degli attributi</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Nessun attributo</translation>
+    </message>
+</context>
+<context>
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
@@ -4653,6 +4676,33 @@
     </message>
 </context>
 <context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+</context>
+<context>
     <name>WidgetRoom</name>
     <message>
         <source>Attribut</source>
@@ -5157,56 +5207,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Lavoro</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Senza attributi</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Elenco degli attributi</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Nessun attributo</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetPaste</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Lavoro</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Collegamento</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attributo</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Incolla</translation>
     </message>
 </context>
 </TS>

@@ -3514,6 +3514,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Без атрибутов</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Список атрибутов</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Нет атрибутов</translation>
+    </message>
+</context>
+<context>
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
@@ -4653,6 +4676,33 @@
     </message>
 </context>
 <context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
+    </message>
+</context>
+<context>
     <name>WidgetRoom</name>
     <message>
         <source>Attribut</source>
@@ -5157,56 +5207,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Материал</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Без атрибутов</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Список атрибутов</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Нет атрибутов</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetPaste</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Материал</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Ссылка</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Атрибут</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Вставить</translation>
     </message>
 </context>
 </TS>

@@ -3514,6 +3514,29 @@
     </message>
 </context>
 <context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Brez atributa</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Seznam atributov</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Ni atributov</translation>
+    </message>
+</context>
+<context>
     <name>ModelsTabDel</name>
     <message>
         <source>Supprimer cet onglet ?</source>
@@ -4653,6 +4676,33 @@
     </message>
 </context>
 <context>
+    <name>WidgetPaste</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Povezava</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
+    </message>
+</context>
+<context>
     <name>WidgetRoom</name>
     <message>
         <source>Attribut</source>
@@ -5157,56 +5207,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Brez atributa</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Seznam atributov</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Ni atributov</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetPaste</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Povezava</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepi</translation>
     </message>
 </context>
 </TS>
