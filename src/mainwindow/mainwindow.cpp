@@ -1147,6 +1147,9 @@ void Mainwindow::dropEvent(QDropEvent *event)
 
 void Mainwindow::closeEvent(QCloseEvent *event)
 {
+    // The tool windows go first, even when the save question then keeps this window open.
+    if (library_widget)
+        library_widget->close();
     formula_widget_close();
     // The application state is kept even when the close is cancelled.
     app_save_datas();
@@ -1157,8 +1160,6 @@ void Mainwindow::closeEvent(QCloseEvent *event)
         }
         catalog->catalog_lock_file(catalog->catalog_path, false);
     }
-    if (library_widget)
-        library_widget->close();
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include "document/ui/catalogdatas.h"
 #include "formulas/finishing.h"
 #include "formulas/formula.h"
 #include "formulas/textformule.h"
@@ -166,4 +167,22 @@ TEST_F(FormulaWiringTest, ADoubleClickInTheTreeLetsTheLibraryFollow)
     EXPECT_EQ(library->current_qs, main->library_current_item());
     EXPECT_NE(library->current_qs, nullptr);
     library->close();
+}
+
+TEST_F(FormulaWiringTest, ClosingTheMainWindowClosesTheLibraryAndTheEditorBeforeTheQuestion)
+{
+    QPlainTextEdit client;
+    editor->show_formula(&client, main.get(), QStringLiteral("-1"), false);
+    main->action_bar->hierarchie_bible_afficher();
+    ASSERT_TRUE(main->library_widget->isVisible());
+    ASSERT_TRUE(editor->isVisible());
+    main->catalog->change_made = true;
+    {
+        DialogAnswers cancel(QMessageBox::Cancel);
+        EXPECT_FALSE(main->close());
+        EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+    }
+    EXPECT_FALSE(main->library_widget->isVisible());
+    EXPECT_FALSE(editor->isVisible());
+    main->catalog->change_made = false;
 }
