@@ -8,6 +8,7 @@
 #include "formulas/finishing.h"
 #include "formulas/formula.h"
 #include "formulas/textformule.h"
+#include "formulas/widgetautocompletion.h"
 #include "foundation/itemroles.h"
 #include "hostfiles/hostfilesforms.h"
 #include "hostfiles/vobwidget.h"
@@ -140,9 +141,14 @@ TEST_F(FormulaWiringTest, TheVobEditorTakesOnlyItsOwnFieldsResult)
     EXPECT_EQ(editor_field()->toPlainText(), "1");
     EXPECT_TRUE(vob->widget_formule_visible);
 
+    // A completion popup left open on the VOB field goes with the editor.
+    WidgetAutocompletion *popup = qobject_cast<TextFormule *>(vob_field)->autocompletion;
+    ASSERT_NE(popup, nullptr);
+    popup->show();
     editor_field()->setPlainText("2*3");
     editor->findChild<QPushButton *>(QStringLiteral("ok"))->click();
     EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(vob_field->toPlainText(), "2*3");
     EXPECT_FALSE(vob->widget_formule_visible) << "the close reached the VOB editor";
 
