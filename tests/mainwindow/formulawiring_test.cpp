@@ -93,9 +93,9 @@ TEST_F(FormulaWiringTest, TheChooserHandsEachModeItsOwnResult)
     EXPECT_EQ(editor_field()->toPlainText(), "1+@" + number + "@");
     EXPECT_EQ(finishing->chosen_number(), finishing_before) << "a formula choice is not a finish";
 
-    // The finish builder's request opens the chooser in the finishing mode: its choice reaches
-    // the builder and leaves the editor's text alone.
-    emit finishing->attribute_chooser_request(finishing);
+    // The finish builder's attribute button opens the chooser in the finishing mode: its choice
+    // reaches the builder and leaves the editor's text alone.
+    finishing->findChild<QPushButton *>(QStringLiteral("attribute_add"))->click();
     ASSERT_TRUE(main->attributes_widget->isVisible());
     EXPECT_EQ(main->attributes_widget->current_mod, "Finishing");
     const QString finish_number = chooser_current_number();
