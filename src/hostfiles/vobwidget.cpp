@@ -7,6 +7,8 @@
 #include "vobsettings.h"
 #include "vobtranslation.h"
 
+#include "formulas/textformule.h"
+#include "formulas/widgetautocompletion.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/languages.h"
@@ -147,7 +149,7 @@ VobWidget::VobWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *pare
     connect(ui->value_attrib, &QPlainTextEdit::textChanged, this, &VobWidget::vob_formula_changed);
     connect(ui->value_attrib, &QPlainTextEdit::selectionChanged, this,
             &VobWidget::vob_formula_selection_changed);
-    connect(ui->value_attrib, &VobFormulaField::editingFinished, this,
+    connect(ui->value_attrib, &TextFormule::editingFinished, this,
             &VobWidget::vob_formula_finished);
     connect(ui->formula_verification_bt, &QPushButton::clicked, this,
             &VobWidget::vob_formula_clicked);
@@ -845,6 +847,8 @@ void VobWidget::vob_formula_editor_changed(QPlainTextEdit *value_widget, const Q
 void VobWidget::vob_formula_editor_closed()
 {
     widget_formule_visible = false;
+    if (ui->value_attrib->autocompletion)
+        ui->value_attrib->autocompletion->hide();
 }
 
 void VobWidget::vob_translation()

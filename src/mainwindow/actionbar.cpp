@@ -290,7 +290,7 @@ void ActionBar::hierarchie_simple_clic()
 
 void ActionBar::hierarchie_double_clic(const QModelIndex &index)
 {
-    // The external library window follows the selection once it exists.
+    library_selection_changed();
     const QModelIndex first = index.siblingAtColumn(col_cat_value);
     if (!first.isValid())
         return;
@@ -298,6 +298,14 @@ void ActionBar::hierarchie_double_clic(const QModelIndex &index)
         hierarchy->collapse(first);
     else
         hierarchy->expand(first);
+}
+
+void ActionBar::library_selection_changed()
+{
+    if (qly->library_widget && qly->library_widget->isVisible()) {
+        qly->library_widget->bring_forward();
+        qly->library_widget->hierarchy_selection_changed(qly->library_current_item());
+    }
 }
 
 void ActionBar::hierarchie_gestion_selection()
@@ -310,10 +318,7 @@ void ActionBar::hierarchie_selection_change()
 {
     if (catalog)
         catalog->change_made = true;
-    if (qly->library_widget && qly->library_widget->isVisible()) {
-        qly->library_widget->bring_forward();
-        qly->library_widget->hierarchy_selection_changed(qly->library_current_item());
-    }
+    library_selection_changed();
     if (hierarchy->model() && hierarchy->model()->rowCount() > 0)
         hierarchy->header_manage();
     const QList<QStandardItem *> selection = hierarchy->get_qs_selection_list();

@@ -52,6 +52,8 @@ public:
     void hierarchie_gestion_selection();
     // Rebuilds the panel for the tree's selection.
     void hierarchie_selection_change();
+    // The external library window, when shown, follows the tree's current item.
+    void library_selection_changed();
     bool attribute_load_list(const PanelRecord &record, const QModelIndex &element);
 
     // --- Display order of the panel

@@ -18,6 +18,7 @@
 #include "conversion/ui/exportexcelcommand.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/attributeformula.h"
+#include "formulas/finishing.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
 #include "foundation/apptext.h"
@@ -62,6 +63,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QTranslator>
@@ -190,6 +192,11 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     formula_context.attribute_show = [this](const QString &mode, QWidget *caller) {
         attributes_widget->attribute_show(mode, caller);
     };
+    // The library window is a window of its own: it would stay over the modal editor.
+    formula_context.library_close = [this] {
+        if (library_widget && library_widget->isVisible())
+            library_widget->close();
+    };
     formula_fav_widget = new FormulaFavorite(formula_context, this);
     formula_editor_widget = new Formula(formula_context, formula_fav_widget, this);
     formula_fav_widget->set_formula_editor(formula_editor_widget);
@@ -197,11 +204,26 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     connect(this, &Mainwindow::langue_change, formula_editor_widget, &Formula::retranslate);
     attribute_formula_register(attributes_detail_loader->factory(), formula_context,
                                formula_editor_widget, formula_fav_widget);
+    // The chooser answers each mode through its own signal: the editor and its finish builder
+    // get only the choices they asked for.
+    connect(attributes_widget, &AttributesWidget::formula_creator_signal, formula_editor_widget,
+            &Formula::formula_add_text);
+    connect(attributes_widget, &AttributesWidget::finishing_signal,
+            formula_editor_widget->widget_second_oeuvre, &Finishing::finishing_attribute_added);
     get_look_treeview(ui->attributes_detail);
     action_bar = new ActionBar(this);
     report_error_widget = new ErrorReport(this, tarvelo_datas, this);
     vob_widget = new VobWidget(this, tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
+    // The shared editor answers every client; the VOB editor keeps only its own field's result.
+    connect(vob_widget, &VobWidget::formula_editor_requested, formula_editor_widget,
+            [this](QPlainTextEdit *field, QWidget *window) {
+                formula_editor_widget->show_formula(field, window, QStringLiteral("-1"), false);
+            });
+    connect(formula_editor_widget, &Formula::modif_formule, vob_widget,
+            &VobWidget::vob_formula_editor_changed);
+    connect(formula_editor_widget, &Formula::close_event, vob_widget,
+            &VobWidget::vob_formula_editor_closed);
     ktlg_widget = new KtlgWidget(this, tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, ktlg_widget, &KtlgWidget::retranslate);
     catalog_commands_connect();
@@ -1127,6 +1149,9 @@ void Mainwindow::dropEvent(QDropEvent *event)
 
 void Mainwindow::closeEvent(QCloseEvent *event)
 {
+    // The tool windows go first, even when the save question then keeps this window open.
+    if (library_widget)
+        library_widget->close();
     formula_widget_close();
     // The application state is kept even when the close is cancelled.
     app_save_datas();
@@ -1137,8 +1162,6 @@ void Mainwindow::closeEvent(QCloseEvent *event)
         }
         catalog->catalog_lock_file(catalog->catalog_path, false);
     }
-    if (library_widget)
-        library_widget->close();
     event->accept();
 }
 
