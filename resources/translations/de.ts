@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Ganzzahl</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index des gewählten Eintrags</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Diese Auswahlliste ist bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Kalender öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Einheit</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -58,6 +105,21 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Heutiges Datum anzeigen</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>

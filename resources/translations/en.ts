@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>This drop-down list is editable</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Open the calendar</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -58,6 +105,21 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>An error has occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Show today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Today</translation>
     </message>
 </context>
 <context>

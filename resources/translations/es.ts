@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Número entero</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Índice del elemento elegido</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Esta lista desplegable es editable</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Esta lista desplegable no es editable</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Abrir el calendario</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Unidad</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -58,6 +105,21 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Se ha producido un error.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Mostrar la fecha de hoy</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Hoy</translation>
     </message>
 </context>
 <context>

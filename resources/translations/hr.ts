@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Cijeli broj</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks odabrane stavke</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Ovaj padajući popis može se uređivati</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Ovaj padajući popis ne može se uređivati</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Otvori kalendar</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Jedinica</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -58,6 +105,21 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Došlo je do pogreške.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Kalendar</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Prikaži današnji datum</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Danas</translation>
     </message>
 </context>
 <context>

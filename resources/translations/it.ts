@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Numero intero</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indice della voce scelta</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Questo elenco a discesa è modificabile</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Questo elenco a discesa non è modificabile</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Apri il calendario</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Unità</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
@@ -58,6 +105,21 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Si è verificato un errore.</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Mostra la data odierna</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Oggi</translation>
     </message>
 </context>
 <context>

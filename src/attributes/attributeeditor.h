@@ -45,7 +45,7 @@ signals:
 protected:
     // The commit of one attribute: when `text` (or `index_text`) differs from the cells, writes
     // the cells (and the element's description cell for 207), then reports the change. False
-    // when nothing changed or the owner could not be found (the cells then stay written).
+    // when nothing changed or the owner could not be found; nothing is written then.
     bool commit_value(const QString &number, QStandardItem *value, const QString &text,
                       QStandardItem *index = nullptr, const QString &index_text = QString(),
                       QStandardItem *description = nullptr);

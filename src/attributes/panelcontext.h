@@ -29,6 +29,10 @@ struct PanelContext
     std::function<void()> attributs_ajouter;
     std::function<void(int order, int column, bool custom)> attributes_order_changed;
     std::function<void()> attributes_order_custom_clicked;
+    // A material's description changed: the links naming it take the new one. Left empty, the
+    // panel writes the links of the shown catalog itself.
+    std::function<void(const QString &material_name, const QString &description)>
+        material_desc_changed;
     // The main window's display order.
     std::function<OrderState()> order_state;
 };
