@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Název </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -53,6 +64,49 @@
     <message>
         <source>Texte</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Vybrat ikonu</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Název </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Správa ikony</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Obnovit ikonu složky</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Žádná ikona</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Procházet ikonu</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Nejpoužívanější</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Nejnovější</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obrázek</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2192,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Správa vlastního pořadí</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Tento název nemůže zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název se již používá.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Tento název je vyhrazen pro značku posledního uložení.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vše v pořádku!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Tento název je správný, žádný problém!</translation>
     </message>
 </context>
 <context>

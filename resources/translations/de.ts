@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Titel </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -53,6 +64,49 @@
     <message>
         <source>Texte</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Titel </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Symbolverwaltung</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Ordnersymbol wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Kein Symbol</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Symbol suchen</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Am häufigsten verwendet</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2192,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Benutzerdefinierte Reihenfolge verwalten</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Dieser Titel darf nicht leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Dieser Titel ist der Markierung der letzten Speicherung vorbehalten.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Alles in Ordnung!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Dieser Titel ist korrekt, kein Problem!</translation>
     </message>
 </context>
 <context>

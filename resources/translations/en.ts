@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Title </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -53,6 +64,49 @@
     <message>
         <source>Texte</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Title </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Icon management</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Restore the folder icon</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>No icon</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Browse for an icon</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Most used</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Most recent</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2192,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Manage custom order</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>This title cannot be left empty.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>This title is reserved for the last-save marker.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>This title is correct, no problem!</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Título </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -53,6 +64,49 @@
     <message>
         <source>Texte</source>
         <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Elegir un icono</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Título </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Gestión del icono</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Restablecer el icono de carpeta</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Ningún icono</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Buscar un icono</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Los más usados</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Los más recientes</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2192,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Gestión del orden personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>No se puede dejar este título sin texto.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Este título ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Este título está reservado a la marca del último guardado.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>¡Todo correcto!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Este título es correcto, ¡sin problema!</translation>
     </message>
 </context>
 <context>

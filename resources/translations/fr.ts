@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -52,6 +63,49 @@
     <name>AttributeLineeditStr</name>
     <message>
         <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2137,6 +2191,32 @@
     </message>
     <message>
         <source>Gestion ordre personnalisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

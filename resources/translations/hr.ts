@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Naslov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -53,6 +64,49 @@
     <message>
         <source>Texte</source>
         <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Odaberi ikonu</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Naslov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Upravljanje ikonom</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Vrati ikonu mape</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Bez ikone</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Pretraži ikonu</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najčešće korišteno</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovije</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2192,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Upravljanje prilagođenim redoslijedom</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Ovaj naslov ne može ostati prazan.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ovaj naslov se već koristi.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Ovaj naslov rezerviran je za oznaku posljednjeg spremanja.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Sve je u redu!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Ovaj naslov je ispravan, nema problema!</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Titolo </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -53,6 +64,49 @@
     <message>
         <source>Texte</source>
         <translation>Testo</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Scegli un&apos;icona</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Titolo </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Gestione icona</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Ripristina l&apos;icona cartella</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Nessuna icona</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Sfoglia icona</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>I più usati</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>I più recenti</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2192,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Gestione ordine personalizzato</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Impossibile lasciare questo titolo senza testo.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Questo titolo è già utilizzato.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Questo titolo è riservato al marcatore dell&apos;ultimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Tutto a posto!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Questo titolo è corretto, nessun problema!</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Titlu </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -53,6 +64,49 @@
     <message>
         <source>Texte</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Alege o pictogramă</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Titlu </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Gestionare pictogramă</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Restabilește pictograma dosarului</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Fără pictogramă</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Caută o pictogramă</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Cele mai utilizate</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Cele mai recente</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagine</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2192,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Gestionare ordine personalizată</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Acest titlu nu poate rămâne fără text.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Acest titlu este rezervat marcajului ultimei salvări.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Totul este în regulă!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Acest titlu este corect, nicio problemă!</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Название </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -53,6 +64,49 @@
     <message>
         <source>Texte</source>
         <translation>Текст</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Выбрать значок</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Название </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Управление значком</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Вернуть значок папки</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Без значка</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Выбрать файл значка</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Часто используемые</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Последние</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2192,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Управление пользовательским порядком</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Это название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Это название уже используется.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Это название зарезервировано для отметки последнего сохранения.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Всё в порядке!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Это название корректно, всё в порядке!</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Názov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -53,6 +64,49 @@
     <message>
         <source>Texte</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Vybrať ikonu</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Názov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Správa ikony</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Obnoviť ikonu priečinka</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Žiadna ikona</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Prehľadávať ikonu</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najpoužívanejšie</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovšie</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obrázok</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2192,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Správa vlastného poradia</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Tento názov nemôže zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov sa už používa.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Tento názov je vyhradený pre značku posledného uloženia.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Všetko je v poriadku!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Tento názov je správny, žiadny problém!</translation>
     </message>
 </context>
 <context>

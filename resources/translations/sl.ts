@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Naslov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
@@ -53,6 +64,49 @@
     <message>
         <source>Texte</source>
         <translation>Besedilo</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Izberi ikono</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Naslov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Upravljanje ikone</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Obnovi ikono mape</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Brez ikone</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Prebrskaj ikono</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najpogosteje uporabljeni</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovejši</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2192,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Upravljanje prilagojenega vrstnega reda</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Ta naslov ne sme ostati prazen.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ta naslov je že v uporabi.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Ta naslov je pridržan za oznako zadnjega shranjevanja.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vse je v redu!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Ta naslov je pravilen, brez težav!</translation>
     </message>
 </context>
 <context>

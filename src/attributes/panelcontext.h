@@ -33,6 +33,14 @@ struct PanelContext
     // panel writes the links of the shown catalog itself.
     std::function<void(const QString &material_name, const QString &description)>
         material_desc_changed;
+    // A material's title changed: its links and the catalog's name lists follow. Left empty,
+    // the panel renames the links of the shown catalog itself.
+    std::function<void(const QString &old_title, const QString &new_title)> material_code_renamed;
+    // The code row's number button: the catalog settings dialog.
+    std::function<void()> catalog_settings;
+    // The link row's jumps to a material, or to a component of a material.
+    std::function<void(const QString &material)> goto_material;
+    std::function<void(const QString &material, const QString &component)> goto_component;
     // The main window's display order.
     std::function<OrderState()> order_state;
 };

@@ -1,14 +1,17 @@
 #include "valueeditors.h"
 
 #include "attributecheckbox.h"
+#include "attributecode.h"
 #include "attributecombobox.h"
 #include "attributedate.h"
 #include "attributeeditorfactory.h"
 #include "attributelineedit.h"
 #include "attributelineeditstr.h"
+#include "attributename.h"
 #include "attributesdetailloader.h"
 #include "panelcontext.h"
 
+#include "document/ui/catalogdatas.h"
 #include "foundation/itemroles.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
@@ -45,6 +48,58 @@ AttributeEditor *make_text(const EditorRequest &request, const PanelContext &con
     return editor;
 }
 
+QStandardItem *shown_root(const PanelContext &context)
+{
+    CatalogModel *model = context.hierarchy != nullptr ? context.hierarchy->cat_model() : nullptr;
+    return model != nullptr ? model->invisibleRootItem() : nullptr;
+}
+
+// A rename refits the tree's name column.
+void connect_header(AttributeEditor *editor, const PanelContext &context)
+{
+    if (context.hierarchy != nullptr)
+        QObject::connect(editor, &AttributeEditor::attribute_changed_signal, context.hierarchy,
+                         &Hierarchy::header_manage);
+}
+
+AttributeEditor *make_code(const EditorRequest &request, const PanelContext &context)
+{
+    const bool material = CatalogItem::is_kind(request.element, ItemKind::material);
+    QStringList forbidden = request.forbidden_names;
+    // A material is always among the catalog's materials: an empty list means nobody gave one.
+    if (material && forbidden.isEmpty())
+        forbidden = material_names_upper(shown_root(context));
+    auto *editor = new AttributeCode(request.element, request.material_linked,
+                                     material ? forbidden : QStringList(), request.definition);
+    if (context.material_code_renamed) {
+        QObject::connect(editor, &AttributeCode::code_changed_signal, editor,
+                         context.material_code_renamed);
+    } else {
+        QStandardItem *root = shown_root(context);
+        QObject::connect(editor, &AttributeCode::code_changed_signal, editor,
+                         [root](const QString &old_title, const QString &new_title) {
+                             links_rename(root, old_title, new_title);
+                         });
+    }
+    if (context.catalog_settings)
+        QObject::connect(editor, &AttributeCode::attribute_defaul_signal, editor,
+                         context.catalog_settings);
+    connect_header(editor, context);
+    return editor;
+}
+
+AttributeEditor *make_name(const EditorRequest &request, const PanelContext &context)
+{
+    auto *editor = new AttributeName(context.tarvelo, request.element,
+                                     request.selection.size() > 1 ? request.selection
+                                                                  : QList<QStandardItem *>());
+    if (context.catalog != nullptr)
+        QObject::connect(editor, &AttributeName::icon_changed_signal, context.catalog,
+                         &CatalogDatas::history_change_icon);
+    connect_header(editor, context);
+    return editor;
+}
+
 } // namespace
 
 void register_value_editors(AttributeEditorFactory &factory)
@@ -67,6 +122,45 @@ void register_value_editors(AttributeEditorFactory &factory)
                             [](const EditorRequest &request, const PanelContext &) {
                                 return new AttributeDate(request.value, request.definition);
                             });
+    factory.register_editor(EditorKind::code, make_code);
+    factory.register_editor(EditorKind::name, make_name);
+}
+
+QStringList material_names_upper(const QStandardItem *root)
+{
+    QStringList names;
+    if (root == nullptr)
+        return names;
+    for (int row = 0; row < root->rowCount(); ++row) {
+        const QStandardItem *child = root->child(row, col_cat_value);
+        if (CatalogItem::is_kind(child, ItemKind::material))
+            names.append(child->text().toUpper());
+        else if (CatalogItem::is_kind(child, ItemKind::folder))
+            names += material_names_upper(child);
+    }
+    return names;
+}
+
+int links_rename(QStandardItem *root, const QString &old_title, const QString &new_title)
+{
+    if (root == nullptr)
+        return 0;
+    int renamed = 0;
+    for (int row = 0; row < root->rowCount(); ++row) {
+        QStandardItem *child = root->child(row, col_cat_value);
+        if (child == nullptr || !CatalogItem::is_element(child))
+            continue;
+        if (CatalogItem::is_kind(child, ItemKind::link)) {
+            if (child->text() == old_title) {
+                child->setText(new_title);
+                ++renamed;
+            }
+            continue;
+        }
+        if (!CatalogItem::is_kind(child, ItemKind::component))
+            renamed += links_rename(child, old_title, new_title);
+    }
+    return renamed;
 }
 
 int links_description_set(QStandardItem *root, const QString &material_name,
