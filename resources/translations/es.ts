@@ -67,6 +67,33 @@
     </message>
 </context>
 <context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Mostrar la partida</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Lista de sus componentes</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Vínculo</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Mostrar el componente</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado la partida.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado el componente.</translation>
+    </message>
+</context>
+<context>
     <name>AttributeName</name>
     <message>
         <source>Choisir un icone</source>
@@ -261,6 +288,13 @@
     <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Guardando el catálogo ...</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Vínculos: bucle detectado</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1154,71 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Biblioteca asignada</translation>
+    </message>
+</context>
+<context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Vínculo imposible: bucle</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Añadir un nuevo vínculo</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Partida - Actual</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Vínculo imposible: bucle</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

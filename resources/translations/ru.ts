@@ -67,6 +67,33 @@
     </message>
 </context>
 <context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Показать позицию</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Список составляющих</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Показать составляющую</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Позиция не найдена.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Составляющая не найдена.</translation>
+    </message>
+</context>
+<context>
     <name>AttributeName</name>
     <message>
         <source>Choisir un icone</source>
@@ -261,6 +288,13 @@
     <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Сохранение каталога ...</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Ссылки: обнаружен цикл</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1154,71 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Назначенная библиотека</translation>
+    </message>
+</context>
+<context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Ссылка невозможна: цикл</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Добавить новую ссылку</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Позиция - текущая</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Ссылка невозможна: цикл</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

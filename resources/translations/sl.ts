@@ -67,6 +67,33 @@
     </message>
 </context>
 <context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Prikaži postavko</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Seznam njenih sestavin</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Povezava</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Prikaži sestavino</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Postavke ni bilo mogoče najti.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Sestavine ni bilo mogoče najti.</translation>
+    </message>
+</context>
+<context>
     <name>AttributeName</name>
     <message>
         <source>Choisir un icone</source>
@@ -261,6 +288,13 @@
     <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Shranjevanje kataloga ...</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Povezave: zaznana zanka</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1154,71 @@
     <message>
         <source>Bibliothèque assignée</source>
         <translation>Dodeljena knjižnica</translation>
+    </message>
+</context>
+<context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Povezava ni mogoča: zanka</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Dodaj novo povezavo</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Postavka - Trenutna</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Povezava ni mogoča: zanka</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "panelfiller.h"
 
 #include "attributesdetailloader.h"
+#include "cataloglinks.h"
 #include "panelorder.h"
 
 #include "foundation/attributedefault.h"
@@ -98,7 +99,8 @@ PanelFiller::Outcome PanelFiller::fill_link(QStandardItem *link)
     description->setFont(bold);
     description->setEnabled(false);
     preview->appendRow(QList<QStandardItem *>{target, description});
-    // The target material's structure comes with the link registries.
+    CatalogLinks(link->model() != nullptr ? link->model()->invisibleRootItem() : nullptr)
+        .link_get_structure(link->text(), target);
     const QStandardItem *parent = catalog_parent(link);
     const QModelIndex parent_index = parent != nullptr ? parent->index() : QModelIndex();
     if (!m_loader->add_lien(parent_index, link->row(), preview))

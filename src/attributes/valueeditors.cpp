@@ -7,16 +7,21 @@
 #include "attributeeditorfactory.h"
 #include "attributelineedit.h"
 #include "attributelineeditstr.h"
+#include "attributelink.h"
 #include "attributename.h"
 #include "attributesdetailloader.h"
+#include "cataloglinks.h"
 #include "panelcontext.h"
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/icons.h"
 #include "foundation/itemroles.h"
+#include "foundation/ui/messagedialog.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
+#include "ui_attributelink.h"
 
 namespace {
 
@@ -100,6 +105,64 @@ AttributeEditor *make_name(const EditorRequest &request, const PanelContext &con
     return editor;
 }
 
+void not_found(const QString &message)
+{
+    MessageDialog dialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                         QString(), QString(), QString(), warning_icon);
+}
+
+// Selects an element of the shown catalog, as the document's jumps do when nobody gave them.
+void select_element(Hierarchy *hierarchy, const QStandardItem *element)
+{
+    if (hierarchy != nullptr && element != nullptr)
+        hierarchy->tree_select_list({element->data(guid_role).toString()});
+}
+
+void goto_material(const PanelContext &context, const QString &material)
+{
+    if (context.goto_material) {
+        context.goto_material(material);
+        return;
+    }
+    const QStandardItem *found = CatalogLinks(shown_root(context)).material(material);
+    if (found == nullptr) {
+        not_found(QCoreApplication::translate("AttributeLink", "L'ouvrage n'a pas été trouvé."));
+        return;
+    }
+    select_element(context.hierarchy, found);
+}
+
+void goto_component(const PanelContext &context, const QString &material, const QString &component)
+{
+    if (context.goto_component) {
+        context.goto_component(material, component);
+        return;
+    }
+    const QStandardItem *holder = CatalogLinks(shown_root(context)).material(material);
+    for (int row = 0; holder != nullptr && row < holder->rowCount(); ++row) {
+        const QStandardItem *child = holder->child(row, col_cat_value);
+        if (CatalogItem::is_kind(child, ItemKind::component) && child->text() == component) {
+            select_element(context.hierarchy, child);
+            return;
+        }
+    }
+    not_found(QCoreApplication::translate("AttributeLink", "Le composant n'a pas été trouvé."));
+}
+
+AttributeEditor *make_link(const EditorRequest &request, const PanelContext &context)
+{
+    auto *editor = new AttributeLink(context.tarvelo, request.link_model);
+    editor->ui->nom_attr->setText(request.link_title);
+    editor->material_name = request.text;
+    QObject::connect(editor, &AttributeLink::material_open, editor,
+                     [context](const QString &material) { goto_material(context, material); });
+    QObject::connect(editor, &AttributeLink::component_open, editor,
+                     [context](const QString &material, const QString &component) {
+                         goto_component(context, material, component);
+                     });
+    return editor;
+}
+
 } // namespace
 
 void register_value_editors(AttributeEditorFactory &factory)
@@ -124,6 +187,7 @@ void register_value_editors(AttributeEditorFactory &factory)
                             });
     factory.register_editor(EditorKind::code, make_code);
     factory.register_editor(EditorKind::name, make_name);
+    factory.register_editor(EditorKind::link, make_link);
 }
 
 QStringList material_names_upper(const QStandardItem *root)
