@@ -1856,6 +1856,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Proširi sve stavke</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Sažmi sve stavke</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Pretraži</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretragu</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Pretraga</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> Nijedan</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdi</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -2415,6 +2470,25 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Mapa ne postoji</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Slojevi</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardni</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Stil površine</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Nijedan</translation>
     </message>
 </context>
 <context>
