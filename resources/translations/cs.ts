@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index vybrané položky</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Seznam hladin</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Typ čáry</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozevírací seznam nelze upravovat</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo-Attribut</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index des gewählten Eintrags</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Ebenenliste</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Linienart</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo attribute</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>List of layers</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Line type</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Número entero</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Índice del elemento elegido</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Lista de capas</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pluma</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Tipo de línea</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Esta lista desplegable no es editable</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

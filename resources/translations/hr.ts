@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo atribut</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Cijeli broj</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks odabrane stavke</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Popis slojeva</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Vrsta linije</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Boja</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Ovaj padajući popis ne može se uređivati</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Attributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Numero intero</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indice della voce scelta</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Elenco dei layer</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Tipo di linea</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Questo elenco a discesa non è modificabile</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

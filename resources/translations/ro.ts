@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Număr întreg</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indexul elementului ales</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Lista straturilor</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Peniță</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Tip de linie</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Culoare</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Această listă derulantă nu este editabilă</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Атрибут Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Целое число</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Индекс выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Список слоёв</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Тип линии</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Этот раскрывающийся список нельзя редактировать</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribút Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index vybranej položky</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Zoznam vrstiev</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Typ čiary</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Farba</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celo število</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks izbrane postavke</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Seznam slojev</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Vrsta črte</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tega spustnega seznama ni mogoče urejati</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>

@@ -10,6 +10,7 @@
 
 #include "attributes/attributesdetailloader.h"
 #include "attributes/valueeditors.h"
+#include "graphic/graphiceditors.h"
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "conversion/databasereaders.h"
@@ -153,6 +154,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     help_widget = new HelpWidget(this, this);
     attributes_detail_loader = new AttributesDetailLoader(this, this);
     register_value_editors(attributes_detail_loader->factory());
+    register_graphic_editors(attributes_detail_loader->factory());
     new_catalog_widget = new WidgetCatalogNew(catalog, tarvelo_datas, this);
     // Conversions need the database layer: its kind detection goes to the dialog
     // (set_database_detector) and its readers to the document (database_reader_set).
