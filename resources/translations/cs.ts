@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Zobrazit náhled textury</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Vybrat texturu</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Zdá se, že vybraná textura neexistuje</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Procházet texturu</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Nejpoužívanější</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Nejnovější</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

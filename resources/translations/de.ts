@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo-Attribut</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Texturvorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Die gewählte Textur scheint nicht zu existieren</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Textur suchen</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Am häufigsten verwendet</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo attribute</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Show the texture preview</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>The chosen texture does not seem to exist</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Browse for a texture</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Most used</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Most recent</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Mostrar la vista previa de la textura</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Elegir textura</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>La textura elegida no parece existir</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Buscar textura</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Los más usados</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Los más recientes</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

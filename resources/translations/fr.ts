@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo atribut</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Prikaži pregled teksture</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Odaberi teksturu</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Čini se da odabrana tekstura ne postoji</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Pretraži teksturu</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najčešće korišteno</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovije</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

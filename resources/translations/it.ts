@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Attributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Mostra l&apos;anteprima della texture</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Scegli la texture</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>La texture scelta non sembra esistere</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Sfoglia texture</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>I più usati</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>I più recenti</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

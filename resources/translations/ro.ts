@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Afișează previzualizarea texturii</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Alege textura</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Textura aleasă nu pare să existe</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Caută textura</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Cele mai utilizate</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Cele mai recente</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Атрибут Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Показать предпросмотр текстуры</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Выбрать текстуру</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Выбранная текстура, по-видимому, не существует</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Выбрать файл текстуры</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Часто используемые</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Последние</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

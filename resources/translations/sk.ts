@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribút Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Zobraziť náhľad textúry</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Vybrať textúru</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Zdá sa, že vybraná textúra neexistuje</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Prehľadávať textúru</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najpoužívanejšie</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovšie</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Prikaži predogled teksture</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Izberi teksturo</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Zdi se, da izbrana tekstura ne obstaja</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Prebrskaj teksturo</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najpogosteje uporabljeni</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovejši</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
     <name>AttributeCheckbox</name>
     <message>
         <source>Nombre entier</source>

@@ -89,6 +89,16 @@ QStringList AttributeName::icons_most_recent(const QStringList &recent_icons_lis
     return recent;
 }
 
+QStringList &AttributeName::icons_used()
+{
+    return tarvelo != nullptr ? tarvelo->icon_list : icon_list;
+}
+
+QStringList &AttributeName::icons_recent()
+{
+    return tarvelo != nullptr ? tarvelo->recent_icons_list : recent_icons_list;
+}
+
 void AttributeName::icon_menu_show()
 {
     MyContextMenu menu;
@@ -97,9 +107,9 @@ void AttributeName::icon_menu_show()
     menu.add_action(get_icon(none_icon), tr("Aucun icône"), [this] { icon_none(); });
     menu.addSeparator();
     menu.add_action(get_icon(browser_icon), tr("Parcourir icône"), [this] { icon_browse(); });
-    if (!icon_list.isEmpty()) {
-        const QStringList used = icons_most_used(icon_list);
-        const QStringList recent = icons_most_recent(recent_icons_list);
+    if (!icons_used().isEmpty()) {
+        const QStringList used = icons_most_used(icons_used());
+        const QStringList recent = icons_most_recent(icons_recent());
         if (!used.isEmpty() || !recent.isEmpty())
             menu.addSeparator();
         const auto add_menu = [this, &menu](const QString &icon, const QString &title,
@@ -143,9 +153,9 @@ bool AttributeName::icon_file_choose(const QString &file_path)
 
 void AttributeName::icon_changed(const QString &file_path)
 {
-    recent_icons_list.append(file_path);
+    icons_recent().append(file_path);
     ui->icon_folder->setIcon(QIcon(file_path));
-    icon_list.append(file_path);
+    icons_used().append(file_path);
     const QList<QStandardItem *> folders =
         qs_selection_list.isEmpty() ? QList<QStandardItem *>{qs_value} : qs_selection_list;
     for (QStandardItem *item : folders) {

@@ -31,9 +31,12 @@ public:
     // The ten newest distinct icons, in path order.
     static QStringList icons_most_recent(const QStringList &recent_icons_list);
 
-    // Icons in use and chosen, for the whole run of the program.
+    // Icons in use and chosen, for the whole run of the program: the host data object's, or
+    // these without one.
     static QStringList icon_list;
     static QStringList recent_icons_list;
+    QStringList &icons_used();
+    QStringList &icons_recent();
 
     TarveloDatas *tarvelo = nullptr;
     QList<QStandardItem *> qs_selection_list;

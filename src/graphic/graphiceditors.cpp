@@ -1,5 +1,6 @@
 #include "graphiceditors.h"
 
+#include "attribute335.h"
 #include "attributelayer.h"
 #include "ui_attributelayer.h"
 
@@ -55,5 +56,9 @@ AttributeEditor *make_layer(const EditorRequest &request, const PanelContext &co
 
 void register_graphic_editors(AttributeEditorFactory &factory)
 {
+    factory.register_editor(
+        EditorKind::texture, [](const EditorRequest &request, const PanelContext &context) {
+            return new Attribute335(context.tarvelo, request.value, request.definition);
+        });
     factory.register_editor(EditorKind::layer, make_layer);
 }

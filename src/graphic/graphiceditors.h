@@ -2,5 +2,5 @@
 
 class AttributeEditorFactory;
 
-// Registers the graphic group editors of the attribute panel (the layer group).
+// Registers the graphic editors of the attribute panel: the layer group and the texture.
 void register_graphic_editors(AttributeEditorFactory &factory);

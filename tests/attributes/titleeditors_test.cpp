@@ -225,8 +225,7 @@ TEST_F(TitleEditorsTest, AnIconGoesToEverySelectedFolder)
         EXPECT_EQ(dynamic_cast<Folder *>(cell_named(view->cat_model(), folder))->icon_path_str(),
                   empty_icon);
     EXPECT_EQ(document->undo_list.size(), 2);
-    EXPECT_TRUE(
-        AttributeName::icons_most_recent(AttributeName::recent_icons_list).contains(empty_icon));
+    EXPECT_TRUE(AttributeName::icons_most_recent(tarvelo->recent_icons_list).contains(empty_icon));
 }
 
 TEST_F(TitleEditorsTest, IconFilesUpToTenThousandBytes)
