@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Šrafování</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Vzor</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Výplň</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obrázek</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Styl povrchu</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index vybrané položky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozevírací seznam nelze upravovat</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Obrazová plocha</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Zobrazit náhled obrazové plochy</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Vybrat texturu</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otevřít nápovědu</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Soubor obrázku</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Všechny soubory</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

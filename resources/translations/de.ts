@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo-Attribut</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Oberflächenstil</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index des gewählten Eintrags</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Bildfläche</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Vorschau der Bildfläche anzeigen</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

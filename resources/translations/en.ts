@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo attribute</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Surface style</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Image surface</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Show the image surface preview</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Open the help</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>All files</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

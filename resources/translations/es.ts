@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Número entero</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Rayado</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Estilo de superficie</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Índice del elemento elegido</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Esta lista desplegable no es editable</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Superficie de imagen</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Mostrar la vista previa de la superficie de imagen</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Elegir textura</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Abrir la ayuda</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

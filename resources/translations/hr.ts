@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo atribut</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Cijeli broj</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Šrafura</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Uzorak</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Ispuna</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Stil površine</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks odabrane stavke</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Ovaj padajući popis ne može se uređivati</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Boja</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Slikovna površina</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Prikaži pregled slikovne površine</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Odaberi teksturu</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otvori pomoć</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Sve datoteke</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

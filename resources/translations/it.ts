@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Attributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Numero intero</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Tratteggio</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Stile di superficie</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indice della voce scelta</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Questo elenco a discesa non è modificabile</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Superficie immagine</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Mostra l&apos;anteprima della superficie immagine</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Scegli la texture</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Apri la guida</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Număr întreg</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Hașură</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Umplere</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagine</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Stil de suprafață</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indexul elementului ales</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Această listă derulantă nu este editabilă</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Culoare</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Suprafață imagine</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Afișează previzualizarea suprafeței imagine</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Alege textura</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Deschide ajutorul</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Fișier imagine</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Toate fișierele</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Атрибут Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Целое число</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Штриховка</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Узор</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Стиль поверхности</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Индекс выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Этот раскрывающийся список нельзя редактировать</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Поверхность изображения</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Показать предпросмотр поверхности изображения</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Выбрать текстуру</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Открыть справку</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Все файлы</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

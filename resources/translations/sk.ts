@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribút Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Šrafovanie</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Vzor</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Výplň</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obrázok</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Štýl povrchu</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index vybranej položky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Farba</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Obrazová plocha</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Zobraziť náhľad obrazovej plochy</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Vybrať textúru</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otvoriť pomocníka</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Súbor obrázka</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Všetky súbory</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

@@ -92,6 +92,81 @@
     </message>
 </context>
 <context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celo število</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Šrafura</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Polnilo</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Slog površine</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks izbrane postavke</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tega spustnega seznama ni mogoče urejati</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Slikovna površina</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Prikaži predogled slikovne površine</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Izberi teksturo</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Odpri pomoč</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Vse datoteke</translation>
+    </message>
+</context>
+<context>
     <name>AttributeLayer</name>
     <message>
         <source>Attribut Tarvelo</source>

@@ -66,13 +66,13 @@ AttributeLayer::AttributeLayer(TarveloDatas *tarvelo, QWidget *parent)
         return tarvelo != nullptr ? tarvelo->*field : nullptr;
     };
     m_members = {Member{number_141, ui->value_141, ui->index_141, &qs_141_val, &qs_141_ind,
-                        list(&TarveloDatas::model_layers)},
+                        list(&TarveloDatas::model_layers), nullptr, 0, QString()},
                  Member{QStringLiteral("346"), ui->value_346, ui->index_346, &qs_346_val,
-                        &qs_346_ind, list(&TarveloDatas::model_pen)},
+                        &qs_346_ind, list(&TarveloDatas::model_pen), nullptr, 0, QString()},
                  Member{QStringLiteral("345"), ui->value_345, ui->index_345, &qs_345_val,
-                        &qs_345_ind, list(&TarveloDatas::model_line), nullptr, 2},
+                        &qs_345_ind, list(&TarveloDatas::model_line), nullptr, 2, QString()},
                  Member{QStringLiteral("347"), ui->value_347, ui->index_347, &qs_347_val,
-                        &qs_347_ind, list(&TarveloDatas::model_color)}};
+                        &qs_347_ind, list(&TarveloDatas::model_color), nullptr, 0, QString()}};
     for (Member &entry : m_members)
         combo_setup(entry);
     get_look_combobox(ui->value_141);

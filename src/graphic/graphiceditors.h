@@ -2,5 +2,6 @@
 
 class AttributeEditorFactory;
 
-// Registers the graphic editors of the attribute panel: the layer group and the texture.
+// Registers the graphic editors of the attribute panel: the layer and filling groups and
+// the texture.
 void register_graphic_editors(AttributeEditorFactory &factory);
