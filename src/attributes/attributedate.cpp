@@ -83,6 +83,7 @@ bool AttributeDate::date_commit()
 
 void AttributeDate::calendar_show()
 {
+    formula_close();
     move_widget_under_button(ui->calendar_bt, calendar_widget);
     calendar_widget->calendar_loading(ui->value_attrib->text());
 }

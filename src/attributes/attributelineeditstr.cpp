@@ -217,6 +217,7 @@ bool AttributeLineeditStr::eventFilter(QObject *watched, QEvent *event)
 
 void AttributeLineeditStr::formatting_show()
 {
+    formula_close();
     formatting_widget->formatting_show(ui->formatting_bt, code_title(),
                                        ui->value_attrib->toPlainText());
 }

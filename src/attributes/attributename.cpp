@@ -101,6 +101,7 @@ QStringList &AttributeName::icons_recent()
 
 void AttributeName::icon_menu_show()
 {
+    formula_close();
     MyContextMenu menu;
     menu.add_title(tr("Gestion Icône"));
     menu.add_action(get_icon(folder_icon), tr("Remettre icône Dossier"), [this] { icon_reset(); });

@@ -41,6 +41,9 @@ struct PanelContext
     // The link row's jumps to a material, or to a component of a material.
     std::function<void(const QString &material)> goto_material;
     std::function<void(const QString &material, const QString &component)> goto_component;
+    // Closes the formula editor window (it first offers to save a changed formula); rows call
+    // it before opening a menu, a file picker or a popup of their own.
+    std::function<void()> formula_widget_close;
     // The main window's display order.
     std::function<OrderState()> order_state;
 };

@@ -118,6 +118,7 @@ bool TitleRow::title_check_before_update(const QString &value_new)
 
 void TitleRow::formatting_show()
 {
+    formula_close();
     formatting_widget->formatting_show(m_formatting, QString(), m_field->text(), false);
 }
 

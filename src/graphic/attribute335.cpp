@@ -168,6 +168,7 @@ bool Attribute335::surface_update()
 
 void Attribute335::surface_menu_show()
 {
+    formula_close();
     MyContextMenu menu;
     menu.add_title(tr("Choisir texture"));
     menu.add_action(get_icon(browser_icon), tr("Parcourir texture"), [this] { surface_browser(); });
@@ -204,6 +205,7 @@ void Attribute335::surface_menu_show()
 
 void Attribute335::surface_browser()
 {
+    formula_close();
     QString start = paths.project_design;
     QString proposed;
     const QString value = ui->value_attrib->text();
@@ -239,6 +241,7 @@ void Attribute335::surface_browser()
 
 void Attribute335::preview_show()
 {
+    formula_close();
     const QString file = paths.resolve(ui->value_attrib->text());
     if (file.isEmpty())
         return;

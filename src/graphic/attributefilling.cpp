@@ -464,6 +464,7 @@ bool AttributeFilling::surface_choose(const QString &path)
 
 bool AttributeFilling::parcourir_surface()
 {
+    formula_close();
     QString start = paths.project_design;
     QString proposed;
     const QString value = ui->surface->text();
@@ -536,6 +537,7 @@ bool AttributeFilling::charger_icone()
 
 bool AttributeFilling::afficher_apercu()
 {
+    formula_close();
     const QString file = paths.resolve(ui->surface->text(), QString());
     if (file.isEmpty())
         return false;
@@ -547,6 +549,7 @@ bool AttributeFilling::afficher_apercu()
 
 bool AttributeFilling::afficher_choix_surface()
 {
+    formula_close();
     if (!ui->chb_style->isChecked())
         return false;
     widget_popup->widget_structure_show(QStringLiteral("remp"),

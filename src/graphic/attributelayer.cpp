@@ -362,6 +362,7 @@ void AttributeLayer::mise_a_jour_chb()
 
 void AttributeLayer::afficher_choix_layer()
 {
+    formula_close();
     widget_popup->widget_structure_show(QStringLiteral("layer"),
                                         tarvelo != nullptr ? tarvelo->model_layers_view : nullptr,
                                         m_members[0].list, ui->index_141->text());

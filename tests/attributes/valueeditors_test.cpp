@@ -570,3 +570,15 @@ TEST_F(ValueEditorsTest, TheTextBoxGrowsToSevenLinesThenScrolls)
     EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(box->height(), one_line);
 }
+
+TEST_F(ValueEditorsTest, APopupClosesTheFormulaEditorFirst)
+{
+    int closings = 0;
+    PanelContext context = loader->context();
+    context.formula_widget_close = [&closings] { ++closings; };
+    loader->set_context(context);
+    select({"Mur"});
+    row<AttributeDate>("500")->calendar_show();
+    EXPECT_EQ(closings, 1);
+    row<AttributeDate>("500")->calendar_widget->close();
+}
