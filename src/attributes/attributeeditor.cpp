@@ -20,21 +20,25 @@ bool AttributeEditor::commit_value(const QString &number, QStandardItem *value, 
     if (old_text == text && !index_changed)
         return false;
 
+    // The owner is resolved before anything is written: a value whose undo step cannot be
+    // recorded is not written at all.
+    const QStandardItem *owner = catalog_parent(value);
+    const QVariant guid = owner != nullptr ? owner->data(guid_role) : QVariant();
+    const QVariant desc_guid = description != nullptr ? description->data(guid_role) : QVariant();
+    if (!CatalogItem::is_element(owner) || guid.type() != QVariant::String ||
+        (description != nullptr && desc_guid.type() != QVariant::String)) {
+        logger.print({QStringLiteral("attributes"), QStringLiteral("AttributeEditor"),
+                      QStringLiteral("commit_value"), QStringLiteral("no owner : ") + number});
+        return false;
+    }
+
     value->setText(text);
     if (index_changed)
         index->setText(index_text);
     if (description != nullptr)
         description->setText(text);
 
-    const QStandardItem *owner = catalog_parent(value);
-    const QVariant guid = owner != nullptr ? owner->data(guid_role) : QVariant();
-    if (!CatalogItem::is_element(owner) || guid.type() != QVariant::String) {
-        logger.print({QStringLiteral("attributes"), QStringLiteral("AttributeEditor"),
-                      QStringLiteral("commit_value"), QStringLiteral("no owner : ") + number});
-        return false;
-    }
-    const QString guid_desc =
-        description != nullptr ? description->data(guid_role).toString() : QString();
+    const QString guid_desc = desc_guid.toString();
     emit attribute_changed_signal(guid.toString(),
                                   {AttributeModifyData(number, old_text, old_index, guid_desc)},
                                   owner->text(), {{number, {old_text, text}}}, QString());

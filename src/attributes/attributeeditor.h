@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QListWidgetItem;
 class QStandardItem;
 
@@ -32,6 +34,8 @@ public:
     virtual bool reopen_formula_editor() { return false; }
     // The row's list item, for editors that change their row's height later.
     void set_list_item(QListWidgetItem *item) { m_list_item = item; }
+    // Set by the panel: closes the formula editor window.
+    std::function<void()> formula_widget_close;
     QListWidgetItem *list_item() const { return m_list_item; }
 
 signals:
@@ -45,10 +49,16 @@ signals:
 protected:
     // The commit of one attribute: when `text` (or `index_text`) differs from the cells, writes
     // the cells (and the element's description cell for 207), then reports the change. False
-    // when nothing changed or the owner could not be found (the cells then stay written).
+    // when nothing changed or the owner could not be found; nothing is written then.
     bool commit_value(const QString &number, QStandardItem *value, const QString &text,
                       QStandardItem *index = nullptr, const QString &index_text = QString(),
                       QStandardItem *description = nullptr);
+    // Before a menu, a file picker or a popup of the row opens.
+    void formula_close()
+    {
+        if (formula_widget_close)
+            formula_widget_close();
+    }
     // Editors commit only while shown, so that loading a stored value never records anything.
     bool may_commit() const { return isVisible(); }
 

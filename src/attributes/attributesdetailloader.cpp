@@ -65,6 +65,7 @@ bool AttributesDetailLoader::install(const QString &kind_code, const QString &nu
     request.list_item = item;
     AttributeEditor *editor = m_factory.create(request, m_context);
     editor->set_list_item(item);
+    editor->formula_widget_close = m_context.formula_widget_close;
     editor->loading();
 
     for (QWidget *control : editor->watched_controls())

@@ -29,6 +29,21 @@ struct PanelContext
     std::function<void()> attributs_ajouter;
     std::function<void(int order, int column, bool custom)> attributes_order_changed;
     std::function<void()> attributes_order_custom_clicked;
+    // A material's description changed: the links naming it take the new one. Left empty, the
+    // panel writes the links of the shown catalog itself.
+    std::function<void(const QString &material_name, const QString &description)>
+        material_desc_changed;
+    // A material's title changed: its links and the catalog's name lists follow. Left empty,
+    // the panel renames the links of the shown catalog itself.
+    std::function<void(const QString &old_title, const QString &new_title)> material_code_renamed;
+    // The code row's number button: the catalog settings dialog.
+    std::function<void()> catalog_settings;
+    // The link row's jumps to a material, or to a component of a material.
+    std::function<void(const QString &material)> goto_material;
+    std::function<void(const QString &material, const QString &component)> goto_component;
+    // Closes the formula editor window (it first offers to save a changed formula); rows call
+    // it before opening a menu, a file picker or a popup of their own.
+    std::function<void()> formula_widget_close;
     // The main window's display order.
     std::function<OrderState()> order_state;
 };

@@ -1,6 +1,7 @@
 #include "panelfiller.h"
 
 #include "attributesdetailloader.h"
+#include "cataloglinks.h"
 #include "panelorder.h"
 
 #include "foundation/attributedefault.h"
@@ -100,6 +101,9 @@ PanelFiller::Outcome PanelFiller::fill_link(QStandardItem *link)
     preview->appendRow(QList<QStandardItem *>{target, description});
     if (link_structure)
         link_structure(link->text(), target);
+    else
+        CatalogLinks(link->model() != nullptr ? link->model()->invisibleRootItem() : nullptr)
+            .link_get_structure(link->text(), target);
     const QStandardItem *parent = catalog_parent(link);
     const QModelIndex parent_index = parent != nullptr ? parent->index() : QModelIndex();
     if (!m_loader->add_lien(parent_index, link->row(), preview))

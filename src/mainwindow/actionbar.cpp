@@ -8,6 +8,7 @@
 #include "attributes/attributeeditor.h"
 #include "attributes/attributesdetailloader.h"
 #include "attributes/panelfiller.h"
+#include "catalogs/mainbar.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
 #include "library/library.h"
@@ -181,6 +182,11 @@ void ActionBar::panel_context_set()
     context.tarvelo = tarvelo;
     context.panel = ui->attributes_detail;
     context.attribut_clic = [this] { qly->attribut_clic(); };
+    context.formula_widget_close = [this] { qly->formula_widget_close(); };
+    context.catalog_settings = [this] {
+        if (qly->main_bar != nullptr)
+            qly->main_bar->catalogue_modifier_parametres();
+    };
     context.attributs_ajouter = [this] { attributs_ajouter(); };
     context.attributes_order_changed = [this](int order, int column, bool custom) {
         attributes_order_changed(order, column, custom);

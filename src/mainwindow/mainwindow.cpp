@@ -11,6 +11,8 @@
 #include "attributes/attributesdetailloader.h"
 #include "catalogs/backuprestore.h"
 #include "catalogs/catalogupdaterwidget.h"
+#include "attributes/valueeditors.h"
+#include "graphic/graphiceditors.h"
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "conversion/databasereaders.h"
@@ -161,6 +163,8 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     help_widget = new HelpWidget(this, this);
     attributes_detail_loader = new AttributesDetailLoader(this, this);
     register_room_editor(attributes_detail_loader->factory(), [this] { formula_widget_close(); });
+    register_value_editors(attributes_detail_loader->factory());
+    register_graphic_editors(attributes_detail_loader->factory());
     new_catalog_widget = new WidgetCatalogNew(catalog, tarvelo_datas, this);
     catalog_updater_widget = new CatalogUpdaterWidget(this, tarvelo_datas, catalog);
     connect(this, &Mainwindow::langue_change, catalog_updater_widget,

@@ -1,0 +1,42 @@
+#include "attributecheckbox.h"
+
+#include "ui_attributecheckbox.h"
+
+#include "foundation/ui/looks.h"
+
+#include <QStandardItem>
+
+AttributeCheckbox::AttributeCheckbox(QStandardItem *qs_value,
+                                     const AttributeDatasPtr &attribute_obj, QWidget *parent)
+    : AttributeEditor(parent), qs_value(qs_value), ui(std::make_unique<Ui::AttributeCheckbox>())
+{
+    ui->setupUi(this);
+    ui->value_attrib->setStyleSheet(checkbox_style);
+    if (attribute_obj) {
+        ui->num_attrib->setText(attribute_obj->number);
+        ui->name_attrib->setText(attribute_obj->name);
+        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+    }
+    ui->value_attrib->setChecked(qs_value != nullptr && qs_value->text() == QLatin1String("1"));
+    connect(ui->value_attrib, &QCheckBox::clicked, this, &AttributeCheckbox::checkbox_update);
+}
+
+AttributeCheckbox::~AttributeCheckbox() = default;
+
+QList<QWidget *> AttributeCheckbox::watched_controls() const
+{
+    return {ui->value_attrib};
+}
+
+void AttributeCheckbox::checkbox_loading()
+{
+    set_appearance_number(ui->num_attrib);
+}
+
+bool AttributeCheckbox::checkbox_update()
+{
+    const QString text = ui->value_attrib->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (qs_value == nullptr || qs_value->text() == text)
+        return true;
+    return commit_value(ui->num_attrib->text(), qs_value, text);
+}

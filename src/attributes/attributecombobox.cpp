@@ -1,0 +1,258 @@
+#include "attributecombobox.h"
+
+#include "ui_attributecombobox.h"
+
+#include "foundation/attributetables.h"
+#include "foundation/icons.h"
+#include "foundation/ui/looks.h"
+#include "foundation/validatordouble.h"
+#include "foundation/validatorint.h"
+#include "foundation/validatormodel.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCompleter>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+namespace {
+
+const QString unit_number = QStringLiteral("202");
+
+QString cell(const QStandardItemModel *model, int row, int column)
+{
+    const QStandardItem *item = model != nullptr ? model->item(row, column) : nullptr;
+    return item != nullptr ? item->text() : QString();
+}
+
+// The scroll area around a widget (the panel), which takes what the list refuses.
+QAbstractScrollArea *enclosing_area(QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent != nullptr;
+         parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent))
+            return area;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+AttributeCombobox::AttributeCombobox(const AttributeDatasPtr &attribute_datas,
+                                     QStandardItem *qs_value, QStandardItem *qs_index,
+                                     QWidget *parent)
+    : AttributeEditor(parent), qs_value(qs_value), qs_index(qs_index),
+      attrib_option(code_attr_combo_str_edit), ui(std::make_unique<Ui::AttributeCombobox>())
+{
+    ui->setupUi(this);
+    if (attribute_datas) {
+        ui->num_attrib->setText(attribute_datas->number);
+        ui->name_attrib->setText(attribute_datas->name);
+        ui->name_attrib->setToolTip(attribute_datas->tooltips);
+        attrib_option = attribute_datas->option;
+        combo_model = attribute_datas->enumeration;
+    }
+    if (!combo_model)
+        combo_model = std::make_shared<QStandardItemModel>(0, 2);
+
+    combo_filter = new QSortFilterProxyModel(this);
+    combo_filter->setSourceModel(combo_model.get());
+    combo_filter->setFilterKeyColumn(1);
+    combo_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
+    QComboBox *combo = ui->value_attrib;
+    combo->setModel(combo_model.get());
+    combo->setModelColumn(1);
+    // A typed text must never enter the shared list by itself.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    get_look_combobox(combo);
+    auto *completer = new QCompleter(combo_filter, combo);
+    completer->setCompletionColumn(1);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    combo->setCompleter(completer);
+    connect(combo->lineEdit(), &QLineEdit::textEdited, combo_filter,
+            &QSortFilterProxyModel::setFilterFixedString);
+
+    // The list's entry is the stored one, or none: an entry that differs from the field would
+    // be taken for a choice when the field is left.
+    combo->setCurrentIndex(
+        combo_match(combo_model.get(), qs_value != nullptr ? qs_value->text() : QString()));
+    combo->lineEdit()->setText(qs_value != nullptr ? qs_value->text() : QString());
+    ui->index_attrib->setText(qs_index != nullptr ? qs_index->text() : QStringLiteral("-1"));
+
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &AttributeCombobox::combo_changed);
+    combo->installEventFilter(this);
+    combo->lineEdit()->installEventFilter(this);
+}
+
+AttributeCombobox::~AttributeCombobox() = default;
+
+QList<QWidget *> AttributeCombobox::watched_controls() const
+{
+    return {ui->value_attrib->lineEdit(), ui->value_attrib};
+}
+
+void AttributeCombobox::combo_loading()
+{
+    set_appearance_number(ui->num_attrib);
+    set_appearence_type(ui->type_attrib, attrib_option);
+    QComboBox *combo = ui->value_attrib;
+    if (attrib_option.contains(QStringLiteral("entier")))
+        combo->setValidator(new ValidatorInt({}, {}, combo));
+    else if (attrib_option.contains(QStringLiteral("décimal")))
+        combo->setValidator(new ValidatorDouble({}, {}, combo));
+    if (attrib_option.contains(QStringLiteral("modifiable"))) {
+        ui->lock_attrib->setIcon(QIcon(lock_icon));
+        ui->lock_attrib->setToolTip(tr("Cette liste déroulante n'est pas éditable"));
+        combo->setValidator(new ValidatorModel(combo_model.get(), 1, combo));
+    }
+}
+
+int AttributeCombobox::combo_match(const QStandardItemModel *model, const QString &text)
+{
+    const int rows = model != nullptr ? model->rowCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        if (cell(model, row, 1) == text)
+            return row;
+    }
+    return -1;
+}
+
+void AttributeCombobox::combo_select(int row)
+{
+    QComboBox *combo = ui->value_attrib;
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(row);
+    combo->lineEdit()->setText(cell(combo_model.get(), row, 1));
+    ui->index_attrib->setText(cell(combo_model.get(), row, 0));
+}
+
+void AttributeCombobox::combo_restore()
+{
+    QComboBox *combo = ui->value_attrib;
+    const QSignalBlocker blocker(combo);
+    // The list's entry is the stored one, or none: an entry that differs from the field would
+    // be taken for a choice when the field is left.
+    combo->setCurrentIndex(
+        combo_match(combo_model.get(), qs_value != nullptr ? qs_value->text() : QString()));
+    combo->lineEdit()->setText(qs_value != nullptr ? qs_value->text() : QString());
+    ui->index_attrib->setText(qs_index != nullptr ? qs_index->text() : QStringLiteral("-1"));
+}
+
+bool AttributeCombobox::combo_changed()
+{
+    QComboBox *combo = ui->value_attrib;
+    if (combo->view() != nullptr && combo->view()->isVisible())
+        return false;
+    return combo_apply(combo->lineEdit()->text(), combo->currentIndex());
+}
+
+bool AttributeCombobox::combo_edit_finished()
+{
+    const QString text = ui->value_attrib->lineEdit()->text();
+    // Focus alone is no edit: the stored value, even one the list lacks, stays as it is.
+    if (qs_value != nullptr && text == qs_value->text())
+        return true;
+    return combo_apply(text, -1);
+}
+
+bool AttributeCombobox::combo_apply(const QString &text, int chosen_row)
+{
+    if (combo_model->rowCount() == 0)
+        return true;
+    int row = -1;
+    if (text.trimmed().isEmpty()) {
+        row = combo_match(combo_model.get(), QString());
+    } else if (chosen_row >= 0 && cell(combo_model.get(), chosen_row, 1) == text) {
+        row = chosen_row;
+    } else {
+        row = combo_match(combo_model.get(), text);
+        if (row < 0 && ui->num_attrib->text() == unit_number) {
+            // A new unit, offered by every unit row until the host data is read again.
+            row = combo_model->rowCount();
+            combo_model->appendRow(
+                {new QStandardItem(QString::number(row)), new QStandardItem(text)});
+        }
+    }
+    if (row < 0) {
+        combo_restore();
+        return true;
+    }
+    combo_select(row);
+    return combo_update_datas();
+}
+
+bool AttributeCombobox::combo_refresh_index(int index_row)
+{
+    if (index_row < 0) {
+        combo_restore();
+        return true;
+    }
+    combo_select(index_row);
+    return combo_update_datas();
+}
+
+bool AttributeCombobox::combo_update_datas()
+{
+    if (!may_commit() || qs_value == nullptr)
+        return true;
+    const QString value = ui->value_attrib->lineEdit()->text();
+    const QString index = ui->index_attrib->text();
+    if (value == qs_value->text() && (qs_index == nullptr || index == qs_index->text()))
+        return true;
+    if (!commit_value(ui->num_attrib->text(), qs_value, value, qs_index, index)) {
+        // Nothing was written: the field shows the stored value again.
+        combo_restore();
+        return false;
+    }
+    return true;
+}
+
+bool AttributeCombobox::eventFilter(QObject *watched, QEvent *event)
+{
+    QComboBox *combo = ui->value_attrib;
+    if (watched != combo && watched != combo->lineEdit())
+        return AttributeEditor::eventFilter(watched, event);
+    if (combo->view() != nullptr && combo->view()->isVisible())
+        return AttributeEditor::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        // The completion popup takes the focus for a moment: that is no end of the edit.
+        if (watched == combo && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            combo_edit_finished();
+        break;
+    case QEvent::Wheel:
+        // Without the focus the wheel scrolls the panel and leaves the value alone.
+        if (watched == combo && !combo->hasFocus()) {
+            if (QAbstractScrollArea *area = enclosing_area(this))
+                QApplication::sendEvent(area->verticalScrollBar(), event);
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            combo_edit_finished();
+            return true;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            if (QAbstractScrollArea *area = enclosing_area(this))
+                QApplication::sendEvent(area, event);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return AttributeEditor::eventFilter(watched, event);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "attributeeditor.h"
+
+#include "host/attributedatas.h"
+
+#include <memory>
+
+namespace Ui {
+class AttributeCombobox;
+}
+class QSortFilterProxyModel;
+class QStandardItemModel;
+
+// The row of an attribute chosen from a host list: the entry's text goes to the value cell,
+// its index to the index cell. Typing filters a completion popup on the entries containing the
+// text, whatever its case. A text that is no entry brings the stored value back, except for the
+// unit 202, where it becomes a new entry of the shared unit list. A field only entered and left
+// writes nothing, and a typed text never enters the list by itself.
+class AttributeCombobox : public AttributeEditor
+{
+    Q_OBJECT
+
+public:
+    AttributeCombobox(const AttributeDatasPtr &attribute_datas, QStandardItem *qs_value,
+                      QStandardItem *qs_index, QWidget *parent = nullptr);
+    ~AttributeCombobox() override;
+
+    void loading() override { combo_loading(); }
+    QList<QWidget *> watched_controls() const override;
+    void combo_loading();
+
+    // The first entry whose text equals the text exactly, case included; -1 for none.
+    static int combo_match(const QStandardItemModel *model, const QString &text);
+
+    QStandardItem *qs_value = nullptr;
+    QStandardItem *qs_index = nullptr;
+    QString attrib_option;
+    std::shared_ptr<QStandardItemModel> combo_model;
+    QSortFilterProxyModel *combo_filter = nullptr;
+    std::unique_ptr<Ui::AttributeCombobox> ui;
+
+public slots:
+    // An entry chosen in the list, the completion popup or by the wheel.
+    bool combo_changed();
+    // The end of a typed edit: the field left, Return or Enter.
+    bool combo_edit_finished();
+    bool combo_refresh_index(int index_row);
+    bool combo_update_datas();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool combo_apply(const QString &text, int chosen_row);
+    void combo_select(int row);
+    void combo_restore();
+};

@@ -1,0 +1,89 @@
+#include "attributedate.h"
+
+#include "ui_attributedate.h"
+#include "widgetcalendar.h"
+
+#include "foundation/apptext.h"
+#include "foundation/formats.h"
+#include "foundation/ui/looks.h"
+#include "foundation/ui/popupplacement.h"
+#include "foundation/validatordate.h"
+
+#include <QSignalBlocker>
+#include <QStandardItem>
+
+AttributeDate::AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
+                             QWidget *parent)
+    : AttributeEditor(parent), qs_value(qs_value), ui(std::make_unique<Ui::AttributeDate>())
+{
+    ui->setupUi(this);
+    if (attribute_obj) {
+        ui->num_attrib->setText(attribute_obj->number);
+        ui->name_attrib->setText(attribute_obj->name);
+        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+    }
+    if (qs_value != nullptr)
+        ui->value_attrib->setText(qs_value->text());
+    calendar_widget = new WidgetCalendar(this);
+    connect(calendar_widget, &WidgetCalendar::date_changed, this, &AttributeDate::date_changed);
+    ui->value_attrib->setValidator(new ValidatorDate(ui->value_attrib));
+    connect(ui->calendar_bt, &QPushButton::clicked, this, &AttributeDate::calendar_show);
+    connect(ui->value_attrib, &QLineEdit::editingFinished, this, &AttributeDate::date_update);
+}
+
+AttributeDate::~AttributeDate() = default;
+
+QList<QWidget *> AttributeDate::watched_controls() const
+{
+    return {ui->value_attrib, ui->calendar_bt};
+}
+
+void AttributeDate::date_loading()
+{
+    set_appearance_number(ui->num_attrib);
+}
+
+bool AttributeDate::date_update()
+{
+    // Entering and leaving the field is no edit: no check, no warning, nothing written.
+    if (!ui->value_attrib->isModified())
+        return true;
+    return date_commit();
+}
+
+bool AttributeDate::date_changed(const QString &new_date)
+{
+    ui->value_attrib->setText(new_date);
+    ui->value_attrib->setFocus();
+    return date_commit();
+}
+
+bool AttributeDate::date_commit()
+{
+    QLineEdit *field = ui->value_attrib;
+    field->setModified(false);
+    if (qs_value == nullptr || !may_commit())
+        return true;
+    const QString typed = field->text();
+    const QString formatted =
+        date_formatting(typed, app_text.language(), WidgetCalendar::today().year());
+    if (formatted.isEmpty()) {
+        const QSignalBlocker blocker(field);
+        field->setText(qs_value->text());
+        return true;
+    }
+    if (formatted != typed) {
+        const QSignalBlocker blocker(field);
+        field->setText(formatted);
+    }
+    if (formatted == qs_value->text())
+        return true;
+    return commit_value(ui->num_attrib->text(), qs_value, formatted);
+}
+
+void AttributeDate::calendar_show()
+{
+    formula_close();
+    move_widget_under_button(ui->calendar_bt, calendar_widget);
+    calendar_widget->calendar_loading(ui->value_attrib->text());
+}

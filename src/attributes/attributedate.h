@@ -1,0 +1,41 @@
+#pragma once
+
+#include "attributeeditor.h"
+
+#include "host/attributedatas.h"
+
+#include <memory>
+
+namespace Ui {
+class AttributeDate;
+}
+class WidgetCalendar;
+
+// The row of a date: typed in the interface language's order (day first in French, month
+// first otherwise) and normalised, or picked in the row's own calendar popup. A text that is
+// no date brings the stored value back; a field only entered and left writes nothing.
+class AttributeDate : public AttributeEditor
+{
+    Q_OBJECT
+
+public:
+    AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
+                  QWidget *parent = nullptr);
+    ~AttributeDate() override;
+
+    void loading() override { date_loading(); }
+    QList<QWidget *> watched_controls() const override;
+    void date_loading();
+
+    QStandardItem *qs_value = nullptr;
+    WidgetCalendar *calendar_widget = nullptr;
+    std::unique_ptr<Ui::AttributeDate> ui;
+
+public slots:
+    bool date_update();
+    bool date_changed(const QString &new_date);
+    void calendar_show();
+
+private:
+    bool date_commit();
+};

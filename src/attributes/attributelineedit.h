@@ -1,0 +1,50 @@
+#pragma once
+
+#include "attributeeditor.h"
+
+#include "host/attributedatas.h"
+
+#include <memory>
+
+namespace Ui {
+class AttributeLineedit;
+}
+
+// The one-line row of a whole or decimal number (or of a text without an editor of its own).
+// A decimal keeps the separator of the catalog's host version while it is typed and when the
+// edit ends. Only an edit of the user commits: entering and leaving the field writes nothing.
+class AttributeLineedit : public AttributeEditor
+{
+    Q_OBJECT
+
+public:
+    AttributeLineedit(const QString &tarvelo_version, QStandardItem *qs_value,
+                      const AttributeDatasPtr &attribute_obj, bool is_material = false,
+                      QWidget *parent = nullptr);
+    ~AttributeLineedit() override;
+
+    void loading() override { lineedit_loading(); }
+    QList<QWidget *> watched_controls() const override;
+    void lineedit_loading();
+
+    // The typed text with the separator of the version: "," for 2022 and 2023, "." after.
+    static QString separator_swap(const QString &text, const QString &version);
+    // Whether a whole text (typed or pasted) is a value of the kind; the empty text always is.
+    static bool text_valid(const QString &text, const QString &option);
+
+    QString tarvelo_version;
+    QStandardItem *qs_value = nullptr;
+    QString attrib_option;
+    QString unit_attrib;
+    bool is_material = false;
+    std::unique_ptr<Ui::AttributeLineedit> ui;
+
+public slots:
+    void lineedit_changed();
+    void lineedit_float_formatting();
+    bool lineedit_update();
+
+private:
+    // Sets the field's text without a change report, the cursor where it was.
+    void field_set(const QString &text);
+};

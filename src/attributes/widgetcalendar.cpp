@@ -1,0 +1,50 @@
+#include "widgetcalendar.h"
+
+#include "ui_widgetcalendar.h"
+
+#include "foundation/apptext.h"
+
+#include <QCalendarWidget>
+
+std::function<QDate()> WidgetCalendar::today = [] { return QDate::currentDate(); };
+
+WidgetCalendar::WidgetCalendar(QWidget *parent_widget)
+    : QWidget(parent_widget, Qt::Popup), ui(std::make_unique<Ui::Calendar>())
+{
+    ui->setupUi(this);
+    date_format = app_text.language().toUpper() == QLatin1String("FR")
+                      ? QStringLiteral("dd/MM/yyyy")
+                      : QStringLiteral("MM/dd/yyyy");
+    ui->calendar_widget->setSelectedDate(today());
+    connect(ui->today, &QPushButton::clicked, this, [this] {
+        calendar_select_today();
+        calendar_pick();
+    });
+    connect(ui->calendar_widget, &QCalendarWidget::clicked, this, &WidgetCalendar::calendar_pick);
+    connect(ui->calendar_widget, &QCalendarWidget::activated, this, &WidgetCalendar::calendar_pick);
+}
+
+WidgetCalendar::~WidgetCalendar() = default;
+
+void WidgetCalendar::calendar_loading(const QString &current_date)
+{
+    this->current_date = current_date;
+    const QDate date = QDate::fromString(current_date, date_format);
+    if (date.isValid())
+        ui->calendar_widget->setSelectedDate(date);
+    show();
+    ui->calendar_widget->setFocus();
+}
+
+void WidgetCalendar::calendar_select_today()
+{
+    ui->calendar_widget->setSelectedDate(today());
+}
+
+void WidgetCalendar::calendar_pick()
+{
+    const QString picked = ui->calendar_widget->selectedDate().toString(date_format);
+    close();
+    if (picked != current_date)
+        emit date_changed(picked);
+}

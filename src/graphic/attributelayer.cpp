@@ -1,0 +1,423 @@
+#include "attributelayer.h"
+
+#include "ui_attributelayer.h"
+#include "widgetstructure.h"
+
+#include "foundation/apptext.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "foundation/ui/looks.h"
+#include "foundation/validatordouble.h"
+#include "foundation/validatorint.h"
+#include "foundation/validatormodel.h"
+#include "host/tarvelodatas.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogrows.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCompleter>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidgetItem>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+namespace {
+
+const QString number_141 = QStringLiteral("141");
+const QString number_349 = QStringLiteral("349");
+const QString standard_layer = QStringLiteral("0");
+
+QString cell_text(const QStandardItemModel *model, int row, int column)
+{
+    const QStandardItem *item = model != nullptr ? model->item(row, column) : nullptr;
+    return item != nullptr ? item->text() : QString();
+}
+
+QAbstractScrollArea *enclosing_area(QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent != nullptr;
+         parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent))
+            return area;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+AttributeLayer::AttributeLayer(TarveloDatas *tarvelo, QWidget *parent)
+    : AttributeEditor(parent), tarvelo(tarvelo), ui(std::make_unique<Ui::AttributeLayer>()),
+      m_empty_list(std::make_unique<QStandardItemModel>(0, 2))
+{
+    ui->setupUi(this);
+    QStandardItem **cells[] = {&qs_141_val, &qs_141_ind, &qs_349,     &qs_346_val, &qs_346_ind,
+                               &qs_345_val, &qs_345_ind, &qs_347_val, &qs_347_ind};
+    for (size_t index = 0; index < m_free_cells.size(); ++index) {
+        m_free_cells[index] = std::make_unique<QStandardItem>();
+        *cells[index] = m_free_cells[index].get();
+    }
+    const auto list = [tarvelo](QStandardItemModel *TarveloDatas::*field) {
+        return tarvelo != nullptr ? tarvelo->*field : nullptr;
+    };
+    m_members = {Member{number_141, ui->value_141, ui->index_141, &qs_141_val, &qs_141_ind,
+                        list(&TarveloDatas::model_layers), nullptr, 0, QString()},
+                 Member{QStringLiteral("346"), ui->value_346, ui->index_346, &qs_346_val,
+                        &qs_346_ind, list(&TarveloDatas::model_pen), nullptr, 0, QString()},
+                 Member{QStringLiteral("345"), ui->value_345, ui->index_345, &qs_345_val,
+                        &qs_345_ind, list(&TarveloDatas::model_line), nullptr, 2, QString()},
+                 Member{QStringLiteral("347"), ui->value_347, ui->index_347, &qs_347_val,
+                        &qs_347_ind, list(&TarveloDatas::model_color), nullptr, 0, QString()}};
+    for (Member &entry : m_members)
+        combo_setup(entry);
+    get_look_combobox(ui->value_141);
+    ui->value_141->setValidator(new ValidatorModel(m_members[0].list, 1, ui->value_141));
+    ui->value_346->setValidator(new ValidatorDouble({}, {}, ui->value_346));
+    ui->value_345->setValidator(new ValidatorInt({}, {}, ui->value_345));
+    ui->value_347->setValidator(new ValidatorInt({}, {}, ui->value_347));
+    for (QCheckBox *box : {ui->value_349_stroke, ui->value_349_pen, ui->value_349_color}) {
+        box->setStyleSheet(checkbox_style);
+        connect(box, &QCheckBox::clicked, this, &AttributeLayer::changement_chb);
+    }
+    set_appareance_button(ui->lock_141);
+    connect(ui->lock_141, &QPushButton::clicked, this, &AttributeLayer::afficher_choix_layer);
+    connect(ui->value_141, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &AttributeLayer::changement_layer);
+    connect(ui->value_346, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &AttributeLayer::changement_epaisseur);
+    connect(ui->value_345, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &AttributeLayer::changement_type);
+    connect(ui->value_347, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &AttributeLayer::changement_couleur);
+    widget_popup = new WidgetStructure(this);
+    connect(widget_popup, &WidgetStructure::layer_modif, this, &AttributeLayer::popup_enregitrer);
+}
+
+AttributeLayer::~AttributeLayer() = default;
+
+QList<QWidget *> AttributeLayer::watched_controls() const
+{
+    return {ui->value_141->lineEdit(), ui->value_346->lineEdit(),
+            ui->value_345->lineEdit(), ui->value_347->lineEdit(),
+            ui->value_349_stroke,      ui->value_349_pen,
+            ui->value_349_color,       ui->lock_141};
+}
+
+AttributeLayer::Member &AttributeLayer::member(const QString &number)
+{
+    for (Member &entry : m_members) {
+        if (entry.number == number)
+            return entry;
+    }
+    return m_members[0];
+}
+
+void AttributeLayer::combo_setup(Member &entry)
+{
+    if (entry.list == nullptr)
+        entry.list = m_empty_list.get();
+    entry.filter = new QSortFilterProxyModel(this);
+    entry.filter->setSourceModel(entry.list);
+    entry.filter->setFilterKeyColumn(1);
+    entry.filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    QComboBox *combo = entry.combo;
+    combo->setModel(entry.list);
+    combo->setModelColumn(1);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    auto *completer = new QCompleter(entry.filter, combo);
+    completer->setCompletionColumn(1);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    if (entry.number != number_141)
+        completer->popup()->setIconSize(QSize(200, 18));
+    combo->setCompleter(completer);
+    connect(combo->lineEdit(), &QLineEdit::textEdited, entry.filter,
+            &QSortFilterProxyModel::setFilterFixedString);
+    combo->installEventFilter(this);
+}
+
+int AttributeLayer::flags_of(bool pen, bool line_type, bool colour)
+{
+    return (pen ? 1 : 0) + (line_type ? 2 : 0) + (colour ? 4 : 0);
+}
+
+void AttributeLayer::combo_load(Member &entry)
+{
+    QComboBox *combo = entry.combo;
+    const QSignalBlocker blocker(combo);
+    entry.label->setText((*entry.index)->text());
+    int row = -1;
+    const QString stored = (*entry.value)->text();
+    for (int candidate = 0; candidate < entry.list->rowCount(); ++candidate) {
+        if (cell_text(entry.list, candidate, 1) == stored) {
+            row = candidate;
+            break;
+        }
+    }
+    combo->setCurrentIndex(row);
+    if (row < 0) {
+        combo->lineEdit()->clear();
+        entry.label->setText(QStringLiteral("-1"));
+    }
+    entry.shown = combo->currentText();
+}
+
+void AttributeLayer::chargement(int)
+{
+    combo_load(m_members[0]);
+    ui->index_349->setText(qs_349->text());
+    for (size_t index = 1; index < m_members.size(); ++index)
+        combo_load(m_members[index]);
+    gestion_checkbox();
+    chargement_style();
+}
+
+QStandardItem *AttributeLayer::owner() const
+{
+    QStandardItem *element = catalog_parent(qs_141_val);
+    const QVariant guid = element != nullptr ? element->data(guid_role) : QVariant();
+    if (!CatalogItem::is_element(element) || guid.type() != QVariant::String) {
+        logger.print({QStringLiteral("graphic"), QStringLiteral("AttributeLayer"),
+                      QStringLiteral("owner"), QStringLiteral("no owner")});
+        return nullptr;
+    }
+    return element;
+}
+
+bool AttributeLayer::verification_datas(Member &entry, const QString &chosen_number)
+{
+    QComboBox *combo = entry.combo;
+    const QString text = combo->currentText();
+    if (text.trimmed().isEmpty()) {
+        {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(-1);
+            combo->lineEdit()->clear();
+        }
+        entry.label->setText(QStringLiteral("-1"));
+        return mise_a_jour(entry);
+    }
+    QString search = text;
+    if (entry.fill > 0 && search.size() < entry.fill)
+        search = search.rightJustified(entry.fill, QLatin1Char('0'));
+    // The entry in effect wins among entries of equal text, so that a stored number never
+    // moves to another entry of the same name.
+    const QString wanted = chosen_number.isEmpty() ? entry.label->text() : chosen_number;
+    int row = -1;
+    for (int candidate = 0; candidate < entry.list->rowCount(); ++candidate) {
+        if (cell_text(entry.list, candidate, 1) != search)
+            continue;
+        if (row < 0)
+            row = candidate;
+        if (cell_text(entry.list, candidate, 0) == wanted) {
+            row = candidate;
+            break;
+        }
+    }
+    if (row < 0) {
+        const QSignalBlocker blocker(combo);
+        combo->lineEdit()->setText((*entry.value)->text());
+        entry.label->setText((*entry.index)->text());
+        entry.shown = combo->currentText();
+        return true;
+    }
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(row);
+        combo->lineEdit()->setText(cell_text(entry.list, row, 1));
+    }
+    entry.label->setText(cell_text(entry.list, row, 0));
+    return mise_a_jour(entry);
+}
+
+bool AttributeLayer::mise_a_jour(Member &entry)
+{
+    entry.shown = entry.combo->currentText();
+    QStandardItem *value = *entry.value;
+    QStandardItem *index = *entry.index;
+    const QString old_value = value->text();
+    const QString old_index = index->text();
+    const QString new_value = entry.combo->currentText();
+    const QString new_index = entry.label->text();
+    if (old_value == new_value && old_index == new_index)
+        return true;
+    if (!entry.combo->isVisible())
+        return true;
+    QStandardItem *element = owner();
+    if (element == nullptr) {
+        // Nothing is written that no undo step could take back.
+        const QSignalBlocker blocker(entry.combo);
+        entry.combo->lineEdit()->setText(old_value);
+        entry.label->setText(old_index);
+        return false;
+    }
+    value->setText(new_value);
+    index->setText(new_index);
+    QList<AttributeModifyData> records{AttributeModifyData(entry.number, old_value, old_index)};
+    AttributeChanges changes{{entry.number, {old_value, new_value}}};
+    if (entry.number == number_141 && new_index == standard_layer &&
+        ui->index_349->text() != standard_layer) {
+        changes.append({number_349, {qs_349->text(), standard_layer}});
+        records.append(AttributeModifyData(number_349, qs_349->text()));
+    }
+    emit attribute_changed_signal(element->data(guid_role).toString(), records, element->text(),
+                                  changes, app_text.layer_group_text());
+    return true;
+}
+
+bool AttributeLayer::changement_layer()
+{
+    const bool done = verification_datas(m_members[0]);
+    gestion_checkbox();
+    chargement_style();
+    return done;
+}
+
+bool AttributeLayer::changement_epaisseur()
+{
+    return verification_datas(m_members[1]);
+}
+
+bool AttributeLayer::changement_type()
+{
+    return verification_datas(m_members[2]);
+}
+
+bool AttributeLayer::changement_couleur()
+{
+    return verification_datas(m_members[3]);
+}
+
+void AttributeLayer::gestion_checkbox()
+{
+    const bool standard = ui->index_141->text() == standard_layer;
+    ui->line_349->setVisible(!standard);
+    if (!standard)
+        return;
+    for (QCheckBox *box : {ui->value_349_stroke, ui->value_349_pen, ui->value_349_color})
+        box->setChecked(false);
+    ui->index_349->setText(standard_layer);
+    mise_a_jour_chb();
+}
+
+void AttributeLayer::chargement_style()
+{
+    if (ui->index_141->text() == standard_layer) {
+        for (QCheckBox *box : {ui->value_349_stroke, ui->value_349_pen, ui->value_349_color})
+            box->setChecked(false);
+    } else {
+        bool ok = false;
+        const int flags = ui->index_349->text().toInt(&ok);
+        const bool known = ok && flags >= 0 && flags <= 7;
+        ui->value_349_stroke->setChecked(known && (flags & 1));
+        ui->value_349_pen->setChecked(known && (flags & 2));
+        ui->value_349_color->setChecked(known && (flags & 4));
+    }
+    changement_chb();
+}
+
+void AttributeLayer::changement_chb()
+{
+    ui->line_346->setVisible(!ui->value_349_stroke->isChecked());
+    ui->line_345->setVisible(!ui->value_349_pen->isChecked());
+    ui->line_347->setVisible(!ui->value_349_color->isChecked());
+    size_update();
+    ui->index_349->setText(
+        QString::number(flags_of(ui->value_349_stroke->isChecked(), ui->value_349_pen->isChecked(),
+                                 ui->value_349_color->isChecked())));
+    mise_a_jour_chb();
+}
+
+void AttributeLayer::size_update()
+{
+    adjustSize();
+    if (list_item() != nullptr)
+        list_item()->setSizeHint(sizeHint());
+}
+
+void AttributeLayer::mise_a_jour_chb()
+{
+    const QString old_value = qs_349->text();
+    const QString new_value = ui->index_349->text();
+    if (old_value == new_value || !isVisible())
+        return;
+    if (ui->index_141->text() == standard_layer) {
+        // The reset that goes with the standard layer belongs to the layer's own step.
+        qs_349->setText(new_value);
+        return;
+    }
+    QStandardItem *element = owner();
+    if (element == nullptr)
+        return;
+    qs_349->setText(new_value);
+    emit attribute_changed_signal(
+        element->data(guid_role).toString(), {AttributeModifyData(number_349, old_value)},
+        element->text(), {{number_349, {old_value, new_value}}}, app_text.layer_group_text());
+}
+
+void AttributeLayer::afficher_choix_layer()
+{
+    formula_close();
+    widget_popup->widget_structure_show(QStringLiteral("layer"),
+                                        tarvelo != nullptr ? tarvelo->model_layers_view : nullptr,
+                                        m_members[0].list, ui->index_141->text());
+}
+
+void AttributeLayer::popup_enregitrer(const QString &numero, const QString &valeur)
+{
+    {
+        const QSignalBlocker blocker(ui->value_141);
+        ui->value_141->lineEdit()->setText(valeur);
+    }
+    verification_datas(m_members[0], numero);
+    gestion_checkbox();
+    chargement_style();
+}
+
+bool AttributeLayer::eventFilter(QObject *watched, QEvent *event)
+{
+    for (Member &entry : m_members) {
+        QComboBox *combo = entry.combo;
+        if (watched != combo)
+            continue;
+        if (combo->view() != nullptr && combo->view()->isVisible())
+            break;
+        switch (event->type()) {
+        case QEvent::FocusOut:
+            // Focus alone is no edit: only a changed text is looked up and written.
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
+                combo->currentText() != entry.shown) {
+                if (entry.number == number_141)
+                    changement_layer();
+                else
+                    verification_datas(entry);
+            }
+            break;
+        case QEvent::Wheel:
+            if (!combo->hasFocus()) {
+                if (QAbstractScrollArea *area = enclosing_area(this))
+                    QApplication::sendEvent(area->verticalScrollBar(), event);
+                return true;
+            }
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                if (QAbstractScrollArea *area = enclosing_area(this))
+                    QApplication::sendEvent(area, event);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        break;
+    }
+    return AttributeEditor::eventFilter(watched, event);
+}
