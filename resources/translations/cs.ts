@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Zobrazit náhled textury</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Vybrat texturu</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Zdá se, že vybraná textura neexistuje</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Procházet texturu</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Nejpoužívanější</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Nejnovější</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Název </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index vybrané položky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Tento rozevírací seznam lze upravovat</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozevírací seznam nelze upravovat</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Otevřít kalendář</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Šrafování</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Vzor</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Výplň</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obrázek</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Styl povrchu</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index vybrané položky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozevírací seznam nelze upravovat</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Obrazová plocha</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Zobrazit náhled obrazové plochy</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Vybrat texturu</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otevřít nápovědu</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Soubor obrázku</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Všechny soubory</translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -316,6 +474,125 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Obarvit páry závorek</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index vybrané položky</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Seznam hladin</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Typ čáry</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozevírací seznam nelze upravovat</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Jednotka</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Zobrazit položku</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Seznam jejích součástí</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Zobrazit součást</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Položka nebyla nalezena.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Součást nebyla nalezena.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Vybrat ikonu</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Název </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Správa ikony</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Obnovit ikonu složky</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Žádná ikona</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Procházet ikonu</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Nejpoužívanější</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Nejnovější</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obrázek</translation>
     </message>
 </context>
 <context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Kalendář</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Zobrazit dnešní datum</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Dnes</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -804,6 +1096,13 @@
     <message>
         <source>Composant</source>
         <translation>Komponenta</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Odkazy: zjištěna smyčka</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Odkaz nelze vytvořit: smyčka</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Přidat nový odkaz</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazat hledání</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Položka - Aktuální</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Odkaz nelze vytvořit: smyčka</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazat hledání</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3760,6 +4124,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Rozbalit všechny položky</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Sbalit všechny položky</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazat hledání</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hledání</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> Žádný</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4195,6 +4614,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Správa vlastního pořadí</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Tento název nemůže zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název se již používá.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Tento název je vyhrazen pro značku posledního uložení.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vše v pořádku!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Tento název je správný, žádný problém!</translation>
     </message>
 </context>
 <context>
@@ -4761,6 +5206,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Hladiny</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardní</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Styl povrchu</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Žádný</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5207,470 +5671,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Zobrazit náhled textury</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Vybrat texturu</translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation>Zdá se, že vybraná textura neexistuje</translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation>Procházet texturu</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Nejpoužívanější</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Nejnovější</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celé číslo</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation>Název </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index vybrané položky</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Tento rozevírací seznam lze upravovat</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tento rozevírací seznam nelze upravovat</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Otevřít kalendář</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celé číslo</translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation>Šrafování</translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation>Vzor</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Výplň</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Obrázek</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Styl povrchu</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index vybrané položky</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tento rozevírací seznam nelze upravovat</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Barva</translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation>Obrazová plocha</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Zobrazit náhled obrazové plochy</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Vybrat texturu</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Otevřít nápovědu</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Soubor obrázku</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation>Všechny soubory</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celé číslo</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index vybrané položky</translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation>Seznam hladin</translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation>Pero</translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation>Typ čáry</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Barva</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tento rozevírací seznam nelze upravovat</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation>Jednotka</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation>Zobrazit položku</translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation>Seznam jejích součástí</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Odkaz</translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation>Zobrazit součást</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Položka nebyla nalezena.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Součást nebyla nalezena.</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Vybrat ikonu</translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation>Název </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation>Správa ikony</translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation>Obnovit ikonu složky</translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation>Žádná ikona</translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation>Procházet ikonu</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Nejpoužívanější</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Nejnovější</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Obrázek</translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation>Kalendář</translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation>Zobrazit dnešní datum</translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Dnes</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Odkazy: zjištěna smyčka</translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Odkaz nelze vytvořit: smyčka</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation>Přidat nový odkaz</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazat hledání</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation>Položka - Aktuální</translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Odkaz nelze vytvořit: smyčka</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazat hledání</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Rozbalit všechny položky</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Sbalit všechny položky</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Zobrazení</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazat hledání</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Hledání</translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation> Žádný</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdit</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Tento název nemůže zůstat prázdný.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název se již používá.</translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>Tento název je vyhrazen pro značku posledního uložení.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vše v pořádku!</translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Tento název je správný, žádný problém!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation>Hladiny</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standardní</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Styl povrchu</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Žádný</translation>
     </message>
 </context>
 </TS>

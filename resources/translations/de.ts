@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo-Attribut</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Texturvorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Die gewählte Textur scheint nicht zu existieren</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Textur suchen</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Am häufigsten verwendet</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Ganzzahl</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Titel </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index des gewählten Eintrags</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Diese Auswahlliste ist bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Kalender öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo-Attribut</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Oberflächenstil</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index des gewählten Eintrags</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Bildfläche</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Vorschau der Bildfläche anzeigen</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -316,6 +474,125 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Klammerpaare einfärben</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo-Attribut</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index des gewählten Eintrags</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Ebenenliste</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Linienart</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Einheit</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Position anzeigen</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Liste der Bestandteile</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Bestandteil anzeigen</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Die Position wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Der Bestandteil wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Titel </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Symbolverwaltung</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Ordnersymbol wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Kein Symbol</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Symbol suchen</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Am häufigsten verwendet</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
     </message>
 </context>
 <context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Heutiges Datum anzeigen</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Heute</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -804,6 +1096,13 @@
     <message>
         <source>Composant</source>
         <translation>Komponente</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Verknüpfungen: Schleife erkannt</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Verknüpfung unmöglich: Schleife</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Neue Verknüpfung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Position - Aktuell</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Verknüpfung unmöglich: Schleife</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3760,6 +4124,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Alle Elemente aufklappen</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Alle Elemente zuklappen</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> Kein</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4195,6 +4614,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Benutzerdefinierte Reihenfolge verwalten</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Dieser Titel darf nicht leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Dieser Titel ist der Markierung der letzten Speicherung vorbehalten.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Alles in Ordnung!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Dieser Titel ist korrekt, kein Problem!</translation>
     </message>
 </context>
 <context>
@@ -4761,6 +5206,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Oberflächenstil</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Kein</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5207,470 +5671,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo-Attribut</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Texturvorschau anzeigen</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Textur wählen</translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation>Die gewählte Textur scheint nicht zu existieren</translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation>Textur suchen</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Am häufigsten verwendet</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Zuletzt verwendet</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Ganzzahl</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation>Titel </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index des gewählten Eintrags</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Diese Auswahlliste ist bearbeitbar</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Kalender öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo-Attribut</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Ganzzahl</translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation>Schraffur</translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation>Muster</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Füllung</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Oberflächenstil</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index des gewählten Eintrags</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation>Bildfläche</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Vorschau der Bildfläche anzeigen</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Textur wählen</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Hilfe öffnen</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Bilddatei</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation>Alle Dateien</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo-Attribut</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Ganzzahl</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index des gewählten Eintrags</translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation>Ebenenliste</translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation>Stift</translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation>Linienart</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation>Einheit</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation>Position anzeigen</translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation>Liste der Bestandteile</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Verknüpfung</translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation>Bestandteil anzeigen</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Die Position wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Der Bestandteil wurde nicht gefunden.</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Symbol wählen</translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation>Titel </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation>Symbolverwaltung</translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation>Ordnersymbol wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation>Kein Symbol</translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation>Symbol suchen</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Am häufigsten verwendet</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Zuletzt verwendet</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Bild</translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation>Heutiges Datum anzeigen</translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Heute</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Verknüpfungen: Schleife erkannt</translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Verknüpfung unmöglich: Schleife</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation>Neue Verknüpfung hinzufügen</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation>Position - Aktuell</translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Verknüpfung unmöglich: Schleife</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Alle Elemente aufklappen</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Alle Elemente zuklappen</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Anzeige</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation> Kein</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Dieser Titel darf nicht leer bleiben.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Dieser Titel wird bereits verwendet.</translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>Dieser Titel ist der Markierung der letzten Speicherung vorbehalten.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Alles in Ordnung!</translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Dieser Titel ist korrekt, kein Problem!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation>Ebenen</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Oberflächenstil</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Kein</translation>
     </message>
 </context>
 </TS>

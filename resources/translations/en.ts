@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo attribute</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Show the texture preview</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>The chosen texture does not seem to exist</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Browse for a texture</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Most used</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Most recent</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Title </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>This drop-down list is editable</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Open the calendar</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo attribute</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Surface style</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Image surface</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Show the image surface preview</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Choose a texture</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Open the help</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>All files</translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -316,6 +474,125 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Colour the bracket pairs</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo attribute</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen item</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>List of layers</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Line type</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Show the item</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>List of its components</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Show the component</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>The item was not found.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>The component was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Title </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Icon management</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Restore the folder icon</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>No icon</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Browse for an icon</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Most used</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Most recent</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Show today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Today</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -804,6 +1096,13 @@
     <message>
         <source>Composant</source>
         <translation>Component</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Links: loop detected</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Link impossible: loop</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Add a new link</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Item - Current</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Link impossible: loop</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3760,6 +4124,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Expand all items</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Collapse all items</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> None</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4195,6 +4614,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Manage custom order</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>This title cannot be left empty.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>This title is reserved for the last-save marker.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>All good!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>This title is correct, no problem!</translation>
     </message>
 </context>
 <context>
@@ -4761,6 +5206,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Surface style</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5207,470 +5671,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo attribute</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Show the texture preview</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Choose a texture</translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation>The chosen texture does not seem to exist</translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation>Browse for a texture</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Most used</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Most recent</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Integer</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation>Title </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index of the chosen item</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>This drop-down list is editable</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>This drop-down list is not editable</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Open the calendar</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo attribute</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Integer</translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation>Hatching</translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation>Pattern</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Fill</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Surface style</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index of the chosen item</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>This drop-down list is not editable</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation>Image surface</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Show the image surface preview</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Choose a texture</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Open the help</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Image file</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation>All files</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo attribute</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Integer</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index of the chosen item</translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation>List of layers</translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation>Pen</translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation>Line type</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>This drop-down list is not editable</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation>Unit</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation>Show the item</translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation>List of its components</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation>Show the component</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>The item was not found.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>The component was not found.</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Choose an icon</translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation>Title </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation>Icon management</translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation>Restore the folder icon</translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation>No icon</translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation>Browse for an icon</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Most used</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Most recent</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Image</translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation>Calendar</translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation>Show today&apos;s date</translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Today</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Links: loop detected</translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Link impossible: loop</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation>Add a new link</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation>Item - Current</translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Link impossible: loop</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Expand all items</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Collapse all items</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Display</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation> None</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>This title cannot be left empty.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>This title is already in use.</translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>This title is reserved for the last-save marker.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>All good!</translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>This title is correct, no problem!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation>Layers</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Surface style</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>None</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Mostrar la vista previa de la textura</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Elegir textura</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>La textura elegida no parece existir</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Buscar textura</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Los más usados</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Los más recientes</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Número entero</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Título </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Índice del elemento elegido</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Esta lista desplegable es editable</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Esta lista desplegable no es editable</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Abrir el calendario</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Número entero</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Rayado</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Estilo de superficie</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Índice del elemento elegido</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Esta lista desplegable no es editable</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Superficie de imagen</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Mostrar la vista previa de la superficie de imagen</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Elegir textura</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Abrir la ayuda</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -316,6 +474,125 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Colorear los pares de paréntesis</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Número entero</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Índice del elemento elegido</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Lista de capas</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pluma</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Tipo de línea</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Esta lista desplegable no es editable</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Unidad</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Mostrar la partida</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Lista de sus componentes</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Vínculo</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Mostrar el componente</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado la partida.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado el componente.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Elegir un icono</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Título </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Gestión del icono</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Restablecer el icono de carpeta</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Ningún icono</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Buscar un icono</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Los más usados</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Los más recientes</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
     </message>
 </context>
 <context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Mostrar la fecha de hoy</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Hoy</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -804,6 +1096,13 @@
     <message>
         <source>Composant</source>
         <translation>Componente</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Vínculos: bucle detectado</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Vínculo imposible: bucle</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Añadir un nuevo vínculo</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Partida - Actual</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Vínculo imposible: bucle</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3760,6 +4124,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Desplegar todos los elementos</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Plegar todos los elementos</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> Ninguno</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4195,6 +4614,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Gestión del orden personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>No se puede dejar este título sin texto.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Este título ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Este título está reservado a la marca del último guardado.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>¡Todo correcto!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Este título es correcto, ¡sin problema!</translation>
     </message>
 </context>
 <context>
@@ -4761,6 +5206,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Estilo de superficie</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5207,470 +5671,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atributo Tarvelo</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Mostrar la vista previa de la textura</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Elegir textura</translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation>La textura elegida no parece existir</translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation>Buscar textura</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Los más usados</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Los más recientes</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Número entero</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation>Título </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Texto</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Índice del elemento elegido</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Esta lista desplegable es editable</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Esta lista desplegable no es editable</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Abrir el calendario</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atributo Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Número entero</translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation>Rayado</translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Relleno</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Imagen</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Estilo de superficie</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Índice del elemento elegido</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Esta lista desplegable no es editable</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation>Superficie de imagen</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Mostrar la vista previa de la superficie de imagen</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Elegir textura</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Abrir la ayuda</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Archivo de imagen</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation>Todos los archivos</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atributo Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Número entero</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Índice del elemento elegido</translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation>Lista de capas</translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation>Pluma</translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation>Tipo de línea</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Esta lista desplegable no es editable</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation>Unidad</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation>Texto</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation>Mostrar la partida</translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation>Lista de sus componentes</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Vínculo</translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation>Mostrar el componente</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>No se ha encontrado la partida.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>No se ha encontrado el componente.</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Elegir un icono</translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation>Título </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation>Gestión del icono</translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation>Restablecer el icono de carpeta</translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation>Ningún icono</translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation>Buscar un icono</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Los más usados</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Los más recientes</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Imagen</translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation>Mostrar la fecha de hoy</translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Hoy</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Vínculos: bucle detectado</translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Vínculo imposible: bucle</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation>Añadir un nuevo vínculo</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation>Partida - Actual</translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Vínculo imposible: bucle</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Desplegar todos los elementos</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Plegar todos los elementos</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Visualización</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Búsqueda</translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation> Ninguno</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Validar</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>No se puede dejar este título sin texto.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Este título ya está en uso.</translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>Este título está reservado a la marca del último guardado.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>¡Todo correcto!</translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Este título es correcto, ¡sin problema!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation>Capas</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Estilo de superficie</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Ninguno</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -315,6 +473,125 @@
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -803,6 +1095,13 @@
     </message>
     <message>
         <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3756,6 +4120,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4190,6 +4609,32 @@
     </message>
     <message>
         <source>Gestion ordre personnalisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4757,6 +5202,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5202,470 +5666,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo atribut</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Prikaži pregled teksture</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Odaberi teksturu</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Čini se da odabrana tekstura ne postoji</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Pretraži teksturu</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najčešće korišteno</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovije</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Cijeli broj</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Naslov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks odabrane stavke</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Ovaj padajući popis može se uređivati</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Ovaj padajući popis ne može se uređivati</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Otvori kalendar</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo atribut</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Cijeli broj</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Šrafura</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Uzorak</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Ispuna</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Stil površine</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks odabrane stavke</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Ovaj padajući popis ne može se uređivati</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Boja</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Slikovna površina</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Prikaži pregled slikovne površine</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Odaberi teksturu</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otvori pomoć</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Sve datoteke</translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -316,6 +474,125 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Oboji parove zagrada</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Tarvelo atribut</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Cijeli broj</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks odabrane stavke</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Popis slojeva</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Vrsta linije</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Boja</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Ovaj padajući popis ne može se uređivati</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Jedinica</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Prikaži stavku</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Popis njezinih sastavnica</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Poveznica</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Prikaži sastavnicu</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Stavka nije pronađena.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Sastavnica nije pronađena.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Odaberi ikonu</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Naslov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Upravljanje ikonom</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Vrati ikonu mape</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Bez ikone</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Pretraži ikonu</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najčešće korišteno</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovije</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
     </message>
 </context>
 <context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Kalendar</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Prikaži današnji datum</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Danas</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -804,6 +1096,13 @@
     <message>
         <source>Composant</source>
         <translation>Komponenta</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Poveznice: otkrivena petlja</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Poveznica nije moguća: petlja</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Dodaj novu poveznicu</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Pretraži</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretragu</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izađi</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Stavka - Trenutna</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Poveznica nije moguća: petlja</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Pretraži</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretragu</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3760,6 +4124,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Proširi sve stavke</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Sažmi sve stavke</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Pretraži</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretragu</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Pretraga</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> Nijedan</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdi</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4195,6 +4614,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Upravljanje prilagođenim redoslijedom</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Ovaj naslov ne može ostati prazan.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ovaj naslov se već koristi.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Ovaj naslov rezerviran je za oznaku posljednjeg spremanja.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Sve je u redu!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Ovaj naslov je ispravan, nema problema!</translation>
     </message>
 </context>
 <context>
@@ -4761,6 +5206,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Slojevi</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardni</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Stil površine</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Nijedan</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5207,470 +5671,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo atribut</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Prikaži pregled teksture</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Odaberi teksturu</translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation>Čini se da odabrana tekstura ne postoji</translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation>Pretraži teksturu</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Najčešće korišteno</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Najnovije</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Cijeli broj</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation>Naslov </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Tekst</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks odabrane stavke</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Ovaj padajući popis može se uređivati</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Ovaj padajući popis ne može se uređivati</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Otvori kalendar</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo atribut</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Cijeli broj</translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation>Šrafura</translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation>Uzorak</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Ispuna</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Slika</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Stil površine</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks odabrane stavke</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Ovaj padajući popis ne može se uređivati</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Boja</translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation>Slikovna površina</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Prikaži pregled slikovne površine</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Odaberi teksturu</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Otvori pomoć</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation>Sve datoteke</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Tarvelo atribut</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Cijeli broj</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks odabrane stavke</translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation>Popis slojeva</translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation>Pero</translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation>Vrsta linije</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Boja</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Ovaj padajući popis ne može se uređivati</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation>Jedinica</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation>Tekst</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation>Prikaži stavku</translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation>Popis njezinih sastavnica</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Poveznica</translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation>Prikaži sastavnicu</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Stavka nije pronađena.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Sastavnica nije pronađena.</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Odaberi ikonu</translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation>Naslov </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation>Upravljanje ikonom</translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation>Vrati ikonu mape</translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation>Bez ikone</translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation>Pretraži ikonu</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Najčešće korišteno</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Najnovije</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Slika</translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation>Kalendar</translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation>Prikaži današnji datum</translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Danas</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Poveznice: otkrivena petlja</translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Poveznica nije moguća: petlja</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation>Dodaj novu poveznicu</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Pretraži</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Obriši pretragu</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izađi</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation>Stavka - Trenutna</translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Poveznica nije moguća: petlja</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Pretraži</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Obriši pretragu</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Proširi sve stavke</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Sažmi sve stavke</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Pretraži</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Obriši pretragu</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Pretraga</translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation> Nijedan</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdi</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Ovaj naslov ne može ostati prazan.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ovaj naslov se već koristi.</translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>Ovaj naslov rezerviran je za oznaku posljednjeg spremanja.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Sve je u redu!</translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Ovaj naslov je ispravan, nema problema!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation>Slojevi</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standardni</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Stil površine</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Nijedan</translation>
     </message>
 </context>
 </TS>

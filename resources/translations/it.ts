@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Attributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Mostra l&apos;anteprima della texture</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Scegli la texture</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>La texture scelta non sembra esistere</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Sfoglia texture</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>I più usati</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>I più recenti</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Numero intero</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Titolo </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indice della voce scelta</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Questo elenco a discesa è modificabile</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Questo elenco a discesa non è modificabile</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Apri il calendario</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Attributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Numero intero</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Tratteggio</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Stile di superficie</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indice della voce scelta</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Questo elenco a discesa non è modificabile</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Superficie immagine</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Mostra l&apos;anteprima della superficie immagine</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Scegli la texture</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Apri la guida</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -316,6 +474,125 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Colora le coppie di parentesi</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Attributo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Numero intero</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indice della voce scelta</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Elenco dei layer</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Tipo di linea</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Questo elenco a discesa non è modificabile</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Unità</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Mostra la voce</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Elenco dei suoi componenti</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Mostra il componente</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>La voce non è stata trovata.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Il componente non è stato trovato.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Scegli un&apos;icona</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Titolo </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Gestione icona</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Ripristina l&apos;icona cartella</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Nessuna icona</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Sfoglia icona</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>I più usati</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>I più recenti</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Mostra la data odierna</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Oggi</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -804,6 +1096,13 @@
     <message>
         <source>Composant</source>
         <translation>Componente</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Collegamenti: ciclo rilevato</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Collegamento impossibile: ciclo</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Aggiungi un nuovo collegamento</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Voce - Attuale</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Collegamento impossibile: ciclo</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3760,6 +4124,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Espandi tutti gli elementi</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Comprimi tutti gli elementi</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> Nessuno</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4195,6 +4614,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Gestione ordine personalizzato</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Impossibile lasciare questo titolo senza testo.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Questo titolo è già utilizzato.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Questo titolo è riservato al marcatore dell&apos;ultimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Tutto a posto!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Questo titolo è corretto, nessun problema!</translation>
     </message>
 </context>
 <context>
@@ -4761,6 +5206,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Stile di superficie</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5207,470 +5671,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Attributo Tarvelo</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Mostra l&apos;anteprima della texture</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Scegli la texture</translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation>La texture scelta non sembra esistere</translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation>Sfoglia texture</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>I più usati</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>I più recenti</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Numero intero</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation>Titolo </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Testo</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indice della voce scelta</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Questo elenco a discesa è modificabile</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Questo elenco a discesa non è modificabile</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Apri il calendario</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Attributo Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Numero intero</translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation>Tratteggio</translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Riempimento</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Immagine</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Stile di superficie</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indice della voce scelta</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Questo elenco a discesa non è modificabile</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Colore</translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation>Superficie immagine</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Mostra l&apos;anteprima della superficie immagine</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Scegli la texture</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Apri la guida</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>File immagine</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation>Tutti i file</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Attributo Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Numero intero</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indice della voce scelta</translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation>Elenco dei layer</translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation>Penna</translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation>Tipo di linea</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Colore</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Questo elenco a discesa non è modificabile</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation>Unità</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation>Testo</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation>Mostra la voce</translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation>Elenco dei suoi componenti</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Collegamento</translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation>Mostra il componente</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>La voce non è stata trovata.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Il componente non è stato trovato.</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Scegli un&apos;icona</translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation>Titolo </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation>Gestione icona</translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation>Ripristina l&apos;icona cartella</translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation>Nessuna icona</translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation>Sfoglia icona</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>I più usati</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>I più recenti</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Immagine</translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation>Mostra la data odierna</translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Oggi</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Collegamenti: ciclo rilevato</translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Collegamento impossibile: ciclo</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation>Aggiungi un nuovo collegamento</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Cancella la ricerca</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation>Voce - Attuale</translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Collegamento impossibile: ciclo</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Cancella la ricerca</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Espandi tutti gli elementi</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Comprimi tutti gli elementi</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Visualizzazione</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Cancella la ricerca</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Ricerca</translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation> Nessuno</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Impossibile lasciare questo titolo senza testo.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già utilizzato.</translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>Questo titolo è riservato al marcatore dell&apos;ultimo salvataggio.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Tutto a posto!</translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Questo titolo è corretto, nessun problema!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation>Layer</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Stile di superficie</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Nessuno</translation>
     </message>
 </context>
 </TS>

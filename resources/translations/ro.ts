@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Afișează previzualizarea texturii</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Alege textura</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Textura aleasă nu pare să existe</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Caută textura</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Cele mai utilizate</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Cele mai recente</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Număr întreg</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Titlu </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indexul elementului ales</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Această listă derulantă este editabilă</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Această listă derulantă nu este editabilă</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Deschide calendarul</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Număr întreg</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Hașură</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Umplere</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagine</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Stil de suprafață</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indexul elementului ales</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Această listă derulantă nu este editabilă</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Culoare</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Suprafață imagine</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Afișează previzualizarea suprafeței imagine</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Alege textura</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Deschide ajutorul</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Fișier imagine</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Toate fișierele</translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -316,6 +474,125 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Colorare perechi de paranteze</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Număr întreg</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indexul elementului ales</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Lista straturilor</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Peniță</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Tip de linie</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Culoare</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Această listă derulantă nu este editabilă</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Unitate</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Afișează articolul</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Lista componentelor sale</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Legătură</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Afișează componenta</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Articolul nu a fost găsit.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Componenta nu a fost găsită.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Alege o pictogramă</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Titlu </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Gestionare pictogramă</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Restabilește pictograma dosarului</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Fără pictogramă</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Caută o pictogramă</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Cele mai utilizate</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Cele mai recente</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagine</translation>
     </message>
 </context>
 <context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Afișează data de azi</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Astăzi</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -804,6 +1096,13 @@
     <message>
         <source>Composant</source>
         <translation>Componentă</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Legături: buclă detectată</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Legătură imposibilă: buclă</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Adaugă o legătură nouă</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Șterge căutarea</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Articol - Curent</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Legătură imposibilă: buclă</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Șterge căutarea</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3760,6 +4124,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Extinde toate elementele</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Restrânge toate elementele</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Afișare</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Șterge căutarea</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> Niciunul</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirmă</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4195,6 +4614,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Gestionare ordine personalizată</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Acest titlu nu poate rămâne fără text.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Acest titlu este rezervat marcajului ultimei salvări.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Totul este în regulă!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Acest titlu este corect, nicio problemă!</translation>
     </message>
 </context>
 <context>
@@ -4761,6 +5206,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Straturi</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Stil de suprafață</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Niciunul</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5207,470 +5671,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Afișează previzualizarea texturii</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Alege textura</translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation>Textura aleasă nu pare să existe</translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation>Caută textura</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Cele mai utilizate</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Cele mai recente</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Număr întreg</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation>Titlu </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indexul elementului ales</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Această listă derulantă este editabilă</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Această listă derulantă nu este editabilă</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Deschide calendarul</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Număr întreg</translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation>Hașură</translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation>Model</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Umplere</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Imagine</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Stil de suprafață</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indexul elementului ales</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Această listă derulantă nu este editabilă</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Culoare</translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation>Suprafață imagine</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Afișează previzualizarea suprafeței imagine</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Alege textura</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Deschide ajutorul</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Fișier imagine</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation>Toate fișierele</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Număr întreg</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indexul elementului ales</translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation>Lista straturilor</translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation>Peniță</translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation>Tip de linie</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Culoare</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Această listă derulantă nu este editabilă</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation>Unitate</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation>Afișează articolul</translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation>Lista componentelor sale</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Legătură</translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation>Afișează componenta</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Articolul nu a fost găsit.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Componenta nu a fost găsită.</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Alege o pictogramă</translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation>Titlu </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation>Gestionare pictogramă</translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation>Restabilește pictograma dosarului</translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation>Fără pictogramă</translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation>Caută o pictogramă</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Cele mai utilizate</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Cele mai recente</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Imagine</translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation>Calendar</translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation>Afișează data de azi</translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Astăzi</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Legături: buclă detectată</translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Legătură imposibilă: buclă</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation>Adaugă o legătură nouă</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Caută</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Șterge căutarea</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adaugă</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ieșire</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation>Articol - Curent</translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Legătură imposibilă: buclă</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Caută</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Șterge căutarea</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adaugă</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulează</translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Extinde toate elementele</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Restrânge toate elementele</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Afișare</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Caută</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Șterge căutarea</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Căutare</translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation> Niciunul</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Confirmă</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulează</translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Acest titlu nu poate rămâne fără text.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja folosit.</translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>Acest titlu este rezervat marcajului ultimei salvări.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Totul este în regulă!</translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Acest titlu este corect, nicio problemă!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation>Straturi</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Stil de suprafață</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Niciunul</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Атрибут Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Показать предпросмотр текстуры</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Выбрать текстуру</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Выбранная текстура, по-видимому, не существует</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Выбрать файл текстуры</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Часто используемые</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Последние</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Целое число</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Название </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Индекс выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Этот раскрывающийся список можно редактировать</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Этот раскрывающийся список нельзя редактировать</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Открыть календарь</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Атрибут Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Целое число</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Штриховка</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Узор</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Стиль поверхности</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Индекс выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Этот раскрывающийся список нельзя редактировать</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Поверхность изображения</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Показать предпросмотр поверхности изображения</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Выбрать текстуру</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Открыть справку</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Все файлы</translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -316,6 +474,125 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Раскрасить пары скобок</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Атрибут Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Целое число</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Индекс выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Список слоёв</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Тип линии</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Этот раскрывающийся список нельзя редактировать</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Единица измерения</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Показать позицию</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Список составляющих</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Показать составляющую</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Позиция не найдена.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Составляющая не найдена.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Выбрать значок</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Название </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Управление значком</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Вернуть значок папки</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Без значка</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Выбрать файл значка</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Часто используемые</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Последние</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
     </message>
 </context>
 <context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Показать сегодняшнюю дату</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Сегодня</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -804,6 +1096,13 @@
     <message>
         <source>Composant</source>
         <translation>Компонент</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Ссылки: обнаружен цикл</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Ссылка невозможна: цикл</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Добавить новую ссылку</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Позиция - текущая</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Ссылка невозможна: цикл</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3760,6 +4124,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Развернуть все элементы</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Свернуть все элементы</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Отображение</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> Нет</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4195,6 +4614,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Управление пользовательским порядком</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Это название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Это название уже используется.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Это название зарезервировано для отметки последнего сохранения.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Всё в порядке!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Это название корректно, всё в порядке!</translation>
     </message>
 </context>
 <context>
@@ -4761,6 +5206,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Слои</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Стиль поверхности</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5207,470 +5671,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Атрибут Tarvelo</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Показать предпросмотр текстуры</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Выбрать текстуру</translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation>Выбранная текстура, по-видимому, не существует</translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation>Выбрать файл текстуры</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Часто используемые</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Последние</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Целое число</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation>Название </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Текст</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Индекс выбранного элемента</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Этот раскрывающийся список можно редактировать</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Этот раскрывающийся список нельзя редактировать</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Открыть календарь</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Атрибут Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Целое число</translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation>Штриховка</translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation>Узор</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Заливка</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Изображение</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Стиль поверхности</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Индекс выбранного элемента</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Этот раскрывающийся список нельзя редактировать</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Цвет</translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation>Поверхность изображения</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Показать предпросмотр поверхности изображения</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Выбрать текстуру</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Открыть справку</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Файл изображения</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation>Все файлы</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Атрибут Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Целое число</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Индекс выбранного элемента</translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation>Список слоёв</translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation>Перо</translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation>Тип линии</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Цвет</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Этот раскрывающийся список нельзя редактировать</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation>Единица измерения</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation>Текст</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation>Показать позицию</translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation>Список составляющих</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Ссылка</translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation>Показать составляющую</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Позиция не найдена.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Составляющая не найдена.</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Выбрать значок</translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation>Название </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation>Управление значком</translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation>Вернуть значок папки</translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation>Без значка</translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation>Выбрать файл значка</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Часто используемые</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Последние</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Изображение</translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation>Календарь</translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation>Показать сегодняшнюю дату</translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Сегодня</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Ссылки: обнаружен цикл</translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Ссылка невозможна: цикл</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation>Добавить новую ссылку</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation>Позиция - текущая</translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Ссылка невозможна: цикл</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Развернуть все элементы</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Свернуть все элементы</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Отображение</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation> Нет</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Подтвердить</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Это название не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Это название уже используется.</translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>Это название зарезервировано для отметки последнего сохранения.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Всё в порядке!</translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Это название корректно, всё в порядке!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation>Слои</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Стандартный</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Стиль поверхности</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Нет</translation>
     </message>
 </context>
 </TS>

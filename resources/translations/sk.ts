@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribút Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Zobraziť náhľad textúry</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Vybrať textúru</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Zdá sa, že vybraná textúra neexistuje</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Prehľadávať textúru</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najpoužívanejšie</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovšie</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Názov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index vybranej položky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Tento rozbaľovací zoznam je možné upravovať</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Otvoriť kalendár</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribút Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Šrafovanie</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Vzor</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Výplň</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obrázok</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Štýl povrchu</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index vybranej položky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Farba</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Obrazová plocha</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Zobraziť náhľad obrazovej plochy</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Vybrať textúru</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Otvoriť pomocníka</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Súbor obrázka</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Všetky súbory</translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -316,6 +474,125 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Zafarbiť páry zátvoriek</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribút Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celé číslo</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index vybranej položky</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Zoznam vrstiev</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Typ čiary</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Farba</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Jednotka</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Zobraziť položku</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Zoznam jej súčastí</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Zobraziť súčasť</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Položka sa nenašla.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Súčasť sa nenašla.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Vybrať ikonu</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Názov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Správa ikony</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Obnoviť ikonu priečinka</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Žiadna ikona</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Prehľadávať ikonu</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najpoužívanejšie</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovšie</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obrázok</translation>
     </message>
 </context>
 <context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Kalendár</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Zobraziť dnešný dátum</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Dnes</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -804,6 +1096,13 @@
     <message>
         <source>Composant</source>
         <translation>Komponent</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Odkazy: zistená slučka</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Odkaz nie je možný: slučka</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Pridať nový odkaz</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať hľadanie</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Položka - Aktuálna</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Odkaz nie je možný: slučka</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať hľadanie</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3760,6 +4124,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Rozbaliť všetky položky</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Zbaliť všetky položky</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Zobrazenie</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať hľadanie</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hľadanie</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> Žiadny</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potvrdiť</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4195,6 +4614,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Správa vlastného poradia</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Tento názov nemôže zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov sa už používa.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Tento názov je vyhradený pre značku posledného uloženia.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Všetko je v poriadku!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Tento názov je správny, žiadny problém!</translation>
     </message>
 </context>
 <context>
@@ -4761,6 +5206,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Vrstvy</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Štandardná</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Štýl povrchu</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Žiadny</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5207,470 +5671,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribút Tarvelo</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Zobraziť náhľad textúry</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Vybrať textúru</translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation>Zdá sa, že vybraná textúra neexistuje</translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation>Prehľadávať textúru</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Najpoužívanejšie</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Najnovšie</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celé číslo</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation>Názov </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index vybranej položky</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Tento rozbaľovací zoznam je možné upravovať</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Otvoriť kalendár</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribút Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celé číslo</translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation>Šrafovanie</translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation>Vzor</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Výplň</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Obrázok</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Štýl povrchu</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index vybranej položky</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Farba</translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation>Obrazová plocha</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Zobraziť náhľad obrazovej plochy</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Vybrať textúru</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Otvoriť pomocníka</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Súbor obrázka</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation>Všetky súbory</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribút Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celé číslo</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index vybranej položky</translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation>Zoznam vrstiev</translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation>Pero</translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation>Typ čiary</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Farba</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation>Jednotka</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation>Zobraziť položku</translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation>Zoznam jej súčastí</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Odkaz</translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation>Zobraziť súčasť</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Položka sa nenašla.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Súčasť sa nenašla.</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Vybrať ikonu</translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation>Názov </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation>Správa ikony</translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation>Obnoviť ikonu priečinka</translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation>Žiadna ikona</translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation>Prehľadávať ikonu</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Najpoužívanejšie</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Najnovšie</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Obrázok</translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation>Kalendár</translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation>Zobraziť dnešný dátum</translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Dnes</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Odkazy: zistená slučka</translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Odkaz nie je možný: slučka</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation>Pridať nový odkaz</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazať hľadanie</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončiť</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation>Položka - Aktuálna</translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Odkaz nie je možný: slučka</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazať hľadanie</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Rozbaliť všetky položky</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Zbaliť všetky položky</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Zobrazenie</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazať hľadanie</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Hľadanie</translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation> Žiadny</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potvrdiť</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Tento názov nemôže zostať prázdny.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov sa už používa.</translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>Tento názov je vyhradený pre značku posledného uloženia.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Všetko je v poriadku!</translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Tento názov je správny, žiadny problém!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation>Vrstvy</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Štandardná</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Štýl povrchu</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Žiadny</translation>
     </message>
 </context>
 </TS>

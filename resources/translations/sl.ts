@@ -81,6 +81,45 @@
     </message>
 </context>
 <context>
+    <name>Attribute335</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Prikaži predogled teksture</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Izberi teksturo</translation>
+    </message>
+    <message>
+        <source>La texture choisie ne semble pas exister</source>
+        <translation>Zdi se, da izbrana tekstura ne obstaja</translation>
+    </message>
+    <message>
+        <source>Parcourir texture</source>
+        <translation>Prebrskaj teksturo</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najpogosteje uporabljeni</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovejši</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
     <name>AttributeAdd</name>
     <message>
         <source>Attribut</source>
@@ -304,6 +343,125 @@
     </message>
 </context>
 <context>
+    <name>AttributeCheckbox</name>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celo število</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCode</name>
+    <message>
+        <source>Titre </source>
+        <translation>Naslov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeCombobox</name>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks izbrane postavke</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Ta spustni seznam je mogoče urejati</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tega spustnega seznama ni mogoče urejati</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeDate</name>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Odpri koledar</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeFilling</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celo število</translation>
+    </message>
+    <message>
+        <source>Hachurage</source>
+        <translation>Šrafura</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Remplissage</source>
+        <translation>Polnilo</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Slog površine</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks izbrane postavke</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tega spustnega seznama ni mogoče urejati</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Surface d&apos;image</source>
+        <translation>Slikovna površina</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Prikaži predogled slikovne površine</translation>
+    </message>
+    <message>
+        <source>Choisir texture</source>
+        <translation>Izberi teksturo</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;aide</source>
+        <translation>Odpri pomoč</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers</source>
+        <translation>Vse datoteke</translation>
+    </message>
+</context>
+<context>
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
@@ -316,6 +474,125 @@
     <message>
         <source>Coloriser les couples de parenthèses</source>
         <translation>Obarvaj pare oklepajev</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLayer</name>
+    <message>
+        <source>Attribut Tarvelo</source>
+        <translation>Atribut Tarvelo</translation>
+    </message>
+    <message>
+        <source>Nombre entier</source>
+        <translation>Celo število</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks izbrane postavke</translation>
+    </message>
+    <message>
+        <source>Liste des layers</source>
+        <translation>Seznam slojev</translation>
+    </message>
+    <message>
+        <source>Plume</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Vrsta črte</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tega spustnega seznama ni mogoče urejati</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineedit</name>
+    <message>
+        <source>Unité</source>
+        <translation>Enota</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLineeditStr</name>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeLink</name>
+    <message>
+        <source>Afficher l&apos;ouvrage</source>
+        <translation>Prikaži postavko</translation>
+    </message>
+    <message>
+        <source>Liste de ses composants</source>
+        <translation>Seznam njenih sestavin</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Povezava</translation>
+    </message>
+    <message>
+        <source>Afficher le composant</source>
+        <translation>Prikaži sestavino</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Postavke ni bilo mogoče najti.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Sestavine ni bilo mogoče najti.</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeName</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Izberi ikono</translation>
+    </message>
+    <message>
+        <source>Titre </source>
+        <translation>Naslov </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Besedilo</translation>
+    </message>
+    <message>
+        <source>Gestion Icône</source>
+        <translation>Upravljanje ikone</translation>
+    </message>
+    <message>
+        <source>Remettre icône Dossier</source>
+        <translation>Obnovi ikono mape</translation>
+    </message>
+    <message>
+        <source>Aucun icône</source>
+        <translation>Brez ikone</translation>
+    </message>
+    <message>
+        <source>Parcourir icône</source>
+        <translation>Prebrskaj ikono</translation>
+    </message>
+    <message>
+        <source>Les plus utilisés</source>
+        <translation>Najpogosteje uporabljeni</translation>
+    </message>
+    <message>
+        <source>Les plus récents</source>
+        <translation>Najnovejši</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
     </message>
 </context>
 <context>
@@ -592,6 +869,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation>Koledar</translation>
+    </message>
+    <message>
+        <source>Afficher la date du jour</source>
+        <translation>Prikaži današnji datum</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Danes</translation>
+    </message>
+</context>
+<context>
     <name>CatalogDatas</name>
     <message>
         <source>Nouveau dossier</source>
@@ -804,6 +1096,13 @@
     <message>
         <source>Composant</source>
         <translation>Komponenta</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLinks</name>
+    <message>
+        <source>Liens : Boucle détéctée</source>
+        <translation>Povezave: zaznana zanka</translation>
     </message>
 </context>
 <context>
@@ -2924,6 +3223,71 @@
     </message>
 </context>
 <context>
+    <name>LinKAddAgain</name>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Povezava ni mogoča: zanka</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAdd</name>
+    <message>
+        <source>Ajouter un nouveau lien</source>
+        <translation>Dodaj novo povezavo</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ouvrage - Actuel</source>
+        <translation>Postavka - Trenutna</translation>
+    </message>
+    <message>
+        <source>Lien Impossible : boucle</source>
+        <translation>Povezava ni mogoča: zanka</translation>
+    </message>
+</context>
+<context>
+    <name>LinkAddAgain</name>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>MainBar</name>
     <message>
         <source>Fichier Catalogue</source>
@@ -3760,6 +4124,61 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Razširi vse elemente</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Strni vse elemente</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source> Aucun</source>
+        <translation> Brez</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Potrdi</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
@@ -4195,6 +4614,32 @@
     <message>
         <source>Gestion ordre personnalisé</source>
         <translation>Upravljanje prilagojenega vrstnega reda</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCheck</name>
+    <message>
+        <source>Impossible de laisser ce titre sans texte.</source>
+        <translation>Ta naslov ne sme ostati prazen.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ta naslov je že v uporabi.</translation>
+    </message>
+    <message>
+        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
+        <translation>Ta naslov je pridržan za oznako zadnjega shranjevanja.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon!</source>
+        <translation>Vse je v redu!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleRow</name>
+    <message>
+        <source>Ce titre est correct, pas de soucis!</source>
+        <translation>Ta naslov je pravilen, brez težav!</translation>
     </message>
 </context>
 <context>
@@ -4761,6 +5206,25 @@
     </message>
 </context>
 <context>
+    <name>WidgetStructure</name>
+    <message>
+        <source>Layers</source>
+        <translation>Sloji</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardni</translation>
+    </message>
+    <message>
+        <source>Style de surface</source>
+        <translation>Slog površine</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>Brez</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
@@ -5207,470 +5671,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>Attribute335</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Besedilo</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Prikaži predogled teksture</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Izberi teksturo</translation>
-    </message>
-    <message>
-        <source>La texture choisie ne semble pas exister</source>
-        <translation>Zdi se, da izbrana tekstura ne obstaja</translation>
-    </message>
-    <message>
-        <source>Parcourir texture</source>
-        <translation>Prebrskaj teksturo</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Najpogosteje uporabljeni</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Najnovejši</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCheckbox</name>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celo število</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCode</name>
-    <message>
-        <source>Titre </source>
-        <translation>Naslov </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Besedilo</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeCombobox</name>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks izbrane postavke</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Ta spustni seznam je mogoče urejati</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tega spustnega seznama ni mogoče urejati</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeDate</name>
-    <message>
-        <source>Texte</source>
-        <translation>Besedilo</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Odpri koledar</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeFilling</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celo število</translation>
-    </message>
-    <message>
-        <source>Hachurage</source>
-        <translation>Šrafura</translation>
-    </message>
-    <message>
-        <source>Motif</source>
-        <translation>Vzorec</translation>
-    </message>
-    <message>
-        <source>Remplissage</source>
-        <translation>Polnilo</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Slika</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Slog površine</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks izbrane postavke</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tega spustnega seznama ni mogoče urejati</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Barva</translation>
-    </message>
-    <message>
-        <source>Surface d&apos;image</source>
-        <translation>Slikovna površina</translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Besedilo</translation>
-    </message>
-    <message>
-        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Prikaži predogled slikovne površine</translation>
-    </message>
-    <message>
-        <source>Choisir texture</source>
-        <translation>Izberi teksturo</translation>
-    </message>
-    <message>
-        <source>Ouvrir l&apos;aide</source>
-        <translation>Odpri pomoč</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers</source>
-        <translation>Vse datoteke</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLayer</name>
-    <message>
-        <source>Attribut Tarvelo</source>
-        <translation>Atribut Tarvelo</translation>
-    </message>
-    <message>
-        <source>Nombre entier</source>
-        <translation>Celo število</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks izbrane postavke</translation>
-    </message>
-    <message>
-        <source>Liste des layers</source>
-        <translation>Seznam slojev</translation>
-    </message>
-    <message>
-        <source>Plume</source>
-        <translation>Pero</translation>
-    </message>
-    <message>
-        <source>Trait</source>
-        <translation>Vrsta črte</translation>
-    </message>
-    <message>
-        <source>Couleur</source>
-        <translation>Barva</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tega spustnega seznama ni mogoče urejati</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineedit</name>
-    <message>
-        <source>Unité</source>
-        <translation>Enota</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLineeditStr</name>
-    <message>
-        <source>Texte</source>
-        <translation>Besedilo</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeLink</name>
-    <message>
-        <source>Afficher l&apos;ouvrage</source>
-        <translation>Prikaži postavko</translation>
-    </message>
-    <message>
-        <source>Liste de ses composants</source>
-        <translation>Seznam njenih sestavin</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Povezava</translation>
-    </message>
-    <message>
-        <source>Afficher le composant</source>
-        <translation>Prikaži sestavino</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Postavke ni bilo mogoče najti.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Sestavine ni bilo mogoče najti.</translation>
-    </message>
-</context>
-<context>
-    <name>AttributeName</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Izberi ikono</translation>
-    </message>
-    <message>
-        <source>Titre </source>
-        <translation>Naslov </translation>
-    </message>
-    <message>
-        <source>Texte</source>
-        <translation>Besedilo</translation>
-    </message>
-    <message>
-        <source>Gestion Icône</source>
-        <translation>Upravljanje ikone</translation>
-    </message>
-    <message>
-        <source>Remettre icône Dossier</source>
-        <translation>Obnovi ikono mape</translation>
-    </message>
-    <message>
-        <source>Aucun icône</source>
-        <translation>Brez ikone</translation>
-    </message>
-    <message>
-        <source>Parcourir icône</source>
-        <translation>Prebrskaj ikono</translation>
-    </message>
-    <message>
-        <source>Les plus utilisés</source>
-        <translation>Najpogosteje uporabljeni</translation>
-    </message>
-    <message>
-        <source>Les plus récents</source>
-        <translation>Najnovejši</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Slika</translation>
-    </message>
-</context>
-<context>
-    <name>Calendar</name>
-    <message>
-        <source>Calendrier</source>
-        <translation>Koledar</translation>
-    </message>
-    <message>
-        <source>Afficher la date du jour</source>
-        <translation>Prikaži današnji datum</translation>
-    </message>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Danes</translation>
-    </message>
-</context>
-<context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Povezave: zaznana zanka</translation>
-    </message>
-</context>
-<context>
-    <name>LinKAddAgain</name>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Povezava ni mogoča: zanka</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAdd</name>
-    <message>
-        <source>Ajouter un nouveau lien</source>
-        <translation>Dodaj novo povezavo</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Počisti iskanje</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ouvrage - Actuel</source>
-        <translation>Postavka - Trenutna</translation>
-    </message>
-    <message>
-        <source>Lien Impossible : boucle</source>
-        <translation>Povezava ni mogoča: zanka</translation>
-    </message>
-</context>
-<context>
-    <name>LinkAddAgain</name>
-    <message>
-        <source>Rechercher</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Počisti iskanje</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>Structure</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Razširi vse elemente</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Strni vse elemente</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Počisti iskanje</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source> Aucun</source>
-        <translation> Brez</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Potrdi</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>TitleCheck</name>
-    <message>
-        <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Ta naslov ne sme ostati prazen.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že v uporabi.</translation>
-    </message>
-    <message>
-        <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>Ta naslov je pridržan za oznako zadnjega shranjevanja.</translation>
-    </message>
-    <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vse je v redu!</translation>
-    </message>
-</context>
-<context>
-    <name>TitleRow</name>
-    <message>
-        <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Ta naslov je pravilen, brez težav!</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetStructure</name>
-    <message>
-        <source>Layers</source>
-        <translation>Sloji</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standardni</translation>
-    </message>
-    <message>
-        <source>Style de surface</source>
-        <translation>Slog površine</translation>
-    </message>
-    <message>
-        <source>Aucun</source>
-        <translation>Brez</translation>
     </message>
 </context>
 </TS>
