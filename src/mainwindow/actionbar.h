@@ -18,6 +18,7 @@ class Mainwindow;
 class Models;
 class MyContextMenu;
 class Number;
+class OrderWidget;
 class PanelFiller;
 class QPushButton;
 class TarveloDatas;
@@ -124,6 +125,8 @@ public:
     WidgetHistory *redo_widget = nullptr;
     // The multiple-add dialog (a window of its own, without parent).
     Number *number_widget = nullptr;
+    // The display-order dialog, kept for the window's life.
+    OrderWidget *order_widget = nullptr;
 
 private:
     void buttons_connect();
