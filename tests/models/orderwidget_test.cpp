@@ -7,16 +7,24 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browser.h"
+#include "support/whenshown.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QUrl>
+#include <QWidgetAction>
 
 namespace {
 
@@ -405,4 +413,71 @@ TEST_F(OrderTest, SettingsAreAppliedKeyByKey)
     ASSERT_TRUE(settings_save(order_setting_file, group));
     OrderWidget descending(nullptr, datas.get(), chooser.get());
     EXPECT_TRUE(descending.findChild<QPushButton *>("order_za")->isChecked());
+}
+
+TEST_F(OrderTest, AFileDropReplacesTheListWhenItGivesOne)
+{
+    order->order_show();
+    const QString good = environment.write_file("drop/ordre.txt", "83, 207, 267, 120");
+    const QString plain = environment.write_file("drop/seul.csv", "267");
+    struct DropCase
+    {
+        QList<QUrl> urls;
+        bool accepted;
+    };
+    const QList<DropCase> cases = {
+        {{QUrl::fromLocalFile(plain)}, false},
+        {{QUrl::fromLocalFile(good), QUrl::fromLocalFile(good)}, false},
+        {{QUrl::fromLocalFile(good)}, true},
+    };
+    for (const DropCase &entry : cases) {
+        order->modification_made = false;
+        QMimeData mime;
+        mime.setUrls(entry.urls);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(order.get(), &enter);
+        EXPECT_EQ(enter.isAccepted(), entry.accepted);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(order.get(), &drop);
+        EXPECT_EQ(order->modification_made, entry.accepted);
+    }
+    EXPECT_EQ(rows(), QStringList({"83", "207", "267", "120"}));
+}
+
+TEST_F(OrderTest, TheMenuOffersTheEnabledButtonsUnderTheirCaptions)
+{
+    order->order_show();
+    select({2});
+    QStringList shown;
+    when_popup([&shown](QMenu *menu) {
+        for (const QAction *action : menu->actions())
+            shown.append(qobject_cast<const QWidgetAction *>(action) ? QStringLiteral("title")
+                                                                     : action->text());
+        menu->close();
+    });
+    order->order_table_menu_show(QPoint(5, 5));
+    EXPECT_EQ(shown, (QStringList{"title", "Ajouter attribut",
+                                  "Ajouter tous les attributs de ce catalogue", "title",
+                                  "Descendre", "title", "Supprimer", "Couper", "title",
+                                  "Charger favoris", "Enregistrer favoris"}));
+}
+
+TEST_F(OrderTest, TheFormKeepsOneOrderButtonCheckedAndTheKeysAct)
+{
+    EXPECT_TRUE(button("order_19")->isChecked());
+    button("order_19")->click();
+    EXPECT_TRUE(button("order_19")->isChecked());
+    button("order_91")->click();
+    EXPECT_TRUE(button("order_91")->isChecked());
+    EXPECT_FALSE(button("order_19")->isChecked());
+    EXPECT_EQ(view()->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    order->order_show();
+    select({6});
+    QTest::keyClick(order.get(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(rows().value(2), "118");
+    EXPECT_TRUE(order->modification_made);
+    order->modification_made = false;
+    QTest::keyClick(order.get(), Qt::Key_Escape);
+    EXPECT_FALSE(order->isVisible());
 }
