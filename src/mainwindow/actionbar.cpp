@@ -34,6 +34,7 @@
 #include "models/modelconfig.h"
 #include "models/models.h"
 #include "models/orderconfig.h"
+#include "models/orderwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/history/actionattributerows.h"
@@ -153,6 +154,17 @@ ActionBar::ActionBar(Mainwindow *qly)
     connect(undo_widget, &WidgetHistory::undo_selection_signal, this, &ActionBar::undo_action);
     connect(redo_widget, &WidgetHistory::redo_selection_signal, this, &ActionBar::redo_action);
 
+    // The display-order dialog; the panel re-reads the order on each save.
+    order_widget = new OrderWidget(qly, tarvelo, attributes_widget);
+    order_widget->catalog_attributes = [this] {
+        return catalog ? catalog->get_attributes_list(this->qly->attributes_order_col,
+                                                      this->qly->attributes_order)
+                       : QStringList();
+    };
+    connect(order_widget, &OrderWidget::order_edit_signal, this,
+            &ActionBar::attributes_order_changed);
+    connect(qly, &Mainwindow::langue_change, order_widget, &OrderWidget::retranslate);
+
     // 10. The custom order, when the window starts with it.
     if (qly->attributes_order_custom)
         qly->attributes_order_list = order_read_config(app_settings_path);
@@ -166,6 +178,7 @@ ActionBar::~ActionBar()
 {
     delete number_widget;
     delete paste_widget;
+    delete order_widget;
     delete m_filler;
     for (MyContextMenu *menu :
          {material_menu, component_menu, attribute_menu, hierarchy_menu, detail_menu})
@@ -402,8 +415,6 @@ void ActionBar::attributes_order_changed(int order, int column, bool custom)
             hierarchie_selection_change();
             return;
         }
-        order = 0;
-        column = 0;
     }
     qly->attributes_order = order;
     qly->attributes_order_col = column;
@@ -415,7 +426,7 @@ void ActionBar::attributes_order_changed(int order, int column, bool custom)
 void ActionBar::attributes_order_custom_clicked()
 {
     qly->formula_widget_close();
-    // The custom order window comes with the attribute order tools.
+    order_widget->order_show();
 }
 
 // -------------------------------------------------------------------------------------------

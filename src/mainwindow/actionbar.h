@@ -20,6 +20,7 @@ class MyContextMenu;
 class Number;
 class WidgetPaste;
 class ClipboardDatas;
+class OrderWidget;
 class PanelFiller;
 class QPushButton;
 class QWidgetAction;
@@ -147,6 +148,8 @@ public:
     // The multiple-add dialog (a window of its own, without parent).
     Number *number_widget = nullptr;
     WidgetPaste *paste_widget = nullptr;
+    // The display-order dialog, kept for the window's life.
+    OrderWidget *order_widget = nullptr;
 
 private:
     void buttons_connect();

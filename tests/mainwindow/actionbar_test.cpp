@@ -14,6 +14,7 @@
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "models/orderwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
@@ -142,6 +143,25 @@ TEST_F(ActionBarTest, OrderButtonsRebuildThePanelAndKeepTheOrder)
     EXPECT_EQ(main->attributes_order, 0);
     EXPECT_EQ(main->attributes_order_col, 0);
     EXPECT_TRUE(title_button("order_19")->isChecked());
+}
+
+TEST_F(ActionBarTest, TheOrderWindowOpensFromThePanelAndItsSaveReordersThePanel)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    QFile::remove(app_settings_path + "order_config.csv");
+    QPushButton *setting = title_button("order_setting");
+    ASSERT_TRUE(setting);
+    QTest::mouseClick(setting, Qt::LeftButton);
+    OrderWidget *order = main->action_bar->order_widget;
+    ASSERT_TRUE(order);
+    ASSERT_TRUE(order->isVisible());
+    order->findChild<QPushButton *>("order_az")->click();
+    order->findChild<QPushButton *>("order_save")->click();
+    EXPECT_FALSE(order->isVisible());
+    EXPECT_TRUE(main->attributes_order_custom);
+    EXPECT_EQ(main->attributes_order_col, 1);
+    EXPECT_EQ(main->attributes_order, 0);
+    EXPECT_EQ(main->attributes_order_list.mid(1, 2), QStringList({"207", "120"}));
 }
 
 TEST_F(ActionBarTest, TheHistoryPopupsOpenFromTheirButtonsAndARightClick)
