@@ -3970,6 +3970,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Řazení</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Přidat atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Přidat všechny atributy tohoto katalogu</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Posunout nahoru</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Posunout dolů</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Podle čísla vzestupně</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Podle čísla sestupně</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Podle názvu vzestupně</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Podle názvu sestupně</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Načíst oblíbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložit oblíbené</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Přesunout</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Ostatní atributy</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložit změny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5671,120 +5785,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation>Řazení</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Přidat atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation>Přidat všechny atributy tohoto katalogu</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Posunout nahoru</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Posunout dolů</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Vyjmout</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Vložit</translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Podle čísla vzestupně</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Podle čísla sestupně</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Podle názvu vzestupně</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Podle názvu sestupně</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Načíst oblíbené</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Uložit oblíbené</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation>Přesunout</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation>Ostatní atributy</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Oblíbené</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Číslo</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Název</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložit změny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
     </message>
 </context>
 </TS>

@@ -3970,6 +3970,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Alle Attribute dieses Katalogs hinzufügen</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Nach Nummer aufsteigend</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Nach Nummer absteigend</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Nach Name aufsteigend</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Nach Name absteigend</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Favoriten laden</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Favoriten speichern</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Weitere Attribute</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5671,120 +5785,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation>Sortierung</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Attribut hinzufügen</translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation>Alle Attribute dieses Katalogs hinzufügen</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Nach Nummer aufsteigend</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Nach Nummer absteigend</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Nach Name aufsteigend</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Nach Name absteigend</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Favoriten laden</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Favoriten speichern</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation>Weitere Attribute</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Nummer</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
     </message>
 </context>
 </TS>

@@ -3970,6 +3970,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Add all attributes of this catalog</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>By number, ascending</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>By number, descending</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>By name, ascending</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>By name, descending</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Load favourites</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favourites</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Other attributes</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5671,120 +5785,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation>Sort order</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Add attribute</translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation>Add all attributes of this catalog</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Move up</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Move down</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>By number, ascending</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>By number, descending</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>By name, ascending</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>By name, descending</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Load favourites</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Save favourites</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation>Other attributes</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favourites</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
     </message>
 </context>
 </TS>

@@ -3970,6 +3970,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Ordenación</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Añadir atributo</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Añadir todos los atributos de este catálogo</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Por número ascendente</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Por número descendente</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Por nombre ascendente</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Por nombre descendente</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Cargar favoritos</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Guardar favoritos</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Otros atributos</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5671,120 +5785,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation>Ordenación</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Añadir atributo</translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation>Añadir todos los atributos de este catálogo</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Subir</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Bajar</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Por número ascendente</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Por número descendente</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Por nombre ascendente</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Por nombre descendente</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Cargar favoritos</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Guardar favoritos</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation>Otros atributos</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
     </message>
 </context>
 </TS>

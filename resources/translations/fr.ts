@@ -3966,6 +3966,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5666,120 +5780,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3970,6 +3970,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Redoslijed</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Dodaj sve atribute ovog kataloga</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Pomakni gore</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Pomakni dolje</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Po broju uzlazno</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Po broju silazno</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Po nazivu uzlazno</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Po nazivu silazno</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Učitaj favorite</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Spremi favorite</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Premjesti</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Ostali atributi</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriti</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Broj</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Želite li spremiti promjene?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5671,120 +5785,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation>Redoslijed</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation>Dodaj sve atribute ovog kataloga</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Pomakni gore</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Pomakni dolje</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Izreži</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Zalijepi</translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Po broju uzlazno</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Po broju silazno</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Po nazivu uzlazno</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Po nazivu silazno</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Učitaj favorite</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Spremi favorite</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation>Premjesti</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Uredi</translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation>Ostali atributi</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriti</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Spremi</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izlaz</translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Broj</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Naziv</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Želite li spremiti promjene?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
     </message>
 </context>
 </TS>

@@ -3970,6 +3970,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Ordinamento</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Aggiungi attributo</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Aggiungi tutti gli attributi di questo catalogo</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Per numero crescente</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Per numero decrescente</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Per nome crescente</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Per nome decrescente</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Carica preferiti</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salva preferiti</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Altri attributi</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5671,120 +5785,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation>Ordinamento</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Aggiungi attributo</translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation>Aggiungi tutti gli attributi di questo catalogo</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Sposta su</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Sposta giù</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Per numero crescente</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Per numero decrescente</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Per nome crescente</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Per nome decrescente</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Carica preferiti</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Salva preferiti</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation>Sposta</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation>Altri attributi</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Numero</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
     </message>
 </context>
 </TS>

@@ -3970,6 +3970,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Ordonare</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Adăugare atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Adăugare toate atributele acestui catalog</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Mutare în sus</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Mutare în jos</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Decupare</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>După număr crescător</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>După număr descrescător</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>După nume crescător</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>După nume descrescător</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Încărcare favorite</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salvare favorite</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Mutare</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Alte atribute</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5671,120 +5785,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation>Ordonare</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Adăugare atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation>Adăugare toate atributele acestui catalog</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Mutare în sus</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Mutare în jos</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Decupare</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Lipire</translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>După număr crescător</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>După număr descrescător</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>După nume crescător</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>După nume descrescător</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Încărcare favorite</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Salvare favorite</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation>Mutare</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Editare</translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation>Alte atribute</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favorite</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salvare</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ieșire</translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Număr</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nume</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
     </message>
 </context>
 </TS>

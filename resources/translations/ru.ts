@@ -3970,6 +3970,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Порядок сортировки</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Добавить атрибут</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Добавить все атрибуты этого каталога</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>По номеру по возрастанию</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>По номеру по убыванию</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>По имени по возрастанию</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>По имени по убыванию</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Загрузить избранное</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Сохранить избранное</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Прочие атрибуты</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5671,120 +5785,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation>Порядок сортировки</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Добавить атрибут</translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation>Добавить все атрибуты этого каталога</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Переместить вверх</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Переместить вниз</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>По номеру по возрастанию</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>По номеру по убыванию</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>По имени по возрастанию</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>По имени по убыванию</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Загрузить избранное</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Сохранить избранное</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation>Переместить</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation>Прочие атрибуты</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Номер</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
     </message>
 </context>
 </TS>

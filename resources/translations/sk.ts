@@ -3970,6 +3970,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Zoradenie</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Pridať atribút</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Pridať všetky atribúty tohto katalógu</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Posunúť nahor</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Posunúť nadol</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Vystrihnúť</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepiť</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Podľa čísla vzostupne</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Podľa čísla zostupne</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Podľa názvu vzostupne</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Podľa názvu zostupne</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Načítať obľúbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložiť obľúbené</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Presunúť</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Ostatné atribúty</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5671,120 +5785,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation>Zoradenie</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Pridať atribút</translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation>Pridať všetky atribúty tohto katalógu</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Posunúť nahor</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Posunúť nadol</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Vystrihnúť</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepiť</translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Podľa čísla vzostupne</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Podľa čísla zostupne</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Podľa názvu vzostupne</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Podľa názvu zostupne</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Načítať obľúbené</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Uložiť obľúbené</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation>Presunúť</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Upraviť</translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation>Ostatné atribúty</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Obľúbené</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložiť</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončiť</translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Číslo</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Názov</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
     </message>
 </context>
 </TS>

@@ -3970,6 +3970,120 @@
     </message>
 </context>
 <context>
+    <name>Order</name>
+    <message>
+        <source>Classement</source>
+        <translation>Razvrščanje</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter tous les attributs de ce catalogue</source>
+        <translation>Dodaj vse atribute tega kataloga</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Premakni gor</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Premakni dol</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Par numéro croissant</source>
+        <translation>Po številki naraščajoče</translation>
+    </message>
+    <message>
+        <source>Par numéro décroissant</source>
+        <translation>Po številki padajoče</translation>
+    </message>
+    <message>
+        <source>Par nom croissant</source>
+        <translation>Po imenu naraščajoče</translation>
+    </message>
+    <message>
+        <source>Par nom décroissant</source>
+        <translation>Po imenu padajoče</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Naloži priljubljene</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Shrani priljubljene</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Déplacer</source>
+        <translation>Premakni</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>Autres attributs</source>
+        <translation>Drugi atributi</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Priljubljeni</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+</context>
+<context>
+    <name>OrderWidget</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Številka</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
     <name>PanelFiller</name>
     <message>
         <source>Code</source>
@@ -5671,120 +5785,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>Order</name>
-    <message>
-        <source>Classement</source>
-        <translation>Razvrščanje</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter tous les attributs de ce catalogue</source>
-        <translation>Dodaj vse atribute tega kataloga</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Premakni gor</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Premakni dol</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Izreži</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepi</translation>
-    </message>
-    <message>
-        <source>Par numéro croissant</source>
-        <translation>Po številki naraščajoče</translation>
-    </message>
-    <message>
-        <source>Par numéro décroissant</source>
-        <translation>Po številki padajoče</translation>
-    </message>
-    <message>
-        <source>Par nom croissant</source>
-        <translation>Po imenu naraščajoče</translation>
-    </message>
-    <message>
-        <source>Par nom décroissant</source>
-        <translation>Po imenu padajoče</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Naloži priljubljene</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Shrani priljubljene</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Déplacer</source>
-        <translation>Premakni</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Uredi</translation>
-    </message>
-    <message>
-        <source>Autres attributs</source>
-        <translation>Drugi atributi</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Priljubljeni</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Shrani</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
-    </message>
-</context>
-<context>
-    <name>OrderWidget</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Številka</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Ime</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Želite shraniti spremembe?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
     </message>
 </context>
 </TS>
