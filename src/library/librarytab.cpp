@@ -640,6 +640,13 @@ void LibraryTab::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void LibraryTab::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void LibraryTab::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData() && event->mimeData()->urls().size() == 1) {

@@ -124,6 +124,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     CatalogDatas *catalog() const;

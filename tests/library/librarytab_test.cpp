@@ -137,7 +137,43 @@ TEST_F(LibraryTabTest, CatalogLibraryIsReadIntoTheTree)
     EXPECT_TRUE(tab->ui->library_synchro->isEnabled());
 }
 
+TEST_F(LibraryTabTest, CsvLibraryAsksItsRowKind)
+{
+    tab->bdd_type = bdd_type_excel;
+    tab->bdd_path_file = environment.write_file("bib/prix.csv", "83;207\nC1;Coffrage\n");
+    answers = {QMessageBox::No}; // components
+    tab->loading_model();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.first().message, "Définir le type de base de données");
+    const QStandardItem *row = cell_named(tab->hierarchy->cat_model(), "C1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(CatalogItem::is_kind(row, ItemKind::component));
+}
+
 // --- Adding and choosing
+
+TEST_F(LibraryTabTest, DoubleClickAddsWhatMayGoUnderTheTarget)
+{
+    show_library(library_catalog());
+    select({"Vide"});
+    tab->current_qs = cell("Vide");
+    tab->mode_manage();
+    // A component may not go under a folder: the double click only opens rows.
+    library_select({"Comp X"});
+    EXPECT_FALSE(tab->ui->ok->isEnabled());
+    tab->hierarchy->setCurrentIndex(view_row(*tab->hierarchy, "Comp X"));
+    tab->library_hierarchy_double_clicked();
+    EXPECT_EQ(cell("Vide")->rowCount(), 1); // its 207 row
+    EXPECT_TRUE(questions.isEmpty());
+
+    library_select({"Acier"});
+    EXPECT_TRUE(tab->ui->ok->isEnabled());
+    EXPECT_EQ(tab->ui->ok->text(), "Ajouter");
+    tab->library_hierarchy_double_clicked();
+    ASSERT_NE(cell("Acier"), nullptr);
+    EXPECT_EQ(cell("Acier")->parent()->text(), "Vide");
+    EXPECT_EQ(document->undo_list.size(), 1);
+}
 
 TEST_F(LibraryTabTest, LibraryPasteNeverMovesThePendingCut)
 {
