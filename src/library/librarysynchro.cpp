@@ -78,8 +78,7 @@ LibrarySynchro::LibrarySynchro(QWidget *main_window, TarveloDatas *tarvelo_datas
         const auto width = settings.find("width");
         const auto height = settings.find("height");
         resize(width != settings.end() && width->is_number_integer() ? width->get<int>() : 400,
-               height != settings.end() && height->is_number_integer() ? height->get<int>()
-                                                                       : 600);
+               height != settings.end() && height->is_number_integer() ? height->get<int>() : 600);
     }
 
     connect(ui->synchro_tree, &QTreeView::clicked, this, &LibrarySynchro::synchro_tree_clicked);
@@ -249,8 +248,8 @@ void LibrarySynchro::synchro_add_type(const QString &kind, const QStringList &nu
             log(QStringLiteral("synchro_add_type"), QStringLiteral("no name : ") + number);
             continue;
         }
-        auto *row = new QStandardItem(get_icon(attribute_icon),
-                                      number + QStringLiteral(" - ") + name);
+        auto *row =
+            new QStandardItem(get_icon(attribute_icon), number + QStringLiteral(" - ") + name);
         row->setData(kind, type_role);
         row->setData(number, user_data_number);
         kind_row->appendRow(row);
@@ -347,10 +346,12 @@ void LibrarySynchro::synchro_tree_doubleclicked(const QModelIndex &index)
 void LibrarySynchro::synchro_tree_menu(const QPoint &point)
 {
     MyContextMenu menu(tr("Favoris"));
-    menu.add_action(get_icon(favorite_open_icon), tr("Charger favoris"),
-                    [this] { synchro_import_clicked(); }, ui->bt_import->toolTip());
-    menu.add_action(get_icon(favorite_save_icon), tr("Enregistrer favoris"),
-                    [this] { synchro_export_clicked(); }, ui->bt_export->toolTip());
+    menu.add_action(
+        get_icon(favorite_open_icon), tr("Charger favoris"), [this] { synchro_import_clicked(); },
+        ui->bt_import->toolTip());
+    menu.add_action(
+        get_icon(favorite_save_icon), tr("Enregistrer favoris"),
+        [this] { synchro_export_clicked(); }, ui->bt_export->toolTip());
     menu.exec(ui->synchro_tree->viewport()->mapToGlobal(point));
 }
 
@@ -370,11 +371,11 @@ QStringList LibrarySynchro::picker_shortcuts() const
 
 void LibrarySynchro::synchro_import_clicked()
 {
-    const BrowserFile picker(this, application_title, import_path, app_export_path, false, false,
-                             library_synchro_setting_file, QStringLiteral("path_import"), false,
-                             PickerFilters{{tr("Fichier") + QStringLiteral(" INI"),
-                                            {QStringLiteral(".ini")}}},
-                             picker_shortcuts());
+    const BrowserFile picker(
+        this, application_title, import_path, app_export_path, false, false,
+        library_synchro_setting_file, QStringLiteral("path_import"), false,
+        PickerFilters{{tr("Fichier") + QStringLiteral(" INI"), {QStringLiteral(".ini")}}},
+        picker_shortcuts());
     const QString path = picker.result();
     if (path.isEmpty())
         return;
@@ -407,11 +408,11 @@ void LibrarySynchro::synchro_export_clicked()
                       QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
         return;
     }
-    const BrowserFile picker(this, application_title, export_path, app_export_path, true, false,
-                             library_synchro_setting_file, QStringLiteral("path_export"), false,
-                             PickerFilters{{tr("Fichier") + QStringLiteral(" INI"),
-                                            {QStringLiteral(".ini")}}},
-                             picker_shortcuts());
+    const BrowserFile picker(
+        this, application_title, export_path, app_export_path, true, false,
+        library_synchro_setting_file, QStringLiteral("path_export"), false,
+        PickerFilters{{tr("Fichier") + QStringLiteral(" INI"), {QStringLiteral(".ini")}}},
+        picker_shortcuts());
     const QString path = picker.result();
     if (path.isEmpty())
         return;

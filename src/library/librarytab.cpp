@@ -3,8 +3,8 @@
 #include "ui_librarytab.h"
 
 #include "library.h"
-#include "librarysynchro.h"
 #include "libraryattributegroups.h"
+#include "librarysynchro.h"
 
 #include "conversion/convertcsv.h"
 #include "conversion/databasereaders.h"
@@ -73,8 +73,8 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
 {
     ui->setupUi(this);
     hierarchy = ui->hierarchy;
-    widget_synchro = new LibrarySynchro(widget_library ? widget_library->main_window : nullptr,
-                                        tarvelo(), this);
+    widget_synchro =
+        new LibrarySynchro(widget_library ? widget_library->main_window : nullptr, tarvelo(), this);
     connect(widget_synchro, &LibrarySynchro::library_synchro_siganl, this,
             &LibraryTab::library_synchro_started);
 
@@ -87,10 +87,8 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
 
     connect(ui->library_refresh, &QPushButton::clicked, this, &LibraryTab::library_refresh);
     connect(ui->library_expand_all, &QPushButton::clicked, this, &LibraryTab::expand_menu_show);
-    connect(ui->library_collapse_all, &QPushButton::clicked, this,
-            &LibraryTab::collapse_menu_show);
-    connect(ui->library_synchro, &QPushButton::clicked, this,
-            &LibraryTab::library_synchro_clicked);
+    connect(ui->library_collapse_all, &QPushButton::clicked, this, &LibraryTab::collapse_menu_show);
+    connect(ui->library_synchro, &QPushButton::clicked, this, &LibraryTab::library_synchro_clicked);
     connect(ui->ok, &QPushButton::clicked, this, &LibraryTab::ajouter_datas);
     connect(ui->quit, &QPushButton::clicked, this, [this] {
         if (this->widget_library)
@@ -206,13 +204,13 @@ void LibraryTab::mode_manage()
     ui->ok->setText(tr("Choisir"));
     ui->ok->setToolTip(tr("Choisir un attribut"));
     ui->library_details->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (QWidget *widget : {static_cast<QWidget *>(ui->add_possibilities_title),
-                            static_cast<QWidget *>(ui->add_possibilities_colon),
-                            static_cast<QWidget *>(ui->folder), static_cast<QWidget *>(ui->material),
-                            static_cast<QWidget *>(ui->component), static_cast<QWidget *>(ui->link),
-                            static_cast<QWidget *>(ui->attribute), static_cast<QWidget *>(ui->none),
-                            static_cast<QWidget *>(ui->library_synchro),
-                            static_cast<QWidget *>(ui->titre_synchro)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->add_possibilities_title),
+          static_cast<QWidget *>(ui->add_possibilities_colon), static_cast<QWidget *>(ui->folder),
+          static_cast<QWidget *>(ui->material), static_cast<QWidget *>(ui->component),
+          static_cast<QWidget *>(ui->link), static_cast<QWidget *>(ui->attribute),
+          static_cast<QWidget *>(ui->none), static_cast<QWidget *>(ui->library_synchro),
+          static_cast<QWidget *>(ui->titre_synchro)})
         widget->setVisible(false);
     manage_add_button();
 }
@@ -297,8 +295,7 @@ void LibraryTab::loading_model()
                 hierarchy->loading_model(model, expanded, selected, name);
                 library_load_end();
             });
-    connect(reader.get(), &ConvertTemplate::errors_signal, this,
-            &LibraryTab::library_error_show);
+    connect(reader.get(), &ConvertTemplate::errors_signal, this, &LibraryTab::library_error_show);
     loading->splash_show(tr("Chargement en cours ..."));
     reader->run();
     if (!m_load_completed) {
@@ -313,8 +310,8 @@ void LibraryTab::library_load_end()
     loading->close();
     ui->library_refresh->setEnabled(true);
     Hierarchy *main_tree = hierarchy_main();
-    const bool main_rows = main_tree && main_tree->cat_model() &&
-                           main_tree->cat_model()->rowCount() > 0;
+    const bool main_rows =
+        main_tree && main_tree->cat_model() && main_tree->cat_model()->rowCount() > 0;
     ui->library_synchro->setEnabled(tree_has_rows() && main_rows);
     manage_add_button();
 }
@@ -359,8 +356,8 @@ void LibraryTab::details_add(const QString &number, const QString &name, const Q
 {
     auto *value_item = new QStandardItem(value);
     value_item->setToolTip(value);
-    library_detail_model->appendRow({new QStandardItem(number), new QStandardItem(name),
-                                     value_item});
+    library_detail_model->appendRow(
+        {new QStandardItem(number), new QStandardItem(name), value_item});
 }
 
 void LibraryTab::details_header_manage()
@@ -510,7 +507,8 @@ void LibraryTab::get_search_current_text()
     if (ui->library_details->hasFocus()) {
         const QModelIndexList rows = details_selection();
         if (!rows.isEmpty()) {
-            const QString value = library_detail_model->index(rows.first().row(), 2).data().toString();
+            const QString value =
+                library_detail_model->index(rows.first().row(), 2).data().toString();
             if (!value.isEmpty()) {
                 search_text(value);
                 return;
@@ -575,7 +573,8 @@ void LibraryTab::library_hierarchy_menu_show(const QPoint &point)
 void LibraryTab::expand_menu_show()
 {
     if (std::unique_ptr<MyContextMenu> menu = hierarchy->expand_menu_creation())
-        menu->exec(ui->library_expand_all->mapToGlobal(ui->library_expand_all->rect().bottomLeft()));
+        menu->exec(
+            ui->library_expand_all->mapToGlobal(ui->library_expand_all->rect().bottomLeft()));
 }
 
 void LibraryTab::collapse_menu_show()
@@ -886,8 +885,7 @@ void LibraryTab::remplacer_choisir_attribut()
     const QModelIndex value = library_detail_model->index(rows.first().row(), 2);
     if (!number.isValid() || !value.isValid() || widget_library == nullptr)
         return;
-    widget_library->librairie_reception_valeur(number.data().toString(),
-                                               value.data().toString());
+    widget_library->librairie_reception_valeur(number.data().toString(), value.data().toString());
     widget_library->close();
 }
 
@@ -904,9 +902,8 @@ LibraryTab::KindNumbers LibraryTab::get_attributes_all()
     if (model == nullptr || model->rowCount() == 0)
         return numbers;
     for (const QString &kind : {folder_code, material_code, component_code}) {
-        const QModelIndexList found =
-            model->match(model->index(0, col_cat_value), type_role, kind, -1,
-                         Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList found = model->match(model->index(0, col_cat_value), type_role, kind,
+                                                   -1, Qt::MatchExactly | Qt::MatchRecursive);
         if (found.isEmpty())
             continue;
         const QStringList kind_numbers = get_attributes(found, kind);
@@ -916,8 +913,7 @@ LibraryTab::KindNumbers LibraryTab::get_attributes_all()
     return numbers;
 }
 
-QStringList LibraryTab::get_attributes(const QModelIndexList &search_list,
-                                       const QString &item_type)
+QStringList LibraryTab::get_attributes(const QModelIndexList &search_list, const QString &item_type)
 {
     QList<QStandardItem *> *elements = nullptr;
     if (item_type == folder_code)
@@ -1071,8 +1067,8 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
     }
     document->library_synchro_end();
     document->history_library_synchro();
-    const QString text = total == 1 ? tr("élément à été synchronisé.")
-                                    : tr("éléments ont été actualisés.");
+    const QString text =
+        total == 1 ? tr("élément à été synchronisé.") : tr("éléments ont été actualisés.");
     MessageDialog(QString::number(total) + QStringLiteral(" ") + text, QString(), QMessageBox::Ok,
                   QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
                   valid_icon);
@@ -1107,8 +1103,8 @@ int LibraryTab::library_synchro_action(const QList<QStandardItem *> &library_ele
                 continue;
             if (!is_kind(value, ItemKind::attribute) || !is_kind(index, ItemKind::info))
                 continue;
-            count += document->library_synchro(name, number->text(), value->text(),
-                                               index->text(), kind, creation);
+            count += document->library_synchro(name, number->text(), value->text(), index->text(),
+                                               kind, creation);
         }
     }
     return count;

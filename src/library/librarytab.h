@@ -88,8 +88,7 @@ public:
     QStringList get_attributes(const QModelIndexList &search_list, const QString &item_type);
     KindNumbers get_attributes_selection();
     void get_attributes_child_selection(QStandardItem *item, QStringList &folders_list,
-                                        QStringList &materials_list,
-                                        QStringList &components_list);
+                                        QStringList &materials_list, QStringList &components_list);
 
     // Synchronisation
     void library_synchro_clicked();

@@ -72,7 +72,7 @@ protected:
     static QString description(const QStandardItem *element)
     {
         return element->parent() ? element->parent()->child(element->row(), col_cat_desc)->text()
-                                  : element->model()->item(element->row(), col_cat_desc)->text();
+                                 : element->model()->item(element->row(), col_cat_desc)->text();
     }
 
     std::unique_ptr<Library> library;
@@ -148,6 +148,44 @@ TEST_F(LibraryTabTest, CsvLibraryAsksItsRowKind)
     const QStandardItem *row = cell_named(tab->hierarchy->cat_model(), "C1");
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(CatalogItem::is_kind(row, ItemKind::component));
+}
+
+TEST_F(LibraryTabTest, SearchFollowsTheLine)
+{
+    show_library(library_catalog());
+    tab->search_text("Comp");
+    EXPECT_TRUE(tab->ui->search_bt->isChecked());
+    EXPECT_EQ(tab->ui->search_line->text(), "Comp");
+    EXPECT_FALSE(shown_rows(*tab->hierarchy).join('|').contains("Bib A"));
+    tab->ui->search_line->setText("C"); // one character changes nothing
+    EXPECT_TRUE(tab->ui->search_bt->isChecked());
+    tab->ui->search_line->clear();
+    EXPECT_FALSE(tab->ui->search_bt->isChecked());
+    EXPECT_TRUE(shown_rows(*tab->hierarchy).join('|').contains("Bib ouvrages"));
+
+    tab->search_text("introuvable");
+    EXPECT_FALSE(tab->ui->search_bt->isChecked());
+    EXPECT_EQ(questions.size(), 1);
+}
+
+TEST_F(LibraryTabTest, ModeSwitchHidesAndShowsTheIndicators)
+{
+    show_library(library_catalog());
+    tab->show();
+    tab->current_qs = cell("Mur 20");
+    tab->mode_manage();
+    EXPECT_TRUE(tab->ui->attribute->isVisible());
+    EXPECT_FALSE(tab->ui->folder->isVisible());
+    tab->current_mode = QStringLiteral("Remplacer");
+    tab->mode_manage();
+    EXPECT_FALSE(tab->ui->attribute->isVisible());
+    EXPECT_FALSE(tab->ui->add_possibilities_title->isVisible());
+    EXPECT_FALSE(tab->ui->library_synchro->isVisible());
+    tab->current_mode = QStringLiteral("Ajout");
+    tab->mode_manage();
+    EXPECT_TRUE(tab->ui->attribute->isVisible());
+    EXPECT_TRUE(tab->ui->add_possibilities_title->isVisible());
+    EXPECT_TRUE(tab->hierarchy->dragEnabled());
 }
 
 // --- Adding and choosing
@@ -303,7 +341,7 @@ TEST_F(LibraryTabTest, SynchronisationEdgeCases)
         QString message;
         int undo_steps;
     } cases[] = {
-        {{"202"}, false, "1 élément à été synchronisé.", 1}, // the first namesake only
+        {{"202"}, false, "1 élément à été synchronisé.", 1},     // the first namesake only
         {{"202"}, false, "Aucun élément a été synchronisé.", 1}, // nothing left to do
         {{"267"}, false, "Aucun élément a été synchronisé.", 1}, // missing, no creation
         {{"267"}, true, "1 élément à été synchronisé.", 2},
@@ -363,7 +401,8 @@ TEST_F(LibraryTabTest, SynchroDialogSelectionRecord)
         {R"([1, 2])", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(LibrarySynchro::synchro_check_selection(json_parse(c.json)), c.valid) << c.json.toStdString();
+        EXPECT_EQ(LibrarySynchro::synchro_check_selection(json_parse(c.json)), c.valid)
+            << c.json.toStdString();
 
     // First use: 207 selected under each kind shown; nothing selected in the library disables
     // the scope of the selection.
