@@ -9,6 +9,7 @@
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/messagechildren.h"
 #include "tree/history/actioninfo.h"
 
 #include <QFile>
@@ -236,6 +237,27 @@ TEST_F(LibraryTabTest, LibraryPasteNeverMovesThePendingCut)
     EXPECT_TRUE(document->change_made);
     // The library tree keeps its row.
     EXPECT_NE(cell_named(tab->hierarchy->cat_model(), "Acier"), nullptr);
+}
+
+TEST_F(LibraryTabTest, AddThatPastesNothingLeavesTheCatalogUnmodified)
+{
+    show_library(library_catalog());
+    // The question about the components of "Mat C" is cancelled: nothing is pasted.
+    int children_questions = 0;
+    MessageChildren::set_responder([&children_questions](MessageChildren &) {
+        ++children_questions;
+        return QMessageBox::Cancel;
+    });
+    select({"Vide"});
+    tab->current_qs = cell("Vide");
+    library_select({"Mat C"});
+    document->change_made = false;
+    tab->ajouter_datas();
+    MessageChildren::set_responder(nullptr);
+    EXPECT_EQ(children_questions, 1);
+    EXPECT_EQ(cell("Mat C"), nullptr);
+    EXPECT_FALSE(document->change_made);
+    EXPECT_TRUE(tab->close_ui); // ready for the next add
 }
 
 TEST_F(LibraryTabTest, AttributeAddTakesGroupsOnlyWhenWhole)
