@@ -65,7 +65,7 @@ const GroupDefaults group_table[] = {
         "height": 600, "ismaximized_on": false, "path_import": "", "path_export": "",
         "creation": true, "width": 400})json"},
     {library_synchro_config_file, R"json({
-        "Folder": ["207"], "Material": ["207"], "Component": ["207"]})json"},
+        "folders_list": ["207"], "materials_list": ["207"], "components_list": ["207"]})json"},
     {model_setting_file, R"json({
         "height": 600, "clipboard": [], "ismaximized_on": false, "path_export": "",
         "path_import": "", "tab_index": 0, "width": 800})json"},

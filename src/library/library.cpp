@@ -4,6 +4,7 @@
 
 #include "libraryconfig.h"
 #include "libraryplaceholdertab.h"
+#include "librarytab.h"
 #include "librarytabbar.h"
 #include "librarytabmanage.h"
 
@@ -72,6 +73,11 @@ Library::Library(QWidget *main_window, TarveloDatas *tarvelo_datas, CatalogDatas
     connect(ui->librairies_tabs, &QWidget::customContextMenuRequested, this,
             &Library::tab_menu_show);
     connect(m_tab_bar, &LibraryTabBar::move_signal, this, [this] { tab_moved(); });
+
+    m_tab_factory = [](Library *library, const QString &bdd_type, const QString &bdd_path_file,
+                       const QString &title) -> LibraryTabBase * {
+        return new LibraryTab(library, bdd_type, bdd_path_file, title);
+    };
 }
 
 Library::~Library()

@@ -36,7 +36,7 @@ public:
     Library(QWidget *main_window, TarveloDatas *tarvelo_datas, CatalogDatas *catalog);
     ~Library() override;
 
-    // Builds the tab of a library in use; a placeholder tab until one is given.
+    // Builds the tab of a library in use; the reading tab unless another is given.
     void set_tab_factory(TabFactory factory);
 
     void show_library(QStandardItem *current_qs, QWidget *current_parent,

@@ -708,9 +708,9 @@ int CatalogDatas::library_synchro(const QString &code, const QString &number, co
         QString index_before = index_cell->text();
         QString guid_desc;
         if (number == QLatin1String("207")) {
-            QStandardItem *parent = element->parent();
-            QStandardItem *description =
-                parent ? parent->child(element->row(), col_cat_desc) : nullptr;
+            // A top-level element's row hangs from the model's root.
+            QStandardItem *parent = element->parent() ? element->parent() : m_model->root();
+            QStandardItem *description = parent->child(element->row(), col_cat_desc);
             if (description == nullptr)
                 continue;
             description->setText(value);

@@ -1,0 +1,1111 @@
+#include "librarytab.h"
+
+#include "ui_librarytab.h"
+
+#include "library.h"
+#include "libraryattributegroups.h"
+#include "librarysynchro.h"
+
+#include "conversion/convertcsv.h"
+#include "conversion/databasereaders.h"
+#include "conversion/ui/csvrowkindquestion.h"
+#include "document/converttemplate.h"
+#include "document/ui/catalogdatas.h"
+#include "foundation/attributedefault.h"
+#include "foundation/elementkinds.h"
+#include "foundation/icons.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "foundation/systemtools.h"
+#include "foundation/ui/dialogmover.h"
+#include "foundation/ui/looks.h"
+#include "foundation/ui/messagedialog.h"
+#include "foundation/ui/mycontextmenu.h"
+#include "foundation/ui/splash.h"
+#include "host/attributedatas.h"
+#include "host/tarvelodatas.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/specialfilterproxymodel.h"
+#include "tree/view/hierarchy.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QSet>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+const QString search_style_on =
+    QStringLiteral("QLineEdit{padding-left:4px; border: 2px solid orange;border-radius:5px; }");
+const QString search_style_off =
+    QStringLiteral("QLineEdit{padding-left:5px; border: 1px solid #8f8f91;border-radius:5px; }");
+
+bool number_less(const QString &a, const QString &b)
+{
+    return a.toLongLong() < b.toLongLong();
+}
+
+void sort_numbers(QStringList &numbers)
+{
+    std::stable_sort(numbers.begin(), numbers.end(), number_less);
+}
+
+bool is_kind(const QStandardItem *item, ItemKind kind)
+{
+    return CatalogItem::is_kind(item, kind);
+}
+
+} // namespace
+
+LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
+                       const QString &bdd_path_file, const QString &title)
+    : LibraryTabBase(bdd_type, bdd_path_file, title), ui(std::make_unique<Ui::LibraryTab>()),
+      widget_library(widget_library), loading(std::make_unique<Splash>()),
+      library_detail_model(new QStandardItemModel(0, 3, this))
+{
+    ui->setupUi(this);
+    hierarchy = ui->hierarchy;
+    widget_synchro =
+        new LibrarySynchro(widget_library ? widget_library->main_window : nullptr, tarvelo(), this);
+    connect(widget_synchro, &LibrarySynchro::library_synchro_siganl, this,
+            &LibraryTab::library_synchro_started);
+
+    connect(hierarchy->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LibraryTab::library_hierarchy_selection_changed);
+    connect(hierarchy, &QTreeView::doubleClicked, this,
+            &LibraryTab::library_hierarchy_double_clicked);
+    connect(hierarchy, &QWidget::customContextMenuRequested, this,
+            &LibraryTab::library_hierarchy_menu_show);
+
+    connect(ui->library_refresh, &QPushButton::clicked, this, &LibraryTab::library_refresh);
+    connect(ui->library_expand_all, &QPushButton::clicked, this, &LibraryTab::expand_menu_show);
+    connect(ui->library_collapse_all, &QPushButton::clicked, this, &LibraryTab::collapse_menu_show);
+    connect(ui->library_synchro, &QPushButton::clicked, this, &LibraryTab::library_synchro_clicked);
+    connect(ui->ok, &QPushButton::clicked, this, &LibraryTab::ajouter_datas);
+    connect(ui->quit, &QPushButton::clicked, this, [this] {
+        if (this->widget_library)
+            this->widget_library->close();
+    });
+
+    connect(ui->search_line, &QLineEdit::textChanged, this, &LibraryTab::search_line_changed);
+    connect(ui->search_bt, &QPushButton::clicked, this, &LibraryTab::search_filter_show);
+
+    library_detail_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom"), tr("Valeur")});
+    ui->library_details->setModel(library_detail_model);
+    get_look_tableview(ui->library_details);
+    ui->library_details->verticalHeader()->setVisible(false);
+    ui->library_details->horizontalHeader()->setFixedHeight(Hierarchy::header_height);
+    ui->library_details->horizontalHeader()->setStretchLastSection(true);
+    connect(ui->library_details->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LibraryTab::details_selected);
+    connect(ui->library_details, &QTableView::doubleClicked, this,
+            &LibraryTab::remplacer_choisir_attribut);
+    connect(ui->library_details, &QWidget::customContextMenuRequested, this,
+            &LibraryTab::details_menu_show);
+
+    // A paste from the library carries its own empty cut clipboard: the document's pending
+    // cut is never taken for the rows to move.
+    connect(this, &LibraryTab::ajouter_signal, this,
+            [this](const ClipboardDatas &clipboard, const ClipboardDatas &cut_clipboard) {
+                CatalogDatas *document = catalog();
+                ClipboardDatas source = clipboard;
+                ClipboardDatas cut = cut_clipboard;
+                if (document == nullptr || !document->attribute_paste_manage(&source, &cut)) {
+                    if (this->widget_library)
+                        this->widget_library->ne_pas_fermer_ui();
+                    close_ui = false;
+                }
+            });
+
+    ui->ok->setEnabled(false);
+    ui->library_synchro->setEnabled(false);
+    ui->none->setVisible(false);
+}
+
+LibraryTab::~LibraryTab() = default;
+
+CatalogDatas *LibraryTab::catalog() const
+{
+    return widget_library ? widget_library->catalog : nullptr;
+}
+
+TarveloDatas *LibraryTab::tarvelo() const
+{
+    return widget_library ? widget_library->tarvelo_datas : nullptr;
+}
+
+Hierarchy *LibraryTab::hierarchy_main() const
+{
+    CatalogDatas *document = catalog();
+    return document ? document->hierarchy : nullptr;
+}
+
+QWidget *LibraryTab::focus_widget()
+{
+    return hierarchy;
+}
+
+bool LibraryTab::tree_has_rows() const
+{
+    return hierarchy->cat_model() && hierarchy->cat_model()->rowCount() > 0;
+}
+
+void LibraryTab::log(const QString &function, const QString &detail) const
+{
+    logger.print({QStringLiteral("library"), QStringLiteral("LibraryTab"), function, detail});
+}
+
+QString LibraryTab::attribute_name(const QString &number) const
+{
+    TarveloDatas *host = tarvelo();
+    if (host == nullptr)
+        return QString();
+    const AttributeDatasPtr datas = host->attributes_dict.value(number);
+    if (!datas)
+        return QString();
+    // A defined attribute without name gives the empty, not the null, text.
+    return datas->name.isNull() ? QStringLiteral("") : datas->name;
+}
+
+void LibraryTab::retranslate()
+{
+    ui->retranslateUi(this);
+    library_detail_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom"), tr("Valeur")});
+    mode_manage();
+}
+
+// -------------------------------------------------------------------------------------------
+// Mode and the bottom bar
+
+void LibraryTab::mode_manage()
+{
+    const bool adding = add_mode();
+    hierarchy->setDragEnabled(adding);
+    if (adding) {
+        ui->ok->setToolTip(tr("Ajouter les éléments sélectionnés"));
+        ui->library_synchro->setVisible(true);
+        ui->titre_synchro->setVisible(true);
+        ui->library_synchro->setEnabled(tree_has_rows());
+        ui->library_details->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        ui->add_possibilities_title->setVisible(true);
+        ui->add_possibilities_colon->setVisible(true);
+        creation_bottom_message();
+        manage_add_button();
+        return;
+    }
+    ui->ok->setText(tr("Choisir"));
+    ui->ok->setToolTip(tr("Choisir un attribut"));
+    ui->library_details->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->add_possibilities_title),
+          static_cast<QWidget *>(ui->add_possibilities_colon), static_cast<QWidget *>(ui->folder),
+          static_cast<QWidget *>(ui->material), static_cast<QWidget *>(ui->component),
+          static_cast<QWidget *>(ui->link), static_cast<QWidget *>(ui->attribute),
+          static_cast<QWidget *>(ui->none), static_cast<QWidget *>(ui->library_synchro),
+          static_cast<QWidget *>(ui->titre_synchro)})
+        widget->setVisible(false);
+    manage_add_button();
+}
+
+void LibraryTab::manage_add_button()
+{
+    if (add_mode()) {
+        if (details_select) {
+            ui->ok->setEnabled(true);
+            ui->ok->setText(tr("Ajouter attribut"));
+            return;
+        }
+        ui->ok->setText(tr("Ajouter"));
+        ui->ok->setEnabled(library_possible_to_add());
+        return;
+    }
+    ui->ok->setEnabled(!details_selection().isEmpty());
+}
+
+void LibraryTab::creation_bottom_message()
+{
+    if (!add_mode())
+        return;
+    QStringList kinds;
+    CatalogDatas *document = catalog();
+    const CatalogModel *main_model = document ? document->catalog_model() : nullptr;
+    const CatalogItem *target = CatalogItem::from(current_qs);
+    if (current_qs == nullptr || (main_model && current_qs == main_model->root())) {
+        kinds = QStringList{folder_code};
+    } else if (target == nullptr) {
+        return;
+    } else if (target->kind() == ItemKind::folder) {
+        kinds = QStringList{folder_code, material_code};
+    } else if (target->kind() == ItemKind::material) {
+        kinds = QStringList{material_code, component_code, link_code, attribute_code};
+    } else if (target->kind() == ItemKind::component) {
+        kinds = QStringList{component_code, link_code, attribute_code};
+    } else if (target->kind() == ItemKind::link) {
+        kinds = QStringList{component_code, link_code};
+    } else {
+        return;
+    }
+    ui->folder->setVisible(kinds.contains(folder_code));
+    ui->material->setVisible(kinds.contains(material_code));
+    ui->component->setVisible(kinds.contains(component_code));
+    ui->link->setVisible(kinds.contains(link_code));
+    ui->attribute->setVisible(kinds.contains(attribute_code));
+    ui->none->setVisible(kinds.isEmpty());
+}
+
+bool LibraryTab::library_possible_to_add() const
+{
+    return Hierarchy::library_possible_to_add(hierarchy, current_qs);
+}
+
+// -------------------------------------------------------------------------------------------
+// Reading
+
+void LibraryTab::loading_model()
+{
+    ui->library_refresh->setEnabled(false);
+    ui->library_synchro->setEnabled(false);
+    ui->ok->setEnabled(false);
+    m_load_completed = false;
+
+    std::unique_ptr<ConvertTemplate> reader =
+        make_library_reader(bdd_type, tarvelo(), bdd_path_file, title);
+    if (!reader) {
+        hierarchy->loading_model(new CatalogModel, {}, {}, title);
+        library_load_end();
+        return;
+    }
+    if (auto *csv = qobject_cast<ConvertCSV *>(reader.get()))
+        csv->set_question(csv_row_kind_question);
+    connect(reader.get(), &ConvertTemplate::loading_completed, this,
+            [this](QStandardItemModel *model, const QStringList &expanded,
+                   const QStringList &selected, const QString &name) {
+                m_load_completed = true;
+                // A reader that built no tree still ends with an empty one, never the last.
+                if (qobject_cast<CatalogModel *>(model) == nullptr)
+                    model = new CatalogModel;
+                hierarchy->loading_model(model, expanded, selected, name);
+                library_load_end();
+            });
+    connect(reader.get(), &ConvertTemplate::errors_signal, this, &LibraryTab::library_error_show);
+    loading->splash_show(tr("Chargement en cours ..."));
+    reader->run();
+    if (!m_load_completed) {
+        log(QStringLiteral("loading_model"), QStringLiteral("no end report : ") + bdd_path_file);
+        hierarchy->loading_model(new CatalogModel, {}, {}, title);
+        library_load_end();
+    }
+}
+
+void LibraryTab::library_load_end()
+{
+    loading->close();
+    ui->library_refresh->setEnabled(true);
+    Hierarchy *main_tree = hierarchy_main();
+    const bool main_rows =
+        main_tree && main_tree->cat_model() && main_tree->cat_model()->rowCount() > 0;
+    ui->library_synchro->setEnabled(tree_has_rows() && main_rows);
+    manage_add_button();
+}
+
+void LibraryTab::library_error_show(const QStringList &errors)
+{
+    if (errors.isEmpty())
+        return;
+    MessageDialog(tr("Une ou des erreurs ont été détectées"), QString(), QMessageBox::Ok,
+                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                  warning_icon, errors, true);
+}
+
+// -------------------------------------------------------------------------------------------
+// Details
+
+QList<QStringList> LibraryTab::details_rows() const
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < library_detail_model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column)
+            cells.append(library_detail_model->index(row, column).data().toString());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+QModelIndexList LibraryTab::details_selection() const
+{
+    QItemSelectionModel *selection = ui->library_details->selectionModel();
+    return selection ? selection->selectedRows(0) : QModelIndexList();
+}
+
+void LibraryTab::details_reset()
+{
+    library_detail_model->removeRows(0, library_detail_model->rowCount());
+    library_detail_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom"), tr("Valeur")});
+}
+
+void LibraryTab::details_add(const QString &number, const QString &name, const QString &value)
+{
+    auto *value_item = new QStandardItem(value);
+    value_item->setToolTip(value);
+    library_detail_model->appendRow(
+        {new QStandardItem(number), new QStandardItem(name), value_item});
+}
+
+void LibraryTab::details_header_manage()
+{
+    QHeaderView *header = ui->library_details->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    header->resizeSection(0, 50);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+}
+
+void LibraryTab::library_hierarchy_selection_changed()
+{
+    details_select = false;
+    hierarchy->tree_selection_manage();
+    if (library_detail_model->rowCount() > 0)
+        details_reset();
+    if (!tree_has_rows())
+        return;
+    hierarchy->header_manage();
+    const QList<QStandardItem *> selected = hierarchy->get_qs_selection_list();
+    if (selected.size() != 1) {
+        manage_add_button();
+        details_reset();
+        return;
+    }
+    QStandardItem *item = selected.first();
+    if (!is_kind(item, ItemKind::material) && !is_kind(item, ItemKind::component)) {
+        manage_add_button();
+        return;
+    }
+    struct Row
+    {
+        QString number, name, value;
+    };
+    QList<Row> rows;
+    QStringList seen;
+    bool code_met = false;
+    const QString code = attribut_default_obj.current;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        const QStandardItem *value = item->child(row, col_cat_value);
+        if (value == nullptr || !value->data(type_role).toString().contains(attribute_code))
+            break;
+        const QStandardItem *number_cell = item->child(row, col_cat_number);
+        if (number_cell == nullptr) {
+            log(QStringLiteral("library_hierarchy_selection_changed"), QStringLiteral("no number"));
+            continue;
+        }
+        const QString number = number_cell->text();
+        if (seen.contains(number))
+            continue;
+        seen.append(number);
+        if (number == code)
+            code_met = true;
+        const QString name = attribute_name(number);
+        if (name.isNull()) {
+            log(QStringLiteral("library_hierarchy_selection_changed"),
+                QStringLiteral("unknown attribute : ") + number);
+            continue;
+        }
+        if (name.isEmpty())
+            continue;
+        rows.append({number, name, value->text()});
+    }
+    if (!code_met && !code.isEmpty())
+        rows.append({code, QStringLiteral("code"), item->text()});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row &a, const Row &b) { return number_less(a.number, b.number); });
+    for (const Row &row : qAsConst(rows))
+        details_add(row.number, row.name, row.value);
+    details_header_manage();
+    manage_add_button();
+}
+
+// -------------------------------------------------------------------------------------------
+// Search
+
+void LibraryTab::search_filter_show()
+{
+    if (!ui->search_bt->isChecked()) {
+        search_clear();
+        return;
+    }
+    hierarchy->save_qm_model_expanded_list();
+    search_action(false);
+}
+
+void LibraryTab::search_filter_enter_pressed()
+{
+    if (ui->search_bt->isChecked())
+        return;
+    ui->search_bt->setChecked(true);
+    search_filter_show();
+}
+
+void LibraryTab::search_action(bool update)
+{
+    if (!ui->search_bt->isChecked() || ui->search_line->text().trimmed().isEmpty()) {
+        search_clear();
+        return;
+    }
+    if (!update)
+        hierarchy->save_qm_model_expanded_list();
+    ui->search_line->setStyleSheet(search_style_on);
+    ui->search_bt->setIcon(get_icon(search_clear_icon));
+    ui->search_bt->setToolTip(tr("Supprimer la recherche"));
+    search_refresh();
+}
+
+void LibraryTab::search_refresh()
+{
+    const QString text = ui->search_line->text().trimmed();
+    if (text.isEmpty()) {
+        search_clear();
+        return;
+    }
+    if (!hierarchy->search_text(text)) {
+        search_clear();
+        return;
+    }
+    ui->search_bt->setChecked(true);
+}
+
+void LibraryTab::search_line_changed()
+{
+    if (!ui->search_bt->isChecked())
+        return;
+    const QString text = ui->search_line->text().trimmed();
+    if (text.isEmpty())
+        search_clear();
+    else if (text.size() >= 2)
+        search_action(true);
+}
+
+void LibraryTab::search_clear()
+{
+    details_reset();
+    ui->search_bt->setChecked(false);
+    ui->search_line->setStyleSheet(search_style_off);
+    ui->search_bt->setIcon(get_icon(search_icon));
+    ui->search_bt->setToolTip(tr("Lancer la recherche"));
+    hierarchy->search_clear();
+}
+
+void LibraryTab::get_search_current_text()
+{
+    if (ui->library_details->hasFocus()) {
+        const QModelIndexList rows = details_selection();
+        if (!rows.isEmpty()) {
+            const QString value =
+                library_detail_model->index(rows.first().row(), 2).data().toString();
+            if (!value.isEmpty()) {
+                search_text(value);
+                return;
+            }
+        }
+    }
+    const QList<QStandardItem *> selected = hierarchy->get_qs_selection_list();
+    if (selected.size() == 1 && !selected.first()->text().isEmpty())
+        search_text(selected.first()->text());
+}
+
+void LibraryTab::search_text(const QString &text)
+{
+    if (text.isEmpty() || ui->search_bt->isChecked())
+        return;
+    hierarchy->save_qm_model_expanded_list();
+    const bool blocked = ui->search_line->blockSignals(true);
+    ui->search_line->setText(text);
+    ui->search_line->blockSignals(blocked);
+    ui->search_bt->setChecked(true);
+    search_filter_show();
+}
+
+void LibraryTab::library_refresh()
+{
+    search_clear();
+    details_reset();
+    loading_model();
+}
+
+// -------------------------------------------------------------------------------------------
+// Menus
+
+void LibraryTab::library_hierarchy_menu_show(const QPoint &point)
+{
+    details_select = false;
+    MyContextMenu menu;
+    if (ui->ok->isEnabled()) {
+        menu.add_title(tr("Ajouter"));
+        menu.add_action(get_icon(expand_all_icon), tr("Ajouter"), [this] { ajouter_datas(); });
+    }
+    menu.add_title(tr("Affichage"));
+    std::unique_ptr<MyContextMenu> expand_menu;
+    std::unique_ptr<MyContextMenu> collapse_menu;
+    if (ui->library_expand_all->isEnabled()) {
+        expand_menu = hierarchy->expand_menu_creation();
+        QAction *action = menu.add_action(get_icon(expand_all_icon), tr("Déplier"), {},
+                                          ui->library_expand_all->toolTip());
+        if (expand_menu)
+            action->setMenu(expand_menu.get());
+    }
+    if (ui->library_collapse_all->isEnabled()) {
+        collapse_menu = hierarchy->collapse_menu_creation();
+        QAction *action = menu.add_action(get_icon(collapse_all_icon), tr("Replier"), {},
+                                          ui->library_collapse_all->toolTip());
+        if (collapse_menu)
+            action->setMenu(collapse_menu.get());
+    }
+    menu.exec(hierarchy->viewport()->mapToGlobal(point));
+}
+
+void LibraryTab::expand_menu_show()
+{
+    if (std::unique_ptr<MyContextMenu> menu = hierarchy->expand_menu_creation())
+        menu->exec(
+            ui->library_expand_all->mapToGlobal(ui->library_expand_all->rect().bottomLeft()));
+}
+
+void LibraryTab::collapse_menu_show()
+{
+    if (std::unique_ptr<MyContextMenu> menu = hierarchy->collapse_menu_creation())
+        menu->exec(
+            ui->library_collapse_all->mapToGlobal(ui->library_collapse_all->rect().bottomLeft()));
+}
+
+void LibraryTab::details_menu_show(const QPoint &point)
+{
+    const QModelIndex index = ui->library_details->indexAt(point);
+    if (!index.isValid() || index.column() == 0)
+        return;
+    const QString text = index.data().toString();
+    if (text.isEmpty() || text.startsWith(QLatin1String("Issue du lien : ")))
+        return;
+    MyContextMenu menu;
+    if (details_select) {
+        menu.add_title(tr("Ajouter"));
+        menu.add_action(get_icon(expand_all_icon), tr("Ajouter"), [this] { ajouter_datas(); });
+    }
+    menu.add_title(tr("Options"));
+    const QPersistentModelIndex kept(index);
+    menu.add_action(get_icon(text_copy_icon), tr("Copier la valeur dans le presse-papier"),
+                    [this, kept] { copier_la_valeur(kept); });
+    menu.exec(ui->library_details->viewport()->mapToGlobal(point + QPoint(0, 35)));
+}
+
+void LibraryTab::copier_la_valeur(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QString text = index.data().toString();
+    copy_to_clipboard(text);
+    MessageDialog(text + QStringLiteral(" ") + tr("est désormais dans votre presse-papier!"),
+                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                  QString(), QString(), valid_icon);
+}
+
+// -------------------------------------------------------------------------------------------
+// Keys and drops
+
+void LibraryTab::keyPressEvent(QKeyEvent *event)
+{
+    QWidget::keyPressEvent(event);
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier && (key == Qt::Key_Q || key == Qt::Key_D)) {
+        QList<int> sizes = ui->bible_splitter->sizes();
+        if (sizes.size() == 2) {
+            const int step = key == Qt::Key_Q ? -10 : 10;
+            sizes[0] += step;
+            sizes[1] -= step;
+            ui->bible_splitter->setSizes(sizes);
+        }
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ui->search_line->hasFocus()) {
+        search_filter_enter_pressed();
+    } else if (modifiers == Qt::ControlModifier && key == Qt::Key_F &&
+               !ui->search_bt->isChecked()) {
+        get_search_current_text();
+    }
+}
+
+void LibraryTab::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void LibraryTab::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData() && event->mimeData()->urls().size() == 1) {
+        if (widget_library)
+            widget_library->tabs()->setCurrentIndex(0);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+// -------------------------------------------------------------------------------------------
+// Adding and choosing
+
+void LibraryTab::details_selected()
+{
+    const QModelIndexList rows = details_selection();
+    if (rows.isEmpty()) {
+        details_select = false;
+        manage_add_button();
+        return;
+    }
+    const bool folder_target = is_kind(current_qs, ItemKind::folder);
+    bool kept = false;
+    for (const QModelIndex &index : rows) {
+        const QVariant number = index.data();
+        if (!index.isValid() || number.type() != QVariant::String)
+            continue;
+        if (number.toString() == attribut_default_obj.current)
+            continue;
+        // A folder takes only its description.
+        if (folder_target && number.toString() != QLatin1String("207")) {
+            details_select = false;
+            manage_add_button();
+            return;
+        }
+        kept = true;
+    }
+    details_select = kept;
+    manage_add_button();
+}
+
+bool LibraryTab::remplacer_verif_possibilite() const
+{
+    return add_mode() || !details_selection().isEmpty();
+}
+
+void LibraryTab::ajouter_datas()
+{
+    if (add_mode()) {
+        ajouter_datas_action();
+        return;
+    }
+    if (remplacer_verif_possibilite())
+        remplacer_choisir_attribut();
+}
+
+void LibraryTab::ajouter_datas_action()
+{
+    if (!details_select) {
+        if (!library_possible_to_add())
+            return;
+        add_items_action();
+    } else {
+        add_attributes_action();
+    }
+    if (!close_ui) {
+        close_ui = true;
+        return;
+    }
+    if (CatalogDatas *document = catalog())
+        document->change_made = true;
+}
+
+bool LibraryTab::add_items_action()
+{
+    if (!library_possible_to_add()) {
+        log(QStringLiteral("add_items_action"), QStringLiteral("refused under the target"));
+        return false;
+    }
+    const QModelIndexList rows = hierarchy->get_qm_filter_selection_list();
+    if (rows.isEmpty()) {
+        log(QStringLiteral("add_items_action"), QStringLiteral("no selection"));
+        return false;
+    }
+    const QStandardItem *first = hierarchy->get_qs_by_qm(rows.first());
+    const CatalogItem *first_item = CatalogItem::from(first);
+    if (first_item == nullptr || !is_element_kind(first_item->kind())) {
+        log(QStringLiteral("add_items_action"), QStringLiteral("first row is no element"));
+        return false;
+    }
+    ClipboardDatas clipboard(first_item->kind_code());
+    for (const QModelIndex &index : rows) {
+        QStandardItem *item = hierarchy->get_qs_by_qm(index);
+        if (CatalogItem::from(item) == nullptr) {
+            log(QStringLiteral("add_items_action"), QStringLiteral("no catalog item"));
+            continue;
+        }
+        QStandardItem *parent = hierarchy->get_parent(item);
+        QStandardItem *description = parent ? parent->child(item->row(), col_cat_desc) : nullptr;
+        QStandardItem *number = parent ? parent->child(item->row(), col_cat_number) : nullptr;
+        if (description == nullptr || number == nullptr) {
+            log(QStringLiteral("add_items_action"), QStringLiteral("row without cells"));
+            continue;
+        }
+        clipboard.append(item->text(), ClipboardValue::references({item, description, number}));
+    }
+    emit ajouter_signal(clipboard, ClipboardDatas(clipboard.type_element()));
+    return true;
+}
+
+void LibraryTab::add_attributes_action()
+{
+    const QList<QStandardItem *> selected = hierarchy->get_qs_selection_list();
+    if (selected.size() != 1 || (!is_kind(selected.first(), ItemKind::material) &&
+                                 !is_kind(selected.first(), ItemKind::component))) {
+        log(QStringLiteral("add_attributes_action"), QStringLiteral("one material or component"));
+        return;
+    }
+    const CatalogItem *item = CatalogItem::from(selected.first());
+    const QModelIndexList rows = details_selection();
+    if (rows.isEmpty()) {
+        log(QStringLiteral("add_attributes_action"), QStringLiteral("no details selection"));
+        return;
+    }
+    QStringList numbers;
+    for (const QModelIndex &index : rows) {
+        const QVariant number = index.data();
+        if (number.type() != QVariant::String || number.toString() == attribut_default_obj.current)
+            continue;
+        numbers.append(number.toString());
+    }
+    numbers = library_expand_groups(numbers);
+
+    const QList<LibraryAttributeGroup> groups = library_attribute_groups();
+    ClipboardDatas clipboard(attribute_code);
+    QSet<int> groups_done;
+    const auto copies = [](const CatalogRow &row) {
+        CatalogRow cells;
+        for (const QStandardItem *cell : row)
+            cells.append(CatalogItem::from(cell)->clone_creation(true));
+        return cells;
+    };
+    for (const QString &number : qAsConst(numbers)) {
+        const int group = library_attribute_group_of(number);
+        if (group >= 0) {
+            if (groups_done.contains(group))
+                continue;
+            groups_done.insert(group);
+            CatalogRow cells;
+            bool whole = true;
+            for (const QString &member : groups.at(group).numbers) {
+                const CatalogRow row = item->get_attribute_line_by_number(member);
+                if (row.size() != col_cat_count || !is_kind(row.first(), ItemKind::attribute)) {
+                    whole = false;
+                    break;
+                }
+                cells += copies(row);
+            }
+            if (!whole) {
+                qDeleteAll(cells);
+                log(QStringLiteral("add_attributes_action"),
+                    QStringLiteral("incomplete group : ") + groups.at(group).text);
+                continue;
+            }
+            clipboard.append(groups.at(group).text, ClipboardValue::copies(cells));
+            continue;
+        }
+        const CatalogRow row = item->get_attribute_line_by_number(number);
+        if (row.size() != col_cat_count || !is_kind(row.first(), ItemKind::attribute)) {
+            log(QStringLiteral("add_attributes_action"), QStringLiteral("no row : ") + number);
+            continue;
+        }
+        const QString name = attribute_name(number);
+        if (name.isNull())
+            continue;
+        clipboard.append(number + QStringLiteral(" -- ") + name + QStringLiteral(" -- ") +
+                             row.first()->text(),
+                         ClipboardValue::copies(copies(row)));
+    }
+    CatalogDatas *document = catalog();
+    if (document == nullptr || clipboard.len_datas() == 0 ||
+        !document->attribute_paste_action(&clipboard, QString(), QStringLiteral("0"))) {
+        close_ui = false;
+        return;
+    }
+    if (Hierarchy *main_tree = hierarchy_main()) {
+        const QStringList guids = main_tree->get_guid_selection_list();
+        if (!guids.isEmpty())
+            main_tree->tree_select_list(guids, false, false);
+    }
+}
+
+void LibraryTab::library_hierarchy_double_clicked()
+{
+    if (add_mode() && library_possible_to_add()) {
+        ajouter_datas_action();
+        return;
+    }
+    QModelIndex index = hierarchy->currentIndex();
+    if (!index.isValid())
+        return;
+    index = index.siblingAtColumn(col_cat_value);
+    if (!index.isValid())
+        return;
+    QStandardItem *item = hierarchy->get_qs_by_qm(index);
+    const CatalogItem *catalog_item = CatalogItem::from(item);
+    if (catalog_item == nullptr)
+        return;
+    if (catalog_item->kind() != ItemKind::folder &&
+        catalog_item->get_children_qs(true, false).isEmpty()) {
+        if (add_mode())
+            return;
+        MessageDialog(tr("Pour la fonction") + QStringLiteral(" : '") +
+                          tr("Rechercher et Remplacer") + QStringLiteral("'<br><b>") +
+                          tr("il est nécessaire de choisir un attribut") + QStringLiteral("."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon);
+        return;
+    }
+    if (hierarchy->isExpanded(index)) {
+        hierarchy->collapse(index);
+        return;
+    }
+    hierarchy->expand(index);
+    hierarchy->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void LibraryTab::remplacer_choisir_attribut()
+{
+    if (add_mode())
+        return;
+    const QModelIndexList rows = details_selection();
+    if (rows.size() != 1)
+        return;
+    const QModelIndex number = library_detail_model->index(rows.first().row(), 0);
+    const QModelIndex value = library_detail_model->index(rows.first().row(), 2);
+    if (!number.isValid() || !value.isValid() || widget_library == nullptr)
+        return;
+    widget_library->librairie_reception_valeur(number.data().toString(), value.data().toString());
+    widget_library->close();
+}
+
+// -------------------------------------------------------------------------------------------
+// Gathering for the synchronisation
+
+LibraryTab::KindNumbers LibraryTab::get_attributes_all()
+{
+    folders_all_list.clear();
+    materials_all_list.clear();
+    component_all_list.clear();
+    KindNumbers numbers;
+    CatalogModel *model = hierarchy->cat_model();
+    if (model == nullptr || model->rowCount() == 0)
+        return numbers;
+    for (const QString &kind : {folder_code, material_code, component_code}) {
+        const QModelIndexList found = model->match(model->index(0, col_cat_value), type_role, kind,
+                                                   -1, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            continue;
+        const QStringList kind_numbers = get_attributes(found, kind);
+        if (!kind_numbers.isEmpty())
+            numbers.insert(kind, kind_numbers);
+    }
+    return numbers;
+}
+
+QStringList LibraryTab::get_attributes(const QModelIndexList &search_list, const QString &item_type)
+{
+    QList<QStandardItem *> *elements = nullptr;
+    if (item_type == folder_code)
+        elements = &folders_all_list;
+    else if (item_type == material_code)
+        elements = &materials_all_list;
+    else if (item_type == component_code)
+        elements = &component_all_list;
+    else
+        return {};
+    QStringList numbers;
+    CatalogModel *model = hierarchy->cat_model();
+    for (const QModelIndex &index : search_list) {
+        QStandardItem *item = model->itemFromIndex(index);
+        const CatalogItem *catalog_item = CatalogItem::from(item);
+        if (catalog_item == nullptr)
+            continue;
+        elements->append(item);
+        if (catalog_item->kind() == ItemKind::folder) {
+            if (!numbers.contains(QLatin1String("207")))
+                numbers.append(QStringLiteral("207"));
+            continue;
+        }
+        for (const QString &number : catalog_item->get_attribute_numbers_list()) {
+            if (number != attribut_default_obj.current && !numbers.contains(number))
+                numbers.append(number);
+        }
+    }
+    sort_numbers(numbers);
+    return numbers;
+}
+
+LibraryTab::KindNumbers LibraryTab::get_attributes_selection()
+{
+    folders_select_list.clear();
+    materials_select_list.clear();
+    component_select_list.clear();
+    QStringList folders;
+    QStringList materials;
+    QStringList components;
+    KindNumbers numbers;
+    const QList<QStandardItem *> selected = hierarchy->get_qs_selection_list();
+    if (selected.isEmpty())
+        return numbers;
+    for (QStandardItem *item : selected) {
+        if (is_kind(item, ItemKind::folder) || is_kind(item, ItemKind::material) ||
+            is_kind(item, ItemKind::component))
+            get_attributes_child_selection(item, folders, materials, components);
+    }
+    sort_numbers(materials);
+    sort_numbers(components);
+    if (!folders.isEmpty())
+        numbers.insert(folder_code, folders);
+    if (!materials.isEmpty())
+        numbers.insert(material_code, materials);
+    if (!components.isEmpty())
+        numbers.insert(component_code, components);
+    return numbers;
+}
+
+void LibraryTab::get_attributes_child_selection(QStandardItem *item, QStringList &folders_list,
+                                                QStringList &materials_list,
+                                                QStringList &components_list)
+{
+    const CatalogItem *catalog_item = CatalogItem::from(item);
+    if (catalog_item == nullptr)
+        return;
+    const auto own_numbers = [&](QStringList &list) {
+        for (const QString &number : catalog_item->get_attribute_numbers_list()) {
+            if (number != attribut_default_obj.current && !list.contains(number))
+                list.append(number);
+        }
+    };
+    const auto children = [&] {
+        for (const CatalogRow &row : catalog_item->get_children_qs(true, false)) {
+            if (row.size() == col_cat_count)
+                get_attributes_child_selection(row.first(), folders_list, materials_list,
+                                               components_list);
+        }
+    };
+    switch (catalog_item->kind()) {
+    case ItemKind::folder:
+        folders_select_list.append(item);
+        if (!folders_list.contains(QLatin1String("207")))
+            folders_list.append(QStringLiteral("207"));
+        children();
+        break;
+    case ItemKind::material:
+        materials_select_list.append(item);
+        own_numbers(materials_list);
+        children();
+        break;
+    case ItemKind::component:
+        component_select_list.append(item);
+        own_numbers(components_list);
+        break;
+    default:
+        break;
+    }
+}
+
+// -------------------------------------------------------------------------------------------
+// Synchronisation
+
+void LibraryTab::library_synchro_clicked()
+{
+    if (!tree_has_rows())
+        return;
+    const KindNumbers selection = get_attributes_selection();
+    const KindNumbers all = get_attributes_all();
+    if (selection.isEmpty() && all.isEmpty())
+        return;
+    DialogMover::move_window(widget_library, widget_synchro, true);
+    widget_synchro->show_synchro(selection, all);
+}
+
+void LibraryTab::library_synchro_started(bool selection, const QStringList &folders,
+                                         const QStringList &materials,
+                                         const QStringList &components, bool creation)
+{
+    CatalogDatas *document = catalog();
+    if (document == nullptr)
+        return;
+    document->library_synchro_list.clear();
+    const QList<QStandardItem *> &folder_elements =
+        selection ? folders_select_list : folders_all_list;
+    const QList<QStandardItem *> &material_elements =
+        selection ? materials_select_list : materials_all_list;
+    const QList<QStandardItem *> &component_elements =
+        selection ? component_select_list : component_all_list;
+    loading->splash_show(tr("Synchronisation") + QStringLiteral(" ..."));
+    int total = 0;
+    const struct
+    {
+        const QStringList &numbers;
+        const QList<QStandardItem *> &elements;
+        const QString &kind;
+    } runs[] = {{folders, folder_elements, folder_code},
+                {materials, material_elements, material_code},
+                {components, component_elements, component_code}};
+    for (const auto &run : runs) {
+        if (!run.numbers.isEmpty() && !run.elements.isEmpty())
+            total += library_synchro_action(run.elements, run.numbers, run.kind, creation);
+    }
+    loading->close();
+    if (total == 0) {
+        MessageDialog(tr("Aucun élément a été synchronisé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      valid_icon);
+        return;
+    }
+    document->library_synchro_end();
+    document->history_library_synchro();
+    const QString text =
+        total == 1 ? tr("élément à été synchronisé.") : tr("éléments ont été actualisés.");
+    MessageDialog(QString::number(total) + QStringLiteral(" ") + text, QString(), QMessageBox::Ok,
+                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                  valid_icon);
+}
+
+int LibraryTab::library_synchro_action(const QList<QStandardItem *> &library_elements,
+                                       const QStringList &numbers, const QString &kind,
+                                       bool creation)
+{
+    CatalogDatas *document = catalog();
+    if (document == nullptr)
+        return 0;
+    int count = 0;
+    QSet<QString> names;
+    for (QStandardItem *element : library_elements) {
+        if (!is_kind(element, ItemKind::folder) && !is_kind(element, ItemKind::material) &&
+            !is_kind(element, ItemKind::component))
+            continue;
+        const QVariant name_data = element->data(Qt::DisplayRole);
+        if (name_data.type() != QVariant::String)
+            continue;
+        const QString name = name_data.toString();
+        // Among namesakes of one kind only the first counts.
+        if (names.contains(name))
+            continue;
+        names.insert(name);
+        for (int row = 0; row < element->rowCount(); ++row) {
+            const QStandardItem *number = element->child(row, col_cat_number);
+            const QStandardItem *value = element->child(row, col_cat_value);
+            const QStandardItem *index = element->child(row, col_cat_index);
+            if (!is_kind(number, ItemKind::info) || !numbers.contains(number->text()))
+                continue;
+            if (!is_kind(value, ItemKind::attribute) || !is_kind(index, ItemKind::info))
+                continue;
+            count += document->library_synchro(name, number->text(), value->text(), index->text(),
+                                               kind, creation);
+        }
+    }
+    return count;
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "librarytabbase.h"
+
+#include "tree/clipboarddatas.h"
+
+#include <QList>
+#include <QMap>
+#include <QModelIndex>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class CatalogDatas;
+class Hierarchy;
+class Library;
+class LibrarySynchro;
+class QStandardItemModel;
+class Splash;
+class TarveloDatas;
+
+namespace Ui {
+class LibraryTab;
+}
+
+// The tab of one library in use: its database read into a read-only catalog tree, with the
+// attribute details of the selected element. In add mode its selection goes into the open
+// catalog through the document's paste; in choice mode one attribute of the details is handed
+// to the search and replace. Its synchronise button copies chosen attribute values onto the
+// catalog's elements of the same name and kind.
+class LibraryTab : public LibraryTabBase
+{
+    Q_OBJECT
+
+public:
+    // Attribute numbers per element kind code ("Folder", "Material", "Component").
+    using KindNumbers = QMap<QString, QStringList>;
+
+    LibraryTab(Library *widget_library, const QString &bdd_type, const QString &bdd_path_file,
+               const QString &title);
+    ~LibraryTab() override;
+
+    void mode_manage() override;
+    void loading_model() override;
+    bool tree_has_rows() const override;
+    QWidget *focus_widget() override;
+
+    void manage_add_button();
+    void creation_bottom_message();
+    void library_load_end();
+    void library_error_show(const QStringList &errors);
+    void library_hierarchy_selection_changed();
+    bool library_possible_to_add() const;
+    void details_reset();
+    void details_add(const QString &number, const QString &name, const QString &value);
+    void details_header_manage();
+
+    // Search
+    void search_line_changed();
+    void search_action(bool update = false);
+    void search_refresh();
+    void search_filter_show();
+    void search_filter_enter_pressed();
+    void search_clear();
+    void get_search_current_text();
+    void search_text(const QString &text);
+
+    void library_refresh();
+    void library_hierarchy_menu_show(const QPoint &point);
+    void expand_menu_show();
+    void collapse_menu_show();
+    void details_menu_show(const QPoint &point);
+    void copier_la_valeur(const QModelIndex &index);
+
+    // Adding and choosing
+    void details_selected();
+    void ajouter_datas();
+    void library_hierarchy_double_clicked();
+    void ajouter_datas_action();
+    bool add_items_action();
+    void add_attributes_action();
+    bool remplacer_verif_possibilite() const;
+    void remplacer_choisir_attribut();
+
+    // Gathering for the synchronisation
+    KindNumbers get_attributes_all();
+    QStringList get_attributes(const QModelIndexList &search_list, const QString &item_type);
+    KindNumbers get_attributes_selection();
+    void get_attributes_child_selection(QStandardItem *item, QStringList &folders_list,
+                                        QStringList &materials_list, QStringList &components_list);
+
+    // Synchronisation
+    void library_synchro_clicked();
+    void library_synchro_started(bool selection, const QStringList &folders,
+                                 const QStringList &materials, const QStringList &components,
+                                 bool creation);
+    int library_synchro_action(const QList<QStandardItem *> &library_elements,
+                               const QStringList &numbers, const QString &kind, bool creation);
+
+    bool add_mode() const { return current_mode == QLatin1String("Ajout"); }
+    // The details rows as (number, name, value), for the window and its tests.
+    QList<QStringList> details_rows() const;
+
+    std::unique_ptr<Ui::LibraryTab> ui;
+    Hierarchy *hierarchy = nullptr;
+    Library *widget_library = nullptr;
+    std::unique_ptr<Splash> loading;
+    LibrarySynchro *widget_synchro = nullptr;
+    QStandardItemModel *library_detail_model = nullptr;
+    bool details_select = false;
+
+    QList<QStandardItem *> folders_all_list;
+    QList<QStandardItem *> materials_all_list;
+    QList<QStandardItem *> component_all_list;
+    QList<QStandardItem *> folders_select_list;
+    QList<QStandardItem *> materials_select_list;
+    QList<QStandardItem *> component_select_list;
+
+signals:
+    void ajouter_signal(const ClipboardDatas &clipboard, const ClipboardDatas &cut_clipboard);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    CatalogDatas *catalog() const;
+    TarveloDatas *tarvelo() const;
+    Hierarchy *hierarchy_main() const;
+    // The host's name of an attribute number; null text without definition.
+    QString attribute_name(const QString &number) const;
+    // Selected rows of the details table (number cells), in selection order.
+    QModelIndexList details_selection() const;
+    void retranslate();
+    void log(const QString &function, const QString &detail) const;
+
+    bool m_load_completed = false;
+};
