@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronizace</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>Všechny prvky knihovny</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>Prvky vybrané v knihovně</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Vytvořit chybějící atributy</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Atributy k synchronizaci</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Načíst oblíbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložit oblíbené</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronizovat</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Oblíbené</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Žádný prvek k exportu.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Rozbalit všechny prvky</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Sbalit všechny prvky</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Spustit hledání</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronizovat</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hledání</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Možné přidání</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>Přidání není možné</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Přidat vybrané prvky</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Vybrat</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Vybrat atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Přidat atribut</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Načítání ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Byla zjištěna jedna nebo více chyb</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Smazat hledání</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Rozbalit</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Sbalit</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Kopírovat hodnotu do schránky</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>je nyní ve vaší schránce!</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>Pro funkci</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Najít a nahradit</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>je nutné vybrat atribut</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronizace</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>Žádný prvek nebyl synchronizován.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>prvek byl synchronizován.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>prvků bylo aktualizováno.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5785,232 +6011,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronizace</translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation>Všechny prvky knihovny</translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation>Prvky vybrané v knihovně</translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation>Vytvořit chybějící atributy</translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation>Atributy k synchronizaci</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Načíst oblíbené</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Uložit oblíbené</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Synchronizovat</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Složka</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Oblíbené</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Žádný prvek k exportu.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Rozbalit všechny prvky</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Sbalit všechny prvky</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Spustit hledání</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Zobrazení</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Synchronizovat</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Hledání</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Možné přidání</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Složka</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Odkaz</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation>Přidání není možné</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončit</translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation>Číslo</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Název</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Hodnota</translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation>Přidat vybrané prvky</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Vybrat</translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation>Vybrat atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Přidat atribut</translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation>Načítání ...</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Byla zjištěna jedna nebo více chyb</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Smazat hledání</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Rozbalit</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Sbalit</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Možnosti</translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation>Kopírovat hodnotu do schránky</translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation>je nyní ve vaší schránce!</translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation>Pro funkci</translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Najít a nahradit</translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation>je nutné vybrat atribut</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronizace</translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation>Žádný prvek nebyl synchronizován.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>prvek byl synchronizován.</translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>prvků bylo aktualizováno.</translation>
     </message>
 </context>
 </TS>

@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>Alle Elemente der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>Die in der Bibliothek ausgewählten Elemente</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Fehlende Attribute anlegen</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Zu synchronisierende Attribute</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Favoriten laden</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Favoriten speichern</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Kein Element zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Alle Elemente aufklappen</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Alle Elemente zuklappen</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Suche starten</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Hinzufügen möglich</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>Kein Hinzufügen möglich</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Ausgewählte Elemente hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Ein Attribut auswählen</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Wird geladen ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Es wurden ein oder mehrere Fehler festgestellt</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Aufklappen</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Zuklappen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Wert in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>befindet sich jetzt in Ihrer Zwischenablage!</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>Für die Funktion</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Suchen und Ersetzen</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>muss ein Attribut ausgewählt werden</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>Es wurde kein Element synchronisiert.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>Element wurde synchronisiert.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>Elemente wurden aktualisiert.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5785,232 +6011,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronisierung</translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation>Alle Elemente der Bibliothek</translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation>Die in der Bibliothek ausgewählten Elemente</translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation>Fehlende Attribute anlegen</translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation>Zu synchronisierende Attribute</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Favoriten laden</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Favoriten speichern</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Synchronisieren</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Kein Element zum Exportieren.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Alle Elemente aufklappen</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Alle Elemente zuklappen</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Suche starten</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Anzeige</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Synchronisieren</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Hinzufügen möglich</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Verknüpfung</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribut</translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation>Kein Hinzufügen möglich</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation>Nummer</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation>Ausgewählte Elemente hinzufügen</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation>Ein Attribut auswählen</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Attribut hinzufügen</translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation>Wird geladen ...</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Es wurden ein oder mehrere Fehler festgestellt</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Aufklappen</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Zuklappen</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation>Wert in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation>befindet sich jetzt in Ihrer Zwischenablage!</translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation>Für die Funktion</translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Suchen und Ersetzen</translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation>muss ein Attribut ausgewählt werden</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronisierung</translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation>Es wurde kein Element synchronisiert.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>Element wurde synchronisiert.</translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>Elemente wurden aktualisiert.</translation>
     </message>
 </context>
 </TS>

@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>All elements of the library</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>The elements selected in the library</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Create missing attributes</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Attributes to synchronise</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Load favourites</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favourites</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronise</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>No element to export.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Expand all elements</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Collapse all elements</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Start the search</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronise</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Possible addition</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>No addition possible</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Add the selected elements</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Choose an attribute</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Loading ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>One or more errors were detected</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Copy the value to the clipboard</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>is now in your clipboard!</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>For the function</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Search and Replace</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>an attribute must be chosen</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>No element was synchronised.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>element has been synchronised.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>elements have been updated.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5785,232 +6011,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronisation</translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation>All elements of the library</translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation>The elements selected in the library</translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation>Create missing attributes</translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation>Attributes to synchronise</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Load favourites</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Save favourites</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Synchronise</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Component</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favourites</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>No element to export.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Expand all elements</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Collapse all elements</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Start the search</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Display</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Synchronise</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Possible addition</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Component</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribute</translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation>No addition possible</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation>Add the selected elements</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Choose</translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation>Choose an attribute</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Add attribute</translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation>Loading ...</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>One or more errors were detected</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Expand</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Collapse</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation>Copy the value to the clipboard</translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation>is now in your clipboard!</translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation>For the function</translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Search and Replace</translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation>an attribute must be chosen</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronisation</translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation>No element was synchronised.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element has been synchronised.</translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elements have been updated.</translation>
     </message>
 </context>
 </TS>

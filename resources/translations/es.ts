@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>Todos los elementos de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>Los elementos seleccionados en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Crear los atributos que faltan</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Atributos a sincronizar</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Cargar favoritos</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Guardar favoritos</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Ningún elemento para exportar.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Desplegar todos los elementos</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Plegar todos los elementos</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Iniciar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Adición posible</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Vínculo</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>Ninguna adición posible</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Añadir los elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Elegir un atributo</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Añadir atributo</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Cargando ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Se han detectado uno o varios errores</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Contraer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Copiar el valor al portapapeles</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>¡ahora está en su portapapeles!</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>Para la función</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Buscar y reemplazar</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>es necesario elegir un atributo</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>No se ha sincronizado ningún elemento.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>elemento se ha sincronizado.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>elementos se han actualizado.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5785,232 +6011,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sincronización</translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation>Todos los elementos de la biblioteca</translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation>Los elementos seleccionados en la biblioteca</translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation>Crear los atributos que faltan</translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation>Atributos a sincronizar</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Cargar favoritos</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Guardar favoritos</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Sincronizar</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Ningún elemento para exportar.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Desplegar todos los elementos</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Plegar todos los elementos</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Iniciar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Visualización</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Sincronizar</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Búsqueda</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Adición posible</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Vínculo</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atributo</translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation>Ninguna adición posible</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation>Añadir los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Elegir</translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation>Elegir un atributo</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Añadir atributo</translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation>Cargando ...</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Se han detectado uno o varios errores</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Expandir</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Contraer</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation>Copiar el valor al portapapeles</translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation>¡ahora está en su portapapeles!</translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation>Para la función</translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Buscar y reemplazar</translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation>es necesario elegir un atributo</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sincronización</translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation>No se ha sincronizado ningún elemento.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>elemento se ha sincronizado.</translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elementos se han actualizado.</translation>
     </message>
 </context>
 </TS>

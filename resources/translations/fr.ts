@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5780,232 +6006,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

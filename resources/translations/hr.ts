@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sinkronizacija</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>Svi elementi biblioteke</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>Elementi odabrani u biblioteci</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Stvori atribute koji nedostaju</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Atributi za sinkronizaciju</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Učitaj favorite</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Spremi favorite</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sinkroniziraj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriti</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Nema elemenata za izvoz.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Proširi sve elemente</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Sažmi sve elemente</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Pokreni pretraživanje</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Osvježi</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sinkroniziraj</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Pretraživanje</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Moguće dodavanje</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Poveznica</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>Dodavanje nije moguće</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Broj</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Vrijednost</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Dodaj odabrane elemente</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Odaberi</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Odaberite atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Učitavanje ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Otkrivena je jedna ili više pogrešaka</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretragu</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Proširi</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Sažmi</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Mogućnosti</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Kopiraj vrijednost u međuspremnik</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>sada je u vašem međuspremniku!</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>Za funkciju</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Traži i zamijeni</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>potrebno je odabrati atribut</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sinkronizacija</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>Nijedan element nije sinkroniziran.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>element je sinkroniziran.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>elemenata je ažurirano.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5785,232 +6011,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sinkronizacija</translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation>Svi elementi biblioteke</translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation>Elementi odabrani u biblioteci</translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation>Stvori atribute koji nedostaju</translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation>Atributi za sinkronizaciju</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Učitaj favorite</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Spremi favorite</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Sinkroniziraj</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izlaz</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materijal</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriti</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Nema elemenata za izvoz.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Proširi sve elemente</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Sažmi sve elemente</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Traži</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Pokreni pretraživanje</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Osvježi</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Sinkroniziraj</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Pretraživanje</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Moguće dodavanje</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materijal</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Poveznica</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation>Dodavanje nije moguće</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izlaz</translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation>Broj</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Naziv</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Vrijednost</translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation>Dodaj odabrane elemente</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Odaberi</translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation>Odaberite atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation>Učitavanje ...</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Otkrivena je jedna ili više pogrešaka</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Obriši pretragu</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Proširi</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Sažmi</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Mogućnosti</translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation>Kopiraj vrijednost u međuspremnik</translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation>sada je u vašem međuspremniku!</translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation>Za funkciju</translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Traži i zamijeni</translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation>potrebno je odabrati atribut</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sinkronizacija</translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation>Nijedan element nije sinkroniziran.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element je sinkroniziran.</translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elemenata je ažurirano.</translation>
     </message>
 </context>
 </TS>

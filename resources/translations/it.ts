@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>Tutti gli elementi della libreria</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>Gli elementi selezionati nella libreria</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Crea gli attributi mancanti</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Attributi da sincronizzare</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Carica preferiti</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salva preferiti</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Nessun elemento da esportare.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Espandi tutti gli elementi</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Comprimi tutti gli elementi</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Avvia la ricerca</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Aggiunta possibile</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>Nessuna aggiunta possibile</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Aggiungi gli elementi selezionati</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Scegli un attributo</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Aggiungi attributo</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Caricamento in corso ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Sono stati rilevati uno o più errori</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Espandi</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Copia il valore negli appunti</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>è ora negli appunti!</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>Per la funzione</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Cerca e sostituisci</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>è necessario scegliere un attributo</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>Nessun elemento è stato sincronizzato.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>elemento è stato sincronizzato.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>elementi sono stati aggiornati.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5785,232 +6011,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sincronizzazione</translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation>Tutti gli elementi della libreria</translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation>Gli elementi selezionati nella libreria</translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation>Crea gli attributi mancanti</translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation>Attributi da sincronizzare</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Carica preferiti</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Salva preferiti</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Sincronizza</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Lavoro</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Nessun elemento da esportare.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Espandi tutti gli elementi</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Comprimi tutti gli elementi</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Avvia la ricerca</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Visualizzazione</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Sincronizza</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Ricerca</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Aggiunta possibile</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Lavoro</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Collegamento</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attributo</translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation>Nessuna aggiunta possibile</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation>Numero</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Valore</translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation>Aggiungi gli elementi selezionati</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Scegli</translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation>Scegli un attributo</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Aggiungi attributo</translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation>Caricamento in corso ...</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Sono stati rilevati uno o più errori</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Cancella la ricerca</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Espandi</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Comprimi</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opzioni</translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation>Copia il valore negli appunti</translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation>è ora negli appunti!</translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation>Per la funzione</translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Cerca e sostituisci</translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation>è necessario scegliere un attributo</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sincronizzazione</translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation>Nessun elemento è stato sincronizzato.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>elemento è stato sincronizzato.</translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elementi sono stati aggiornati.</translation>
     </message>
 </context>
 </TS>

@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronizare</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>Toate elementele bibliotecii</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>Elementele selectate în bibliotecă</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Creați atributele lipsă</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Atribute de sincronizat</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Încărcați favoritele</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salvați favoritele</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sincronizați</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Niciun element de exportat.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Extindeți toate elementele</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Restrângeți toate elementele</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Pornire căutare</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Reîmprospătează</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Afișare</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sincronizați</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Adăugare posibilă</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Legătură</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>Nicio adăugare posibilă</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valoare</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Adăugați elementele selectate</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Alegeți</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Alegeți un atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Adăugare atribut</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Se încarcă ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Au fost detectate una sau mai multe erori</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Ștergeți căutarea</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Extinde</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Restrânge</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opțiuni</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Copiați valoarea în clipboard</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>se află acum în clipboard!</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>Pentru funcția</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Căutare și înlocuire</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>este necesar să alegeți un atribut</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronizare</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>Niciun element nu a fost sincronizat.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>element a fost sincronizat.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>elemente au fost actualizate.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5785,232 +6011,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sincronizare</translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation>Toate elementele bibliotecii</translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation>Elementele selectate în bibliotecă</translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation>Creați atributele lipsă</translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation>Atribute de sincronizat</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Încărcați favoritele</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Salvați favoritele</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Sincronizați</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ieșire</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Dosar</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componentă</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favorite</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Niciun element de exportat.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Extindeți toate elementele</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Restrângeți toate elementele</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Caută</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Pornire căutare</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Reîmprospătează</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Afișare</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Sincronizați</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Căutare</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Adăugare posibilă</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Dosar</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componentă</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Legătură</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation>Nicio adăugare posibilă</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ieșire</translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation>Număr</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nume</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Valoare</translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation>Adăugați elementele selectate</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Alegeți</translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation>Alegeți un atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Adăugare atribut</translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation>Se încarcă ...</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Au fost detectate una sau mai multe erori</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Ștergeți căutarea</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Extinde</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Restrânge</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opțiuni</translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation>Copiați valoarea în clipboard</translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation>se află acum în clipboard!</translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation>Pentru funcția</translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Căutare și înlocuire</translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation>este necesar să alegeți un atribut</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sincronizare</translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation>Niciun element nu a fost sincronizat.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element a fost sincronizat.</translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elemente au fost actualizate.</translation>
     </message>
 </context>
 </TS>

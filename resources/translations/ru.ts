@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>Все элементы библиотеки</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>Элементы, выбранные в библиотеке</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Создавать отсутствующие атрибуты</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Атрибуты для синхронизации</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Загрузить избранное</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Сохранить избранное</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Синхронизировать</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Нет элементов для экспорта.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Развернуть все элементы</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Свернуть все элементы</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Начать поиск</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Отображение</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Синхронизировать</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Возможно добавление</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>Добавление невозможно</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Добавить выбранные элементы</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Выбрать атрибут</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Добавить атрибут</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Загрузка ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Обнаружены одна или несколько ошибок</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Копировать значение в буфер обмена</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>теперь в буфере обмена!</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>Для функции</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Найти и заменить</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>необходимо выбрать атрибут</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>Ни один элемент не был синхронизирован.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>элемент синхронизирован.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>элементов обновлено.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5785,232 +6011,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Синхронизация</translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation>Все элементы библиотеки</translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation>Элементы, выбранные в библиотеке</translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation>Создавать отсутствующие атрибуты</translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation>Атрибуты для синхронизации</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Загрузить избранное</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Сохранить избранное</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Синхронизировать</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Материал</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Нет элементов для экспорта.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Развернуть все элементы</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Свернуть все элементы</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Начать поиск</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Отображение</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Синхронизировать</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Возможно добавление</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Материал</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Ссылка</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Атрибут</translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation>Добавление невозможно</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation>Номер</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation>Добавить выбранные элементы</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation>Выбрать атрибут</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Добавить атрибут</translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation>Загрузка ...</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Обнаружены одна или несколько ошибок</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Развернуть</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Свернуть</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Параметры</translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation>Копировать значение в буфер обмена</translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation>теперь в буфере обмена!</translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation>Для функции</translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Найти и заменить</translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation>необходимо выбрать атрибут</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Синхронизация</translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation>Ни один элемент не был синхронизирован.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>элемент синхронизирован.</translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>элементов обновлено.</translation>
     </message>
 </context>
 </TS>

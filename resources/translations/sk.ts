@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronizácia</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>Všetky prvky knižnice</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>Prvky vybrané v knižnici</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Vytvoriť chýbajúce atribúty</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Atribúty na synchronizáciu</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Načítať obľúbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložiť obľúbené</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronizovať</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Obľúbené</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Žiadny prvok na export.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Rozbaliť všetky prvky</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Zbaliť všetky prvky</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Spustiť hľadanie</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Zobrazenie</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronizovať</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hľadanie</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Možné pridanie</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>Pridanie nie je možné</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Pridať vybrané prvky</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Vybrať</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Vybrať atribút</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Pridať atribút</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Načítava sa ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Bola zistená jedna alebo viac chýb</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať vyhľadávanie</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Rozbaliť</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Zbaliť</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Kopírovať hodnotu do schránky</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>je teraz vo vašej schránke!</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>Pre funkciu</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Hľadať a nahradiť</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>je potrebné vybrať atribút</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronizácia</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>Žiadny prvok nebol synchronizovaný.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>prvok bol synchronizovaný.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>prvkov bolo aktualizovaných.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5785,232 +6011,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronizácia</translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation>Všetky prvky knižnice</translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation>Prvky vybrané v knižnici</translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation>Vytvoriť chýbajúce atribúty</translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation>Atribúty na synchronizáciu</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Načítať obľúbené</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Uložiť obľúbené</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Synchronizovať</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončiť</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Priečinok</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponent</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Obľúbené</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Žiadny prvok na export.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Rozbaliť všetky prvky</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Zbaliť všetky prvky</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Spustiť hľadanie</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Obnoviť</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Zobrazenie</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Synchronizovať</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Hľadanie</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Možné pridanie</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Priečinok</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponent</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Odkaz</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribút</translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation>Pridanie nie je možné</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Ukončiť</translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation>Číslo</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Názov</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Hodnota</translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation>Pridať vybrané prvky</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Vybrať</translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation>Vybrať atribút</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Pridať atribút</translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation>Načítava sa ...</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Bola zistená jedna alebo viac chýb</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazať vyhľadávanie</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Rozbaliť</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Zbaliť</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Možnosti</translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation>Kopírovať hodnotu do schránky</translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation>je teraz vo vašej schránke!</translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation>Pre funkciu</translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Hľadať a nahradiť</translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation>je potrebné vybrať atribút</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronizácia</translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation>Žiadny prvok nebol synchronizovaný.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>prvok bol synchronizovaný.</translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>prvkov bolo aktualizovaných.</translation>
     </message>
 </context>
 </TS>

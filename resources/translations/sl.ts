@@ -3096,6 +3096,232 @@
     </message>
 </context>
 <context>
+    <name>LibrarySynchro</name>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sinhronizacija</translation>
+    </message>
+    <message>
+        <source>Tous les éléments de la librarie</source>
+        <translation>Vsi elementi knjižnice</translation>
+    </message>
+    <message>
+        <source>Les éléments sélectionnés dans la librairie</source>
+        <translation>Elementi, izbrani v knjižnici</translation>
+    </message>
+    <message>
+        <source>Création des attributs manquants</source>
+        <translation>Ustvari manjkajoče atribute</translation>
+    </message>
+    <message>
+        <source>Attributs à synchroniser</source>
+        <translation>Atributi za sinhronizacijo</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Naloži priljubljene</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Shrani priljubljene</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sinhroniziraj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Priljubljeni</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Ni elementov za izvoz.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTab</name>
+    <message>
+        <source>Déplier tous les éléments</source>
+        <translation>Razširi vse elemente</translation>
+    </message>
+    <message>
+        <source>Replier tous les éléments</source>
+        <translation>Strni vse elemente</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Zaženi iskanje</translation>
+    </message>
+    <message>
+        <source>Rafraichir</source>
+        <translation>Osveži</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sinhroniziraj</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Ajout possible</source>
+        <translation>Možno dodajanje</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Povezava</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Aucun ajout possible</source>
+        <translation>Dodajanje ni mogoče</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Številka</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Vrednost</translation>
+    </message>
+    <message>
+        <source>Ajouter les éléments sélectionnés</source>
+        <translation>Dodaj izbrane elemente</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Izberi</translation>
+    </message>
+    <message>
+        <source>Choisir un attribut</source>
+        <translation>Izberite atribut</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Chargement en cours ...</source>
+        <translation>Nalaganje ...</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Zaznana je bila ena ali več napak</translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Razširi</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Strni</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Copier la valeur dans le presse-papier</source>
+        <translation>Kopiraj vrednost v odložišče</translation>
+    </message>
+    <message>
+        <source>est désormais dans votre presse-papier!</source>
+        <translation>je zdaj v vašem odložišču!</translation>
+    </message>
+    <message>
+        <source>Pour la fonction</source>
+        <translation>Za funkcijo</translation>
+    </message>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Najdi in zamenjaj</translation>
+    </message>
+    <message>
+        <source>il est nécessaire de choisir un attribut</source>
+        <translation>je treba izbrati atribut</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sinhronizacija</translation>
+    </message>
+    <message>
+        <source>Aucun élément a été synchronisé.</source>
+        <translation>Noben element ni bil sinhroniziran.</translation>
+    </message>
+    <message>
+        <source>élément à été synchronisé.</source>
+        <translation>element je bil sinhroniziran.</translation>
+    </message>
+    <message>
+        <source>éléments ont été actualisés.</source>
+        <translation>elementov je bilo posodobljenih.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryTabManage</name>
     <message>
         <source>Ajouter une bibliothèque externe</source>
@@ -5785,232 +6011,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>LibrarySynchro</name>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sinhronizacija</translation>
-    </message>
-    <message>
-        <source>Tous les éléments de la librarie</source>
-        <translation>Vsi elementi knjižnice</translation>
-    </message>
-    <message>
-        <source>Les éléments sélectionnés dans la librairie</source>
-        <translation>Elementi, izbrani v knjižnici</translation>
-    </message>
-    <message>
-        <source>Création des attributs manquants</source>
-        <translation>Ustvari manjkajoče atribute</translation>
-    </message>
-    <message>
-        <source>Attributs à synchroniser</source>
-        <translation>Atributi za sinhronizacijo</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Naloži priljubljene</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Shrani priljubljene</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Sinhroniziraj</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Priljubljeni</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Ni elementov za izvoz.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryTab</name>
-    <message>
-        <source>Déplier tous les éléments</source>
-        <translation>Razširi vse elemente</translation>
-    </message>
-    <message>
-        <source>Replier tous les éléments</source>
-        <translation>Strni vse elemente</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Zaženi iskanje</translation>
-    </message>
-    <message>
-        <source>Rafraichir</source>
-        <translation>Osveži</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Synchroniser</source>
-        <translation>Sinhroniziraj</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Možno dodajanje</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Povezava</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Aucun ajout possible</source>
-        <translation>Dodajanje ni mogoče</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Izhod</translation>
-    </message>
-    <message>
-        <source>Numéro</source>
-        <translation>Številka</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Ime</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Vrednost</translation>
-    </message>
-    <message>
-        <source>Ajouter les éléments sélectionnés</source>
-        <translation>Dodaj izbrane elemente</translation>
-    </message>
-    <message>
-        <source>Choisir</source>
-        <translation>Izberi</translation>
-    </message>
-    <message>
-        <source>Choisir un attribut</source>
-        <translation>Izberite atribut</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Chargement en cours ...</source>
-        <translation>Nalaganje ...</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Zaznana je bila ena ali več napak</translation>
-    </message>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Počisti iskanje</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Razširi</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Strni</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Možnosti</translation>
-    </message>
-    <message>
-        <source>Copier la valeur dans le presse-papier</source>
-        <translation>Kopiraj vrednost v odložišče</translation>
-    </message>
-    <message>
-        <source>est désormais dans votre presse-papier!</source>
-        <translation>je zdaj v vašem odložišču!</translation>
-    </message>
-    <message>
-        <source>Pour la fonction</source>
-        <translation>Za funkcijo</translation>
-    </message>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Najdi in zamenjaj</translation>
-    </message>
-    <message>
-        <source>il est nécessaire de choisir un attribut</source>
-        <translation>je treba izbrati atribut</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sinhronizacija</translation>
-    </message>
-    <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation>Noben element ni bil sinhroniziran.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element je bil sinhroniziran.</translation>
-    </message>
-    <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elementov je bilo posodobljenih.</translation>
     </message>
 </context>
 </TS>
