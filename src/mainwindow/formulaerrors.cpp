@@ -128,7 +128,7 @@ bool FormulaErrors::formula_correct(const QString &number, const QString &before
                                 lines;
     MessageDialog question(
         tr("Voulez-vous corriger les %1 formules identiques?").arg(kept.size()), QString(),
-        QMessageBox::Ok | QMessageBox::No, QMessageBox::No, tr("Oui"), tr("Non"), QString(),
+        QMessageBox::Ok | QMessageBox::No, QMessageBox::No, QStringLiteral("Ok"), tr("Non"), QString(),
         QString(), help_icon, details.join(QLatin1Char('\n')), true);
     if (question.response() != QMessageBox::Ok)
         return false;
