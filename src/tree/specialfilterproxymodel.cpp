@@ -16,6 +16,31 @@ void SpecialFilterProxyModel::set_custom_filter(const QString &search_number,
     m_search_type = search_type;
 }
 
+void SpecialFilterProxyModel::set_literal_filter(const QRegularExpression &expression,
+                                                 const QString &text, int mode)
+{
+    m_literal_expression = expression;
+    m_literal_text = text;
+    m_literal_mode = mode >= 0 && mode <= 3 ? mode : -1;
+    m_literal_case = expression.patternOptions() & QRegularExpression::CaseInsensitiveOption
+                         ? Qt::CaseInsensitive
+                         : Qt::CaseSensitive;
+}
+
+bool SpecialFilterProxyModel::literal_matches(const QString &value) const
+{
+    switch (m_literal_mode) {
+    case 1:
+        return value.compare(m_literal_text, m_literal_case) == 0;
+    case 2:
+        return value.startsWith(m_literal_text, m_literal_case);
+    case 3:
+        return value.endsWith(m_literal_text, m_literal_case);
+    default:
+        return value.contains(m_literal_text, m_literal_case);
+    }
+}
+
 void SpecialFilterProxyModel::clear_custom_filter()
 {
     m_search_number.clear();
@@ -29,22 +54,13 @@ bool SpecialFilterProxyModel::active_custom_filter() const
 
 // The expression may be set either as a QRegularExpression or through the older QRegExp
 // setters (fixed string, wildcard); whichever was set last is the one in force.
-bool SpecialFilterProxyModel::expression_empty() const
-{
-    return filterRegularExpression().pattern().isEmpty() && filterRegExp().isEmpty();
-}
-
-bool SpecialFilterProxyModel::expression_matches(const QString &text) const
-{
-    if (!filterRegularExpression().pattern().isEmpty())
-        return filterRegularExpression().match(text).hasMatch();
-    return filterRegExp().indexIn(text) != -1;
-}
-
 bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,
                                                const QModelIndex &source_parent) const
 {
-    if (expression_empty())
+    // Called for every row of a big catalog at each filtering: the expression is taken once.
+    const QRegularExpression expression = filterRegularExpression();
+    const bool regular = !expression.pattern().isEmpty();
+    if (!regular && filterRegExp().isEmpty())
         return true;
     const QAbstractItemModel *model = sourceModel();
     if (model == nullptr)
@@ -53,8 +69,14 @@ bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,
     const QVariant text = key.data(filterRole());
     if (!key.isValid() || text.userType() != QMetaType::QString)
         return false;
-    if (!expression_matches(text.toString()))
+    const QString value = text.toString();
+    if (regular && m_literal_mode >= 0 && expression == m_literal_expression) {
+        if (!literal_matches(value))
+            return false;
+    } else if (regular ? !expression.match(value).hasMatch()
+                       : filterRegExp().indexIn(value) == -1) {
         return false;
+    }
     if (!active_custom_filter())
         return true;
 
