@@ -6,9 +6,9 @@
 #include "contextmenus.h"
 #include "mainmenu.h"
 #include "mainmenurules.h"
-#include "ui_mainwindow.h"
 #include "formulaerrors.h"
 #include "searchbar.h"
+#include "ui_mainwindow.h"
 #include "windowgeometry.h"
 
 #include "attributes/attributesdetailloader.h"
@@ -38,6 +38,7 @@
 #include "foundation/systemtools.h"
 #include "foundation/translationfiles.h"
 #include "foundation/ui/dialogmover.h"
+#include "foundation/ui/helpmarks.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -57,18 +58,16 @@
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
-#include <QPushButton>
-#include <QSplitter>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTranslator>
 
 namespace {
@@ -1154,8 +1153,7 @@ void Mainwindow::keyPressEvent(QKeyEvent *event)
     } else if (ctrl && key == Qt::Key_Y) {
         action_bar->redo_button_pressed();
     } else if (key == Qt::Key_F1) {
-        const auto *button = qobject_cast<QPushButton *>(QApplication::widgetAt(QCursor::pos()));
-        help_request(button ? button->whatsThis() : QString());
+        help_request(help_pressed(this));
     } else if (key == Qt::Key_F2) {
         formula_errors->renommer_item();
     } else if (key == Qt::Key_F3) {

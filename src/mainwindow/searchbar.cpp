@@ -44,6 +44,9 @@ SearchBar::SearchBar(Mainwindow *qly) : QObject(qly), qly(qly), ui(qly->ui.get()
     ui->search_line->setCompleter(search_qcompleter);
 
     connect(ui->search_line, &QLineEdit::textChanged, this, &SearchBar::search_line_changed);
+    // The line edit keeps Return for itself: the window's key handler would not see it.
+    connect(ui->search_line, &QLineEdit::returnPressed, this,
+            &SearchBar::search_filter_enter_pressed);
     connect(ui->search_bt, &QPushButton::clicked, this, &SearchBar::search_filter_show);
     ui->search_bt->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->search_bt, &QWidget::customContextMenuRequested, this,

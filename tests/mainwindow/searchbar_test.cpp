@@ -26,6 +26,8 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QTest>
@@ -402,11 +404,34 @@ TEST_F(SearchBarTest, KeyTable)
     QTest::keyClick(main.get(), Qt::Key_Escape);
     EXPECT_FALSE(ui->search_bt->isChecked());
 
+    // Return in the search line opens the filter popup.
+    bar->search_filter_widget->hide();
+    main->activateWindow();
+    ui->search_line->setText("Mur");
+    ui->search_line->setFocus();
+    QTest::keyClick(ui->search_line, Qt::Key_Return);
+    EXPECT_TRUE(bar->search_filter_widget->isVisible());
+    bar->search_filter_widget->hide();
+
     // Shift+S writes the window state only.
     main->catalog->change_made = true;
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ShiftModifier);
     EXPECT_TRUE(main->catalog->change_made);
     main->catalog->change_made = false;
+}
+
+// The offscreen screen keeps windows within it: the refit is seen as the centring.
+TEST_F(SearchBarTest, LeavingTheMaximisedStateCentresTheWindow)
+{
+    QSignalSpy resized(main.get(), &Mainwindow::ui_resized);
+    const QRect area = main->screen()->availableGeometry();
+    main->showNormal();
+    main->resize(area.width() / 2, area.height() / 2);
+    main->move(area.topLeft());
+    QWindowStateChangeEvent change(Qt::WindowMaximized);
+    QApplication::sendEvent(main.get(), &change);
+    EXPECT_EQ(resized.count(), 1);
+    EXPECT_LE((main->frameGeometry().center() - area.center()).manhattanLength(), 2);
 }
 
 TEST_F(SearchBarTest, CloseWithCancelKeepsTheWindowAndTheLock)
