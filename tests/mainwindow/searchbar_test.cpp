@@ -460,3 +460,41 @@ TEST_F(SearchBarTest, DroppedCatalogsOfEitherKindAreAccepted)
     EXPECT_FALSE(main->verification_drop(text_file, false));
     EXPECT_FALSE(main->verification_drop(sample + "/absent.xml", false));
 }
+
+// A project link is resolved once, on the drop: a drag is judged by the host versions alone.
+TEST_F(SearchBarTest, ProjectLinksAreResolvedOnTheDropOnly)
+{
+    const QString project = sample + "/Maison.vxp";
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    // The sample host has version 2025: the drag is welcome before any resolution.
+    EXPECT_TRUE(main->verification_drop(project, false));
+    // The drop resolves the link, which is missing.
+    EXPECT_FALSE(main->verification_drop(project, true));
+    EXPECT_EQ(main->catalog->catalog_path, default_catalog);
+}
+
+// A click on an entry that carries a sub-menu runs its plain command and closes the menu.
+TEST_F(SearchBarTest, ClickOnADirectEntryRunsItsCommand)
+{
+    ContextMenus *menus = ContextMenus::of(main->action_bar);
+    QStringList pasted;
+    menus->paste_action = [&](const QString &title, const QString &kind, const QString &id) {
+        pasted.append(title + "/" + kind + "/" + id);
+    };
+    main->catalog->clipboard_material.append("Mur", ClipboardValue());
+    select("Mur béton banché 20 cm");
+    ASSERT_TRUE(menus->hierarchie_menu_fill());
+    MyContextMenu *menu = main->action_bar->hierarchy_menu;
+    menu->popup(QPoint(0, 0));
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->objectName() == "Paste_Material")
+            paste = action;
+    ASSERT_TRUE(paste);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+    EXPECT_EQ(pasted, QStringList{"Ouvrage/Material/0"});
+    EXPECT_FALSE(menu->isVisible());
+}
