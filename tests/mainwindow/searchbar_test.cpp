@@ -219,6 +219,9 @@ TEST_F(SearchBarTest, FormulaErrorModeDisablesTheSearchUntilItEnds)
     EXPECT_TRUE(answers.messages.isEmpty());
     EXPECT_EQ(states(), (std::vector<bool>{false, true, false, false, true, false}));
     EXPECT_EQ(ui->search_error_bt->text(), "Arrêter");
+    // The first element in error comes forward.
+    ASSERT_TRUE(ui->hierarchy->get_current_qs());
+    EXPECT_EQ(ui->hierarchy->get_current_qs()->text(), "Béton C25/30");
     EXPECT_TRUE(shown_texts(ui->hierarchy->model()).contains("Béton C25/30"));
     EXPECT_FALSE(shown_texts(ui->hierarchy->model()).contains("Mur blocs béton 20 cm"));
 
@@ -497,4 +500,23 @@ TEST_F(SearchBarTest, ClickOnADirectEntryRunsItsCommand)
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
     EXPECT_EQ(pasted, QStringList{"Ouvrage/Material/0"});
     EXPECT_FALSE(menu->isVisible());
+}
+
+// The last correction empties the view: told once, and the mode ends.
+TEST_F(SearchBarTest, LastCorrectionEndsTheFormulaErrorMode)
+{
+    QStandardItem *corrected =
+        add_formula(find_element(*main, "Béton C25/30"), "120", "L*", "Erreur");
+    QStandardItem *other = add_formula(find_element(*main, "Mortier"), "120", "L*", "Erreur");
+    ui->search_error_bt->click();
+    ASSERT_TRUE(ui->search_error_bt->isChecked());
+    // The row's own commit: the text and its check.
+    corrected->setText("L*2");
+    corrected->setData(QString(), formule_ok_role);
+    EXPECT_TRUE(main->formula_errors->formula_correct("120", "L*", "L*2",
+                                                      CatalogItem::from(corrected)->guid()));
+    EXPECT_EQ(other->text(), "L*2");
+    EXPECT_EQ(answers.messages, (QStringList{"Voulez-vous corriger les 1 formules identiques?",
+                                             "Aucune formule avec erreur trouvée!"}));
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, true, true, true, true}));
 }
