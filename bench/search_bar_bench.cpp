@@ -150,13 +150,17 @@ void clear_bench(benchmark::State &state, const QString &text)
 
 // One material found; 111 materials found ("Ouvrage 12", "Ouvrage 120" ... "Ouvrage 1299").
 BENCHMARK_CAPTURE(search_bench, one_hit, QStringLiteral("Ouvrage 4242"))
-    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(clear_bench, one_hit, QStringLiteral("Ouvrage 4242"))
-    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(search_bench, many_hits, QStringLiteral("Ouvrage 12"))
-    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(clear_bench, many_hits, QStringLiteral("Ouvrage 12"))
-    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace
 

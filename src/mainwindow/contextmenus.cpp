@@ -52,7 +52,7 @@ const ClipboardDatas &clipboard_of(const CatalogDatas *catalog, const QString &k
             return entry.copied.len_datas() > 0 ? entry.copied : entry.cut;
     }
     return catalog->clipboard_attribute.len_datas() > 0 ? catalog->clipboard_attribute
-                                                       : catalog->clipboard_attribute_cut;
+                                                        : catalog->clipboard_attribute_cut;
 }
 
 const QString add_prefix = QStringLiteral("Add_");
@@ -118,8 +118,8 @@ bool ContextMenus::hierarchie_menu_fill()
     m_sub_menus.clear();
     if (!qly->catalog_open())
         return false;
-    const auto button_action = [menu](QPushButton *button, const QString &icon,
-                                      const QString &text, const std::function<void()> &run,
+    const auto button_action = [menu](QPushButton *button, const QString &icon, const QString &text,
+                                      const std::function<void()> &run,
                                       const QString &object_name = QString()) {
         return menu->add_action(get_icon(icon), text, run, button->toolTip(), object_name,
                                 button->whatsThis());
@@ -138,10 +138,10 @@ bool ContextMenus::hierarchie_menu_fill()
     menu->add_title(tr("Affichage"));
     Hierarchy *view = bar->hierarchy;
     const QString description_text = tr("Afficher / Masquer les descriptions de la hiérarchie");
-    menu->add_action(get_icon(view->description_show() ? description_off_icon : description_on_icon),
-                     description_text,
-                     [view] { view->set_description_show(!view->description_show()); },
-                     description_text, QString(), help_interface_hierarchy);
+    menu->add_action(
+        get_icon(view->description_show() ? description_off_icon : description_on_icon),
+        description_text, [view] { view->set_description_show(!view->description_show()); },
+        description_text, QString(), help_interface_hierarchy);
     if (ui->expand_all_bt->isEnabled() || ui->collapse_all_bt->isEnabled())
         menu->addSeparator();
     if (ui->expand_all_bt->isEnabled()) {
@@ -165,12 +165,13 @@ bool ContextMenus::hierarchie_menu_fill()
                           [this] { bar->descendre(); });
         if (to_new_folder) {
             const QString text = tr("Déplacer les ouvrages dans un nouveau dossier");
-            menu->add_action(get_icon(merge_icon), text,
-                             [this] {
-                                 if (material_to_new_folder)
-                                     material_to_new_folder();
-                             },
-                             text, QString(), help_interface_hierarchy);
+            menu->add_action(
+                get_icon(merge_icon), text,
+                [this] {
+                    if (material_to_new_folder)
+                        material_to_new_folder();
+                },
+                text, QString(), help_interface_hierarchy);
         }
     }
 
@@ -179,8 +180,8 @@ bool ContextMenus::hierarchie_menu_fill()
         ui->attribute_add_bt->isEnabled()) {
         menu->add_title(tr("Ajouter"));
         if (ui->folder_add_bt->isEnabled())
-            button_action(ui->folder_add_bt, QStringLiteral(":/Images/folder.png"),
-                          tr("Dossier"), [this] { bar->folder_add(); });
+            button_action(ui->folder_add_bt, QStringLiteral(":/Images/folder.png"), tr("Dossier"),
+                          [this] { bar->folder_add(); });
         const struct
         {
             QPushButton *button;
@@ -192,25 +193,25 @@ bool ContextMenus::hierarchie_menu_fill()
         for (const auto &add : adds) {
             if (!add.button->isEnabled())
                 continue;
-            const QString icon = add.kind == attribute_code
-                                     ? attribute_add_icon
-                                     : QStringLiteral(":/Images/") + add.kind.toLower() +
-                                           QStringLiteral(".png");
-            QAction *entry = button_action(add.button, icon, kind_label(add.kind), {},
-                                           add_prefix + add.kind);
-            MyContextMenu *sub = add.kind == link_code
-                                     ? hierarchie_sous_menu_lien()
-                                     : hierarchie_sous_menu_ajouter(add.kind,
-                                                                    add.button->whatsThis());
+            const QString icon =
+                add.kind == attribute_code
+                    ? attribute_add_icon
+                    : QStringLiteral(":/Images/") + add.kind.toLower() + QStringLiteral(".png");
+            QAction *entry =
+                button_action(add.button, icon, kind_label(add.kind), {}, add_prefix + add.kind);
+            MyContextMenu *sub =
+                add.kind == link_code
+                    ? hierarchie_sous_menu_lien()
+                    : hierarchie_sous_menu_ajouter(add.kind, add.button->whatsThis());
             if (!sub->actions().isEmpty())
                 entry->setMenu(sub);
         }
     }
 
-    const bool links_shown = current_kind == material_code &&
-                             static_cast<const Material *>(CatalogItem::from(current))
-                                     ->used_by_links_count() != 0 &&
-                             !ui->search_bt->isChecked() && !ui->search_error_bt->isChecked();
+    const bool links_shown =
+        current_kind == material_code &&
+        static_cast<const Material *>(CatalogItem::from(current))->used_by_links_count() != 0 &&
+        !ui->search_bt->isChecked() && !ui->search_error_bt->isChecked();
     if (ui->del_bt->isEnabled() || ui->cut_bt->isEnabled() || ui->copy_bt->isEnabled() ||
         ui->paste_bt->isEnabled()) {
         menu->add_title(tr("Édition"));
@@ -220,24 +221,24 @@ bool ContextMenus::hierarchie_menu_fill()
         if (ui->cut_bt->isEnabled())
             button_action(ui->cut_bt, cut_icon, tr("Couper"), [this] { bar->hierarchy_cut(); });
         if (ui->copy_bt->isEnabled())
-            button_action(ui->copy_bt, copy_icon, tr("Copier"),
-                          [this] { bar->hierarchy_copy(); });
+            button_action(ui->copy_bt, copy_icon, tr("Copier"), [this] { bar->hierarchy_copy(); });
     }
     if (links_shown) {
         const QString name = current->text();
         const QString text = tr("Afficher les liens");
-        menu->add_action(get_icon(search_icon), text,
-                         [this, name] {
-                             if (search_link)
-                                 search_link(name);
-                         },
-                         text);
+        menu->add_action(
+            get_icon(search_icon), text,
+            [this, name] {
+                if (search_link)
+                    search_link(name);
+            },
+            text);
     }
 
     // Kinds that may be pasted here: with no current element only folders.
-    const QStringList possible =
-        current ? CatalogItem::from(current)->get_type_possibilities().keys()
-                : QStringList{folder_code};
+    const QStringList possible = current
+                                     ? CatalogItem::from(current)->get_type_possibilities().keys()
+                                     : QStringList{folder_code};
     bool paste_title = false;
     const auto paste_section = [&] {
         if (!paste_title)
@@ -273,11 +274,10 @@ bool ContextMenus::hierarchie_menu_fill()
 
     if (ui->model_bt->isEnabled() || ui->model_add_bt->isEnabled()) {
         menu->add_title(tr("Modèles"));
-        button_action(ui->model_bt, attribute_model_show_icon, tr("Afficher les modèles"),
-                      [this] {
-                          if (bar->models_widget)
-                              bar->models_widget->model_personnaliser();
-                      });
+        button_action(ui->model_bt, attribute_model_show_icon, tr("Afficher les modèles"), [this] {
+            if (bar->models_widget)
+                bar->models_widget->model_personnaliser();
+        });
         if (ui->model_add_bt->isEnabled())
             button_action(ui->model_add_bt, attribute_model_save_icon,
                           tr("Enregister attributs actuels comme nouveau modèle"),
@@ -303,8 +303,8 @@ bool ContextMenus::attribut_menu_fill()
     QListWidget *panel = ui->attributes_detail;
     if (panel->currentItem())
         qly->attribut_clic();
-    const auto button_action = [menu](QPushButton *button, const QString &icon,
-                                      const QString &text, const std::function<void()> &run,
+    const auto button_action = [menu](QPushButton *button, const QString &icon, const QString &text,
+                                      const std::function<void()> &run,
                                       const QString &object_name = QString(),
                                       const QString &help_id = QString()) {
         return menu->add_action(get_icon(icon), text, run, button->toolTip(), object_name,
@@ -324,9 +324,9 @@ bool ContextMenus::attribut_menu_fill()
     if (qly->attributes_order_custom) {
         menu->add_title(tr("Classement"));
         const QString text = tr("Gestion ordre personnalisé");
-        menu->add_action(get_icon(order_19), text,
-                         [this] { bar->attributes_order_custom_clicked(); }, text, QString(),
-                         help_attribute_order);
+        menu->add_action(
+            get_icon(order_19), text, [this] { bar->attributes_order_custom_clicked(); }, text,
+            QString(), help_attribute_order);
     }
 
     bool attribute_title = false;
@@ -337,8 +337,8 @@ bool ContextMenus::attribut_menu_fill()
     };
     if (ui->attribute_add_bt->isEnabled()) {
         attribute_section();
-        QAction *entry = button_action(ui->attribute_add_bt, attribute_add_icon, tr("Ajouter"),
-                                       {}, add_prefix + attribute_code);
+        QAction *entry = button_action(ui->attribute_add_bt, attribute_add_icon, tr("Ajouter"), {},
+                                       add_prefix + attribute_code);
         MyContextMenu *sub =
             hierarchie_sous_menu_ajouter(attribute_code, ui->attribute_add_bt->whatsThis());
         if (!sub->actions().isEmpty())
@@ -347,23 +347,28 @@ bool ContextMenus::attribut_menu_fill()
     // The edit buttons act on the panel's rows now that attribut_clic has set them.
     if (rows_selected && ui->del_bt->isEnabled()) {
         attribute_section();
-        button_action(ui->del_bt, delete_icon, tr("Supprimer"), [ui] { ui->del_bt->click(); },
-                      QString(), help_attribute_del);
+        button_action(
+            ui->del_bt, delete_icon, tr("Supprimer"), [ui] { ui->del_bt->click(); }, QString(),
+            help_attribute_del);
     }
     if (rows_selected && ui->cut_bt->isEnabled()) {
         attribute_section();
-        button_action(ui->cut_bt, cut_icon, tr("Couper"), [ui] { ui->cut_bt->click(); },
-                      QString(), help_attribute_copy);
+        button_action(
+            ui->cut_bt, cut_icon, tr("Couper"), [ui] { ui->cut_bt->click(); }, QString(),
+            help_attribute_copy);
     }
     if (rows_selected && ui->copy_bt->isEnabled()) {
         attribute_section();
-        button_action(ui->copy_bt, copy_icon, tr("Copier"), [ui] { ui->copy_bt->click(); },
-                      QString(), help_attribute_copy);
+        button_action(
+            ui->copy_bt, copy_icon, tr("Copier"), [ui] { ui->copy_bt->click(); }, QString(),
+            help_attribute_copy);
     }
     const ClipboardDatas &attributes = clipboard_of(bar->catalog, attribute_code);
-    const bool description_in_clipboard = std::any_of(
-        attributes.datas().cbegin(), attributes.datas().cend(),
-        [](const ClipboardDatas::Entry &entry) { return entry.key.contains(QLatin1String("207")); });
+    const bool description_in_clipboard =
+        std::any_of(attributes.datas().cbegin(), attributes.datas().cend(),
+                    [](const ClipboardDatas::Entry &entry) {
+                        return entry.key.contains(QLatin1String("207"));
+                    });
     const bool on_folder = current_kind.isEmpty() || current_kind == folder_code;
     if (ui->paste_bt->isEnabled() && attribute_clipboard_pastable() &&
         (!on_folder || description_in_clipboard)) {
@@ -378,11 +383,10 @@ bool ContextMenus::attribut_menu_fill()
     const bool not_link = current_kind != link_code;
     if (ui->model_bt->isEnabled() && not_link) {
         menu->add_title(tr("Modèles"));
-        button_action(ui->model_bt, attribute_model_show_icon, tr("Afficher les modèles"),
-                      [this] {
-                          if (bar->models_widget)
-                              bar->models_widget->model_personnaliser();
-                      });
+        button_action(ui->model_bt, attribute_model_show_icon, tr("Afficher les modèles"), [this] {
+            if (bar->models_widget)
+                bar->models_widget->model_personnaliser();
+        });
     }
     if (ui->model_add_bt->isEnabled() && not_link)
         button_action(ui->model_add_bt, attribute_model_save_icon,
@@ -404,7 +408,7 @@ void ContextMenus::attribut_menu_contextuel(const QPoint &point)
 }
 
 MyContextMenu *ContextMenus::hierarchie_sous_menu_ajouter(const QString &kind,
-                                                         const QString &help_id)
+                                                          const QString &help_id)
 {
     MyContextMenu *menu = new_sub_menu(help_id);
     if (kind == attribute_code && bar->ui->attribute_add_bt->isEnabled()) {
@@ -414,7 +418,8 @@ MyContextMenu *ContextMenus::hierarchie_sous_menu_ajouter(const QString &kind,
     }
     QList<ModelEntry> models;
     if (kind == material_code || kind == component_code)
-        models.append(ModelEntry{tr("Sans attribut"), get_icon(none_icon), tr("Aucun attribut"), kind});
+        models.append(
+            ModelEntry{tr("Sans attribut"), get_icon(none_icon), tr("Aucun attribut"), kind});
     if (models_of_kind)
         models.append(models_of_kind(kind));
     if (models.isEmpty())
@@ -422,19 +427,19 @@ MyContextMenu *ContextMenus::hierarchie_sous_menu_ajouter(const QString &kind,
     menu->add_title(tr("Modèles"));
     const QString none_name = tr("Sans attribut");
     for (const ModelEntry &model : qAsConst(models)) {
-        menu->add_action(model.icon, model.name,
-                         [this, kind, model, none_name] {
-                             if (model.name == none_name && model.kind == kind &&
-                                 kind != attribute_code) {
-                                 if (kind == material_code)
-                                     bar->material_add();
-                                 else
-                                     bar->component_add();
-                             } else if (model_add) {
-                                 model_add(kind, model.name);
-                             }
-                         },
-                         model.tooltip);
+        menu->add_action(
+            model.icon, model.name,
+            [this, kind, model, none_name] {
+                if (model.name == none_name && model.kind == kind && kind != attribute_code) {
+                    if (kind == material_code)
+                        bar->material_add();
+                    else
+                        bar->component_add();
+                } else if (model_add) {
+                    model_add(kind, model.name);
+                }
+            },
+            model.tooltip);
     }
     return menu;
 }
@@ -453,8 +458,8 @@ MyContextMenu *ContextMenus::hierarchie_sous_menu_lien()
 }
 
 MyContextMenu *ContextMenus::hierarchy_sub_menu_paste(const ClipboardDatas &clipboard,
-                                                     const QString &kind, const QString &title,
-                                                     const QString &help_id)
+                                                      const QString &kind, const QString &title,
+                                                      const QString &help_id)
 {
     MyContextMenu *menu = new_sub_menu(help_id);
     if (clipboard.len_datas() == 0)

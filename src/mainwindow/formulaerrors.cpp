@@ -76,8 +76,8 @@ void FormulaErrors::select_first_formula_error()
     QListWidget *panel = qly->ui->attributes_detail;
     for (int row = 0; row < panel->count(); ++row) {
         QWidget *editor = panel->itemWidget(panel->item(row));
-        auto *box = editor ? editor->findChild<QPlainTextEdit *>(QStringLiteral("value_attrib"))
-                           : nullptr;
+        auto *box =
+            editor ? editor->findChild<QPlainTextEdit *>(QStringLiteral("value_attrib")) : nullptr;
         if (!box)
             continue;
         box->setFocus();
@@ -126,10 +126,10 @@ bool FormulaErrors::formula_correct(const QString &number, const QString &before
     const QStringList details = QStringList{tr("Avant") + QStringLiteral(" = ") + before,
                                             tr("Après") + QStringLiteral(" = ") + after} +
                                 lines;
-    MessageDialog question(
-        tr("Voulez-vous corriger les %1 formules identiques?").arg(kept.size()), QString(),
-        QMessageBox::Ok | QMessageBox::No, QMessageBox::No, QStringLiteral("Ok"), tr("Non"), QString(),
-        QString(), help_icon, details.join(QLatin1Char('\n')), true);
+    MessageDialog question(tr("Voulez-vous corriger les %1 formules identiques?").arg(kept.size()),
+                           QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::No,
+                           QStringLiteral("Ok"), tr("Non"), QString(), QString(), help_icon,
+                           details.join(QLatin1Char('\n')), true);
     if (question.response() != QMessageBox::Ok)
         return false;
 

@@ -107,7 +107,8 @@ QVector<ScreenArea> screen_areas()
 }
 
 // The maker's online course page for Italian users.
-const QString italian_course_address = QStringLiteral("https://www.veldramont.it/formazione/quillory");
+const QString italian_course_address =
+    QStringLiteral("https://www.veldramont.it/formazione/quillory");
 
 int primary_screen_index()
 {

@@ -1,14 +1,14 @@
 #include "searchbar.h"
 
-#include "mainwindow.h"
 #include "formulaerrors.h"
+#include "mainwindow.h"
 #include "searchfiterwidget.h"
 #include "ui_mainwindow.h"
 
 #include "document/ui/catalogdatas.h"
 #include "foundation/elementkinds.h"
-#include "foundation/itemroles.h"
 #include "foundation/icons.h"
+#include "foundation/itemroles.h"
 #include "foundation/ui/messagedialog.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
@@ -52,8 +52,7 @@ SearchBar::SearchBar(Mainwindow *qly) : QObject(qly), qly(qly), ui(qly->ui.get()
     connect(ui->search_bt, &QWidget::customContextMenuRequested, this,
             &SearchBar::search_filter_show);
     connect(ui->search_error_bt, &QPushButton::clicked, this, &SearchBar::search_error_clicked);
-    connect(ui->search_replace_bt, &QPushButton::clicked, this,
-            &SearchBar::search_replace_clicked);
+    connect(ui->search_replace_bt, &QPushButton::clicked, this, &SearchBar::search_replace_clicked);
 }
 
 Hierarchy *SearchBar::hierarchy() const
@@ -112,8 +111,7 @@ void SearchBar::search_refresh()
     }
     const SearchFiterWidget *filter = search_filter_widget;
     if (!hierarchy()->search_text(text, filter->search_column, filter->search_number,
-                                  filter->search_type, filter->search_mode,
-                                  filter->search_case)) {
+                                  filter->search_type, filter->search_mode, filter->search_case)) {
         search_clear();
         return;
     }
@@ -164,10 +162,10 @@ void SearchBar::search_clear()
     ui->search_error_bt->setText(QString());
     ui->search_error_bt->setToolTip(tr("Lancer la recherche des Formules contenant des erreurs"));
 
-    for (QWidget *widget : {static_cast<QWidget *>(ui->search_line),
-                            static_cast<QWidget *>(ui->search_bt),
-                            static_cast<QWidget *>(ui->search_error_bt),
-                            static_cast<QWidget *>(ui->search_replace_bt)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->search_line), static_cast<QWidget *>(ui->search_bt),
+          static_cast<QWidget *>(ui->search_error_bt),
+          static_cast<QWidget *>(ui->search_replace_bt)})
         widget->setEnabled(true);
 
     hierarchy()->search_clear();
@@ -226,8 +224,7 @@ void SearchBar::search_error_clicked()
     ui->search_bt->setEnabled(false);
     ui->search_replace_bt->setEnabled(false);
     ui->search_error_bt->setText(tr("Arrêter"));
-    ui->search_error_bt->setToolTip(
-        tr("Arrêter la recherche des Formules contenant des erreurs"));
+    ui->search_error_bt->setToolTip(tr("Arrêter la recherche des Formules contenant des erreurs"));
     if (qly->formula_errors)
         qly->formula_errors->select_first_formula_error();
     view->header_manage();

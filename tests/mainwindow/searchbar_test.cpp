@@ -1,10 +1,10 @@
+#include "mainwindow/actionbar.h"
 #include "mainwindow/contextmenus.h"
 #include "mainwindow/formulaerrors.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/searchbar.h"
 #include "mainwindow/searchfiterwidget.h"
-#include "mainwindow/actionbar.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -62,8 +62,8 @@ QStringList entry_texts(const QMenu *menu)
 
 QStandardItem *find_element(Mainwindow &main, const QString &name)
 {
-    const QList<QStandardItem *> found = main.ui->hierarchy->cat_model()->findItems(
-        name, Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QStandardItem *> found =
+        main.ui->hierarchy->cat_model()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
     // Links bear their material's name: the element itself is wanted.
     for (QStandardItem *item : found)
         if (CatalogItem::from(item)->kind_code() != "Link")
@@ -273,8 +273,9 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
             "120", "L*", "L*2", CatalogItem::from(corrected)->guid());
         EXPECT_EQ(result, c.changed);
         ASSERT_GE(messages.size(), 1);
-        EXPECT_EQ(messages.first(), QString("Voulez-vous corriger les %1 formules identiques?")
-                                        .arg(c.others_same_number));
+        EXPECT_EQ(
+            messages.first(),
+            QString("Voulez-vous corriger les %1 formules identiques?").arg(c.others_same_number));
         EXPECT_TRUE(details.first().contains("Avant = L*")) << details.first().toStdString();
         EXPECT_TRUE(details.first().contains("Après = L*2"));
         for (QStandardItem *other : others) {
@@ -314,8 +315,15 @@ TEST_F(SearchBarTest, TreeMenuFollowsTheButtons)
         QStringList absent;
     };
     const Case cases[] = {
-        {"", false, {"Dossier", "Afficher / Masquer les descriptions de la hiérarchie"}, {"Enregistrer", "Ouvrage", "Afficher les liens"}},
-        {"Mortier de pose", false, {"Ouvrage", "Composant", "Afficher les liens", "Déplacer les ouvrages dans un nouveau dossier"}, {"Dossier"}},
+        {"",
+         false,
+         {"Dossier", "Afficher / Masquer les descriptions de la hiérarchie"},
+         {"Enregistrer", "Ouvrage", "Afficher les liens"}},
+        {"Mortier de pose",
+         false,
+         {"Ouvrage", "Composant", "Afficher les liens",
+          "Déplacer les ouvrages dans un nouveau dossier"},
+         {"Dossier"}},
         {"Mortier de pose", true, {"Supprimer"}, {"Afficher les liens"}},
         {"Mur béton banché 20 cm", false, {"Ouvrage"}, {"Afficher les liens"}},
     };
@@ -330,7 +338,8 @@ TEST_F(SearchBarTest, TreeMenuFollowsTheButtons)
         ASSERT_TRUE(menus->hierarchie_menu_fill());
         const QStringList texts = entry_texts(menu);
         for (const QString &text : c.present)
-            EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join(" | ").toStdString();
+            EXPECT_TRUE(texts.contains(text))
+                << text.toStdString() << " in " << texts.join(" | ").toStdString();
         for (const QString &text : c.absent)
             EXPECT_FALSE(texts.contains(text)) << text.toStdString();
         ui->search_bt->setChecked(false);

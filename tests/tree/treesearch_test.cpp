@@ -256,13 +256,16 @@ TEST(SpecialFilter, LiteralSearchFindsWhatItsExpressionFinds)
             texts.append(proxy.index(row, 0).data().toString());
         return texts;
     };
-    const QRegularExpression::PatternOptions options[] = {
-        QRegularExpression::CaseInsensitiveOption, QRegularExpression::NoPatternOption};
-    for (const QString &text : {QStringLiteral("mur"), QStringLiteral("a.b"), QStringLiteral("Béton")}) {
+    const QRegularExpression::PatternOptions options[] = {QRegularExpression::CaseInsensitiveOption,
+                                                          QRegularExpression::NoPatternOption};
+    for (const QString &text :
+         {QStringLiteral("mur"), QStringLiteral("a.b"), QStringLiteral("Béton")}) {
         for (int mode = 0; mode <= 3; ++mode) {
             for (const auto option : options) {
-                SCOPED_TRACE((text + QString::number(mode) + QString::number(option)).toStdString());
-                const QRegularExpression expression = Hierarchy::search_get_regex(text, mode, option);
+                SCOPED_TRACE(
+                    (text + QString::number(mode) + QString::number(option)).toStdString());
+                const QRegularExpression expression =
+                    Hierarchy::search_get_regex(text, mode, option);
                 proxy.set_literal_filter(QRegularExpression(), QString(), -1);
                 proxy.setFilterRegularExpression(expression);
                 const QStringList by_expression = shown();
