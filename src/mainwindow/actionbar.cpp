@@ -1,5 +1,6 @@
 #include "actionbar.h"
 
+#include "contextmenus.h"
 #include "mainwindow.h"
 #include "number.h"
 #include "ui_mainwindow.h"
@@ -891,10 +892,10 @@ void ActionBar::hierarchie_bible_afficher()
 
 void ActionBar::hierarchie_menu_contextuel(const QPoint &point)
 {
-    Q_UNUSED(point)
+    ContextMenus::of(this)->hierarchie_menu_contextuel(point);
 }
 
 void ActionBar::attribut_menu_contextuel(const QPoint &point)
 {
-    Q_UNUSED(point)
+    ContextMenus::of(this)->attribut_menu_contextuel(point);
 }

@@ -3,8 +3,11 @@
 #include "actionbar.h"
 #include "actionbarsizes.h"
 #include "apptranslator.h"
+#include "contextmenus.h"
 #include "mainmenu.h"
 #include "mainmenurules.h"
+#include "formulaerrors.h"
+#include "searchbar.h"
 #include "ui_mainwindow.h"
 #include "windowgeometry.h"
 
@@ -27,6 +30,7 @@
 #include "foundation/catalogcheck.h"
 #include "foundation/catalogxml.h"
 #include "foundation/databasekinds.h"
+#include "foundation/helplinks.h"
 #include "foundation/hostprojects.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -38,6 +42,7 @@
 #include "foundation/systemtools.h"
 #include "foundation/translationfiles.h"
 #include "foundation/ui/dialogmover.h"
+#include "foundation/ui/helpmarks.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -66,8 +71,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTranslator>
 
 namespace {
@@ -105,6 +112,10 @@ QVector<ScreenArea> screen_areas()
         areas.append({screen->availableGeometry(), screen->geometry().size()});
     return areas;
 }
+
+// The maker's online course page for Italian users.
+const QString italian_course_address =
+    QStringLiteral("https://www.veldramont.it/formazione/quillory");
 
 int primary_screen_index()
 {
@@ -215,7 +226,10 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     connect(attributes_widget, &AttributesWidget::finishing_signal,
             formula_editor_widget->widget_second_oeuvre, &Finishing::finishing_attribute_added);
     get_look_treeview(ui->attributes_detail);
+    search_bar = new SearchBar(this);
+    formula_errors = new FormulaErrors(this);
     action_bar = new ActionBar(this);
+    ContextMenus::of(action_bar);
     report_error_widget = new ErrorReport(this, tarvelo_datas, this);
     vob_widget = new VobWidget(this, tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
@@ -683,6 +697,16 @@ void Mainwindow::app_infos()
 
 void Mainwindow::app_aide()
 {
+    // Italian users follow the maker's online course.
+    if (app_text.language() == QLatin1String("IT")) {
+        help_open_link(italian_course_address);
+        return;
+    }
+    if (switches::help_mode) {
+        formula_widget_close();
+        help_widget->help_show(QString());
+        return;
+    }
     const QString manual = qly_folder_path + QStringLiteral("help/Mode d'emploi.pdf");
     if (!QFileInfo(manual).isFile()) {
         MessageDialog(tr("Aide non disponible."), QString(), QMessageBox::Ok, QMessageBox::Ok,
@@ -1074,39 +1098,59 @@ void Mainwindow::catalog_commands_connect()
     connect(m_save_as_shortcut, &QShortcut::activated, main_bar, &MainBar::catalog_save_as);
 }
 
+QString Mainwindow::drop_resolve(const QString &dropped, bool *database) const
+{
+    *database = false;
+    if (dropped.isEmpty() || !is_importable_file(dropped) || !main_bar)
+        return QString();
+    const QString lower = dropped.toLower();
+    if (lower.endsWith(QLatin1String(".xml")))
+        return dropped;
+    if (!lower.endsWith(QLatin1String(".vxp")) && !lower.endsWith(QLatin1String(".prj"))) {
+        *database = true;
+        return dropped;
+    }
+    // A host project stands for the catalog assigned to it.
+    const TarveloPaths *folders = main_bar->project_version_folders();
+    if (!folders)
+        return QString();
+    return get_real_path_of_vxp_file(dropped, folders->prj_path, true);
+}
+
 bool Mainwindow::verification_drop(const QString &dropped, bool add)
 {
-    QString path = dropped;
-    if (path.isEmpty() || !is_importable_file(path) || !main_bar)
+    if (dropped.isEmpty() || !is_importable_file(dropped) || !main_bar)
         return false;
     // A catalog opened now would reset the library window the user is working in.
     if (library_widget && library_widget->isVisible())
         return false;
-    const QString lower = path.toLower();
-    // A host project stands for the catalog assigned to it.
-    if (lower.endsWith(QLatin1String(".vxp")) || lower.endsWith(QLatin1String(".prj"))) {
-        const TarveloPaths *folders = main_bar->project_version_folders();
-        if (!folders)
-            return false;
-        path = get_real_path_of_vxp_file(path, folders->prj_path, true);
-        if (path.isEmpty())
-            return false;
-    }
-    if (path.toLower().endsWith(QLatin1String(".xml"))) {
-        if (catalog_is_correct(path, false) != catalog_kind_xml)
-            return false;
-        if (!add)
-            return true;
-        formula_widget_close();
-        if (!catalog->catalog_save_ask())
-            return false;
-        log_line(QStringLiteral("verification_drop"), path);
-        catalog->catalog_load_start(path);
-        return true;
-    }
+    const QString lower = dropped.toLower();
+    const bool project =
+        lower.endsWith(QLatin1String(".vxp")) || lower.endsWith(QLatin1String(".prj"));
+    // While dragging, a project is only checked for a host version: its link is resolved once,
+    // on the drop, so that its warnings do not come back at every move.
+    if (project && !add)
+        return main_bar->project_version_folders() != nullptr;
+    bool database = false;
+    const QString path = drop_resolve(dropped, &database);
+    if (path.isEmpty())
+        return false;
+    if (database)
+        return !add || new_catalog_widget->personnalisation(false, false, true, path);
+    if (!path.toLower().endsWith(QLatin1String(".xml")))
+        return false;
+    // Catalogs of either kind open, those this program wrote included.
+    const QString kind = catalog_is_correct(path, false);
+    if (kind != catalog_kind_xml && kind != catalog_kind_xml_o)
+        return false;
     if (!add)
         return true;
-    return new_catalog_widget->personnalisation(false, false, true, path);
+    formula_widget_close();
+    if (!catalog->catalog_save_ask())
+        return false;
+    log_line(QStringLiteral("verification_drop"), path);
+    catalog->catalog_load_start(path);
+    return true;
 }
 
 namespace {
@@ -1150,6 +1194,88 @@ void Mainwindow::dropEvent(QDropEvent *event)
 
 // -------------------------------------------------------------------------------------------
 // Events
+
+void Mainwindow::splitter_shift(int tree_pixels)
+{
+    QList<int> sizes = ui->splitter->sizes();
+    if (sizes.size() < 2)
+        return;
+    sizes[0] += tree_pixels;
+    sizes[1] -= tree_pixels;
+    ui->splitter->setSizes(sizes);
+}
+
+void Mainwindow::keyPressEvent(QKeyEvent *event)
+{
+    QMainWindow::keyPressEvent(event);
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    const bool ctrl_shift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ui->search_line->hasFocus()) {
+        search_bar->search_filter_enter_pressed();
+    } else if (key == Qt::Key_Escape && ui->search_bt->isChecked()) {
+        search_bar->search_clear();
+    } else if (ctrl && key == Qt::Key_Q) {
+        splitter_shift(-10);
+    } else if (ctrl && key == Qt::Key_D) {
+        splitter_shift(10);
+    } else if (ctrl && key == Qt::Key_Z) {
+        action_bar->undo_button_pressed();
+    } else if (ctrl && key == Qt::Key_Y) {
+        action_bar->redo_button_pressed();
+    } else if (key == Qt::Key_F1) {
+        help_request(help_pressed(this));
+    } else if (key == Qt::Key_F2) {
+        formula_errors->renommer_item();
+    } else if (key == Qt::Key_F3) {
+        ui->hierarchy->setFocus();
+    } else if (ctrl && key == Qt::Key_N) {
+        main_bar->catalogue_nouveau();
+    } else if (ctrl && key == Qt::Key_O) {
+        main_bar->catalog_open_browse();
+    } else if (ctrl && key == Qt::Key_S) {
+        catalog_save_key();
+    } else if (shift && key == Qt::Key_S) {
+        app_save_datas();
+    } else if (ctrl_shift && key == Qt::Key_S) {
+        main_bar->catalog_save_as();
+    } else if (ctrl && key == Qt::Key_M) {
+        catalogue_update();
+    } else if (ctrl && key == Qt::Key_F && !ui->search_error_bt->isChecked()) {
+        const QStandardItem *current = ui->hierarchy->get_current_qs();
+        const QString text = current ? current->text() : QString();
+        if (!text.isEmpty()) {
+            ui->search_line->setText(text);
+            ui->search_bt->setChecked(true);
+            emit ui->search_bt->clicked(true);
+        }
+        ui->search_line->setFocus();
+    }
+}
+
+void Mainwindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || isMaximized())
+        return;
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const bool wider = width() > area.width();
+    const bool higher = height() > area.height();
+    if (wider || higher)
+        resize(wider ? int(area.width() * 0.9) : width(),
+               higher ? int(area.height() * 0.9) : height());
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+    emit ui_resized();
+}
 
 void Mainwindow::closeEvent(QCloseEvent *event)
 {

@@ -16,6 +16,7 @@ class AttributesWidget;
 class CatalogDatas;
 class CatalogUpdaterWidget;
 class ErrorReport;
+class FormulaErrors;
 class Formula;
 class FormulaFavorite;
 class HelpWidget;
@@ -28,6 +29,8 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QMimeData;
+class SearchBar;
+class QKeyEvent;
 class QShortcut;
 class QStandardItem;
 class MainMenu;
@@ -155,6 +158,8 @@ public:
     Models *models_widget = nullptr;
     FormulaFavorite *formula_fav_widget = nullptr;
     Formula *formula_editor_widget = nullptr;
+    SearchBar *search_bar = nullptr;
+    FormulaErrors *formula_errors = nullptr;
     ActionBar *action_bar = nullptr;
     ErrorReport *report_error_widget = nullptr;
     VobWidget *vob_widget = nullptr;
@@ -174,6 +179,8 @@ signals:
     void ui_resized();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -194,6 +201,9 @@ private:
     QWidget *hover_frame(QObject *button, bool *add_button) const;
     // Opens a folder of the current host version; nothing while its folders are unknown.
     void host_folder_open(QString TarveloPaths::*folder);
+    // The catalog a dropped file stands for, and whether it is a database instead.
+    QString drop_resolve(const QString &path, bool *database) const;
+    void splitter_shift(int tree_pixels);
 
     bool m_start_failed = false;
     QShortcut *m_save_shortcut = nullptr;

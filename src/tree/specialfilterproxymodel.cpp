@@ -30,6 +30,31 @@ void SpecialFilterProxyModel::set_custom_filter(const QString &search_number,
     m_search_type = search_type;
 }
 
+void SpecialFilterProxyModel::set_literal_filter(const QRegularExpression &expression,
+                                                 const QString &text, int mode)
+{
+    m_literal_expression = expression;
+    m_literal_text = text;
+    m_literal_mode = mode >= 0 && mode <= 3 ? mode : -1;
+    m_literal_case = expression.patternOptions() & QRegularExpression::CaseInsensitiveOption
+                         ? Qt::CaseInsensitive
+                         : Qt::CaseSensitive;
+}
+
+bool SpecialFilterProxyModel::literal_matches(const QString &value) const
+{
+    switch (m_literal_mode) {
+    case 1:
+        return value.compare(m_literal_text, m_literal_case) == 0;
+    case 2:
+        return value.startsWith(m_literal_text, m_literal_case);
+    case 3:
+        return value.endsWith(m_literal_text, m_literal_case);
+    default:
+        return value.contains(m_literal_text, m_literal_case);
+    }
+}
+
 void SpecialFilterProxyModel::clear_custom_filter()
 {
     m_search_number.clear();
@@ -63,6 +88,9 @@ bool SpecialFilterProxyModel::expression_matches(const QString &text) const
         // without the expression engine.
         if (kinds_expression())
             return starts_with_element_kind(text);
+        // A typed search is compared as text while its expression is the one in force.
+        if (m_literal_mode >= 0 && expression == m_literal_expression)
+            return literal_matches(text);
         return expression.match(text).hasMatch();
     }
     return filterRegExp().indexIn(text) != -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
 // The search filter of a catalog tree view: the standard expression on one column and role,
@@ -17,6 +18,11 @@ public:
     void clear_custom_filter();
     bool active_custom_filter() const;
 
+    // A typed text searched literally (mode 0 contains, 1 whole text, 2 starts with, 3 ends
+    // with), compared as text while `expression`, the same search as a regular expression, is
+    // the filter's expression: a big catalog is filtered several times faster.
+    void set_literal_filter(const QRegularExpression &expression, const QString &text, int mode);
+
     const QString &search_number() const { return m_search_number; }
     const QString &search_type() const { return m_search_type; }
 
@@ -32,7 +38,12 @@ private:
     // Whether the expression in force is the tree's own (element kinds only).
     bool kinds_expression() const;
     bool expression_matches(const QString &text) const;
+    bool literal_matches(const QString &value) const;
 
+    QRegularExpression m_literal_expression;
+    QString m_literal_text;
+    int m_literal_mode = -1;
+    Qt::CaseSensitivity m_literal_case = Qt::CaseInsensitive;
     // The number the row's number cell must equal.
     QString m_search_number;
     // A pattern text within which the row's kind code must occur.

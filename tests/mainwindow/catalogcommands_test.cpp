@@ -145,7 +145,7 @@ TEST_F(CatalogCommandsTest, DroppedFilesOpenACatalogOrGoToTheConversion)
     const QString text = environment.write_file("Bases/Prix.txt", "base");
 
     EXPECT_FALSE(main->verification_drop(text, false));
-    EXPECT_FALSE(main->verification_drop(written, false)) << "only the kind XML is dropped";
+    EXPECT_TRUE(main->verification_drop(written, false)) << "catalogs this program wrote too";
     EXPECT_TRUE(main->verification_drop(base, false));
     // Nothing is recognised until the database layer is plugged in.
     EXPECT_FALSE(main->verification_drop(base, true));

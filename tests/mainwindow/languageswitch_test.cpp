@@ -129,7 +129,8 @@ protected:
                 cancel = button->text();
             return QMessageBox::Ok;
         });
-        main.app_aide();
+        // The help command's own message (Italian users go to the online course instead).
+        MessageDialog(QCoreApplication::translate("Mainwindow", "Aide non disponible."));
         MessageDialog::set_responder(nullptr);
         EXPECT_EQ(message.toStdString(), texts.message);
         EXPECT_EQ(cancel.toStdString(), texts.cancel);

@@ -238,3 +238,45 @@ TEST(SearchFormula, FindsCellsCarryingAFormulaMessage)
         ->setData(QStringLiteral("  "), formule_ok_role);
     EXPECT_FALSE(view.search_formula_with_error());
 }
+
+// The literal comparison stands in for the escaped expression and finds the same rows; an
+// expression set afterwards is applied as it is.
+TEST(SpecialFilter, LiteralSearchFindsWhatItsExpressionFinds)
+{
+    QStandardItemModel source;
+    const QStringList values{"Mur béton", "mur", "Béton mur", "MUR", "a.b", "axb", "murs"};
+    for (const QString &value : values)
+        source.appendRow(new QStandardItem(value));
+    SpecialFilterProxyModel proxy;
+    proxy.setSourceModel(&source);
+    proxy.setFilterRole(Qt::DisplayRole);
+    const auto shown = [&proxy] {
+        QStringList texts;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            texts.append(proxy.index(row, 0).data().toString());
+        return texts;
+    };
+    const QRegularExpression::PatternOptions options[] = {QRegularExpression::CaseInsensitiveOption,
+                                                          QRegularExpression::NoPatternOption};
+    for (const QString &text :
+         {QStringLiteral("mur"), QStringLiteral("a.b"), QStringLiteral("Béton")}) {
+        for (int mode = 0; mode <= 3; ++mode) {
+            for (const auto option : options) {
+                SCOPED_TRACE(
+                    (text + QString::number(mode) + QString::number(option)).toStdString());
+                const QRegularExpression expression =
+                    Hierarchy::search_get_regex(text, mode, option);
+                proxy.set_literal_filter(QRegularExpression(), QString(), -1);
+                proxy.setFilterRegularExpression(expression);
+                const QStringList by_expression = shown();
+                proxy.setFilterRegularExpression(QRegularExpression());
+                proxy.set_literal_filter(expression, text, mode);
+                proxy.setFilterRegularExpression(expression);
+                EXPECT_EQ(shown(), by_expression);
+            }
+        }
+    }
+    // Another expression is no literal search.
+    proxy.setFilterRegularExpression(QRegularExpression("^a.b$"));
+    EXPECT_EQ(shown(), (QStringList{"a.b", "axb"}));
+}

@@ -28,6 +28,8 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QScrollBar>
+
+#include <functional>
 #include <QSortFilterProxyModel>
 #include <QTimerEvent>
 
@@ -479,12 +481,16 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
     const int column = search_column == col_cat_number ? col_cat_number : col_cat_value;
 
     setUpdatesEnabled(false);
+    // Each setting filters the whole catalog again: with no expression first, the passes of
+    // the column and role let every row through at once, and only the last one searches.
+    m_cat_filter_1->setFilterRegularExpression(QRegularExpression());
     set_filter_key_column(m_cat_filter_1, column);
     set_filter_role(m_cat_filter_1, Qt::DisplayRole);
     if (column == col_cat_number) {
         set_filter_expression(m_cat_filter_1, expression);
     } else {
         m_cat_filter_1->set_custom_filter(search_number, search_type);
+        m_cat_filter_1->set_literal_filter(expression, current_text, regex_mode ? -1 : search_mode);
         // Always set again: the conditions take effect at the next filtering.
         m_cat_filter_1->setFilterRegularExpression(expression);
         // A literal search that finds nothing is tried as a regular expression.
@@ -562,8 +568,15 @@ bool Hierarchy::search_clear()
     const bool conditions = m_cat_filter_1->active_custom_filter();
     m_cat_filter_1->clear_custom_filter();
     changed |= conditions;
-    changed |= set_filter_key_column(m_cat_filter_1, col_cat_value);
-    changed |= set_filter_role(m_cat_filter_1, type_role);
+    const bool column_or_role = m_cat_filter_1->filterKeyColumn() != col_cat_value ||
+                                m_cat_filter_1->filterRole() != type_role;
+    if (column_or_role) {
+        // As in a search: the passes of the column and role let every row through at once.
+        changed = true;
+        m_cat_filter_1->setFilterRegularExpression(QRegularExpression());
+        set_filter_key_column(m_cat_filter_1, col_cat_value);
+        set_filter_role(m_cat_filter_1, type_role);
+    }
     if (set_filter_expression(m_cat_filter_1, kinds_expression()))
         changed = true;
     else if (conditions)
@@ -781,7 +794,25 @@ void Hierarchy::expanded_rows(const QStandardItem *parent, QStringList &folders,
 
 void Hierarchy::save_qm_model_expanded_list()
 {
-    m_expanded_list = get_qm_model_expanded_list();
+    // The same list as get_qm_model_expanded_list, without walking into the materials: only
+    // folders and materials are listed, and the proxies then map no material of a big catalog.
+    QStringList folders;
+    QStringList materials;
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model()->rowCount(parent); ++row) {
+            const QModelIndex index = model()->index(row, col_cat_value, parent);
+            const QString kind = index.data(type_role).toString();
+            if (kind == folder_code) {
+                if (isExpanded(index))
+                    folders.append(guid_of(index));
+                walk(index);
+            } else if (kind == material_code && isExpanded(index)) {
+                materials.append(guid_of(index));
+            }
+        }
+    };
+    walk(QModelIndex());
+    m_expanded_list = folders + materials;
 }
 
 void Hierarchy::collapse_all()

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ActionBar;
+class ClipboardDatas;
+class MyContextMenu;
+class QStandardItem;
+
+// The context menus of the catalog tree and of the attribute panel. They hold no logic: each
+// entry runs a command of the bar, the document or the main window, and is offered when the
+// toolbar button of the same command is enabled. Both menus are refilled at each right click;
+// their sub-menus live until the next filling.
+class ContextMenus : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One attribute model offered by an add sub-menu.
+    struct ModelEntry
+    {
+        QString name;
+        QIcon icon;
+        QString tooltip;
+        QString kind;
+    };
+
+    // The one instance of the bar, made on first use.
+    static ContextMenus *of(ActionBar *bar);
+    explicit ContextMenus(ActionBar *bar);
+    ~ContextMenus() override;
+
+    // Fill the menus for the state of this moment (false when no catalog is open); the
+    // context-menu slots then show them at the clicked point.
+    bool hierarchie_menu_fill();
+    bool attribut_menu_fill();
+    void hierarchie_menu_contextuel(const QPoint &point);
+    void attribut_menu_contextuel(const QPoint &point);
+
+    MyContextMenu *hierarchie_sous_menu_ajouter(const QString &kind, const QString &help_id);
+    MyContextMenu *hierarchie_sous_menu_lien();
+    MyContextMenu *hierarchy_sub_menu_paste(const ClipboardDatas &clipboard, const QString &kind,
+                                            const QString &title, const QString &help_id);
+    // The plain command of an entry named "Add_" or "Paste_" and a kind code; false for any
+    // other name.
+    bool direct_entry(const QString &object_name);
+
+    // Commands reached through the document or other windows; an empty one does nothing.
+    std::function<void(const QString &title, const QString &kind, const QString &id)> paste_action;
+    std::function<void()> material_to_new_folder;
+    std::function<bool(const QList<QStandardItem *> &selection)> attribute_paste_is_valid;
+    // Models of a kind ("Attribute": of every kind) and adding an element or rows from one.
+    std::function<QList<ModelEntry>(const QString &kind)> models_of_kind;
+    std::function<void(const QString &kind, const QString &model_name)> model_add;
+    std::function<void(const QString &material_name)> search_link;
+
+    // The kind labels shown in the menus.
+    static QString kind_label(const QString &kind);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    MyContextMenu *new_sub_menu(const QString &help_id);
+    bool attribute_clipboard_pastable() const;
+
+    ActionBar *bar;
+    std::vector<std::unique_ptr<MyContextMenu>> m_sub_menus;
+};
