@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Stavební prvek</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Aktualizovat katalogy</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Zobrazit / skrýt popisy hierarchie</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Rozbalit</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Sbalit</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Přesun</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Posunout nahoru</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Posunout dolů</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Přesunout položky do nové složky</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation>Zobrazit odkazy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Šablony</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Zobrazit šablony</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Uložit aktuální atributy jako novou šablonu</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externí knihovna</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Zobrazit externí knihovnu</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Řazení</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Správa vlastního pořadí</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Přidat nový atribut</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atributů</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Žádný atribut</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1783,6 +1914,29 @@
     <message>
         <source>caractères</source>
         <translation>znaků</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation>Před</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation>Chcete opravit %1 shodných vzorců?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4618,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazat hledání</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Spustit hledání</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Hledat vzorce obsahující chyby</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Zastavit hledání vzorců obsahujících chyby</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6011,187 +6192,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Složka</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Stavební prvek</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Odkaz</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Aktualizovat katalogy</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Zobrazení</translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Zobrazit / skrýt popisy hierarchie</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Rozbalit</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Sbalit</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Přesun</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Posunout nahoru</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Posunout dolů</translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Přesunout položky do nové složky</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Vyjmout</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Kopírovat</translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation>Zobrazit odkazy</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Vložit</translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation>Šablony</translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation>Zobrazit šablony</translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation>Uložit aktuální atributy jako novou šablonu</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externí knihovna</translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation>Zobrazit externí knihovnu</translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation>Řazení</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Správa vlastního pořadí</translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation>Přidat nový atribut</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Bez atributů</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Žádný atribut</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation>Před</translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation>Po</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Chcete opravit %1 shodných vzorců?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazat hledání</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Spustit hledání</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Hledat vzorce obsahující chyby</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation>Zastavit</translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Zastavit hledání vzorců obsahujících chyby</translation>
     </message>
 </context>
 </TS>

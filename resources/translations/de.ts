@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Kataloge aktualisieren</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Beschreibungen der Hierarchie ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Aufklappen</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Zuklappen</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Bauteile in einen neuen Ordner verschieben</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation>Verknüpfungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Vorlagen anzeigen</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Aktuelle Attribute als neue Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externe Bibliothek</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Externe Bibliothek anzeigen</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Benutzerdefinierte Reihenfolge verwalten</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Neues Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Ohne Attribute</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Kein Attribut</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1783,6 +1914,29 @@
     <message>
         <source>caractères</source>
         <translation>Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation>Möchten Sie die %1 identischen Formeln korrigieren?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Keine fehlerhafte Formel gefunden!</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4618,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Suche starten</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Nach fehlerhaften Formeln suchen</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Keine fehlerhafte Formel gefunden!</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Suche nach fehlerhaften Formeln beenden</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6011,187 +6192,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Bauteil</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Verknüpfung</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribut</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Kataloge aktualisieren</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Anzeige</translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Beschreibungen der Hierarchie ein-/ausblenden</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Aufklappen</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Zuklappen</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Bauteile in einen neuen Ordner verschieben</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation>Verknüpfungen anzeigen</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation>Vorlagen</translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation>Vorlagen anzeigen</translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation>Aktuelle Attribute als neue Vorlage speichern</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externe Bibliothek</translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation>Externe Bibliothek anzeigen</translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation>Sortierung</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Benutzerdefinierte Reihenfolge verwalten</translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation>Neues Attribut hinzufügen</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Ohne Attribute</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Kein Attribut</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation>Vorher</translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation>Nachher</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Möchten Sie die %1 identischen Formeln korrigieren?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Keine fehlerhafte Formel gefunden!</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Suche starten</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Nach fehlerhaften Formeln suchen</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Keine fehlerhafte Formel gefunden!</translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Suche nach fehlerhaften Formeln beenden</translation>
     </message>
 </context>
 </TS>

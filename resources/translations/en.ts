@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Work item</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Update the catalogs</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Show / hide the descriptions of the hierarchy</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Move the materials into a new folder</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation>Show the links</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Show the templates</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Save the current attributes as a new template</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Show the external library</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Manage custom order</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Add a new attribute</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Without attributes</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>No attribute</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1783,6 +1914,29 @@
     <message>
         <source>caractères</source>
         <translation>characters</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation>Do you want to correct the %1 identical formulas?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>No formula with an error found!</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4618,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Start the search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Search for formulas containing errors</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>No formula with an error found!</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Stop the search for formulas containing errors</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6011,187 +6192,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Work item</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Component</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attribute</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Update the catalogs</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Display</translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Show / hide the descriptions of the hierarchy</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Expand</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Collapse</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Move up</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Move down</translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Move the materials into a new folder</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation>Show the links</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation>Templates</translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation>Show the templates</translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation>Save the current attributes as a new template</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>External library</translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation>Show the external library</translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation>Sorting</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Manage custom order</translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation>Add a new attribute</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Without attributes</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>No attribute</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation>Before</translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation>After</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Do you want to correct the %1 identical formulas?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>No formula with an error found!</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Clear the search</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Start the search</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Search for formulas containing errors</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>No formula with an error found!</translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Stop the search for formulas containing errors</translation>
     </message>
 </context>
 </TS>

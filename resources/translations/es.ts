@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Elemento constructivo</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Vínculo</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atributo</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Actualizar los catálogos</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Mostrar / ocultar las descripciones de la jerarquía</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Contraer</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Mover las partidas a una carpeta nueva</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation>Mostrar los vínculos</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Mostrar las plantillas</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Guardar los atributos actuales como nueva plantilla</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Mostrar la biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Ordenación</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Gestión del orden personalizado</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Añadir un nuevo atributo</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Sin atributos</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Ningún atributo</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1783,6 +1914,29 @@
     <message>
         <source>caractères</source>
         <translation>caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation>¿Desea corregir las %1 fórmulas idénticas?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4618,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Iniciar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Buscar las fórmulas que contienen errores</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Detener la búsqueda de fórmulas con errores</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6011,187 +6192,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Elemento constructivo</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Vínculo</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atributo</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Actualizar los catálogos</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Visualización</translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Mostrar / ocultar las descripciones de la jerarquía</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Expandir</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Contraer</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Desplazamiento</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Subir</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Bajar</translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Mover las partidas a una carpeta nueva</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edición</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation>Mostrar los vínculos</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation>Plantillas</translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation>Mostrar las plantillas</translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation>Guardar los atributos actuales como nueva plantilla</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Biblioteca externa</translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation>Mostrar la biblioteca externa</translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation>Ordenación</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Gestión del orden personalizado</translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation>Añadir un nuevo atributo</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Sin atributos</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Ningún atributo</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation>Antes</translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation>Después</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>¿Desea corregir las %1 fórmulas idénticas?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Iniciar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Buscar las fórmulas que contienen errores</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Detener la búsqueda de fórmulas con errores</translation>
     </message>
 </context>
 </TS>

@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1782,6 +1913,29 @@
     </message>
     <message>
         <source>caractères</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4460,6 +4614,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6006,187 +6187,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Građevni element</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Poveznica</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Ažuriraj kataloge</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Prikaži / sakrij opise hijerarhije</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Proširi</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Sažmi</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Premještanje</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Pomakni gore</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Pomakni dolje</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Premjesti stavke u novu mapu</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation>Prikaži poveznice</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Predlošci</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Prikaži predloške</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Spremi trenutačne atribute kao novi predložak</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Vanjska biblioteka</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Prikaži vanjsku biblioteku</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Poredak</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Upravljanje prilagođenim redoslijedom</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Dodaj novi atribut</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atributa</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Nema atributa</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1783,6 +1914,29 @@
     <message>
         <source>caractères</source>
         <translation>znakova</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation>Prije</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>Poslije</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation>Želite li ispraviti %1 istovjetnih formula?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nije pronađena nijedna formula s pogreškom!</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4618,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Obriši pretraživanje</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Pokreni pretraživanje</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Traži formule koje sadrže pogreške</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nije pronađena nijedna formula s pogreškom!</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Zaustavi</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Zaustavi traženje formula s pogreškama</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6011,187 +6192,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Građevni element</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Poveznica</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Spremi</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Ažuriraj kataloge</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Prikaži / sakrij opise hijerarhije</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Proširi</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Sažmi</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Premještanje</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Pomakni gore</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Pomakni dolje</translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Premjesti stavke u novu mapu</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Uređivanje</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Izreži</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Kopiraj</translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation>Prikaži poveznice</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Zalijepi</translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation>Predlošci</translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation>Prikaži predloške</translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation>Spremi trenutačne atribute kao novi predložak</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Vanjska biblioteka</translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation>Prikaži vanjsku biblioteku</translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation>Poredak</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Upravljanje prilagođenim redoslijedom</translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation>Dodaj novi atribut</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Bez atributa</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Nema atributa</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation>Prije</translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation>Poslije</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Želite li ispraviti %1 istovjetnih formula?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nije pronađena nijedna formula s pogreškom!</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Obriši pretraživanje</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Pokreni pretraživanje</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Traži formule koje sadrže pogreške</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nije pronađena nijedna formula s pogreškom!</translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation>Zaustavi</translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Zaustavi traženje formula s pogreškama</translation>
     </message>
 </context>
 </TS>

@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Elemento costruttivo</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Attributo</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Aggiorna i cataloghi</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Mostra / nascondi le descrizioni della gerarchia</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Espandi</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Spostamento</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Sposta le voci in una nuova cartella</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation>Mostra i collegamenti</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Mostra i modelli</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Salva gli attributi attuali come nuovo modello</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Libreria esterna</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Mostra la libreria esterna</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Ordinamento</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Gestione ordine personalizzato</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Aggiungi un nuovo attributo</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Senza attributi</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Nessun attributo</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1783,6 +1914,29 @@
     <message>
         <source>caractères</source>
         <translation>caratteri</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation>Vuoi correggere le %1 formule identiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nessuna formula con errori trovata!</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4618,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Avvia la ricerca</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Cerca le formule che contengono errori</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nessuna formula con errori trovata!</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Interrompi la ricerca delle formule contenenti errori</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6011,187 +6192,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Elemento costruttivo</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Collegamento</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Attributo</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Aggiorna i cataloghi</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Visualizzazione</translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Mostra / nascondi le descrizioni della gerarchia</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Espandi</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Comprimi</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Spostamento</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Sposta su</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Sposta giù</translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Sposta le voci in una nuova cartella</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation>Mostra i collegamenti</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation>Modelli</translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation>Mostra i modelli</translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation>Salva gli attributi attuali come nuovo modello</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Libreria esterna</translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation>Mostra la libreria esterna</translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation>Ordinamento</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Gestione ordine personalizzato</translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation>Aggiungi un nuovo attributo</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Senza attributi</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Nessun attributo</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation>Prima</translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation>Dopo</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Vuoi correggere le %1 formule identiche?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nessuna formula con errori trovata!</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Cancella la ricerca</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Avvia la ricerca</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Cerca le formule che contengono errori</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nessuna formula con errori trovata!</translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation>Interrompi</translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Interrompi la ricerca delle formule contenenti errori</translation>
     </message>
 </context>
 </TS>

@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Element de construcție</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Legătură</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Actualizare cataloage</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Afișare</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Afișează / ascunde descrierile ierarhiei</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Extinde</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Restrânge</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Mutare</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Mută în sus</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Mută în jos</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Mută articolele într-un dosar nou</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Decupare</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copiere</translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation>Afișează legăturile</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Șabloane</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Afișează șabloanele</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Salvare atribute actuale ca șablon nou</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Afișează biblioteca externă</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Ordonare</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Gestionare ordine personalizată</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Adăugare atribut nou</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Fără atribute</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Niciun atribut</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1783,6 +1914,29 @@
     <message>
         <source>caractères</source>
         <translation>caractere</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>După</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation>Doriți să corectați cele %1 formule identice?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nu a fost găsită nicio formulă cu erori!</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4618,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Ștergere căutare</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Pornire căutare</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Căutare formule care conțin erori</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nu a fost găsită nicio formulă cu erori!</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Oprește căutarea formulelor care conțin erori</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6011,187 +6192,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Dosar</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Element de construcție</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componentă</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Legătură</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salvează</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Actualizare cataloage</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Afișare</translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Afișează / ascunde descrierile ierarhiei</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Extinde</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Restrânge</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Mutare</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Mută în sus</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Mută în jos</translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Mută articolele într-un dosar nou</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Editare</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Șterge</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Decupare</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copiere</translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation>Afișează legăturile</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Lipire</translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation>Șabloane</translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation>Afișează șabloanele</translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation>Salvare atribute actuale ca șablon nou</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Bibliotecă externă</translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation>Afișează biblioteca externă</translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation>Ordonare</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Gestionare ordine personalizată</translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation>Adăugare atribut nou</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Fără atribute</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Niciun atribut</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation>Înainte</translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation>După</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Doriți să corectați cele %1 formule identice?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nu a fost găsită nicio formulă cu erori!</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Ștergere căutare</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Pornire căutare</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Căutare formule care conțin erori</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nu a fost găsită nicio formulă cu erori!</translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation>Oprește</translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Oprește căutarea formulelor care conțin erori</translation>
     </message>
 </context>
 </TS>

@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Конструктивный элемент</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Обновить каталоги</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Показать / скрыть описания иерархии</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Переместить работы в новую папку</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation>Показать ссылки</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Показать шаблоны</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Сохранить текущие атрибуты как новый шаблон</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Внешняя библиотека</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Показать внешнюю библиотеку</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Управление пользовательским порядком</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Добавить новый атрибут</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Без атрибутов</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Нет атрибутов</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1783,6 +1914,29 @@
     <message>
         <source>caractères</source>
         <translation>символов</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation>Исправить %1 одинаковых формул?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Формулы с ошибками не найдены!</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4618,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Начать поиск</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Найти формулы, содержащие ошибки</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Формулы с ошибками не найдены!</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Остановить поиск формул с ошибками</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6011,187 +6192,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Конструктивный элемент</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Ссылка</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Атрибут</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Обновить каталоги</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Вид</translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Показать / скрыть описания иерархии</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Развернуть</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Свернуть</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Перемещение</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Вверх</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Вниз</translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Переместить работы в новую папку</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation>Показать ссылки</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation>Шаблоны</translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation>Показать шаблоны</translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation>Сохранить текущие атрибуты как новый шаблон</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Внешняя библиотека</translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation>Показать внешнюю библиотеку</translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation>Сортировка</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Управление пользовательским порядком</translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation>Добавить новый атрибут</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Без атрибутов</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Нет атрибутов</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation>До</translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation>После</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Исправить %1 одинаковых формул?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Формулы с ошибками не найдены!</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Начать поиск</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Найти формулы, содержащие ошибки</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Формулы с ошибками не найдены!</translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Остановить поиск формул с ошибками</translation>
     </message>
 </context>
 </TS>

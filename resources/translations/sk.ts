@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Stavebný prvok</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribút</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Aktualizovať katalógy</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Zobrazenie</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Zobraziť / skryť popisy hierarchie</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Rozbaliť</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Zbaliť</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Presun</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Posunúť nahor</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Posunúť nadol</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Presunúť položky do nového priečinka</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Vystrihnúť</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopírovať</translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation>Zobraziť odkazy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepiť</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Šablóny</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Zobraziť šablóny</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Uložiť aktuálne atribúty ako novú šablónu</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externá knižnica</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Zobraziť externú knižnicu</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Triedenie</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Správa vlastného poradia</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Pridať nový atribút</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atribútov</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Žiadny atribút</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1783,6 +1914,29 @@
     <message>
         <source>caractères</source>
         <translation>znakov</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation>Pred</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation>Chcete opraviť %1 rovnakých vzorcov?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4618,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Vymazať hľadanie</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Spustiť hľadanie</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Hľadať vzorce obsahujúce chyby</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Zastaviť</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Zastaviť hľadanie vzorcov obsahujúcich chyby</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6011,187 +6192,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Priečinok</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Stavebný prvok</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponent</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Odkaz</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribút</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložiť</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Aktualizovať katalógy</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Zobrazenie</translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Zobraziť / skryť popisy hierarchie</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Rozbaliť</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Zbaliť</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Presun</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Posunúť nahor</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Posunúť nadol</translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Presunúť položky do nového priečinka</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Pridať</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Vystrihnúť</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Kopírovať</translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation>Zobraziť odkazy</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepiť</translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation>Šablóny</translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation>Zobraziť šablóny</translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation>Uložiť aktuálne atribúty ako novú šablónu</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externá knižnica</translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation>Zobraziť externú knižnicu</translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation>Triedenie</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Správa vlastného poradia</translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation>Pridať nový atribút</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Bez atribútov</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Žiadny atribút</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation>Pred</translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation>Po</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Chcete opraviť %1 rovnakých vzorcov?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Vymazať hľadanie</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Spustiť hľadanie</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Hľadať vzorce obsahujúce chyby</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation>Zastaviť</translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Zastaviť hľadanie vzorcov obsahujúcich chyby</translation>
     </message>
 </context>
 </TS>

@@ -1331,6 +1331,137 @@
     </message>
 </context>
 <context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Gradbeni element</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Povezava</translation>
+    </message>
+    <message>
+        <source>Attribut</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les catalogues</source>
+        <translation>Posodobi kataloge</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
+        <translation>Prikaži / skrij opise hierarhije</translation>
+    </message>
+    <message>
+        <source>Déplier</source>
+        <translation>Razširi</translation>
+    </message>
+    <message>
+        <source>Replier</source>
+        <translation>Strni</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Premik</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Premakni gor</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Premakni dol</translation>
+    </message>
+    <message>
+        <source>Déplacer les ouvrages dans un nouveau dossier</source>
+        <translation>Premakni postavke v novo mapo</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Urejanje</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Izreži</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Afficher les liens</source>
+        <translation>Prikaži povezave</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Predloge</translation>
+    </message>
+    <message>
+        <source>Afficher les modèles</source>
+        <translation>Prikaži predloge</translation>
+    </message>
+    <message>
+        <source>Enregister attributs actuels comme nouveau modèle</source>
+        <translation>Shrani trenutne atribute kot novo predlogo</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Zunanja knjižnica</translation>
+    </message>
+    <message>
+        <source>Afficher bibliothèque externe</source>
+        <translation>Prikaži zunanjo knjižnico</translation>
+    </message>
+    <message>
+        <source>Classement</source>
+        <translation>Razvrščanje</translation>
+    </message>
+    <message>
+        <source>Gestion ordre personnalisé</source>
+        <translation>Upravljanje prilagojenega vrstnega reda</translation>
+    </message>
+    <message>
+        <source>Ajouter un nouvel attribut</source>
+        <translation>Dodaj nov atribut</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Brez atributov</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation>Brez atributa</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
@@ -1783,6 +1914,29 @@
     <message>
         <source>caractères</source>
         <translation>znakov</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaErrors</name>
+    <message>
+        <source>Avant</source>
+        <translation>Prej</translation>
+    </message>
+    <message>
+        <source>Après</source>
+        <translation>Potem</translation>
+    </message>
+    <message>
+        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <translation>Ali želite popraviti %1 enakih formul?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Ni najdene formule z napako!</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4618,33 @@
     </message>
 </context>
 <context>
+    <name>SearchBar</name>
+    <message>
+        <source>Supprimer la recherche</source>
+        <translation>Počisti iskanje</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Zaženi iskanje</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche des Formules contenant des erreurs</source>
+        <translation>Išči formule, ki vsebujejo napake</translation>
+    </message>
+    <message>
+        <source>Aucune formule avec erreur trouvée!</source>
+        <translation>Ni najdene formule z napako!</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Ustavi</translation>
+    </message>
+    <message>
+        <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation>Ustavi iskanje formul z napakami</translation>
+    </message>
+</context>
+<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -6011,187 +6192,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>ContextMenus</name>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Gradbeni element</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Lien</source>
-        <translation>Povezava</translation>
-    </message>
-    <message>
-        <source>Attribut</source>
-        <translation>Atribut</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Shrani</translation>
-    </message>
-    <message>
-        <source>Mettre à jour les catalogues</source>
-        <translation>Posodobi kataloge</translation>
-    </message>
-    <message>
-        <source>Affichage</source>
-        <translation>Prikaz</translation>
-    </message>
-    <message>
-        <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Prikaži / skrij opise hierarhije</translation>
-    </message>
-    <message>
-        <source>Déplier</source>
-        <translation>Razširi</translation>
-    </message>
-    <message>
-        <source>Replier</source>
-        <translation>Strni</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Premik</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation>Premakni gor</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation>Premakni dol</translation>
-    </message>
-    <message>
-        <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Premakni postavke v novo mapo</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Urejanje</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Couper</source>
-        <translation>Izreži</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Kopiraj</translation>
-    </message>
-    <message>
-        <source>Afficher les liens</source>
-        <translation>Prikaži povezave</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepi</translation>
-    </message>
-    <message>
-        <source>Modèles</source>
-        <translation>Predloge</translation>
-    </message>
-    <message>
-        <source>Afficher les modèles</source>
-        <translation>Prikaži predloge</translation>
-    </message>
-    <message>
-        <source>Enregister attributs actuels comme nouveau modèle</source>
-        <translation>Shrani trenutne atribute kot novo predlogo</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Zunanja knjižnica</translation>
-    </message>
-    <message>
-        <source>Afficher bibliothèque externe</source>
-        <translation>Prikaži zunanjo knjižnico</translation>
-    </message>
-    <message>
-        <source>Classement</source>
-        <translation>Razvrščanje</translation>
-    </message>
-    <message>
-        <source>Gestion ordre personnalisé</source>
-        <translation>Upravljanje prilagojenega vrstnega reda</translation>
-    </message>
-    <message>
-        <source>Ajouter un nouvel attribut</source>
-        <translation>Dodaj nov atribut</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Brez atributov</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Brez atributa</translation>
-    </message>
-</context>
-<context>
-    <name>FormulaErrors</name>
-    <message>
-        <source>Avant</source>
-        <translation>Prej</translation>
-    </message>
-    <message>
-        <source>Après</source>
-        <translation>Potem</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Ali želite popraviti %1 enakih formul?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Ni najdene formule z napako!</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>Supprimer la recherche</source>
-        <translation>Počisti iskanje</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Zaženi iskanje</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche des Formules contenant des erreurs</source>
-        <translation>Išči formule, ki vsebujejo napake</translation>
-    </message>
-    <message>
-        <source>Aucune formule avec erreur trouvée!</source>
-        <translation>Ni najdene formule z napako!</translation>
-    </message>
-    <message>
-        <source>Arrêter</source>
-        <translation>Ustavi</translation>
-    </message>
-    <message>
-        <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Ustavi iskanje formul z napakami</translation>
     </message>
 </context>
 </TS>
