@@ -1,6 +1,9 @@
 #include "readerrows.h"
 
+#include "foundation/itemroles.h"
 #include "foundation/logger.h"
+
+#include "host/tarvelodatas.h"
 
 #include <QStandardItem>
 
@@ -10,6 +13,43 @@ bool append_reader_row(QStandardItem *parent, const CatalogRow &row, const QStri
         return true;
     qDeleteAll(row);
     return false;
+}
+
+bool append_built_row(QStandardItem *parent, const CatalogRow &row, const QString &owner)
+{
+    if (row.size() == col_cat_count)
+        return append_reader_row(parent, row, owner);
+    qDeleteAll(row);
+    return false;
+}
+
+namespace {
+
+QStandardItemModel *TarveloDatas::*filling_member(const QString &type)
+{
+    if (type == QLatin1String("1"))
+        return &TarveloDatas::model_haching;
+    if (type == QLatin1String("2"))
+        return &TarveloDatas::model_pattern;
+    if (type == QLatin1String("3"))
+        return &TarveloDatas::model_color;
+    if (type == QLatin1String("5"))
+        return &TarveloDatas::model_style;
+    return nullptr;
+}
+
+} // namespace
+
+bool filling_type_has_list(const QString &type)
+{
+    return filling_member(type) != nullptr;
+}
+
+QStandardItemModel *filling_list(const TarveloDatas *tarvelo, const QString &type,
+                                 QStandardItemModel *other)
+{
+    QStandardItemModel *TarveloDatas::*member = filling_member(type);
+    return member ? tarvelo->*member : other;
 }
 
 void report_reader_error(QStringList &errors, const QString &owner, const QString &function,
