@@ -2,10 +2,14 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/xlsxreader.h"
 
 #include "host/tarvelodatas.h"
 
 #include <QStandardItem>
+
+#include <exception>
+#include <optional>
 
 bool append_reader_row(QStandardItem *parent, const CatalogRow &row, const QString &owner)
 {
@@ -50,6 +54,25 @@ QStandardItemModel *filling_list(const TarveloDatas *tarvelo, const QString &typ
 {
     QStandardItemModel *TarveloDatas::*member = filling_member(type);
     return member ? tarvelo->*member : other;
+}
+
+bool read_active_sheet(const QString &path, QStringList &errors, const QString &owner,
+                       const QString &step, const std::function<void(const XlsxSheet &)> &read)
+{
+    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(path);
+    const XlsxSheet *sheet = workbook ? workbook->active() : nullptr;
+    if (sheet == nullptr) {
+        report_reader_error(errors, owner, QStringLiteral("run"),
+                            QStringLiteral("no workbook could be read"));
+        return false;
+    }
+    try {
+        read(*sheet);
+    } catch (const std::exception &error) {
+        report_reader_error(errors, owner, step, QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    return true;
 }
 
 void report_reader_error(QStringList &errors, const QString &owner, const QString &function,
