@@ -12,6 +12,7 @@
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/ui/windowsize.h"
 #include "host/tarvelodatas.h"
 #include "host/tarvelopaths.h"
 
@@ -21,7 +22,6 @@
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -291,16 +291,7 @@ void CatalogUpdaterWidget::update_save_setting()
     settings["catalog"] = catalog ? catalog->catalog_path : QString();
     settings["search"] = ui->update_search->text();
     settings["order"] = order;
-    const QScreen *screen = this->screen();
-    if (isMaximized() && screen) {
-        settings["height"] = screen->geometry().height();
-        settings["width"] = screen->geometry().width();
-        settings["ismaximized_on"] = true;
-    } else {
-        settings["height"] = height();
-        settings["width"] = width();
-        settings["ismaximized_on"] = false;
-    }
+    window_size_to_settings(*this, settings);
     settings_save(update_setting_file, settings);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/hostprojects.h"
 #include "foundation/logger.h"
 #include "foundation/xmltools.h"
+#include "host/hostlists.h"
 #include "host/tarvelopaths.h"
 #include "platform/hostpath.h"
 
@@ -44,17 +45,6 @@ xmlNodePtr child_element(xmlNodePtr parent, const char *name)
             return child;
     }
     return nullptr;
-}
-
-bool all_digits(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar character : text) {
-        if (character < QLatin1Char('0') || character > QLatin1Char('9'))
-            return false;
-    }
-    return true;
 }
 
 QString same_file_key(const QString &path)
@@ -129,7 +119,7 @@ ProjectListing project_copies(const TarveloPaths *paths, const QString &catalog_
             continue;
         const xmlNodePtr number_element = child_element(entry, "Number");
         const QString number = number_element ? xml_get_value(number_element) : QString();
-        if (!all_digits(number)) {
+        if (!is_ascii_digits(number)) {
             log_line(function, QStringLiteral("bad project number : ") + number);
             continue;
         }

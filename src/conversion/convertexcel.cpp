@@ -218,16 +218,7 @@ ObjExcel *ConvertExcel::get_parent(ObjExcel *from, const QString &name)
 
 QStandardItemModel *ConvertExcel::fill_list(const ObjExcel &object) const
 {
-    const QString kind = object.attribute(QStringLiteral("118"));
-    if (kind == QLatin1String("1"))
-        return tarvelo->model_haching;
-    if (kind == QLatin1String("2"))
-        return tarvelo->model_pattern;
-    if (kind == QLatin1String("3"))
-        return tarvelo->model_color;
-    if (kind == QLatin1String("5"))
-        return tarvelo->model_style;
-    return nullptr;
+    return filling_list(tarvelo, object.attribute(QStringLiteral("118")));
 }
 
 void ConvertExcel::model_add(QStandardItem *row, const ObjExcel &object)

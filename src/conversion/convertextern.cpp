@@ -1,5 +1,7 @@
 #include "convertextern.h"
 
+#include "readerrows.h"
+
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"
@@ -344,16 +346,8 @@ void ConvertExtern::children_load(xmlNodePtr element, QStandardItem *parent, con
     bool filling_600 = false;
     if (filling.present) {
         const QString type = filling.value(number_118);
-        QStandardItemModel *list = tarvelo->model_none;
-        if (type == QLatin1String("1"))
-            list = tarvelo->model_haching;
-        else if (type == QLatin1String("2"))
-            list = tarvelo->model_pattern;
-        else if (type == QLatin1String("3"))
-            list = tarvelo->model_color;
-        else if (type == QLatin1String("5"))
-            list = tarvelo->model_style;
-        else if (type != QLatin1String("6")) {
+        QStandardItemModel *list = filling_list(tarvelo, type, tarvelo->model_none);
+        if (!filling_type_has_list(type) && type != QLatin1String("6")) {
             filling.set(number_111, no_index);
             filling.set(number_252, no_index);
             filling.set(number_336, QString());
@@ -460,12 +454,7 @@ void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element)
 
 bool ConvertExtern::append(QStandardItem *parent, const CatalogRow &row)
 {
-    if (row.size() == col_cat_count &&
-        insert_catalog_row(parent, -1, row, QStringLiteral("ConvertExtern"),
-                           QStringLiteral("append")))
-        return true;
-    qDeleteAll(row);
-    return false;
+    return append_built_row(parent, row, QStringLiteral("ConvertExtern"));
 }
 
 void ConvertExtern::report(const QString &function, const QString &detail)

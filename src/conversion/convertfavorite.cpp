@@ -1,5 +1,7 @@
 #include "convertfavorite.h"
 
+#include "readerrows.h"
+
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
@@ -228,15 +230,7 @@ void ConvertFavorite::material_add(QStandardItem *folder, const AttributeSet &se
             if (number != attribute_val_fill_first)
                 continue;
             const QString type = value_or(number_118, u"0");
-            QStandardItemModel *list = nullptr;
-            if (type == QLatin1String("1"))
-                list = tarvelo->model_haching;
-            else if (type == QLatin1String("2"))
-                list = tarvelo->model_pattern;
-            else if (type == QLatin1String("3"))
-                list = tarvelo->model_color;
-            else if (type == QLatin1String("5"))
-                list = tarvelo->model_style;
+            QStandardItemModel *list = filling_list(tarvelo, type);
             for (const AttributeValue &member : attribute_val_fill) {
                 const QString member_number = member.number.toString();
                 if (member_number == number_111)

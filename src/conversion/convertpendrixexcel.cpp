@@ -63,19 +63,11 @@ void ConvertPendrixExcel::report(const QString &function, const QString &detail)
 bool ConvertPendrixExcel::run()
 {
     start_loading();
-    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(file_path);
-    const XlsxSheet *sheet = workbook ? workbook->active() : nullptr;
-    if (sheet == nullptr) {
-        report(QStringLiteral("run"), QStringLiteral("no workbook could be read"));
-        end_loading();
-        return false;
-    }
-    bool result = true;
-    try {
+    const auto read = [this](const XlsxSheet &sheet) {
         QVector<Record> records;
         // A row holds its values only; it counts as many cells as the sheet has columns.
-        const int cells = sheet->max_column();
-        const QVector<QVector<QVariant>> &rows = sheet->rows();
+        const int cells = sheet.max_column();
+        const QVector<QVector<QVariant>> &rows = sheet.rows();
         for (int index = 1; index < rows.size(); ++index) {
             std::optional<Record> record = get_row_datas(
                 rows.at(index), cells, index + 1, records.isEmpty() ? nullptr : &records.last());
@@ -83,10 +75,9 @@ bool ConvertPendrixExcel::run()
                 records.append(std::move(*record));
         }
         build(records);
-    } catch (const std::exception &error) {
-        report(QStringLiteral("parse_excel"), QString::fromLocal8Bit(error.what()));
-        result = false;
-    }
+    };
+    const bool result =
+        read_active_sheet(file_path, errors_list, owner, QStringLiteral("parse_excel"), read);
     end_loading();
     return result;
 }

@@ -41,20 +41,12 @@ void ConvertTeamSystemXlsx::report(const QString &function, const QString &detai
 bool ConvertTeamSystemXlsx::run()
 {
     start_loading();
-    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(file_path);
-    const XlsxSheet *sheet = workbook ? workbook->active() : nullptr;
-    if (sheet == nullptr) {
-        report(QStringLiteral("run"), QStringLiteral("no workbook could be read"));
-        end_loading();
-        return false;
-    }
-    bool result = true;
-    try {
+    const auto read = [this](const XlsxSheet &sheet) {
         TeamSystemPlacement placement(tarvelo, cat_model->root(), folder_length, material_length,
                                       errors_list, owner);
         // A row holds its values only; it counts as many cells as the sheet has columns.
-        const int cells = sheet->max_column();
-        const QVector<QVector<QVariant>> &rows = sheet->rows();
+        const int cells = sheet.max_column();
+        const QVector<QVector<QVariant>> &rows = sheet.rows();
         for (int index = first_row - 1; index < rows.size(); ++index) {
             const int row_number = index + 1;
             const RowDatas datas = creation_get_datas(rows.at(index), cells, row_number);
@@ -67,10 +59,9 @@ bool ConvertTeamSystemXlsx::run()
                 datas.code, datas.short_description, datas.long_description, datas.unit,
                 datas.price, QStringLiteral("'%1'").arg(datas.code) + row_mark(row_number));
         }
-    } catch (const std::exception &error) {
-        report(QStringLiteral("run"), QString::fromLocal8Bit(error.what()));
-        result = false;
-    }
+    };
+    const bool result =
+        read_active_sheet(file_path, errors_list, owner, QStringLiteral("run"), read);
     end_loading();
     return result;
 }

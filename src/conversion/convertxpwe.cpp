@@ -1,5 +1,7 @@
 #include "convertxpwe.h"
 
+#include "readerrows.h"
+
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/xmltools.h"
@@ -175,12 +177,7 @@ void ConvertXpwe::creation_add_attributes(QStandardItem *element, bool component
 
 bool ConvertXpwe::append(QStandardItem *parent, const CatalogRow &row)
 {
-    if (row.size() == col_cat_count &&
-        insert_catalog_row(parent, -1, row, QStringLiteral("ConvertXpwe"),
-                           QStringLiteral("append")))
-        return true;
-    qDeleteAll(row);
-    return false;
+    return append_built_row(parent, row, QStringLiteral("ConvertXpwe"));
 }
 
 void ConvertXpwe::report(const QString &function, const QString &detail)

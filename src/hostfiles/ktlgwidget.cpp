@@ -7,6 +7,7 @@
 #include "ktlgtables.h"
 #include "makro.h"
 #include "makroattribute.h"
+#include "savechangesquestion.h"
 
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -464,17 +465,8 @@ bool KtlgWidget::ktlg_save_ask()
 {
     if (!ui->save_bt->isEnabled())
         return true;
-    const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
-                                 QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
-                                 QStringLiteral("Ok"), tr("Non"), QString(), QString(), help_icon);
-    switch (question.response()) {
-    case QMessageBox::No:
-        return true;
-    case QMessageBox::Ok:
-        return ktlg_save_xml_current();
-    default:
-        return false;
-    }
+    return ask_save_changes(tr("Voulez-vous enregistrer les modifications?"), tr("Non"),
+                            [this] { return ktlg_save_xml_current(); });
 }
 
 void KtlgWidget::closeEvent(QCloseEvent *event)

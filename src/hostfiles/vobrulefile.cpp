@@ -43,14 +43,9 @@ int sort_number(const QString &code)
     return (!ok || value < 0) ? 9999 : value;
 }
 
-struct WrittenRule
+// A rule as its line is written (codes for labels), with its place in the editor.
+struct WrittenRule : VobRule
 {
-    QString trade;
-    QString object;
-    QString unit;
-    QString method;
-    QString formula;
-    QString comment;
     int position = 0;
 };
 

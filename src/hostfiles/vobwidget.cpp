@@ -1,6 +1,7 @@
 #include "vobwidget.h"
 #include "ui_vob.h"
 
+#include "savechangesquestion.h"
 #include "vobformulachecker.h"
 #include "voblocation.h"
 #include "vobrulefile.h"
@@ -675,17 +676,8 @@ bool VobWidget::vob_save_ask()
         focus->clearFocus();
     if (!change_made)
         return true;
-    const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
-                                 QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
-                                 QStringLiteral("Ok"), tr("Non"), QString(), QString(), help_icon);
-    switch (question.response()) {
-    case QMessageBox::No:
-        return true;
-    case QMessageBox::Ok:
-        return vob_save_datas(vob_file_obj->file_path);
-    default:
-        return false;
-    }
+    return ask_save_changes(tr("Voulez-vous enregistrer les modifications?"), tr("Non"),
+                            [this] { return vob_save_datas(vob_file_obj->file_path); });
 }
 
 bool VobWidget::vob_save_file_clicked()

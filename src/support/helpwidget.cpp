@@ -12,11 +12,11 @@
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/ui/windowsize.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -239,16 +239,7 @@ void HelpWidget::help_save_setting()
     nlohmann::ordered_json settings = settings_read(help_setting_file);
     current_article = help_tree_get_short_link();
     settings["current_article"] = current_article.toStdString();
-    const QScreen *screen = this->screen();
-    if (isMaximized() && screen) {
-        settings["height"] = screen->geometry().height();
-        settings["width"] = screen->geometry().width();
-        settings["ismaximized_on"] = true;
-    } else {
-        settings["height"] = height();
-        settings["width"] = width();
-        settings["ismaximized_on"] = false;
-    }
+    window_size_to_settings(*this, settings);
     settings_save(help_setting_file, settings);
 }
 
