@@ -18,7 +18,6 @@
 namespace {
 
 const QString resource_prefix = QStringLiteral(":/Images/");
-const char *const context = "Models";
 
 // The number text of a JSON entry; empty when it is no whole number.
 QString entry_number_text(const nlohmann::ordered_json &value)
@@ -105,17 +104,17 @@ ModelEntry builtin_entry(const nlohmann::ordered_json &defaults, const QString &
 
 QString model_material_title()
 {
-    return QCoreApplication::translate(context, "Ouvrage");
+    return QCoreApplication::translate("Models", "Ouvrage");
 }
 
 QString model_component_title()
 {
-    return QCoreApplication::translate(context, "Composant");
+    return QCoreApplication::translate("Models", "Composant");
 }
 
 QString model_none_title()
 {
-    return QCoreApplication::translate(context, "Sans attribut");
+    return QCoreApplication::translate("Models", "Sans attribut");
 }
 
 QStringList attribute_list_analyse(const nlohmann::ordered_json &values)
@@ -199,12 +198,12 @@ QList<ModelEntry> model_config_chargement(const nlohmann::ordered_json &config)
 QList<ModelMenuEntry> recherche_type_element(const QString &type_element)
 {
     QList<ModelMenuEntry> entries;
-    const QString none_text = QCoreApplication::translate(context, "Aucun attribut");
+    const QString none_text = QCoreApplication::translate("Models", "Aucun attribut");
     const bool all = type_element == attribute_code;
     if (!all)
         entries.append({model_none_title(), none_icon, none_text});
     const QString list_title =
-        QCoreApplication::translate(context, "Liste des attributs") + QStringLiteral(" :");
+        QCoreApplication::translate("Models", "Liste des attributs") + QStringLiteral(" :");
     for (const ModelEntry &model : model_config_chargement()) {
         const QString type = model_type_capitalize(model.type);
         if (!all && type != type_element)
