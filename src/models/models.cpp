@@ -317,7 +317,8 @@ void Models::tab_clicked(int index)
     if (index < 0)
         return;
     if (index == ui->onglet->count() - 1) {
-        onglet_ajouter();
+        // After the bar has finished its own press handling, which selects the "+" tab.
+        QMetaObject::invokeMethod(this, &Models::onglet_ajouter, Qt::QueuedConnection);
         return;
     }
     ui->onglet->setMovable(index >= depart_onglet);

@@ -14,6 +14,7 @@
 #include "foundation/jsontools.h"
 #include "foundation/textfiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -401,6 +402,74 @@ TEST_F(ModelsWindowTest, DeletePopupConfirmsOnlyByItsButtonOrEnter)
     ASSERT_EQ(confirmed.size(), 1);
     EXPECT_EQ(confirmed[0][0].toInt(), 5);
     EXPECT_FALSE(popup->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+void mouse(QWidget *widget, QEvent::Type type, const QPoint &point, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, point, widget->mapToGlobal(point), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(ModelsWindowTest, DragStaysBetweenTheFixedTabsAndThePlusTab)
+{
+    write_config(R"({"A": {"type": "Material"}, "B": {"type": "Material"}, "C": {"type": "Material"}})");
+    models->model_personnaliser();
+    ModelsTabBar *bar = onglet()->models_bar();
+    QSignalSpy moved(bar, &ModelsTabBar::move_signal);
+
+    // A fixed tab does not move.
+    const QPoint fixed = bar->tabRect(0).center();
+    mouse(bar, QEvent::MouseButtonPress, fixed, Qt::LeftButton);
+    mouse(bar, QEvent::MouseMove, fixed + QPoint(300, 0), Qt::LeftButton);
+    mouse(bar, QEvent::MouseButtonRelease, fixed + QPoint(300, 0), Qt::NoButton);
+    EXPECT_EQ(onglet()->tabText(0), QStringLiteral("Ouvrage"));
+    EXPECT_TRUE(moved.isEmpty());
+
+    // A user model dragged far left stops short of tab 1, then goes right.
+    const QPoint start = bar->tabRect(2).center();
+    mouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mouse(bar, QEvent::MouseMove, QPoint(2, start.y()), Qt::LeftButton);
+    EXPECT_FALSE(bar->isTabVisible(5));
+    EXPECT_FALSE(bar->isTabEnabled(0));
+    EXPECT_EQ(onglet()->tabText(1), QStringLiteral("Composant"));
+    const QPoint target = bar->tabRect(3).center() + QPoint(bar->tabRect(3).width() / 2, 0);
+    for (int x = start.x(); x <= target.x(); x += 5)
+        mouse(bar, QEvent::MouseMove, QPoint(x, start.y()), Qt::LeftButton);
+    mouse(bar, QEvent::MouseButtonRelease, target, Qt::NoButton);
+    EXPECT_TRUE(bar->isTabVisible(5));
+    EXPECT_TRUE(bar->isTabEnabled(0));
+    EXPECT_EQ(onglet()->tabText(0), QStringLiteral("Ouvrage"));
+    EXPECT_EQ(onglet()->tabText(1), QStringLiteral("Composant"));
+    EXPECT_TRUE(onglet()->tabText(5).isEmpty());
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(moved[0][0].toInt(), 2);
+    EXPECT_EQ(models->liste_onglets, texts({"Ouvrage", "Composant", "B", "A", "C"}));
+}
+
+TEST_F(ModelsWindowTest, ClickOnThePlusTabAddsAModelAndOpensTheEditPopup)
+{
+    models->model_personnaliser();
+    // Let the window become active first: a later activation closes popups.
+    QTest::qWaitForWindowActive(models.get(), 1000);
+    ModelsTabBar *bar = onglet()->models_bar();
+    const QPoint plus = bar->tabRect(2).center();
+    mouse(bar, QEvent::MouseButtonPress, plus, Qt::LeftButton);
+    mouse(bar, QEvent::MouseButtonRelease, plus, Qt::NoButton);
+    // The model is added once the bar has finished its own handling of the press.
+    for (int pass = 0; pass < 20 && !models->model_tab_modify->isVisible(); ++pass)
+        QTest::qWait(10);
+    EXPECT_EQ(models->liste_onglets, texts({"Ouvrage", "Composant", "Modèle"}));
+    EXPECT_EQ(onglet()->currentIndex(), 2);
+    EXPECT_TRUE(models->model_tab_modify->isVisible());
+    EXPECT_EQ(child<QLineEdit>(models->model_tab_modify, "onglet_texte")->text(),
+              QStringLiteral("Modèle"));
+    models->model_tab_modify->close();
+    EXPECT_TRUE(models->change_made);
 }
 
 } // namespace
