@@ -589,7 +589,7 @@ void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles
     qly->formula_widget_close();
     if (catalog)
         catalog->item_ajouter_action(titles, kind,
-                                     ModelConfig::creation_liste_attributs(model_name));
+                                     creation_liste_attributs(model_name));
 }
 
 void ActionBar::add_command(const QString &kind, const QString &model_name)
@@ -598,7 +598,8 @@ void ActionBar::add_command(const QString &kind, const QString &model_name)
     // their attributes.
     const QString model = !model_name.isEmpty() ? model_name
                           : kind == folder_code ? QString()
-                                                : ModelConfig::shown_name(kind);
+                                                : kind == material_code ? model_material_title()
+                                                                      : model_component_title();
     // Control alone or Shift alone adds several at once.
     if (single_modifier()) {
         windows_mover.move_center_main(number_widget);
@@ -656,7 +657,7 @@ QWidgetAction *ActionBar::menu_deroulant_chemin(MyContextMenu *menu, const QStri
     options->setIconSize(QSize(18, 18));
     options->setFixedSize(24, 24);
     options->setToolTip(tr("Éditer les options de :") + QStringLiteral(" ") + model_name);
-    options->setEnabled(model_name != ModelConfig::no_attribute_name());
+    options->setEnabled(model_name != model_none_title());
     layout->addWidget(name);
     layout->addWidget(options);
     connect(name, &QPushButton::clicked, this, [this, model_name, kind] {
@@ -684,9 +685,9 @@ void ActionBar::model_menu_show(MyContextMenu *menu, const QString &kind, QPushB
                           : kind == component_code ? tr("Composant")
                                                    : tr("Attribut");
     menu->add_title(title);
-    const QList<ModelConfig::Entry> models = ModelConfig::recherche_type_element(kind);
+    const QList<ModelMenuEntry> models = recherche_type_element(kind);
     for (int row = 0; row < models.size(); ++row)
-        menu->addAction(menu_deroulant_chemin(menu, models.at(row).name, models.at(row).icon, row,
+        menu->addAction(menu_deroulant_chemin(menu, models.at(row).title, models.at(row).icon, row,
                                               kind, models.at(row).tooltip));
     const QPoint at = find_global_point(button);
     if (modal)
@@ -720,7 +721,7 @@ void ActionBar::component_add_action(const QString &model_name)
 void ActionBar::attribut_lancer_creation(const QString &model_name)
 {
     attribute_menu->close();
-    attribute_add_list(ModelConfig::creation_liste_attributs(model_name));
+    attribute_add_list(creation_liste_attributs(model_name));
 }
 void ActionBar::link_add() {}
 void ActionBar::link_menu_show() {}

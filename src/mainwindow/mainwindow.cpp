@@ -198,7 +198,8 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     attributes_widget = new AttributesWidget(this, tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, attributes_widget, &AttributesWidget::retranslate);
     connect(attributes_widget, &AttributesWidget::help_request, this, &Mainwindow::help_request);
-    models_widget = new Models(this, this);
+    models_widget = new Models(this, tarvelo_datas, attributes_widget, this);
+    connect(this, &Mainwindow::langue_change, models_widget, &Models::retranslate);
     FormulaContext formula_context;
     formula_context.main_window = this;
     formula_context.tarvelo = tarvelo_datas;

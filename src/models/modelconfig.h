@@ -1,34 +1,57 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The attribute models of the settings group model_config, as the add commands and their menus
-// use them. The built-in models are stored under "Material" and "Component" and shown as
-// "Ouvrage" and "Composant".
-class ModelConfig
+#include <nlohmann/json.hpp>
+
+// The attribute models as stored in the settings group model_config: the two built-in models
+// (kept under the kind codes "Material" and "Component", shown as "Ouvrage" and "Composant")
+// first, then the user models. Nothing here keeps state: every call reads the group afresh.
+
+struct ModelEntry
 {
-    Q_DECLARE_TR_FUNCTIONS(ModelConfig)
-
-public:
-    struct Entry
-    {
-        QString name;
-        QString icon;
-        QString tooltip;
-    };
-
-    // The name shown for a built-in model ("Ouvrage" for "Material"), else the name itself.
-    static QString shown_name(const QString &stored_name);
-    // "Sans attribut": the model without attributes.
-    static QString no_attribute_name();
-    // The models of a kind ("Material", "Component"), "Sans attribut" first; every model for
-    // "Attribute".
-    static QList<Entry> recherche_type_element(const QString &type_element);
-    // The model's attribute numbers: whole numbers of at most 5 digits, once each, without 0,
-    // the code attribute and 207, a group member standing for its whole group; empty for
-    // "Sans attribut" or an unknown name.
-    static QStringList creation_liste_attributs(const QString &tab_name);
+    QString title; // display title
+    QString icon;  // resolved icon path
+    QString type;  // "Material" or "Component" ("material"/"component" for the built-in ones)
+    int order = 0;
+    int order_col = 0;
+    QStringList attributes;
 };
+
+struct ModelMenuEntry
+{
+    QString title;
+    QString icon;
+    QString tooltip;
+};
+
+// Titles shared with the action bar, which finds the built-in models by them.
+QString model_material_title();
+QString model_component_title();
+QString model_none_title();
+
+// Whole-number entries as decimal texts, each once, without 0, 207, the catalog's code
+// attribute and texts over five characters; a member of the layer, filling or room group
+// brings its whole group at its place. Anything but a list gives an empty list.
+QStringList attribute_list_analyse(const nlohmann::ordered_json &values);
+QStringList attribute_list_analyse(const QStringList &values);
+
+// The models in reading order, built-in ones first.
+QList<ModelEntry> model_config_chargement();
+QList<ModelEntry> model_config_chargement(const nlohmann::ordered_json &config);
+
+// The add-menu entries of one element kind ("Material", "Component" or "Attribute").
+QList<ModelMenuEntry> recherche_type_element(const QString &type_element);
+
+// The attribute list of the model with that display title; empty for "Sans attribut" or an
+// unknown title.
+QStringList creation_liste_attributs(const QString &title);
+
+// The stored form of an icon path: a built-in icon as its bare resource name, a file of the
+// program's icon folder relative to it, any other path as it stands.
+QString icone_supprimer_path(const QString &icon);
+
+// "Material" for any letter case of the material word, likewise for components.
+QString model_type_capitalize(const QString &type);

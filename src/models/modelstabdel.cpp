@@ -5,11 +5,11 @@
 #include <QKeyEvent>
 
 ModelsTabDel::ModelsTabDel(QWidget *parent)
-    : QWidget(parent, Qt::Popup), ui(std::make_unique<Ui::ModelsTabDel>())
+    : QWidget(parent, Qt::Popup), ui(std::make_unique<Ui::ModelTabDel>())
 {
     ui->setupUi(this);
-    connect(ui->supprimer, &QPushButton::clicked, this, &ModelsTabDel::validation);
-    connect(ui->annuler, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bt_supprimer, &QPushButton::clicked, this, &ModelsTabDel::validation);
+    connect(ui->bt_annuler, &QPushButton::clicked, this, &QWidget::close);
 }
 
 ModelsTabDel::~ModelsTabDel() = default;
@@ -23,7 +23,7 @@ void ModelsTabDel::del_ask_show(int tab_index)
 {
     m_tab_index = tab_index;
     show();
-    ui->supprimer->setFocus();
+    ui->bt_supprimer->setFocus();
 }
 
 void ModelsTabDel::validation()
@@ -34,6 +34,7 @@ void ModelsTabDel::validation()
 
 void ModelsTabDel::keyPressEvent(QKeyEvent *event)
 {
+    // Enter confirms whichever button has the focus.
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -5,11 +5,12 @@
 #include <memory>
 
 namespace Ui {
-class ModelsTabDel;
+class ModelTabDel;
 }
 
 // The small question popup before a tab is deleted (favourite formula families, attribute
-// models). The caller places it before showing it.
+// models, libraries). The caller places it before showing it; only a confirmation is reported,
+// with the index given to del_ask_show.
 class ModelsTabDel : public QWidget
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     void del_ask_show(int tab_index);
     int tab_index() const { return m_tab_index; }
 
-    std::unique_ptr<Ui::ModelsTabDel> ui;
+    std::unique_ptr<Ui::ModelTabDel> ui;
 
 public slots:
     void validation();

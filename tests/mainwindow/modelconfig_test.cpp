@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(ModelConfig, NumbersAreNormalisedAndBuiltInModelsShownByTheirWord)
+TEST(ModelMenus, NumbersAreNormalisedAndBuiltInModelsShownByTheirWord)
 {
     TestEnvironment environment;
     environment.install_sample();
@@ -20,14 +20,14 @@ TEST(ModelConfig, NumbersAreNormalisedAndBuiltInModelsShownByTheirWord)
                      {"attributes", {"207", "349", "120", "120", "0", "123456", "abc", "83"}}};
     ASSERT_TRUE(settings_save(model_config_file, config));
 
-    EXPECT_EQ(ModelConfig::creation_liste_attributs("Mur"),
+    EXPECT_EQ(creation_liste_attributs("Mur"),
               QStringList({"141", "349", "346", "345", "347", "120"}));
-    EXPECT_EQ(ModelConfig::creation_liste_attributs("Ouvrage"), QStringList({"120", "202"}));
-    EXPECT_TRUE(ModelConfig::creation_liste_attributs("Sans attribut").isEmpty());
-    EXPECT_TRUE(ModelConfig::creation_liste_attributs("Inconnu").isEmpty());
+    EXPECT_EQ(creation_liste_attributs("Ouvrage"), QStringList({"120", "202"}));
+    EXPECT_TRUE(creation_liste_attributs("Sans attribut").isEmpty());
+    EXPECT_TRUE(creation_liste_attributs("Inconnu").isEmpty());
 
     QStringList names;
-    for (const ModelConfig::Entry &entry : ModelConfig::recherche_type_element("Material"))
-        names.append(entry.name);
+    for (const ModelMenuEntry &entry : recherche_type_element("Material"))
+        names.append(entry.title);
     EXPECT_EQ(names, QStringList({"Sans attribut", "Ouvrage", "Mur"}));
 }
