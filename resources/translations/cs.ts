@@ -4258,7 +4258,154 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Šablony</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Uložit</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="vanished">Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="vanished">Komponenta</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="vanished">Bez atributu</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="vanished">Seznam atributů</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="vanished">Žádný atribut</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Vybrat ikonu</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Odebrat ikonu</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Typ </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Přidat atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstranit atribut</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopírovat (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Vložit (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Načíst oblíbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložit oblíbené</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Oblíbené</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Opravdu chcete odstranit kartu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation>Šablona</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložit změny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation>Materiál</translation>
@@ -4272,12 +4419,79 @@
         <translation>Bez atributu</translation>
     </message>
     <message>
+        <source>Aucun attribut</source>
+        <translation>Žádný atribut</translation>
+    </message>
+    <message>
         <source>Liste des attributs</source>
         <translation>Seznam atributů</translation>
     </message>
+</context>
+<context>
+    <name>ModelsTab</name>
     <message>
-        <source>Aucun attribut</source>
-        <translation>Žádný atribut</translation>
+        <source>Numéro</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Vložit (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Přidat atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstranit atribut</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Kopírovat atribut</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Vložit atribut</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Import / Export</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importovat oblíbené</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Exportovat oblíbené</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>Import proběhl úspěšně!</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nebyl nalezen žádný prvek</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Žádné prvky k exportu.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
     </message>
 </context>
 <context>
@@ -4288,15 +4502,42 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Odstranit</translation>
+        <translation type="vanished">Odstranit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Zrušit</translation>
+        <translation type="vanished">Zrušit</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Opravdu chcete odstranit kartu?</translation>
+        <translation type="vanished">Opravdu chcete odstranit kartu?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Název nesmí zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atributu</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>Tento název je chráněn.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název se již používá.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Soubor obrázku</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Platný název</translation>
     </message>
 </context>
 <context>
@@ -6192,247 +6433,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation>Šablony</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Uložit</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Vybrat ikonu</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Odebrat ikonu</translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation>Typ </translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Přidat atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Odstranit atribut</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Kopírovat (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Vložit (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Načíst oblíbené</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Uložit oblíbené</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Oblíbené</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Opravdu chcete odstranit kartu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation>Šablona</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nový</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Upravit</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložit změny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Bez atributu</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Žádný atribut</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Seznam atributů</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Číslo</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Název</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Vložit (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Přidat atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Odstranit atribut</translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation>Kopírovat atribut</translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation>Vložit atribut</translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation>Import / Export</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importovat oblíbené</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Exportovat oblíbené</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>Import proběhl úspěšně!</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Nebyl nalezen žádný prvek</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Žádné prvky k exportu.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Název nesmí zůstat prázdný.</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Bez atributu</translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation>Tento název je chráněn.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název se již používá.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Soubor obrázku</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Platný název</translation>
     </message>
 </context>
 </TS>

@@ -4258,7 +4258,154 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Speichern</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="vanished">Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="vanished">Komponente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="vanished">Ohne Attribut</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="vanished">Attributliste</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="vanished">Kein Attribut</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Symbol entfernen</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Typ </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Attribut löschen</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopieren (STRG + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Einfügen (STRG+ V)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Favoriten laden</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Favoriten speichern</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation>Material</translation>
@@ -4272,12 +4419,79 @@
         <translation>Ohne Attribut</translation>
     </message>
     <message>
+        <source>Aucun attribut</source>
+        <translation>Kein Attribut</translation>
+    </message>
+    <message>
         <source>Liste des attributs</source>
         <translation>Attributliste</translation>
     </message>
+</context>
+<context>
+    <name>ModelsTab</name>
     <message>
-        <source>Aucun attribut</source>
-        <translation>Kein Attribut</translation>
+        <source>Numéro</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Einfügen (STRG+ V)</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Attribut löschen</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Attribut kopieren</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Attribut einfügen</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Import / Export</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Favoriten importieren</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Favoriten exportieren</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>Der Import war erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Es wurde kein Element gefunden</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Keine Elemente zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -4288,15 +4502,42 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Löschen</translation>
+        <translation type="vanished">Löschen</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
+        <translation type="vanished">Möchten Sie die Registerkarte wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Der Titel darf nicht leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Ohne Attribut</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>Dieser Titel ist geschützt.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Gültiger Titel</translation>
     </message>
 </context>
 <context>
@@ -6192,247 +6433,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation>Vorlagen</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Speichern</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Symbol wählen</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Symbol entfernen</translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation>Typ </translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Attribut hinzufügen</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Attribut löschen</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Kopieren (STRG + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Einfügen (STRG+ V)</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Favoriten laden</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Favoriten speichern</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriten</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation>Vorlage</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Ohne Attribut</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Kein Attribut</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Attributliste</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Nummer</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Einfügen (STRG+ V)</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Attribut hinzufügen</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Attribut löschen</translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation>Attribut kopieren</translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation>Attribut einfügen</translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation>Import / Export</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Favoriten importieren</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Favoriten exportieren</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>Der Import war erfolgreich!</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Es wurde kein Element gefunden</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Keine Elemente zum Exportieren.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Der Titel darf nicht leer bleiben.</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Ohne Attribut</translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation>Dieser Titel ist geschützt.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Dieser Titel wird bereits verwendet.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Bilddatei</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Gültiger Titel</translation>
     </message>
 </context>
 </TS>

@@ -4258,7 +4258,154 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Save</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="vanished">Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="vanished">Component</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="vanished">No attribute</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="vanished">List of attributes</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="vanished">No attribute</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Remove the icon</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Type </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Delete attribute</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copy (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Paste (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Load favourites</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favourites</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favourites</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Do you really want to delete the tab?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation>Material</translation>
@@ -4272,12 +4419,79 @@
         <translation>No attribute</translation>
     </message>
     <message>
-        <source>Liste des attributs</source>
-        <translation>List of attributes</translation>
-    </message>
-    <message>
         <source>Aucun attribut</source>
         <translation>No attribute</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Attribute list</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTab</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Paste (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Delete attribute</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Copy attribute</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Paste attribute</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Import / Export</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Import favourites</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Export favourites</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>The import was successful!</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No item was found</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Nothing to export.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
     </message>
 </context>
 <context>
@@ -4288,15 +4502,42 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Delete</translation>
+        <translation type="vanished">Delete</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Do you really want to delete the tab?</translation>
+        <translation type="vanished">Do you really want to delete the tab?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>The title cannot be left empty.</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>No attribute</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>This title is reserved.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already in use.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Valid title</translation>
     </message>
 </context>
 <context>
@@ -6192,247 +6433,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation>Templates</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Save</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Choose an icon</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Remove the icon</translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation>Type </translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Component</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Add attribute</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Delete attribute</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Copy (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Paste (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Load favourites</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Save favourites</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favourites</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Do you really want to delete the tab?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation>Template</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Component</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>No attribute</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>No attribute</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Attribute list</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Paste (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Add attribute</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Delete attribute</translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation>Copy attribute</translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation>Paste attribute</translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation>Import / Export</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Import favourites</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Export favourites</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>The import was successful!</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>No item was found</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Nothing to export.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>The title cannot be left empty.</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>No attribute</translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation>This title is reserved.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>This title is already in use.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Image file</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Valid title</translation>
     </message>
 </context>
 </TS>

@@ -4258,7 +4258,154 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Guardar</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="vanished">Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="vanished">Componente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="vanished">Sin atributo</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="vanished">Lista de atributos</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="vanished">Ningún atributo</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Elegir un icono</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Quitar el icono</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Tipo </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Añadir atributo</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Eliminar atributo</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copiar (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Pegar (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Cargar favoritos</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Guardar favoritos</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>¿Realmente desea eliminar la pestaña?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation>Partida</translation>
@@ -4272,12 +4419,79 @@
         <translation>Sin atributo</translation>
     </message>
     <message>
+        <source>Aucun attribut</source>
+        <translation>Ningún atributo</translation>
+    </message>
+    <message>
         <source>Liste des attributs</source>
         <translation>Lista de atributos</translation>
     </message>
+</context>
+<context>
+    <name>ModelsTab</name>
     <message>
-        <source>Aucun attribut</source>
-        <translation>Ningún atributo</translation>
+        <source>Numéro</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Pegar (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Añadir atributo</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Eliminar atributo</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Copiar atributo</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Pegar atributo</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Importar / Exportar</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importar favoritos</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Exportar favoritos</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>¡La importación se ha realizado correctamente!</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No se ha encontrado ningún elemento</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Ningún elemento para exportar.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
     </message>
 </context>
 <context>
@@ -4288,15 +4502,42 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Eliminar</translation>
+        <translation type="vanished">Eliminar</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>¿Desea realmente eliminar la pestaña?</translation>
+        <translation type="vanished">¿Desea realmente eliminar la pestaña?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>El título no puede quedar vacío.</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Sin atributo</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>Este título está protegido.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Este título ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Título válido</translation>
     </message>
 </context>
 <context>
@@ -6192,247 +6433,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation>Plantillas</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Guardar</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Elegir un icono</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Quitar el icono</translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation>Tipo </translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Añadir atributo</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Eliminar atributo</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Copiar (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Pegar (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Cargar favoritos</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Guardar favoritos</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edición</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoritos</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>¿Realmente desea eliminar la pestaña?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation>Plantilla</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Sin atributo</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Ningún atributo</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Lista de atributos</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Pegar (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Edición</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Añadir atributo</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Eliminar atributo</translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation>Copiar atributo</translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation>Pegar atributo</translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation>Importar / Exportar</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importar favoritos</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Exportar favoritos</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>¡La importación se ha realizado correctamente!</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>No se ha encontrado ningún elemento</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Ningún elemento para exportar.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>El título no puede quedar vacío.</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Sin atributo</translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation>Este título está protegido.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Este título ya está en uso.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Archivo de imagen</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Título válido</translation>
     </message>
 </context>
 </TS>

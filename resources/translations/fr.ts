@@ -4258,7 +4258,131 @@
     </message>
 </context>
 <context>
-    <name>ModelConfig</name>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation type="unfinished"></translation>
@@ -4272,26 +4396,105 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Liste des attributs</source>
+        <source>Aucun attribut</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun attribut</source>
+        <source>Liste des attributs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
+    <name>ModelsTab</name>
     <message>
-        <source>Supprimer</source>
+        <source>Numéro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Annuler</source>
+        <source>Nom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <source>Coller (CTRL+ V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6187,247 +6390,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4258,7 +4258,154 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Predlošci</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Spremi</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Odustani</translation>
+    </message>
+</context>
+<context>
     <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="vanished">Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="vanished">Komponenta</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="vanished">Bez atributa</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="vanished">Popis atributa</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="vanished">Nema atributa</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Odaberi ikonu</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Ukloni ikonu</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Vrsta </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopiraj (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Zalijepi (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Učitaj favorite</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Spremi favorite</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favoriti</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Želite li zaista izbrisati karticu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation>Predložak</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Želite li spremiti promjene?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation>Materijal</translation>
@@ -4272,12 +4419,79 @@
         <translation>Bez atributa</translation>
     </message>
     <message>
+        <source>Aucun attribut</source>
+        <translation>Nema atributa</translation>
+    </message>
+    <message>
         <source>Liste des attributs</source>
         <translation>Popis atributa</translation>
     </message>
+</context>
+<context>
+    <name>ModelsTab</name>
     <message>
-        <source>Aucun attribut</source>
-        <translation>Nema atributa</translation>
+        <source>Numéro</source>
+        <translation>Broj</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Zalijepi (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Kopiraj atribut</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Zalijepi atribut</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Uvoz / Izvoz</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Uvezi favorite</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Izvezi favorite</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>Uvoz je uspješno završen!</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nije pronađen nijedan element</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Nema elemenata za izvoz.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
     </message>
 </context>
 <context>
@@ -4288,15 +4502,42 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Izbriši</translation>
+        <translation type="vanished">Izbriši</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Odustani</translation>
+        <translation type="vanished">Odustani</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Želite li zaista izbrisati karticu?</translation>
+        <translation type="vanished">Želite li zaista izbrisati karticu?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Naslov ne smije ostati prazan.</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atributa</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>Ovaj naslov je zaštićen.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ovaj naslov se već koristi.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Valjan naslov</translation>
     </message>
 </context>
 <context>
@@ -6192,247 +6433,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation>Predlošci</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Spremi</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Odaberi ikonu</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Ukloni ikonu</translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation>Vrsta </translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materijal</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Spremi</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Kopiraj (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Zalijepi (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Učitaj favorite</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Spremi favorite</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Uređivanje</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favoriti</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Želite li zaista izbrisati karticu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation>Predložak</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Uredi</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Želite li spremiti promjene?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materijal</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Bez atributa</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Nema atributa</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Popis atributa</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Broj</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Naziv</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Zalijepi (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Uređivanje</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation>Kopiraj atribut</translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation>Zalijepi atribut</translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation>Uvoz / Izvoz</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Uvezi favorite</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Izvezi favorite</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>Uvoz je uspješno završen!</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Nije pronađen nijedan element</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Nema elemenata za izvoz.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Naslov ne smije ostati prazan.</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Bez atributa</translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation>Ovaj naslov je zaštićen.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ovaj naslov se već koristi.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Valjan naslov</translation>
     </message>
 </context>
 </TS>

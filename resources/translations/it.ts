@@ -4258,7 +4258,154 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Salva</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Annulla</translation>
+    </message>
+</context>
+<context>
     <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="vanished">Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="vanished">Componente</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="vanished">Senza attributi</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="vanished">Elenco degli attributi</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="vanished">Nessun attributo</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Scegli un&apos;icona</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Rimuovi l&apos;icona</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Tipo </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Aggiungi attributo</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Elimina attributo</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copia (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Incolla (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Carica preferiti</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salva preferiti</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Preferiti</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Vuoi davvero eliminare la scheda?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Vuoi salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation>Lavoro</translation>
@@ -4269,15 +4416,82 @@
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Senza attributi</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Elenco degli attributi</translation>
+        <translation>Senza attributo</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
         <translation>Nessun attributo</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation>Elenco attributi</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTab</name>
+    <message>
+        <source>Numéro</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Incolla (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Aggiungi attributo</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Elimina attributo</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Copia attributo</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Incolla attributo</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Importa / Esporta</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importa preferiti</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Esporta preferiti</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>L&apos;importazione è riuscita!</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nessun elemento trovato</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Nessun elemento da esportare.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
     </message>
 </context>
 <context>
@@ -4288,15 +4502,42 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Elimina</translation>
+        <translation type="vanished">Elimina</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Annulla</translation>
+        <translation type="vanished">Annulla</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Eliminare davvero la scheda?</translation>
+        <translation type="vanished">Eliminare davvero la scheda?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Il titolo non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Senza attributo</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>Questo titolo è protetto.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Questo titolo è già in uso.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titolo valido</translation>
     </message>
 </context>
 <context>
@@ -6192,247 +6433,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation>Modelli</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Salva</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Scegli un&apos;icona</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Rimuovi l&apos;icona</translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation>Tipo </translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Lavoro</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Aggiungi attributo</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Elimina attributo</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Copia (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Incolla (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Carica preferiti</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Salva preferiti</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Preferiti</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Vuoi davvero eliminare la scheda?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation>Modello</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Vuoi salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Lavoro</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Senza attributo</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Nessun attributo</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Elenco attributi</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Numero</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Incolla (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Aggiungi attributo</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Elimina attributo</translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation>Copia attributo</translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation>Incolla attributo</translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation>Importa / Esporta</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importa preferiti</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Esporta preferiti</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>L&apos;importazione è riuscita!</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Nessun elemento trovato</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Nessun elemento da esportare.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Il titolo non può essere vuoto.</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Senza attributo</translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation>Questo titolo è protetto.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già in uso.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>File immagine</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Titolo valido</translation>
     </message>
 </context>
 </TS>

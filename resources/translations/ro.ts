@@ -4258,7 +4258,154 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Șabloane</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Salvează</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Anulează</translation>
+    </message>
+</context>
+<context>
     <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="vanished">Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="vanished">Componentă</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="vanished">Fără atribut</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="vanished">Lista atributelor</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="vanished">Niciun atribut</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Alegeți o pictogramă</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Eliminați pictograma</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Tip </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Adăugați atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Ștergeți atributul</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Copiere (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Lipire (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Încărcați favoritele</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salvați favoritele</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favorite</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Sigur doriți să ștergeți fila?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation>Șablon</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation>Material</translation>
@@ -4272,12 +4419,79 @@
         <translation>Fără atribut</translation>
     </message>
     <message>
+        <source>Aucun attribut</source>
+        <translation>Niciun atribut</translation>
+    </message>
+    <message>
         <source>Liste des attributs</source>
         <translation>Lista atributelor</translation>
     </message>
+</context>
+<context>
+    <name>ModelsTab</name>
     <message>
-        <source>Aucun attribut</source>
-        <translation>Niciun atribut</translation>
+        <source>Numéro</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Lipire (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Adăugați atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Ștergeți atributul</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Copiați atributul</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Lipiți atributul</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Import / Export</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importați favoritele</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Exportați favoritele</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>Importul s-a încheiat cu succes!</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nu a fost găsit niciun element</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Niciun element de exportat.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
     </message>
 </context>
 <context>
@@ -4288,15 +4502,42 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Ștergere</translation>
+        <translation type="vanished">Ștergere</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Anulare</translation>
+        <translation type="vanished">Anulare</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Sigur doriți să ștergeți fila?</translation>
+        <translation type="vanished">Sigur doriți să ștergeți fila?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Titlul nu poate rămâne gol.</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Fără atribut</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>Acest titlu este protejat.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Fișier imagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titlu valid</translation>
     </message>
 </context>
 <context>
@@ -6192,247 +6433,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation>Șabloane</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Salvează</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Anulează</translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Alegeți o pictogramă</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Eliminați pictograma</translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation>Tip </translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componentă</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salvează</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulează</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Adăugați atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Ștergeți atributul</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Copiere (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Lipire (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Încărcați favoritele</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Salvați favoritele</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Editare</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Favorite</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Sigur doriți să ștergeți fila?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulează</translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation>Șablon</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nou</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Editare</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componentă</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Fără atribut</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Niciun atribut</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Lista atributelor</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Număr</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nume</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Lipire (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Editare</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Adăugați atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Ștergeți atributul</translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation>Copiați atributul</translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation>Lipiți atributul</translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation>Import / Export</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importați favoritele</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Exportați favoritele</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>Importul s-a încheiat cu succes!</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Nu a fost găsit niciun element</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Niciun element de exportat.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Titlul nu poate rămâne gol.</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Fără atribut</translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation>Acest titlu este protejat.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja folosit.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Fișier imagine</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Titlu valid</translation>
     </message>
 </context>
 </TS>

@@ -4258,7 +4258,154 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Сохранить</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Отмена</translation>
+    </message>
+</context>
+<context>
     <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="vanished">Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="vanished">Компонент</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="vanished">Без атрибутов</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="vanished">Список атрибутов</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="vanished">Нет атрибутов</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Выбрать значок</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Удалить значок</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Тип </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Добавить атрибут</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Удалить атрибут</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Копировать (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Вставить (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Загрузить избранное</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Сохранить избранное</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Избранное</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Вы действительно хотите удалить вкладку?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation>Материал</translation>
@@ -4272,12 +4419,79 @@
         <translation>Без атрибутов</translation>
     </message>
     <message>
+        <source>Aucun attribut</source>
+        <translation>Нет атрибутов</translation>
+    </message>
+    <message>
         <source>Liste des attributs</source>
         <translation>Список атрибутов</translation>
     </message>
+</context>
+<context>
+    <name>ModelsTab</name>
     <message>
-        <source>Aucun attribut</source>
-        <translation>Нет атрибутов</translation>
+        <source>Numéro</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Вставить (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Добавить атрибут</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Удалить атрибут</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Копировать атрибут</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Вставить атрибут</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Импорт / Экспорт</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Импортировать избранное</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Экспортировать избранное</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>Импорт успешно выполнен!</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Элементы не найдены</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Нет элементов для экспорта.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
     </message>
 </context>
 <context>
@@ -4288,15 +4502,42 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Удалить</translation>
+        <translation type="vanished">Удалить</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Отмена</translation>
+        <translation type="vanished">Отмена</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Действительно удалить вкладку?</translation>
+        <translation type="vanished">Действительно удалить вкладку?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Заголовок не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Без атрибутов</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>Это название защищено.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Это название уже используется.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Допустимое название</translation>
     </message>
 </context>
 <context>
@@ -6192,247 +6433,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation>Шаблоны</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Сохранить</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Выбрать значок</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Удалить значок</translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation>Тип </translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Материал</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Добавить атрибут</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Удалить атрибут</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Копировать (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Вставить (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Загрузить избранное</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Сохранить избранное</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Избранное</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Вы действительно хотите удалить вкладку?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation>Шаблон</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Материал</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Без атрибутов</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Нет атрибутов</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Список атрибутов</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Номер</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Вставить (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Добавить атрибут</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Удалить атрибут</translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation>Копировать атрибут</translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation>Вставить атрибут</translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation>Импорт / Экспорт</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Импортировать избранное</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Экспортировать избранное</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>Импорт успешно выполнен!</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Элементы не найдены</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Нет элементов для экспорта.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Заголовок не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Без атрибутов</translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation>Это название защищено.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Это название уже используется.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Файл изображения</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Допустимое название</translation>
     </message>
 </context>
 </TS>

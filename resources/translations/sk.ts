@@ -4258,7 +4258,154 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Šablóny</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Uložiť</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Zrušiť</translation>
+    </message>
+</context>
+<context>
     <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="vanished">Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="vanished">Komponent</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="vanished">Bez atribútu</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="vanished">Zoznam atribútov</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="vanished">Žiadny atribút</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Vybrať ikonu</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Odstrániť ikonu</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Typ </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Pridať atribút</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstrániť atribút</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopírovať (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Vložiť (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Načítať obľúbené</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložiť obľúbené</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Obľúbené</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Naozaj chcete odstrániť kartu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation>Šablóna</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation>Materiál</translation>
@@ -4272,12 +4419,79 @@
         <translation>Bez atribútu</translation>
     </message>
     <message>
+        <source>Aucun attribut</source>
+        <translation>Žiadny atribút</translation>
+    </message>
+    <message>
         <source>Liste des attributs</source>
         <translation>Zoznam atribútov</translation>
     </message>
+</context>
+<context>
+    <name>ModelsTab</name>
     <message>
-        <source>Aucun attribut</source>
-        <translation>Žiadny atribút</translation>
+        <source>Numéro</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Vložiť (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Pridať atribút</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstrániť atribút</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Kopírovať atribút</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Vložiť atribút</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Import / Export</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Importovať obľúbené</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Exportovať obľúbené</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>Import prebehol úspešne!</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nenašiel sa žiadny prvok</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Žiadne prvky na export.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
     </message>
 </context>
 <context>
@@ -4288,15 +4502,42 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Odstrániť</translation>
+        <translation type="vanished">Odstrániť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Zrušiť</translation>
+        <translation type="vanished">Zrušiť</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Naozaj chcete odstrániť kartu?</translation>
+        <translation type="vanished">Naozaj chcete odstrániť kartu?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Názov nesmie zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Bez atribútu</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>Tento názov je chránený.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov sa už používa.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Súbor obrázka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Platný názov</translation>
     </message>
 </context>
 <context>
@@ -6192,247 +6433,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation>Šablóny</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Uložiť</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Vybrať ikonu</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Odstrániť ikonu</translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation>Typ </translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponent</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložiť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Pridať atribút</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Odstrániť atribút</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Kopírovať (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Vložiť (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Načítať obľúbené</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Uložiť obľúbené</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Obľúbené</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Naozaj chcete odstrániť kartu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation>Šablóna</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Nový</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Upraviť</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponent</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Bez atribútu</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Žiadny atribút</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Zoznam atribútov</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Číslo</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Názov</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Vložiť (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Úpravy</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Pridať atribút</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Odstrániť atribút</translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation>Kopírovať atribút</translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation>Vložiť atribút</translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation>Import / Export</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Importovať obľúbené</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Exportovať obľúbené</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>Import prebehol úspešne!</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Nenašiel sa žiadny prvok</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Žiadne prvky na export.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Názov nesmie zostať prázdny.</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Bez atribútu</translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation>Tento názov je chránený.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov sa už používa.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Súbor obrázka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Platný názov</translation>
     </message>
 </context>
 </TS>

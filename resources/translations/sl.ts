@@ -4258,7 +4258,154 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Modèles</source>
+        <translation>Predloge</translation>
+    </message>
+    <message>
+        <source> Enregistrer</source>
+        <translation> Shrani</translation>
+    </message>
+    <message>
+        <source> Annuler</source>
+        <translation> Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="vanished">Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="vanished">Komponenta</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="vanished">Brez atributa</translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="vanished">Seznam atributov</translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="vanished">Ni atributov</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModify</name>
+    <message>
+        <source>Choisir un icone</source>
+        <translation>Izberi ikono</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Odstrani ikono</translation>
+    </message>
+    <message>
+        <source>Type </source>
+        <translation>Vrsta </translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Copier (CTRL + C)</source>
+        <translation>Kopiraj (CTRL + C)</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Prilepi (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Naloži priljubljene</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Shrani priljubljene</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Urejanje</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Priljubljeni</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTabDel</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Ali res želite izbrisati zavihek?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Modèle</source>
+        <translation>Predloga</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
     <message>
         <source>Ouvrage</source>
         <translation>Material</translation>
@@ -4272,12 +4419,79 @@
         <translation>Brez atributa</translation>
     </message>
     <message>
+        <source>Aucun attribut</source>
+        <translation>Ni atributa</translation>
+    </message>
+    <message>
         <source>Liste des attributs</source>
         <translation>Seznam atributov</translation>
     </message>
+</context>
+<context>
+    <name>ModelsTab</name>
     <message>
-        <source>Aucun attribut</source>
-        <translation>Ni atributov</translation>
+        <source>Numéro</source>
+        <translation>Številka</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Coller (CTRL+ V)</source>
+        <translation>Prilepi (CTRL+ V)</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Urejanje</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Copier attribut</source>
+        <translation>Kopiraj atribut</translation>
+    </message>
+    <message>
+        <source>Coller attribut</source>
+        <translation>Prilepi atribut</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Uvoz / Izvoz</translation>
+    </message>
+    <message>
+        <source>Importer favoris</source>
+        <translation>Uvozi priljubljene</translation>
+    </message>
+    <message>
+        <source>Exporter favoris</source>
+        <translation>Izvozi priljubljene</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>Uvoz je uspel!</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Ni bil najden noben element</translation>
+    </message>
+    <message>
+        <source>Aucun élément à exporter.</source>
+        <translation>Ni elementov za izvoz.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
     </message>
 </context>
 <context>
@@ -4288,15 +4502,42 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Izbriši</translation>
+        <translation type="vanished">Izbriši</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Prekliči</translation>
+        <translation type="vanished">Prekliči</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Ali res želite izbrisati zavihek?</translation>
+        <translation type="vanished">Ali res želite izbrisati zavihek?</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabModify</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Naslov ne sme ostati prazen.</translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation>Brez atributa</translation>
+    </message>
+    <message>
+        <source>Ce titre est protégé.</source>
+        <translation>Ta naslov je zaščiten.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ta naslov je že v uporabi.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Veljaven naslov</translation>
     </message>
 </context>
 <context>
@@ -6192,247 +6433,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>Model</name>
-    <message>
-        <source>Modèles</source>
-        <translation>Predloge</translation>
-    </message>
-    <message>
-        <source> Enregistrer</source>
-        <translation> Shrani</translation>
-    </message>
-    <message>
-        <source> Annuler</source>
-        <translation> Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>ModelModify</name>
-    <message>
-        <source>Choisir un icone</source>
-        <translation>Izberi ikono</translation>
-    </message>
-    <message>
-        <source>Supprimer l&apos;icône</source>
-        <translation>Odstrani ikono</translation>
-    </message>
-    <message>
-        <source>Type </source>
-        <translation>Vrsta </translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Shrani</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTab</name>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Copier (CTRL + C)</source>
-        <translation>Kopiraj (CTRL + C)</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Prilepi (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Naloži priljubljene</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Shrani priljubljene</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Urejanje</translation>
-    </message>
-    <message>
-        <source>Favoris</source>
-        <translation>Priljubljeni</translation>
-    </message>
-</context>
-<context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Ali res želite izbrisati zavihek?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>Models</name>
-    <message>
-        <source>Modèle</source>
-        <translation>Predloga</translation>
-    </message>
-    <message>
-        <source>Nouveau</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Éditer</source>
-        <translation>Uredi</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Brez atributa</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation>Ni atributa</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation>Seznam atributov</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTab</name>
-    <message>
-        <source>Numéro</source>
-        <translation>Številka</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Ime</translation>
-    </message>
-    <message>
-        <source>Coller (CTRL+ V)</source>
-        <translation>Prilepi (CTRL+ V)</translation>
-    </message>
-    <message>
-        <source>Édition</source>
-        <translation>Urejanje</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Copier attribut</source>
-        <translation>Kopiraj atribut</translation>
-    </message>
-    <message>
-        <source>Coller attribut</source>
-        <translation>Prilepi atribut</translation>
-    </message>
-    <message>
-        <source>Import / Export</source>
-        <translation>Uvoz / Izvoz</translation>
-    </message>
-    <message>
-        <source>Importer favoris</source>
-        <translation>Uvozi priljubljene</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation>Izvozi priljubljene</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>Uvoz je uspel!</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Ni bil najden noben element</translation>
-    </message>
-    <message>
-        <source>Aucun élément à exporter.</source>
-        <translation>Ni elementov za izvoz.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Naslov ne sme ostati prazen.</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation>Brez atributa</translation>
-    </message>
-    <message>
-        <source>Ce titre est protégé.</source>
-        <translation>Ta naslov je zaščiten.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že v uporabi.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Veljaven naslov</translation>
     </message>
 </context>
 </TS>
