@@ -3591,6 +3591,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Suchen und Ersetzen</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Elementtyp</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Attributnummer</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externe Bibliothek</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Gesuchter Wert</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Kalender öffnen</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index des gewählten Eintrags</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Diese Auswahlliste ist bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Suche starten</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Dieses Attribut aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Es wurde kein Element gefunden</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Element in der Hierarchie anzeigen</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Pfad in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Ungültiger Index!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Wollen Sie wirklich alle Elemente ersetzen?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Der Wert</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>wurde korrekt ersetzt</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Es wurden ein oder mehrere Fehler festgestellt</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Details für weitere Informationen anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4512,6 +4651,13 @@
     <message>
         <source>Coller</source>
         <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>

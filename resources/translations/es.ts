@@ -3591,6 +3591,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Buscar y reemplazar</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Tipo de elemento</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Número de atributo</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Añadir atributo</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Valor buscado</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Abrir el calendario</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Índice de la entrada elegida</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Esta lista desplegable es editable</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Iniciar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Reemplazar todo</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Quitar este atributo de la lista</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No se ha encontrado ningún elemento</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Ver el elemento en la jerarquía</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copiar la ruta al portapapeles</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Esta lista desplegable no es editable</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>¡Índice no válido!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>¿Realmente desea reemplazar todos los elementos?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>El valor</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>se ha reemplazado correctamente</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Se han detectado uno o varios errores</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Mostrar los detalles para más información</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4512,6 +4651,13 @@
     <message>
         <source>Coller</source>
         <translation>Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Hoy</translation>
     </message>
 </context>
 <context>

@@ -3591,6 +3591,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Traži i zamijeni</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Vrsta elementa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Stavka</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Broj atributa</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Vanjska biblioteka</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Tražena vrijednost</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Zamijeni s</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Otvori kalendar</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks odabrane stavke</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Ovaj padajući popis može se uređivati</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Pretraživanje</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Pokreni pretraživanje</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Rezultati</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Zamijeni</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Zamijeni sve</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Ukloni ovaj atribut s popisa</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nije pronađen nijedan element</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Putanja</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Prikaži element u hijerarhiji</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopiraj putanju u međuspremnik</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Ovaj padajući popis ne može se uređivati</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Nevažeći indeks!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Želite li zaista zamijeniti sve elemente?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Vrijednost</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>uspješno je zamijenjena</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Uspjeh</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Neuspjeh</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Otkrivena je jedna ili više pogrešaka</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Prikaži pojedinosti za više informacija</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4512,6 +4651,13 @@
     <message>
         <source>Coller</source>
         <translation>Zalijepi</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Danas</translation>
     </message>
 </context>
 <context>

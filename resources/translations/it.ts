@@ -3591,6 +3591,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Trova e sostituisci</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Tipo elemento</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Numero attributo</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Aggiungi attributo</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Libreria esterna</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Valore cercato</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Sostituisci con</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Apri il calendario</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indice della voce scelta</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Questo elenco a discesa è modificabile</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Avvia la ricerca</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Sostituisci tutto</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Rimuovi questo attributo dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nessun elemento trovato</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Mostra l&apos;elemento nella gerarchia</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copia il percorso negli appunti</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Questo elenco a discesa non è modificabile</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Indice non valido!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Vuoi davvero sostituire tutti gli elementi?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Il valore</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>è stato sostituito correttamente</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Riuscito</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Sono stati rilevati uno o più errori</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Mostra i dettagli per ulteriori informazioni</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4512,6 +4651,13 @@
     <message>
         <source>Coller</source>
         <translation>Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Oggi</translation>
     </message>
 </context>
 <context>

@@ -3591,6 +3591,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Căutare și înlocuire</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Tip element</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lucrare</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Număr atribut</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Adăugare atribut</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Valoare căutată</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Înlocuire cu</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Deschidere calendar</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indexul elementului ales</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Această listă derulantă este editabilă</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Pornire căutare</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Rezultate</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Înlocuire</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Înlocuire totală</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Eliminare atribut din listă</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nu a fost găsit niciun element</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Afișare element în ierarhie</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copiere cale în clipboard</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Această listă derulantă nu este editabilă</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Index nevalid!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Sigur doriți să înlocuiți toate elementele?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Valoarea</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>a fost înlocuită corect</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Eșuat</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Au fost detectate una sau mai multe erori</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Afișați detaliile pentru mai multe informații</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4512,6 +4651,13 @@
     <message>
         <source>Coller</source>
         <translation>Lipire</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Astăzi</translation>
     </message>
 </context>
 <context>

@@ -3591,6 +3591,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Найти и заменить</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Тип элемента</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Конструкция</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Номер атрибута</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Добавить атрибут</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Внешняя библиотека</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Искомое значение</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Заменить на</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Открыть календарь</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Индекс выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Этот раскрывающийся список можно редактировать</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Запустить поиск</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Заменить все</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Удалить этот атрибут из списка</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Элементы не найдены</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Показать элемент в иерархии</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Копировать путь в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Этот раскрывающийся список нельзя редактировать</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Недопустимый индекс!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Вы действительно хотите заменить все элементы?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>успешно заменено</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Обнаружена одна или несколько ошибок</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Покажите подробности для получения дополнительной информации</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4512,6 +4651,13 @@
     <message>
         <source>Coller</source>
         <translation>Вставить</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Сегодня</translation>
     </message>
 </context>
 <context>

@@ -3591,6 +3591,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Nájsť a nahradiť</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Typ prvku</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Konštrukcia</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Číslo atribútu</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Pridať atribút</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externá knižnica</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Hľadaná hodnota</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Nahradiť čím</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Otvoriť kalendár</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index zvolenej položky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Tento rozbaľovací zoznam je možné upravovať</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hľadanie</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Spustiť hľadanie</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Výsledky</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Nahradiť</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Nahradiť všetko</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrániť tento atribút zo zoznamu</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nenašiel sa žiadny prvok</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Zobraziť prvok v hierarchii</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopírovať cestu do schránky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Neplatný index!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Naozaj chcete nahradiť všetky prvky?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>bola správne nahradená</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Úspech</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Neúspech</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Zistila sa jedna alebo viac chýb</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Zobraziť podrobnosti pre viac informácií</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4512,6 +4651,13 @@
     <message>
         <source>Coller</source>
         <translation>Prilepiť</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Dnes</translation>
     </message>
 </context>
 <context>

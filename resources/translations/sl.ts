@@ -3591,6 +3591,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Poišči in zamenjaj</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Vrsta elementa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Postavka</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Številka atributa</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Zunanja knjižnica</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Iskana vrednost</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Zamenjaj z</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Odpri koledar</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks izbranega vnosa</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Ta spustni seznam je mogoče urejati</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Išči</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Zaženi iskanje</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Rezultati</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Zamenjaj</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Zamenjaj vse</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrani ta atribut s seznama</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Noben element ni bil najden</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Prikaži element v hierarhiji</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopiraj pot v odložišče</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tega spustnega seznama ni mogoče urejati</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Neveljaven indeks!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Ali res želite zamenjati vse elemente?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Vrednost</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>je bila pravilno zamenjana</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Uspeh</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Neuspeh</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Zaznana je bila ena ali več napak</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Prikaži podrobnosti za več informacij</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4512,6 +4651,13 @@
     <message>
         <source>Coller</source>
         <translation>Prilepi</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Danes</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,7 @@
 #include "hostfiles/ktlgwidget.h"
 #include "hostfiles/vobwidget.h"
 #include "library/library.h"
+#include "search/replace.h"
 #include "models/attributeswidget.h"
 #include "models/models.h"
 #include "platform/hostpath.h"
@@ -204,6 +205,12 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
     ktlg_widget = new KtlgWidget(this, tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, ktlg_widget, &KtlgWidget::retranslate);
+    replace_widget = new Replace(this, tarvelo_datas, catalog, library_widget, attributes_widget);
+    connect(this, &Mainwindow::langue_change, replace_widget, &Replace::retranslate);
+    connect(ui->search_replace_bt, &QPushButton::clicked, this, [this] {
+        formula_widget_close();
+        replace_widget->replace_show();
+    });
     catalog_commands_connect();
 
     // 16. Wiring: expansion and every model the tree shows mark the catalog modified.
