@@ -3848,6 +3848,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Typ prvku</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Hledat složky</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Hledat konstrukce</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Hledat komponenty</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Hledat odkazy</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Vybrat všechny typy.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Musíte zvolit alespoň 1 prvek.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>V názvech</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>Ve všech atributech</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>V určitém atributu</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Číslo atributu</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Aktuální text není číslo.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Režim hledání</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Obsahuje</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Přesná shoda</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Začíná na</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Končí na</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regulární výraz</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Rozlišovat velikost písmen</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložit oblíbené</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Načíst oblíbené</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Obnovit výchozí nastavení</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odebrat tento atribut ze seznamu</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>

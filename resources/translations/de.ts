@@ -3848,6 +3848,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Elementtyp</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Ordner suchen</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Bauteile suchen</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Komponenten suchen</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Verknüpfungen suchen</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Alle Typen auswählen.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Sie müssen mindestens 1 Element wählen.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>In den Titeln</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>In allen Attributen</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>In einem bestimmten Attribut</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Eine Attributnummer</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Der aktuelle Text ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Suchmodus</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Enthält</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Genaue Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Beginnt mit</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Endet mit</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Favoriten speichern</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Favoriten laden</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Standardeinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Dieses Attribut aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>

@@ -3848,6 +3848,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Element type</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Search folders</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Search assemblies</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Search components</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Search links</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Select all types.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>You must choose at least 1 element.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>In the titles</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>In all attributes</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>In one attribute</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>An attribute number</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>The current text is not a number.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Search mode</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Exact match</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favourites</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Load favourites</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Remove this attribute from the list</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>

@@ -3848,6 +3848,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Tipo de elemento</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Buscar carpetas</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Buscar partidas</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Buscar componentes</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Buscar vínculos</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Seleccionar todos los tipos.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Debe elegir al menos 1 elemento.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>En los títulos</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>En todos los atributos</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>En un atributo concreto</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Un número de atributo</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>El texto actual no es un número.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Modo de búsqueda</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Coincidencia exacta</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Que empieza por</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Que termina en</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Coincidir mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Guardar favoritos</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Cargar favoritos</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restablecer los ajustes por defecto</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Quitar este atributo de la lista</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>

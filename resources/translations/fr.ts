@@ -3844,6 +3844,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>

@@ -3848,6 +3848,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Vrsta elementa</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Traži mape</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Traži stavke</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Traži komponente</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Traži poveznice</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Odaberi sve vrste.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Morate odabrati najmanje 1 element.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>U naslovima</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>U svim atributima</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>U određenom atributu</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Broj atributa</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Trenutačni tekst nije broj.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Način pretraživanja</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Sadrži</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Točno podudaranje</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Počinje s</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Završava s</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regularni izraz</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Razlikuj velika i mala slova</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Spremi favorite</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Učitaj favorite</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Vrati zadane postavke</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Ukloni ovaj atribut s popisa</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>

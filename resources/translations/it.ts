@@ -3848,6 +3848,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Tipo di elemento</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Cerca cartelle</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Cerca opere</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Cerca componenti</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Cerca collegamenti</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Seleziona tutti i tipi.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Devi scegliere almeno 1 elemento.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>Nei titoli</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>In tutti gli attributi</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>In un attributo specifico</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Un numero di attributo</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Il testo attuale non è un numero.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Modalità di ricerca</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Corrispondenza esatta</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Che inizia con</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Che finisce con</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Espressione regolare</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salva preferiti</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Carica preferiti</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Ripristina le impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Rimuovi questo attributo dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>

@@ -3848,6 +3848,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Tip element</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Căutare dosare</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Căutare lucrări</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Căutare componente</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Căutare legături</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Selectare toate tipurile.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Trebuie să alegeți cel puțin 1 element.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>În titluri</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>În toate atributele</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>Într-un atribut anume</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Un număr de atribut</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Textul actual nu este un număr.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Mod de căutare</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Conține</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Potrivire exactă</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Începe cu</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Se termină cu</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Expresie regulată</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Potrivire majuscule/minuscule</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salvare favorite</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Încărcare favorite</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restabilire setări implicite</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Eliminare atribut din listă</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>

@@ -3848,6 +3848,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Тип элемента</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Искать папки</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Искать конструкции</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Искать компоненты</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Искать ссылки</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Выбрать все типы.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Необходимо выбрать хотя бы 1 элемент.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>В названиях</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>Во всех атрибутах</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>В определённом атрибуте</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Номер атрибута</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Текущий текст не является числом.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Режим поиска</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Содержит</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Точное совпадение</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Начинается с</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Заканчивается на</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Сохранить избранное</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Загрузить избранное</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Восстановить параметры по умолчанию</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Удалить этот атрибут из списка</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>

@@ -3848,6 +3848,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Typ prvku</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Hľadať priečinky</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Hľadať konštrukcie</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Hľadať komponenty</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Hľadať odkazy</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Vybrať všetky typy.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Musíte zvoliť aspoň 1 prvok.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>V názvoch</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>Vo všetkých atribútoch</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>V určitom atribúte</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Číslo atribútu</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Aktuálny text nie je číslo.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Režim hľadania</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Obsahuje</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Presná zhoda</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Začína na</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Končí na</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regulárny výraz</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Rozlišovať veľkosť písmen</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložiť obľúbené</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Načítať obľúbené</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Obnoviť predvolené nastavenia</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrániť tento atribút zo zoznamu</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>

@@ -3848,6 +3848,124 @@
     </message>
 </context>
 <context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Vrsta elementa</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Išči mape</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Išči postavke</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Išči komponente</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Išči povezave</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Izberi vse vrste.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Izbrati morate vsaj 1 element.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Išči</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>V naslovih</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>V vseh atributih</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>V določenem atributu</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Številka atributa</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Trenutno besedilo ni število.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Način iskanja</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Vsebuje</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Natančno ujemanje</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Se začne z</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Se konča z</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regularni izraz</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Razlikuj velike in male črke</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Shrani priljubljene</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Naloži priljubljene</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Obnovi privzete nastavitve</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrani ta atribut s seznama</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
         <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
