@@ -234,6 +234,10 @@ void Replace::retranslate()
 {
     ui->retranslateUi(this);
     attribute_model_reset();
+    // The form's texts are back to those of the designer: the kind labels follow the attribute.
+    replace_by_manage(get_combo_current_number());
+    results_model->setHorizontalHeaderLabels({QString(), tr("Chemin")});
+    replace_buttons_manage();
 }
 
 // -------------------------------------------------------------------------------------------
