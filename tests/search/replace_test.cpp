@@ -13,6 +13,9 @@
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/itemroles.h"
+#include "foundation/jsontools.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
 #include "foundation/ui/messagedialog.h"
 
 #include "support/testenvironment.h"
@@ -217,6 +220,40 @@ TEST_F(ReplaceWindowTest, ATitleTakenByAnotherMaterialIsRefused)
     window->replace_all();
     EXPECT_EQ(element("F")->child(1)->text(), "Door");
     EXPECT_TRUE(details.last().contains("F\\Door"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReplaceWindowTest, DecimalsAreWrittenWithACommaAndThreeDecimals)
+{
+    define("110", "Prix", code_attr_float);
+    window->attribute_changed("110");
+    ASSERT_FALSE(window->form()->lineedit_widget->isHidden());
+    EXPECT_EQ(window->form()->lineedit_type->text(), "0,0");
+    window->form()->lineedit_value->setText("2.5");
+    EXPECT_EQ(window->form()->lineedit_value->text(), "2,5");
+    window->lineedit_float_formatting();
+    EXPECT_EQ(window->form()->lineedit_value->text(), "2,500");
+}
+
+TEST_F(ReplaceWindowTest, AnUnknownAttributeChangesNothingAndTheSettingsKeepTheList)
+{
+    environment.make_host_documents();
+    environment.load_main_datas();
+    settings_verifications();
+    attribut_default_obj.set_current("83");
+    search("120", "oak");
+    window->attribute_changed("4242");
+    EXPECT_EQ(window->get_combo_current_number(), "120");
+    EXPECT_EQ(paths().size(), 2);
+    window->form()->component_bt->setChecked(true);
+    window->replace_settings_save();
+    const nlohmann::ordered_json saved = settings_read(replace_setting_file);
+    EXPECT_EQ(saved["attribute"], "120");
+    EXPECT_EQ(saved["ele_type"], "Component");
+    EXPECT_EQ(json_text_list(saved["attributes_list"]), QStringList({"83", "207", "120"}));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QStandardItemModel>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,47 @@ TEST_F(SearchFilterTest, AFavouriteLeavesTheAttributeList)
     EXPECT_FALSE(popup->form()->search_type_link->isChecked());
     EXPECT_EQ(listed(), QStringList({"83", "207"}));
     EXPECT_EQ(popup->form()->search_in_attribute_list->currentIndex(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SearchFilterTest, OnlyThePopupThatOpenedTheChooserTakesItsAnswer)
+{
+    make();
+    SearchFiterWidget other(nullptr, tarvelo.get(), nullptr, nullptr);
+    // Not opened from here: the report is someone else's.
+    popup->search_attribute_closed("120");
+    EXPECT_EQ(listed(), QStringList({"83", "207"}));
+
+    popup->form()->search_in_attribute_one->setChecked(true);
+    popup->search_options_changed();
+    popup->search_attribute_open_clicked(); // no chooser here, nothing is awaited
+    popup->search_attribute_closed("120");
+    EXPECT_EQ(listed(), QStringList({"83", "207"}));
+}
+
+TEST_F(SearchFilterTest, TheCodeAttributesDeleteButtonIsDisabled)
+{
+    make();
+    auto *view = qobject_cast<QTableView *>(popup->form()->search_in_attribute_list->view());
+    ASSERT_NE(view, nullptr);
+    const QAbstractItemModel *rows = view->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        auto *button = qobject_cast<QPushButton *>(view->indexWidget(rows->index(row, 1)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), rows->index(row, 0).data().toString() != "83");
+    }
+    // Removing 207 leaves 83; the list is written as it stands at the next close.
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (rows->index(row, 0).data().toString() == "207")
+            qobject_cast<QPushButton *>(view->indexWidget(rows->index(row, 1)))->click();
+    }
+    EXPECT_EQ(listed(), QStringList({"83"}));
+    popup->search_show(QString());
+    popup->close();
+    EXPECT_EQ(json_dump(stored()["attributes_list"]), json_dump(json::array({"83"})));
 }
 
 } // namespace
