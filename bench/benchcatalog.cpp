@@ -40,7 +40,6 @@ QStringList list_indexes(const QStandardItemModel *list)
     return indexes;
 }
 
-
 QString pick(const QStringList &values, int seed, const QString &fallback)
 {
     return values.isEmpty() ? fallback : values.at(seed % values.size());
@@ -154,4 +153,3 @@ std::unique_ptr<CatalogModel> build_catalog(int count, const HostValues &host, Q
     }
     return model;
 }
-

@@ -10,7 +10,7 @@
 WidgetCalendar::WidgetCalendar(QWidget *parent)
     : QWidget(parent, Qt::Popup), m_calendar(new QCalendarWidget(this)),
       m_format(app_text.language() == QLatin1String("FR") ? QStringLiteral("dd/MM/yyyy")
-                                                           : QStringLiteral("MM/dd/yyyy"))
+                                                          : QStringLiteral("MM/dd/yyyy"))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -17,21 +17,21 @@
 #include "foundation/attributetables.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
+#include "foundation/jsontools.h"
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/systemtools.h"
-#include "foundation/jsontools.h"
-#include "foundation/validatordate.h"
-#include "foundation/validatordouble.h"
-#include "foundation/validatorint.h"
-#include "foundation/validatormodel.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/formatting.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
+#include "foundation/validatordate.h"
+#include "foundation/validatordouble.h"
+#include "foundation/validatorint.h"
+#include "foundation/validatormodel.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -146,8 +146,7 @@ Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *cata
     connect(ui->attribute_show_bt, &QPushButton::clicked, this, &Replace::attribut_show);
     connect(ui->attribute_reset, &QPushButton::clicked, this, &Replace::attribute_reset);
     connect(ui->search_bt, &QPushButton::clicked, this, [this] { search_launch(true); });
-    connect(ui->results_view, &QAbstractItemView::doubleClicked, this,
-            &Replace::show_selected_qs);
+    connect(ui->results_view, &QAbstractItemView::doubleClicked, this, &Replace::show_selected_qs);
     connect(ui->results_view, &QWidget::customContextMenuRequested, this,
             &Replace::replace_menu_show);
     connect(ui->quit, &QPushButton::clicked, this, &QWidget::close);
@@ -199,8 +198,8 @@ Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *cata
             &Replace::attribute_combo_changed);
 
     // 6. The saved attribute, without running anything.
-    const AttributeDatasPtr saved = tarvelo ? tarvelo->attributes_dict.value(saved_attribute)
-                                            : AttributeDatasPtr();
+    const AttributeDatasPtr saved =
+        tarvelo ? tarvelo->attributes_dict.value(saved_attribute) : AttributeDatasPtr();
     if (saved) {
         const int row = attribute_get_index(saved->name);
         if (row >= 0) {
@@ -360,8 +359,7 @@ void Replace::attribute_model_creation(const QStringList &numbers)
     replace_buttons_manage();
 }
 
-bool Replace::attribute_model_add(const QString &number_str, const QString &name,
-                                  bool add_button)
+bool Replace::attribute_model_add(const QString &number_str, const QString &name, bool add_button)
 {
     QString title = name;
     if (title.isEmpty()) {
@@ -389,8 +387,7 @@ void Replace::attribute_model_add_item(const QString &number, const QString &nam
     attribute_model->appendRow({cell, delete_cell});
 }
 
-int Replace::attribute_get_index(const QString &name, const QString &number,
-                                 bool on_filter) const
+int Replace::attribute_get_index(const QString &name, const QString &number, bool on_filter) const
 {
     if (name.isEmpty() && number.isEmpty())
         return -1;
@@ -602,9 +599,8 @@ void Replace::replace_buttons_manage()
     const bool has_results = results_model->rowCount() > 0 && !found.outdated(cat_model());
     ui->search_bt->setEnabled(!search_empty);
     ui->library_show_bt->setEnabled(!search_empty);
-    ui->search_bt->setStyleSheet(!search_empty && results_model->rowCount() == 0
-                                     ? search_style_flag
-                                     : search_style_normal);
+    ui->search_bt->setStyleSheet(
+        !search_empty && results_model->rowCount() == 0 ? search_style_flag : search_style_normal);
     const bool editor_empty =
         (line_edit_shown() && ui->lineedit_value->text().isEmpty()) ||
         (!ui->combo_widget->isHidden() && ui->combo_value->currentText().isEmpty());

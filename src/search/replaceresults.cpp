@@ -1,7 +1,5 @@
 #include "replaceresults.h"
 
-
-
 ReplaceResults::ReplaceResults(QObject *parent) : QObject(parent) {}
 
 void ReplaceResults::watch(CatalogModel *model)

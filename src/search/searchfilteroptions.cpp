@@ -37,10 +37,10 @@ SearchFilterOptions SearchFilterOptions::read(const json &document, bool import,
             options.types[n] = types[n].is_boolean() && types[n].get<bool>();
     }
     const json option = key("search_option");
-    options.option = whole_number(option) && option.get<long long>() >= 1 &&
-                             option.get<long long>() <= 3
-                         ? int(option.get<long long>())
-                         : in_titles;
+    options.option =
+        whole_number(option) && option.get<long long>() >= 1 && option.get<long long>() <= 3
+            ? int(option.get<long long>())
+            : in_titles;
     const json mode = key("search_mode");
     options.mode = whole_number(mode) ? int(std::clamp<long long>(mode.get<long long>(), -1, 99))
                                       : defaults.mode;
@@ -50,8 +50,8 @@ SearchFilterOptions SearchFilterOptions::read(const json &document, bool import,
         return options;
 
     const json list = key("attributes_list");
-    options.attributes = list.is_array() && !list.empty() ? attribute_numbers(list)
-                                                          : defaults.attributes;
+    options.attributes =
+        list.is_array() && !list.empty() ? attribute_numbers(list) : defaults.attributes;
     const json number = key("search_number");
     options.number = number.is_string() ? json_text(number) : defaults.number;
     const json path_export = key("path_export");
@@ -79,8 +79,8 @@ json SearchFilterOptions::write(json base, const SearchFilterOptions &options, b
             list.push_back(number);
         base["attributes_list"] = list;
     }
-    base["ele_type"] = json::array(
-        {options.types[0], options.types[1], options.types[2], options.types[3]});
+    base["ele_type"] =
+        json::array({options.types[0], options.types[1], options.types[2], options.types[3]});
     if (!favourite) {
         base["path_export"] = options.path_export;
         base["path_import"] = options.path_import;

@@ -8,13 +8,13 @@
 #include "models/attributeswidget.h"
 #include "tree/numericsortproxymodel.h"
 
+#include "foundation/atomicwrite.h"
 #include "foundation/attributedefault.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/jsontools.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
-#include "foundation/atomicwrite.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browserfile.h"
@@ -408,9 +408,8 @@ bool SearchFiterWidget::search_load_settings(const QString &path, bool import)
 bool SearchFiterWidget::search_save_settings(const QString &path, bool favourite)
 {
     const json base = settings_read(search_setting_file);
-    const json document =
-        SearchFilterOptions::write(base, options_from_widgets(), favourite,
-                                   search_get_attributes_list());
+    const json document = SearchFilterOptions::write(base, options_from_widgets(), favourite,
+                                                     search_get_attributes_list());
     if (!document.is_object() || path.isEmpty())
         return false;
     QString error;
@@ -443,9 +442,9 @@ QStringList SearchFiterWidget::search_get_attributes_list() const
 bool SearchFiterWidget::search_model_add(const QString &entry)
 {
     const QString number = SearchFilterOptions::list_number(entry);
-    const AttributeDatasPtr datas =
-        tarvelo != nullptr && !number.isEmpty() ? tarvelo->attributes_dict.value(number)
-                                                : AttributeDatasPtr();
+    const AttributeDatasPtr datas = tarvelo != nullptr && !number.isEmpty()
+                                        ? tarvelo->attributes_dict.value(number)
+                                        : AttributeDatasPtr();
     if (!datas)
         return false;
     for (int row = 0; row < search_model->rowCount(); ++row) {
@@ -487,9 +486,8 @@ void SearchFiterWidget::search_model_sort()
 
 void SearchFiterWidget::search_model_select(const QString &number)
 {
-    const QModelIndexList found =
-        search_filter->match(search_filter->index(0, 0), Qt::DisplayRole, number, 1,
-                             Qt::MatchExactly);
+    const QModelIndexList found = search_filter->match(search_filter->index(0, 0), Qt::DisplayRole,
+                                                       number, 1, Qt::MatchExactly);
     if (!found.isEmpty())
         ui->search_in_attribute_list->setCurrentIndex(found.first().row());
     else if (ui->search_in_attribute_list->currentIndex() < 0 && search_filter->rowCount() > 0)
@@ -552,10 +550,9 @@ void SearchFiterWidget::search_export()
     if (tarvelo != nullptr && tarvelo->tarvelo_paths != nullptr)
         places << tarvelo->tarvelo_paths->std_path << tarvelo->tarvelo_paths->prj_path
                << tarvelo->tarvelo_paths->usr_path;
-    const BrowserFile picker(this, application_title, export_path, app_export_path, true, false,
-                             QString(), QString(), true,
-                             PickerFilters{{tr("Fichier") + QStringLiteral(" INI"), {".ini"}}},
-                             places);
+    const BrowserFile picker(
+        this, application_title, export_path, app_export_path, true, false, QString(), QString(),
+        true, PickerFilters{{tr("Fichier") + QStringLiteral(" INI"), {".ini"}}}, places);
     if (!picker.result().isEmpty())
         search_save_settings(picker.result(), true);
     search_show(search_current);
@@ -567,10 +564,9 @@ void SearchFiterWidget::search_import()
     if (tarvelo != nullptr && tarvelo->tarvelo_paths != nullptr)
         places << tarvelo->tarvelo_paths->std_path << tarvelo->tarvelo_paths->prj_path
                << tarvelo->tarvelo_paths->usr_path;
-    const BrowserFile picker(this, application_title, import_path, app_export_path, false, false,
-                             QString(), QString(), true,
-                             PickerFilters{{tr("Fichier") + QStringLiteral(" INI"), {".ini"}}},
-                             places);
+    const BrowserFile picker(
+        this, application_title, import_path, app_export_path, false, false, QString(), QString(),
+        true, PickerFilters{{tr("Fichier") + QStringLiteral(" INI"), {".ini"}}}, places);
     if (!picker.result().isEmpty())
         search_load_settings(picker.result(), true);
     search_show(search_current);

@@ -25,10 +25,10 @@ protected:
     {
         model.appendRow(with_children(
             folder_row("F"),
-            {with_children(with_attributes(material_row("Wall", "old"),
-                                           {{"120", "oak"}, {"207", "old"}}),
-                           {with_attributes(component_row("Board"), {{"120", "oak"}}),
-                            with_attributes(component_row("Board"), {{"120", "oak"}})}),
+            {with_children(
+                 with_attributes(material_row("Wall", "old"), {{"120", "oak"}, {"207", "old"}}),
+                 {with_attributes(component_row("Board"), {{"120", "oak"}}),
+                  with_attributes(component_row("Board"), {{"120", "oak"}})}),
              with_attributes(material_row("Door", "old"), {{"120", "oak"}, {"207", "old"}}),
              with_attributes(material_row("Roof"), {{"120", "pine"}})}));
     }
@@ -56,7 +56,9 @@ protected:
     }
     static QString index(QStandardItem *element, const QString &number)
     {
-        return CatalogItem::from(element)->get_attribute_line_by_number(number).at(col_cat_index)
+        return CatalogItem::from(element)
+            ->get_attribute_line_by_number(number)
+            .at(col_cat_index)
             ->text();
     }
 
@@ -86,9 +88,8 @@ TEST_F(ReplaceActionTest, AValueChangedSinceTheSearchIsAFailureAndLeftAlone)
 {
     results.set_results(&model, ReplaceSearch::search(model.root(), {"oak", "120", code(), false}));
     CatalogItem::from(door())->get_attribute_line_by_number("120").first()->setText("walnut");
-    const ReplaceReport report =
-        ReplaceAction({"oak", "120", code(), false}, "ash").run(results, results.guids(),
-                                                                model.root());
+    const ReplaceReport report = ReplaceAction({"oak", "120", code(), false}, "ash")
+                                     .run(results, results.guids(), model.root());
     EXPECT_EQ(report.ok_list, QStringList({"F\\Wall"}));
     EXPECT_EQ(report.error_list, QStringList({"F\\Door"}));
     EXPECT_EQ(value(door(), "120"), "walnut");
@@ -98,9 +99,8 @@ TEST_F(ReplaceActionTest, OutdatedResultsReplaceNothing)
 {
     results.set_results(&model, ReplaceSearch::search(model.root(), {"oak", "120", code(), false}));
     folder()->removeRow(2); // the tree changes its rows after the search
-    const ReplaceReport report =
-        ReplaceAction({"oak", "120", code(), false}, "ash").run(results, results.guids(),
-                                                                model.root());
+    const ReplaceReport report = ReplaceAction({"oak", "120", code(), false}, "ash")
+                                     .run(results, results.guids(), model.root());
     EXPECT_TRUE(report.ok_list.isEmpty());
     EXPECT_EQ(report.error_list, QStringList({"F\\Wall", "F\\Door"}));
     EXPECT_EQ(value(wall(), "120"), "oak");

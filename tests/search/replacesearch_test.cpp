@@ -28,9 +28,9 @@ protected:
                            {with_attributes(component_row("Board"), {{"120", "oak"}}),
                             with_attributes(component_row("Board"), {{"120", "oak"}}),
                             with_attributes(component_row("Nail"), {{"120", "Oak"}})})}));
-        model.appendRow(with_children(
-            folder_row("G"), {with_attributes(material_row("Door"), {{"120", "oak"}}),
-                              link_row("Wall")}));
+        model.appendRow(
+            with_children(folder_row("G"), {with_attributes(material_row("Door"), {{"120", "oak"}}),
+                                            link_row("Wall")}));
     }
 
     QStringList paths(const QString &value, const QString &number, bool component)

@@ -17,8 +17,7 @@ TEST(SearchFilterOptions, TypePatternListsTheKindsThatAreOnInTheirOrder)
 {
     EXPECT_EQ(SearchFilterOptions::type_pattern({{true, true, true, true}}),
               "^(Folder|Material|Component|Link)$");
-    EXPECT_EQ(SearchFilterOptions::type_pattern({{false, true, false, true}}),
-              "^(Material|Link)$");
+    EXPECT_EQ(SearchFilterOptions::type_pattern({{false, true, false, true}}), "^(Material|Link)$");
     EXPECT_EQ(SearchFilterOptions::type_pattern({{false, false, false, false}}), "");
 }
 
@@ -35,15 +34,27 @@ TEST(SearchFilterOptions, EachKeyIsJudgedByItself)
     };
     const Case cases[] = {
         // Only the boolean true turns a type on.
-        {R"({"ele_type": [true, 1, "true", false]})", {{true, false, false, false}}, 0, 0, false,
+        {R"({"ele_type": [true, 1, "true", false]})",
+         {{true, false, false, false}},
+         0,
+         0,
+         false,
          "83"},
         // A list of three items: all four on.
         {R"({"ele_type": [false, false, false]})", {{true, true, true, true}}, 0, 0, false, "83"},
         {R"({"search_option": 2, "search_mode": 4, "search_case": true, "search_number": "120"})",
-         {{true, true, true, true}}, 2, 4, true, "120"},
+         {{true, true, true, true}},
+         2,
+         4,
+         true,
+         "120"},
         // Wrong types take their defaults; an unknown option is the titles.
         {R"({"search_option": 7, "search_mode": "1", "search_case": 1, "search_number": 120})",
-         {{true, true, true, true}}, 0, 0, false, "83"},
+         {{true, true, true, true}},
+         0,
+         0,
+         false,
+         "83"},
         {R"([1, 2])", {{true, true, true, true}}, 0, 0, false, "83"},
     };
     for (const Case &c : cases) {

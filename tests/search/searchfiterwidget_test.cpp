@@ -1,5 +1,5 @@
-#include "search/searchfiterwidget.h"
 #include "search/searchfilterform.h"
+#include "search/searchfiterwidget.h"
 
 #include "host/attributedatas.h"
 #include "host/tarvelodatas.h"
@@ -15,9 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTest>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,12 +38,12 @@ protected:
         settings_verifications();
         attribut_default_obj.set_current("83");
         tarvelo = std::make_unique<TarveloDatas>(true);
-        for (const auto &[number, name] :
-             {std::pair<QString, QString>{"83", "Code"}, {"207", "Description"}, {"120", "Essence"}})
-            ASSERT_TRUE(tarvelo->tarvelo_attribute_add(number, name, QString(), QString(), "C",
-                                                       code_attr_str, QString(), "uid-" + number,
-                                                       false, false, false, true, 0, 9999,
-                                                       new_enumeration(), false));
+        for (const auto &[number, name] : {std::pair<QString, QString>{"83", "Code"},
+                                           {"207", "Description"},
+                                           {"120", "Essence"}})
+            ASSERT_TRUE(tarvelo->tarvelo_attribute_add(
+                number, name, QString(), QString(), "C", code_attr_str, QString(), "uid-" + number,
+                false, false, false, true, 0, 9999, new_enumeration(), false));
     }
 
     void make()
@@ -156,8 +156,8 @@ TEST_F(SearchFilterTest, ResetChoosesAllAttributesAndNumberHintFollowsTheText)
     EXPECT_TRUE(popup->form()->search_in_attribute_all->isChecked());
     EXPECT_EQ(popup->search_number, "");
     popup->form()->search_in_number->setChecked(true);
-    for (const auto &[text, hint] : {std::pair<QString, bool>{"12a", true}, {"123", false},
-                                     {"", false}}) {
+    for (const auto &[text, hint] :
+         {std::pair<QString, bool>{"12a", true}, {"123", false}, {"", false}}) {
         popup->search_show(text);
         EXPECT_EQ(!popup->form()->search_in_number_error->isHidden(), hint) << text.toStdString();
         EXPECT_EQ(popup->search_column, 2);
