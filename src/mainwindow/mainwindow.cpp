@@ -53,6 +53,7 @@
 #include "hostfiles/ktlgwidget.h"
 #include "hostfiles/vobwidget.h"
 #include "library/library.h"
+#include "search/replace.h"
 #include "models/attributeswidget.h"
 #include "models/models.h"
 #include "platform/hostpath.h"
@@ -245,6 +246,10 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
             &VobWidget::vob_formula_editor_closed);
     ktlg_widget = new KtlgWidget(this, tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, ktlg_widget, &KtlgWidget::retranslate);
+    replace_widget = new Replace(this, tarvelo_datas, catalog, library_widget, attributes_widget);
+    connect(this, &Mainwindow::langue_change, replace_widget, &Replace::retranslate);
+    // The search bar's replace button (it closes the formula editor first).
+    connect(search_bar, &SearchBar::replace_requested, replace_widget, &Replace::replace_show);
     catalog_commands_connect();
 
     // 16. Wiring: expansion and every model the tree shows mark the catalog modified.

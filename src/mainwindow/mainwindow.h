@@ -34,6 +34,7 @@ class QKeyEvent;
 class QShortcut;
 class QStandardItem;
 class MainMenu;
+class Replace;
 class TarveloDatas;
 class TarveloPaths;
 class Ui_MainWindow;
@@ -171,6 +172,8 @@ public:
     CatalogUpdaterWidget *catalog_updater_widget = nullptr;
     // The external library window, a window of its own (no parent), kept for the program's life.
     Library *library_widget = nullptr;
+    // The search-and-replace window, opened by the search bar's replace button.
+    Replace *replace_widget = nullptr;
     // The main tree's item under which the library adds: the last selected row, else the root.
     QStandardItem *library_current_item() const;
 

@@ -2,10 +2,10 @@
 
 #include "formulaerrors.h"
 #include "mainwindow.h"
-#include "searchfiterwidget.h"
 #include "ui_mainwindow.h"
 
 #include "document/ui/catalogdatas.h"
+#include "search/searchfiterwidget.h"
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -30,7 +30,10 @@ const QString applied_line_style =
 
 SearchBar::SearchBar(Mainwindow *qly) : QObject(qly), qly(qly), ui(qly->ui.get())
 {
-    search_filter_widget = new SearchFiterWidget(qly, ui->search_bt);
+    search_filter_widget = new SearchFiterWidget(qly, qly->tarvelo_datas, qly->attributes_widget,
+                                                 ui->search_bt);
+    connect(qly, &Mainwindow::langue_change, search_filter_widget,
+            &SearchFiterWidget::search_retranslate);
     connect(search_filter_widget, &SearchFiterWidget::modify_search_filter, this,
             &SearchBar::search_filter_changed);
     connect(search_filter_widget, &SearchFiterWidget::cancel_search_filter, this,

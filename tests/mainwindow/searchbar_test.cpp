@@ -4,7 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/searchbar.h"
-#include "mainwindow/searchfiterwidget.h"
+#include "search/searchfiterwidget.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -143,7 +143,7 @@ TEST_F(SearchBarTest, StateTableOfATextSearch)
     EXPECT_EQ(main->search_recent.first(), "Mortier");
 
     // OK applies the search.
-    bar->search_filter_widget->search_confirm();
+    bar->search_filter_widget->search_ok_clicked();
     EXPECT_EQ(states(), (std::vector<bool>{true, false, true, true, false, false}));
     EXPECT_TRUE(ui->search_line->styleSheet().contains("orange"));
     EXPECT_EQ(ui->search_bt->toolTip(), "Supprimer la recherche");
@@ -166,7 +166,7 @@ TEST_F(SearchBarTest, ASearchFindingNothingReturnsToIdle)
 {
     ui->search_line->setText("introuvable");
     bar->search_filter_enter_pressed();
-    bar->search_filter_widget->search_confirm();
+    bar->search_filter_widget->search_ok_clicked();
     EXPECT_EQ(answers.messages, QStringList{"Aucun élément n'a été trouvé"});
     EXPECT_EQ(states(), (std::vector<bool>{false, false, true, true, true, true}));
     EXPECT_GT(ui->hierarchy->model()->rowCount(), 0);
@@ -411,7 +411,7 @@ TEST_F(SearchBarTest, KeyTable)
     QTest::keyClick(main.get(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(ui->search_line->text(), "Mortier de pose");
     EXPECT_TRUE(bar->search_filter_widget->isVisible());
-    bar->search_filter_widget->search_confirm();
+    bar->search_filter_widget->search_ok_clicked();
     EXPECT_TRUE(ui->search_bt->isChecked());
     QTest::keyClick(main.get(), Qt::Key_Escape);
     EXPECT_FALSE(ui->search_bt->isChecked());
