@@ -7,7 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/searchbar.h"
-#include "mainwindow/searchfiterwidget.h"
+#include "search/searchfiterwidget.h"
 
 #include "foundation/attributedefault.h"
 #include "foundation/ui/messagedialog.h"
@@ -101,7 +101,7 @@ struct BigWindow
     {
         main->ui->search_line->setText(text);
         main->search_bar->search_filter_enter_pressed();
-        main->search_bar->search_filter_widget->search_confirm();
+        main->search_bar->search_filter_widget->search_ok_clicked();
         layout();
     }
 

@@ -4502,15 +4502,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Odstranit</translation>
+        <translation type="vanished">Odstranit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Zrušit</translation>
+        <translation type="vanished">Zrušit</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Opravdu chcete odstranit kartu?</translation>
+        <translation type="vanished">Opravdu chcete odstranit kartu?</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4741,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Najít a nahradit</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Typ prvku</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Konstrukce</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Číslo atributu</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Přidat atribut</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externí knihovna</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Hledaná hodnota</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Nahradit čím</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Otevřít kalendář</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index zvolené položky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Tento rozevírací seznam lze upravovat</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hledání</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Spustit hledání</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Výsledky</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Nahradit</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Nahradit vše</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odebrat tento atribut ze seznamu</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nebyl nalezen žádný prvek</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Zobrazit prvek v hierarchii</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopírovat cestu do schránky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozevírací seznam nelze upravovat</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Neplatný index!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Opravdu chcete nahradit všechny prvky?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>byla správně nahrazena</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Úspěch</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Neúspěch</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Byla zjištěna jedna nebo více chyb</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Zobrazit podrobnosti pro více informací</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4883,6 +5022,124 @@
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation>Zastavit hledání vzorců obsahujících chyby</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Typ prvku</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Hledat složky</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Hledat konstrukce</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Hledat komponenty</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Hledat odkazy</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Vybrat všechny typy.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Musíte zvolit alespoň 1 prvek.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>V názvech</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>Ve všech atributech</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>V určitém atributu</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Číslo atributu</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Aktuální text není číslo.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Režim hledání</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Obsahuje</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Přesná shoda</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Začíná na</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Končí na</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regulární výraz</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Rozlišovat velikost písmen</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložit oblíbené</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Načíst oblíbené</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Obnovit výchozí nastavení</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odebrat tento atribut ze seznamu</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6030,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="vanished">Dnes</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6433,270 +6697,6 @@
     <message>
         <source>Tous</source>
         <translation>Vše</translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Najít a nahradit</translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation>Typ prvku</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Konstrukce</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation>Číslo atributu</translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation>Přidat atribut</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externí knihovna</translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation>Hledaná hodnota</translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation>Nahradit čím</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Otevřít kalendář</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index zvolené položky</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Tento rozevírací seznam lze upravovat</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Hledání</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Spustit hledání</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Výsledky</translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation>Nahradit</translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation>Nahradit vše</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Odebrat tento atribut ze seznamu</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Nebyl nalezen žádný prvek</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Cesta</translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation>Zobrazit prvek v hierarchii</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Kopírovat cestu do schránky</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tento rozevírací seznam nelze upravovat</translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation>Neplatný index!</translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Opravdu chcete nahradit všechny prvky?</translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation>Hodnota</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>byla správně nahrazena</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation>Úspěch</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation>Neúspěch</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Byla zjištěna jedna nebo více chyb</translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation>Zobrazit podrobnosti pro více informací</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation>Typ prvku</translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation>Hledat složky</translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation>Hledat konstrukce</translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation>Hledat komponenty</translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation>Hledat odkazy</translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation>Vybrat všechny typy.</translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>Musíte zvolit alespoň 1 prvek.</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation>V názvech</translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation>Ve všech atributech</translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation>V určitém atributu</translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation>Číslo atributu</translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation>Aktuální text není číslo.</translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation>Režim hledání</translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation>Obsahuje</translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation>Přesná shoda</translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation>Začíná na</translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation>Končí na</translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation>Regulární výraz</translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation>Rozlišovat velikost písmen</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Uložit oblíbené</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Načíst oblíbené</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Obnovit výchozí nastavení</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Odebrat tento atribut ze seznamu</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Dnes</translation>
     </message>
 </context>
 </TS>

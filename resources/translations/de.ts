@@ -4502,15 +4502,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Löschen</translation>
+        <translation type="vanished">Löschen</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
+        <translation type="vanished">Möchten Sie die Registerkarte wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4741,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Suchen und Ersetzen</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Elementtyp</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Attributnummer</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externe Bibliothek</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Gesuchter Wert</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Kalender öffnen</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index des gewählten Eintrags</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Diese Auswahlliste ist bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Suche starten</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Dieses Attribut aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Es wurde kein Element gefunden</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Element in der Hierarchie anzeigen</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Pfad in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Ungültiger Index!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Wollen Sie wirklich alle Elemente ersetzen?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Der Wert</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>wurde korrekt ersetzt</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Es wurden ein oder mehrere Fehler festgestellt</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Details für weitere Informationen anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4883,6 +5022,124 @@
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation>Suche nach fehlerhaften Formeln beenden</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Elementtyp</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Ordner suchen</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Bauteile suchen</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Komponenten suchen</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Verknüpfungen suchen</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Alle Typen auswählen.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Sie müssen mindestens 1 Element wählen.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>In den Titeln</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>In allen Attributen</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>In einem bestimmten Attribut</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Eine Attributnummer</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Der aktuelle Text ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Suchmodus</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Enthält</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Genaue Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Beginnt mit</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Endet mit</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Favoriten speichern</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Favoriten laden</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Standardeinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Dieses Attribut aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6030,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="vanished">Heute</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6433,270 +6697,6 @@
     <message>
         <source>Tous</source>
         <translation>Alle</translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Suchen und Ersetzen</translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation>Elementtyp</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Bauteil</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation>Attributnummer</translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation>Attribut hinzufügen</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externe Bibliothek</translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation>Gesuchter Wert</translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation>Ersetzen durch</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Kalender öffnen</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index des gewählten Eintrags</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Diese Auswahlliste ist bearbeitbar</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Suche starten</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation>Alle ersetzen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Dieses Attribut aus der Liste entfernen</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Es wurde kein Element gefunden</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Pfad</translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation>Element in der Hierarchie anzeigen</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Pfad in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation>Ungültiger Index!</translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Wollen Sie wirklich alle Elemente ersetzen?</translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation>Der Wert</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>wurde korrekt ersetzt</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation>Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Es wurden ein oder mehrere Fehler festgestellt</translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation>Details für weitere Informationen anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation>Elementtyp</translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation>Ordner suchen</translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation>Bauteile suchen</translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation>Komponenten suchen</translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation>Verknüpfungen suchen</translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation>Alle Typen auswählen.</translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>Sie müssen mindestens 1 Element wählen.</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation>In den Titeln</translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation>In allen Attributen</translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation>In einem bestimmten Attribut</translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation>Eine Attributnummer</translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation>Der aktuelle Text ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation>Suchmodus</translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation>Enthält</translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation>Genaue Übereinstimmung</translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation>Beginnt mit</translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation>Endet mit</translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation>Regulärer Ausdruck</translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation>Groß-/Kleinschreibung beachten</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Favoriten speichern</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Favoriten laden</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Standardeinstellungen wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Dieses Attribut aus der Liste entfernen</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Heute</translation>
     </message>
 </context>
 </TS>

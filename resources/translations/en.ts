@@ -4502,15 +4502,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Delete</translation>
+        <translation type="vanished">Delete</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Do you really want to delete the tab?</translation>
+        <translation type="vanished">Do you really want to delete the tab?</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4741,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Find and Replace</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Element type</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Assembly</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Attribute number</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>External library</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Value searched</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Open the calendar</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index of the chosen entry</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>This drop-down list is editable</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Start the search</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Remove this attribute from the list</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No element was found</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Show the element in the hierarchy</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copy the path to the clipboard</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>This drop-down list is not editable</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Invalid index!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Do you really want to replace all the elements?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>The value</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>was replaced correctly</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Succeeded</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>One or more errors were detected</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Show the details for more information</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4883,6 +5022,124 @@
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation>Stop the search for formulas containing errors</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Element type</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Search folders</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Search assemblies</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Search components</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Search links</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Select all types.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>You must choose at least 1 element.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>In the titles</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>In all attributes</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>In one attribute</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>An attribute number</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>The current text is not a number.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Search mode</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Exact match</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Save favourites</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Load favourites</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Remove this attribute from the list</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6030,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="vanished">Today</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6433,270 +6697,6 @@
     <message>
         <source>Tous</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Find and Replace</translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation>Element type</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Assembly</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Component</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation>Attribute number</translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation>Add attribute</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>External library</translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation>Value searched</translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation>Replace with</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Open the calendar</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index of the chosen entry</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>This drop-down list is editable</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Start the search</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation>Replace all</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Remove this attribute from the list</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>No element was found</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Path</translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation>Show the element in the hierarchy</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Copy the path to the clipboard</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>This drop-down list is not editable</translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation>Invalid index!</translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Do you really want to replace all the elements?</translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation>The value</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>was replaced correctly</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation>Succeeded</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>One or more errors were detected</translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation>Show the details for more information</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation>Element type</translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation>Search folders</translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation>Search assemblies</translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation>Search components</translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation>Search links</translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation>Select all types.</translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>You must choose at least 1 element.</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation>In the titles</translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation>In all attributes</translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation>In one attribute</translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation>An attribute number</translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation>The current text is not a number.</translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation>Search mode</translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation>Contains</translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation>Exact match</translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation>Starting with</translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation>Ending with</translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation>Regular expression</translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation>Match case</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Save favourites</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Load favourites</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Restore the default settings</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Remove this attribute from the list</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Today</translation>
     </message>
 </context>
 </TS>

@@ -4502,15 +4502,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Eliminar</translation>
+        <translation type="vanished">Eliminar</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>¿Desea realmente eliminar la pestaña?</translation>
+        <translation type="vanished">¿Desea realmente eliminar la pestaña?</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4741,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Buscar y reemplazar</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Tipo de elemento</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Número de atributo</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Añadir atributo</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Biblioteca externa</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Valor buscado</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Abrir el calendario</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Índice de la entrada elegida</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Esta lista desplegable es editable</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Iniciar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Reemplazar todo</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Quitar este atributo de la lista</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>No se ha encontrado ningún elemento</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Ver el elemento en la jerarquía</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copiar la ruta al portapapeles</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Esta lista desplegable no es editable</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>¡Índice no válido!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>¿Realmente desea reemplazar todos los elementos?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>El valor</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>se ha reemplazado correctamente</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Se han detectado uno o varios errores</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Mostrar los detalles para más información</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4883,6 +5022,124 @@
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation>Detener la búsqueda de fórmulas con errores</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Tipo de elemento</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Buscar carpetas</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Buscar partidas</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Buscar componentes</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Buscar vínculos</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Seleccionar todos los tipos.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Debe elegir al menos 1 elemento.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>En los títulos</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>En todos los atributos</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>En un atributo concreto</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Un número de atributo</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>El texto actual no es un número.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Modo de búsqueda</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Coincidencia exacta</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Que empieza por</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Que termina en</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Coincidir mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Guardar favoritos</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Cargar favoritos</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restablecer los ajustes por defecto</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Quitar este atributo de la lista</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6030,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="vanished">Hoy</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6433,270 +6697,6 @@
     <message>
         <source>Tous</source>
         <translation>Todos</translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Buscar y reemplazar</translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation>Tipo de elemento</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation>Número de atributo</translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation>Añadir atributo</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Biblioteca externa</translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation>Valor buscado</translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation>Reemplazar por</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Abrir el calendario</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Índice de la entrada elegida</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Esta lista desplegable es editable</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Búsqueda</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Iniciar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Resultados</translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation>Reemplazar</translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation>Reemplazar todo</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Quitar este atributo de la lista</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>No se ha encontrado ningún elemento</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation>Ver el elemento en la jerarquía</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Copiar la ruta al portapapeles</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Esta lista desplegable no es editable</translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation>¡Índice no válido!</translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>¿Realmente desea reemplazar todos los elementos?</translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation>El valor</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>se ha reemplazado correctamente</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation>Correcto</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Se han detectado uno o varios errores</translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation>Mostrar los detalles para más información</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation>Tipo de elemento</translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation>Buscar carpetas</translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation>Buscar partidas</translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation>Buscar componentes</translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation>Buscar vínculos</translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation>Seleccionar todos los tipos.</translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>Debe elegir al menos 1 elemento.</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation>En los títulos</translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation>En todos los atributos</translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation>En un atributo concreto</translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation>Un número de atributo</translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation>El texto actual no es un número.</translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation>Modo de búsqueda</translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation>Contiene</translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation>Coincidencia exacta</translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation>Que empieza por</translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation>Que termina en</translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation>Expresión regular</translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation>Coincidir mayúsculas y minúsculas</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Guardar favoritos</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Cargar favoritos</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Restablecer los ajustes por defecto</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Quitar este atributo de la lista</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Hoy</translation>
     </message>
 </context>
 </TS>

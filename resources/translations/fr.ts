@@ -4699,6 +4699,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4840,6 +4979,124 @@
     </message>
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6390,285 +6647,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

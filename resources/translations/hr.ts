@@ -4502,15 +4502,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Izbriši</translation>
+        <translation type="vanished">Izbriši</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Odustani</translation>
+        <translation type="vanished">Odustani</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Želite li zaista izbrisati karticu?</translation>
+        <translation type="vanished">Želite li zaista izbrisati karticu?</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4741,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Traži i zamijeni</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Vrsta elementa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Stavka</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Broj atributa</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Vanjska biblioteka</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Tražena vrijednost</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Zamijeni s</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Otvori kalendar</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks odabrane stavke</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Ovaj padajući popis može se uređivati</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Pretraživanje</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Pokreni pretraživanje</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Rezultati</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Zamijeni</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Zamijeni sve</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Ukloni ovaj atribut s popisa</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nije pronađen nijedan element</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Putanja</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Prikaži element u hijerarhiji</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopiraj putanju u međuspremnik</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Ovaj padajući popis ne može se uređivati</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Nevažeći indeks!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Želite li zaista zamijeniti sve elemente?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Vrijednost</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>uspješno je zamijenjena</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Uspjeh</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Neuspjeh</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Otkrivena je jedna ili više pogrešaka</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Prikaži pojedinosti za više informacija</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4883,6 +5022,124 @@
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation>Zaustavi traženje formula s pogreškama</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Vrsta elementa</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Traži mape</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Traži stavke</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Traži komponente</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Traži poveznice</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Odaberi sve vrste.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Morate odabrati najmanje 1 element.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Traži</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>U naslovima</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>U svim atributima</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>U određenom atributu</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Broj atributa</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Trenutačni tekst nije broj.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Način pretraživanja</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Sadrži</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Točno podudaranje</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Počinje s</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Završava s</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regularni izraz</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Razlikuj velika i mala slova</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Spremi favorite</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Učitaj favorite</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Vrati zadane postavke</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Ukloni ovaj atribut s popisa</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6030,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="vanished">Danas</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6433,270 +6697,6 @@
     <message>
         <source>Tous</source>
         <translation>Sve</translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Traži i zamijeni</translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation>Vrsta elementa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Stavka</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation>Broj atributa</translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Vanjska biblioteka</translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation>Tražena vrijednost</translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation>Zamijeni s</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Otvori kalendar</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks odabrane stavke</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Ovaj padajući popis može se uređivati</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Pretraživanje</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Traži</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Pokreni pretraživanje</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Rezultati</translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation>Zamijeni</translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation>Zamijeni sve</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Ukloni ovaj atribut s popisa</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Nije pronađen nijedan element</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Putanja</translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation>Prikaži element u hijerarhiji</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Kopiraj putanju u međuspremnik</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Ovaj padajući popis ne može se uređivati</translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation>Nevažeći indeks!</translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Želite li zaista zamijeniti sve elemente?</translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation>Vrijednost</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>uspješno je zamijenjena</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation>Uspjeh</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation>Neuspjeh</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Otkrivena je jedna ili više pogrešaka</translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation>Prikaži pojedinosti za više informacija</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation>Vrsta elementa</translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation>Traži mape</translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation>Traži stavke</translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation>Traži komponente</translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation>Traži poveznice</translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation>Odaberi sve vrste.</translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>Morate odabrati najmanje 1 element.</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Traži</translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation>U naslovima</translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation>U svim atributima</translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation>U određenom atributu</translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation>Broj atributa</translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation>Trenutačni tekst nije broj.</translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation>Način pretraživanja</translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation>Sadrži</translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation>Točno podudaranje</translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation>Počinje s</translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation>Završava s</translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation>Regularni izraz</translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation>Razlikuj velika i mala slova</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Spremi favorite</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Učitaj favorite</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Vrati zadane postavke</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Ukloni ovaj atribut s popisa</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Danas</translation>
     </message>
 </context>
 </TS>

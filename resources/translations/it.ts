@@ -4502,15 +4502,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Elimina</translation>
+        <translation type="vanished">Elimina</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Annulla</translation>
+        <translation type="vanished">Annulla</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Eliminare davvero la scheda?</translation>
+        <translation type="vanished">Eliminare davvero la scheda?</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4741,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Trova e sostituisci</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Tipo elemento</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Numero attributo</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Aggiungi attributo</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Libreria esterna</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Valore cercato</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Sostituisci con</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Apri il calendario</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indice della voce scelta</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Questo elenco a discesa è modificabile</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Avvia la ricerca</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Sostituisci tutto</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Rimuovi questo attributo dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nessun elemento trovato</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Mostra l&apos;elemento nella gerarchia</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copia il percorso negli appunti</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Questo elenco a discesa non è modificabile</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Indice non valido!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Vuoi davvero sostituire tutti gli elementi?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Il valore</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>è stato sostituito correttamente</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Riuscito</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Sono stati rilevati uno o più errori</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Mostra i dettagli per ulteriori informazioni</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4883,6 +5022,124 @@
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation>Interrompi la ricerca delle formule contenenti errori</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Tipo di elemento</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Cerca cartelle</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Cerca opere</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Cerca componenti</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Cerca collegamenti</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Seleziona tutti i tipi.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Devi scegliere almeno 1 elemento.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>Nei titoli</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>In tutti gli attributi</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>In un attributo specifico</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Un numero di attributo</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Il testo attuale non è un numero.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Modalità di ricerca</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Corrispondenza esatta</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Che inizia con</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Che finisce con</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Espressione regolare</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salva preferiti</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Carica preferiti</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Ripristina le impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Rimuovi questo attributo dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6030,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="vanished">Oggi</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6433,270 +6697,6 @@
     <message>
         <source>Tous</source>
         <translation>Tutti</translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Trova e sostituisci</translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation>Tipo elemento</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation>Numero attributo</translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation>Aggiungi attributo</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Libreria esterna</translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation>Valore cercato</translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation>Sostituisci con</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Apri il calendario</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indice della voce scelta</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Questo elenco a discesa è modificabile</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Ricerca</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Avvia la ricerca</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Risultati</translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation>Sostituisci</translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation>Sostituisci tutto</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Rimuovi questo attributo dall&apos;elenco</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Nessun elemento trovato</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Percorso</translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation>Mostra l&apos;elemento nella gerarchia</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Copia il percorso negli appunti</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Questo elenco a discesa non è modificabile</translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation>Indice non valido!</translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Vuoi davvero sostituire tutti gli elementi?</translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation>Il valore</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>è stato sostituito correttamente</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation>Riuscito</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation>Non riuscito</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Sono stati rilevati uno o più errori</translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation>Mostra i dettagli per ulteriori informazioni</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation>Tipo di elemento</translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation>Cerca cartelle</translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation>Cerca opere</translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation>Cerca componenti</translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation>Cerca collegamenti</translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation>Seleziona tutti i tipi.</translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>Devi scegliere almeno 1 elemento.</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation>Nei titoli</translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation>In tutti gli attributi</translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation>In un attributo specifico</translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation>Un numero di attributo</translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation>Il testo attuale non è un numero.</translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation>Modalità di ricerca</translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation>Contiene</translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation>Corrispondenza esatta</translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation>Che inizia con</translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation>Che finisce con</translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation>Espressione regolare</translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation>Maiuscole/minuscole</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Salva preferiti</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Carica preferiti</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Ripristina le impostazioni predefinite</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Rimuovi questo attributo dall&apos;elenco</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Oggi</translation>
     </message>
 </context>
 </TS>

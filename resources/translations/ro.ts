@@ -4502,15 +4502,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Ștergere</translation>
+        <translation type="vanished">Ștergere</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Anulare</translation>
+        <translation type="vanished">Anulare</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Sigur doriți să ștergeți fila?</translation>
+        <translation type="vanished">Sigur doriți să ștergeți fila?</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4741,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Căutare și înlocuire</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Tip element</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Lucrare</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Număr atribut</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Adăugare atribut</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Bibliotecă externă</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Valoare căutată</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Înlocuire cu</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Deschidere calendar</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indexul elementului ales</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Această listă derulantă este editabilă</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Pornire căutare</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Rezultate</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Înlocuire</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Înlocuire totală</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Eliminare atribut din listă</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nu a fost găsit niciun element</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Afișare element în ierarhie</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Copiere cale în clipboard</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Această listă derulantă nu este editabilă</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Index nevalid!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Sigur doriți să înlocuiți toate elementele?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Valoarea</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>a fost înlocuită corect</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Eșuat</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Au fost detectate una sau mai multe erori</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Afișați detaliile pentru mai multe informații</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4883,6 +5022,124 @@
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation>Oprește căutarea formulelor care conțin erori</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Tip element</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Căutare dosare</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Căutare lucrări</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Căutare componente</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Căutare legături</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Selectare toate tipurile.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Trebuie să alegeți cel puțin 1 element.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Căutare</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>În titluri</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>În toate atributele</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>Într-un atribut anume</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Un număr de atribut</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Textul actual nu este un număr.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Mod de căutare</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Conține</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Potrivire exactă</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Începe cu</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Se termină cu</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Expresie regulată</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Potrivire majuscule/minuscule</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Salvare favorite</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Încărcare favorite</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Restabilire setări implicite</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Eliminare atribut din listă</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6030,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="vanished">Astăzi</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6433,270 +6697,6 @@
     <message>
         <source>Tous</source>
         <translation>Toate</translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Căutare și înlocuire</translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation>Tip element</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Lucrare</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componentă</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation>Număr atribut</translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation>Adăugare atribut</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Bibliotecă externă</translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation>Valoare căutată</translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation>Înlocuire cu</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Deschidere calendar</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indexul elementului ales</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Această listă derulantă este editabilă</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Căutare</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Căutare</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Pornire căutare</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Rezultate</translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation>Înlocuire</translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation>Înlocuire totală</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Eliminare atribut din listă</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Nu a fost găsit niciun element</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Cale</translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation>Afișare element în ierarhie</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Copiere cale în clipboard</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Această listă derulantă nu este editabilă</translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation>Index nevalid!</translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Sigur doriți să înlocuiți toate elementele?</translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation>Valoarea</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>a fost înlocuită corect</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation>Reușit</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation>Eșuat</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Au fost detectate una sau mai multe erori</translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation>Afișați detaliile pentru mai multe informații</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation>Tip element</translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation>Căutare dosare</translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation>Căutare lucrări</translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation>Căutare componente</translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation>Căutare legături</translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation>Selectare toate tipurile.</translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>Trebuie să alegeți cel puțin 1 element.</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Căutare</translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation>În titluri</translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation>În toate atributele</translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation>Într-un atribut anume</translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation>Un număr de atribut</translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation>Textul actual nu este un număr.</translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation>Mod de căutare</translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation>Conține</translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation>Potrivire exactă</translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation>Începe cu</translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation>Se termină cu</translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation>Expresie regulată</translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation>Potrivire majuscule/minuscule</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Salvare favorite</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Încărcare favorite</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Restabilire setări implicite</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Eliminare atribut din listă</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Astăzi</translation>
     </message>
 </context>
 </TS>

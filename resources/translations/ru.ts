@@ -4502,15 +4502,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Удалить</translation>
+        <translation type="vanished">Удалить</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Отмена</translation>
+        <translation type="vanished">Отмена</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Действительно удалить вкладку?</translation>
+        <translation type="vanished">Действительно удалить вкладку?</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4741,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Найти и заменить</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Тип элемента</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Конструкция</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Номер атрибута</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Добавить атрибут</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Внешняя библиотека</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Искомое значение</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Заменить на</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Открыть календарь</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Индекс выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Этот раскрывающийся список можно редактировать</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Запустить поиск</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Заменить все</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Удалить этот атрибут из списка</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Элементы не найдены</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Показать элемент в иерархии</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Копировать путь в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Этот раскрывающийся список нельзя редактировать</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Недопустимый индекс!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Вы действительно хотите заменить все элементы?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>успешно заменено</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Обнаружена одна или несколько ошибок</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Покажите подробности для получения дополнительной информации</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4883,6 +5022,124 @@
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation>Остановить поиск формул с ошибками</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Тип элемента</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Искать папки</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Искать конструкции</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Искать компоненты</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Искать ссылки</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Выбрать все типы.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Необходимо выбрать хотя бы 1 элемент.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>В названиях</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>Во всех атрибутах</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>В определённом атрибуте</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Номер атрибута</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Текущий текст не является числом.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Режим поиска</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Содержит</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Точное совпадение</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Начинается с</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Заканчивается на</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Сохранить избранное</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Загрузить избранное</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Восстановить параметры по умолчанию</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Удалить этот атрибут из списка</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6030,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="vanished">Сегодня</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6433,270 +6697,6 @@
     <message>
         <source>Tous</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Найти и заменить</translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation>Тип элемента</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Конструкция</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation>Номер атрибута</translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation>Добавить атрибут</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Внешняя библиотека</translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation>Искомое значение</translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation>Заменить на</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Открыть календарь</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Индекс выбранного элемента</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Этот раскрывающийся список можно редактировать</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Найти</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Запустить поиск</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Результаты</translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation>Заменить</translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation>Заменить все</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Удалить этот атрибут из списка</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Элементы не найдены</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Путь</translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation>Показать элемент в иерархии</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Копировать путь в буфер обмена</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Этот раскрывающийся список нельзя редактировать</translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation>Недопустимый индекс!</translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Вы действительно хотите заменить все элементы?</translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>успешно заменено</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation>Успешно</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Обнаружена одна или несколько ошибок</translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation>Покажите подробности для получения дополнительной информации</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation>Тип элемента</translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation>Искать папки</translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation>Искать конструкции</translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation>Искать компоненты</translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation>Искать ссылки</translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation>Выбрать все типы.</translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>Необходимо выбрать хотя бы 1 элемент.</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Найти</translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation>В названиях</translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation>Во всех атрибутах</translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation>В определённом атрибуте</translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation>Номер атрибута</translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation>Текущий текст не является числом.</translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation>Режим поиска</translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation>Содержит</translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation>Точное совпадение</translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation>Начинается с</translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation>Заканчивается на</translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation>Регулярное выражение</translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation>Учитывать регистр</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Сохранить избранное</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Загрузить избранное</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Восстановить параметры по умолчанию</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Удалить этот атрибут из списка</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Сегодня</translation>
     </message>
 </context>
 </TS>

@@ -4502,15 +4502,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Odstrániť</translation>
+        <translation type="vanished">Odstrániť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Zrušiť</translation>
+        <translation type="vanished">Zrušiť</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Naozaj chcete odstrániť kartu?</translation>
+        <translation type="vanished">Naozaj chcete odstrániť kartu?</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4741,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Nájsť a nahradiť</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Typ prvku</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Konštrukcia</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Číslo atribútu</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Pridať atribút</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Externá knižnica</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Hľadaná hodnota</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Nahradiť čím</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Otvoriť kalendár</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Index zvolenej položky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Tento rozbaľovací zoznam je možné upravovať</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Hľadanie</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Spustiť hľadanie</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Výsledky</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Nahradiť</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Nahradiť všetko</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrániť tento atribút zo zoznamu</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Nenašiel sa žiadny prvok</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Zobraziť prvok v hierarchii</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopírovať cestu do schránky</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Neplatný index!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Naozaj chcete nahradiť všetky prvky?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>bola správne nahradená</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Úspech</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Neúspech</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Zistila sa jedna alebo viac chýb</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Zobraziť podrobnosti pre viac informácií</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4883,6 +5022,124 @@
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation>Zastaviť hľadanie vzorcov obsahujúcich chyby</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Typ prvku</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Hľadať priečinky</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Hľadať konštrukcie</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Hľadať komponenty</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Hľadať odkazy</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Vybrať všetky typy.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Musíte zvoliť aspoň 1 prvok.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>V názvoch</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>Vo všetkých atribútoch</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>V určitom atribúte</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Číslo atribútu</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Aktuálny text nie je číslo.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Režim hľadania</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Obsahuje</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Presná zhoda</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Začína na</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Končí na</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regulárny výraz</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Rozlišovať veľkosť písmen</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Uložiť obľúbené</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Načítať obľúbené</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Obnoviť predvolené nastavenia</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrániť tento atribút zo zoznamu</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6030,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="vanished">Dnes</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6433,270 +6697,6 @@
     <message>
         <source>Tous</source>
         <translation>Všetky</translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Nájsť a nahradiť</translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation>Typ prvku</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Konštrukcia</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponent</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation>Číslo atribútu</translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation>Pridať atribút</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Externá knižnica</translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation>Hľadaná hodnota</translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation>Nahradiť čím</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Otvoriť kalendár</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Index zvolenej položky</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Tento rozbaľovací zoznam je možné upravovať</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Hľadanie</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Spustiť hľadanie</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Výsledky</translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation>Nahradiť</translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation>Nahradiť všetko</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Odstrániť tento atribút zo zoznamu</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Nenašiel sa žiadny prvok</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Cesta</translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation>Zobraziť prvok v hierarchii</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Kopírovať cestu do schránky</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation>Neplatný index!</translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Naozaj chcete nahradiť všetky prvky?</translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation>Hodnota</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>bola správne nahradená</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation>Úspech</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation>Neúspech</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Zistila sa jedna alebo viac chýb</translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation>Zobraziť podrobnosti pre viac informácií</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation>Typ prvku</translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation>Hľadať priečinky</translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation>Hľadať konštrukcie</translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation>Hľadať komponenty</translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation>Hľadať odkazy</translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation>Vybrať všetky typy.</translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>Musíte zvoliť aspoň 1 prvok.</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation>V názvoch</translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation>Vo všetkých atribútoch</translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation>V určitom atribúte</translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation>Číslo atribútu</translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation>Aktuálny text nie je číslo.</translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation>Režim hľadania</translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation>Obsahuje</translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation>Presná zhoda</translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation>Začína na</translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation>Končí na</translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation>Regulárny výraz</translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation>Rozlišovať veľkosť písmen</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Uložiť obľúbené</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Načítať obľúbené</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Obnoviť predvolené nastavenia</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Odstrániť tento atribút zo zoznamu</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Dnes</translation>
     </message>
 </context>
 </TS>

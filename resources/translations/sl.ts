@@ -4502,15 +4502,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Izbriši</translation>
+        <translation type="vanished">Izbriši</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Prekliči</translation>
+        <translation type="vanished">Prekliči</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Ali res želite izbrisati zavihek?</translation>
+        <translation type="vanished">Ali res želite izbrisati zavihek?</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4741,145 @@
     </message>
 </context>
 <context>
+    <name>Replace</name>
+    <message>
+        <source>Rechercher et Remplacer</source>
+        <translation>Poišči in zamenjaj</translation>
+    </message>
+    <message>
+        <source>Type élément</source>
+        <translation>Vrsta elementa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Postavka</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Numéro d&apos;attribut</source>
+        <translation>Številka atributa</translation>
+    </message>
+    <message>
+        <source>Ajout attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Bible externe</source>
+        <translation>Zunanja knjižnica</translation>
+    </message>
+    <message>
+        <source>Valeur recherchée</source>
+        <translation>Iskana vrednost</translation>
+    </message>
+    <message>
+        <source>Remplacer par</source>
+        <translation>Zamenjaj z</translation>
+    </message>
+    <message>
+        <source>Ouvrir le calendrier</source>
+        <translation>Odpri koledar</translation>
+    </message>
+    <message>
+        <source>Index de l&apos;élément choisi</source>
+        <translation>Indeks izbranega vnosa</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante est éditable</source>
+        <translation>Ta spustni seznam je mogoče urejati</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Išči</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation>Zaženi iskanje</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Rezultati</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Zamenjaj</translation>
+    </message>
+    <message>
+        <source>Remplacer tout</source>
+        <translation>Zamenjaj vse</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrani ta atribut s seznama</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a été trouvé</source>
+        <translation>Noben element ni bil najden</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Prikaži element v hierarhiji</translation>
+    </message>
+    <message>
+        <source>Copier le chemin dans le presse-papier</source>
+        <translation>Kopiraj pot v odložišče</translation>
+    </message>
+    <message>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
+        <translation>Tega spustnega seznama ni mogoče urejati</translation>
+    </message>
+    <message>
+        <source>Index non valide !</source>
+        <translation>Neveljaven indeks!</translation>
+    </message>
+    <message>
+        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <translation>Ali res želite zamenjati vse elemente?</translation>
+    </message>
+    <message>
+        <source>La valeur</source>
+        <translation>Vrednost</translation>
+    </message>
+    <message>
+        <source>a correctement été remplacé par</source>
+        <translation>je bila pravilno zamenjana</translation>
+    </message>
+    <message>
+        <source>Réussite</source>
+        <translation>Uspeh</translation>
+    </message>
+    <message>
+        <source>Echec</source>
+        <translation>Neuspeh</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées</source>
+        <translation>Zaznana je bila ena ali več napak</translation>
+    </message>
+    <message>
+        <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation>Prikaži podrobnosti za več informacij</translation>
+    </message>
+</context>
+<context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
@@ -4883,6 +5022,124 @@
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
         <translation>Ustavi iskanje formul z napakami</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilter</name>
+    <message>
+        <source>Type d&apos;élément</source>
+        <translation>Vrsta elementa</translation>
+    </message>
+    <message>
+        <source>Rechercher des Dossiers</source>
+        <translation>Išči mape</translation>
+    </message>
+    <message>
+        <source>Rechercher des Ouvrages</source>
+        <translation>Išči postavke</translation>
+    </message>
+    <message>
+        <source>Rechercher des Composants</source>
+        <translation>Išči komponente</translation>
+    </message>
+    <message>
+        <source>Rechercher des Liens</source>
+        <translation>Išči povezave</translation>
+    </message>
+    <message>
+        <source>Sélectionner tous les types.</source>
+        <translation>Izberi vse vrste.</translation>
+    </message>
+    <message>
+        <source>Vous devez choisir 1 élément minimum.</source>
+        <translation>Izbrati morate vsaj 1 element.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Išči</translation>
+    </message>
+    <message>
+        <source>Dans les titres</source>
+        <translation>V naslovih</translation>
+    </message>
+    <message>
+        <source>Dans tous les attributs</source>
+        <translation>V vseh atributih</translation>
+    </message>
+    <message>
+        <source>Dans un attribut spécifique</source>
+        <translation>V določenem atributu</translation>
+    </message>
+    <message>
+        <source>Un numéro d&apos;attributs</source>
+        <translation>Številka atributa</translation>
+    </message>
+    <message>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
+        <translation>Trenutno besedilo ni število.</translation>
+    </message>
+    <message>
+        <source>Mode de recherche</source>
+        <translation>Način iskanja</translation>
+    </message>
+    <message>
+        <source>Contient</source>
+        <translation>Vsebuje</translation>
+    </message>
+    <message>
+        <source>Correspondance exacte</source>
+        <translation>Natančno ujemanje</translation>
+    </message>
+    <message>
+        <source>Commençant par</source>
+        <translation>Se začne z</translation>
+    </message>
+    <message>
+        <source>Finissant par</source>
+        <translation>Se konča z</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regularni izraz</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Razlikuj velike in male črke</translation>
+    </message>
+    <message>
+        <source>Enregistrer favoris</source>
+        <translation>Shrani priljubljene</translation>
+    </message>
+    <message>
+        <source>Charger favoris</source>
+        <translation>Naloži priljubljene</translation>
+    </message>
+    <message>
+        <source>Mettre les paramètres par défaut</source>
+        <translation>Obnovi privzete nastavitve</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFiterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrani ta atribut s seznama</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6030,13 @@
     </message>
 </context>
 <context>
+    <name>WidgetCalendar</name>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation type="vanished">Danes</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6433,270 +6697,6 @@
     <message>
         <source>Tous</source>
         <translation>Vse</translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Rechercher et Remplacer</source>
-        <translation>Poišči in zamenjaj</translation>
-    </message>
-    <message>
-        <source>Type élément</source>
-        <translation>Vrsta elementa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Postavka</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Numéro d&apos;attribut</source>
-        <translation>Številka atributa</translation>
-    </message>
-    <message>
-        <source>Ajout attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Bible externe</source>
-        <translation>Zunanja knjižnica</translation>
-    </message>
-    <message>
-        <source>Valeur recherchée</source>
-        <translation>Iskana vrednost</translation>
-    </message>
-    <message>
-        <source>Remplacer par</source>
-        <translation>Zamenjaj z</translation>
-    </message>
-    <message>
-        <source>Ouvrir le calendrier</source>
-        <translation>Odpri koledar</translation>
-    </message>
-    <message>
-        <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks izbranega vnosa</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante est éditable</source>
-        <translation>Ta spustni seznam je mogoče urejati</translation>
-    </message>
-    <message>
-        <source>Recherche</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Išči</translation>
-    </message>
-    <message>
-        <source>Lancer la recherche</source>
-        <translation>Zaženi iskanje</translation>
-    </message>
-    <message>
-        <source>Résultats</source>
-        <translation>Rezultati</translation>
-    </message>
-    <message>
-        <source>Remplacer</source>
-        <translation>Zamenjaj</translation>
-    </message>
-    <message>
-        <source>Remplacer tout</source>
-        <translation>Zamenjaj vse</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Odstrani ta atribut s seznama</translation>
-    </message>
-    <message>
-        <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Noben element ni bil najden</translation>
-    </message>
-    <message>
-        <source>Chemin</source>
-        <translation>Pot</translation>
-    </message>
-    <message>
-        <source>Voir l&apos;élément dans la hiérarchie</source>
-        <translation>Prikaži element v hierarhiji</translation>
-    </message>
-    <message>
-        <source>Copier le chemin dans le presse-papier</source>
-        <translation>Kopiraj pot v odložišče</translation>
-    </message>
-    <message>
-        <source>Cette liste déroulante n&apos;est pas éditable</source>
-        <translation>Tega spustnega seznama ni mogoče urejati</translation>
-    </message>
-    <message>
-        <source>Index non valide !</source>
-        <translation>Neveljaven indeks!</translation>
-    </message>
-    <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Ali res želite zamenjati vse elemente?</translation>
-    </message>
-    <message>
-        <source>La valeur</source>
-        <translation>Vrednost</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>je bila pravilno zamenjana</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation>Uspeh</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation>Neuspeh</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation>Zaznana je bila ena ali več napak</translation>
-    </message>
-    <message>
-        <source>Afficher les détails pour plus d&apos;informations</source>
-        <translation>Prikaži podrobnosti za več informacij</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFilter</name>
-    <message>
-        <source>Type d&apos;élément</source>
-        <translation>Vrsta elementa</translation>
-    </message>
-    <message>
-        <source>Rechercher des Dossiers</source>
-        <translation>Išči mape</translation>
-    </message>
-    <message>
-        <source>Rechercher des Ouvrages</source>
-        <translation>Išči postavke</translation>
-    </message>
-    <message>
-        <source>Rechercher des Composants</source>
-        <translation>Išči komponente</translation>
-    </message>
-    <message>
-        <source>Rechercher des Liens</source>
-        <translation>Išči povezave</translation>
-    </message>
-    <message>
-        <source>Sélectionner tous les types.</source>
-        <translation>Izberi vse vrste.</translation>
-    </message>
-    <message>
-        <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>Izbrati morate vsaj 1 element.</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Išči</translation>
-    </message>
-    <message>
-        <source>Dans les titres</source>
-        <translation>V naslovih</translation>
-    </message>
-    <message>
-        <source>Dans tous les attributs</source>
-        <translation>V vseh atributih</translation>
-    </message>
-    <message>
-        <source>Dans un attribut spécifique</source>
-        <translation>V določenem atributu</translation>
-    </message>
-    <message>
-        <source>Un numéro d&apos;attributs</source>
-        <translation>Številka atributa</translation>
-    </message>
-    <message>
-        <source>Le texte actuel n&apos;est pas un nombre.</source>
-        <translation>Trenutno besedilo ni število.</translation>
-    </message>
-    <message>
-        <source>Mode de recherche</source>
-        <translation>Način iskanja</translation>
-    </message>
-    <message>
-        <source>Contient</source>
-        <translation>Vsebuje</translation>
-    </message>
-    <message>
-        <source>Correspondance exacte</source>
-        <translation>Natančno ujemanje</translation>
-    </message>
-    <message>
-        <source>Commençant par</source>
-        <translation>Se začne z</translation>
-    </message>
-    <message>
-        <source>Finissant par</source>
-        <translation>Se konča z</translation>
-    </message>
-    <message>
-        <source>Expression régulière</source>
-        <translation>Regularni izraz</translation>
-    </message>
-    <message>
-        <source>Respecter la casse</source>
-        <translation>Razlikuj velike in male črke</translation>
-    </message>
-    <message>
-        <source>Enregistrer favoris</source>
-        <translation>Shrani priljubljene</translation>
-    </message>
-    <message>
-        <source>Charger favoris</source>
-        <translation>Naloži priljubljene</translation>
-    </message>
-    <message>
-        <source>Mettre les paramètres par défaut</source>
-        <translation>Obnovi privzete nastavitve</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-</context>
-<context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Odstrani ta atribut s seznama</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation>Danes</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,8 @@ SearchFiterWidget::SearchFiterWidget(QWidget *main_window, TarveloDatas *tarvelo
     search_load_settings(settings_path(), false);
 
     // 4. The attribute list.
-    search_model = new QStandardItemModel(this);
+    // Number and delete button: the two columns exist before any row, so the header can be set.
+    search_model = new QStandardItemModel(0, 2, this);
     search_filter = new NumericSortProxyModel(0, this);
     search_filter->setSourceModel(search_model);
     search_filter->sort(0, Qt::AscendingOrder);
