@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Ne</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Není vybrán žádný prvek hierarchie.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Aktuální prvek bohužel nemůže přijmout odkaz</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>V tomto katalogu není žádný odkaz.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Kein Element der Hierarchie ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Das aktuelle Element kann leider keine Verknüpfung aufnehmen</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>In diesem Katalog ist keine Verknüpfung vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>

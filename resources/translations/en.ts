@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>No element of the hierarchy is selected.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>The current element cannot receive a link, sorry</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>There is no link in this catalog.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>No hay ningún elemento de la jerarquía seleccionado.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>El elemento actual no puede recibir un vínculo, lo sentimos</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>No hay ningún vínculo en este catálogo.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Ne</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Nijedan element hijerarhije nije odabran.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Trenutni element ne može primiti poveznicu, nažalost</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>U ovom katalogu nema poveznica.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Nessun elemento della gerarchia è selezionato.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>L&apos;elemento attuale non può ricevere un collegamento, spiacenti</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>Nessun collegamento è presente in questo catalogo.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Nu</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Niciun element al ierarhiei nu este selectat.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Elementul curent nu poate primi o legătură, ne pare rău</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>Nu există nicio legătură în acest catalog.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Не выбран ни один элемент иерархии.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Текущий элемент не может получить ссылку, извините</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>В этом каталоге нет ссылок.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>

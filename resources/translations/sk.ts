@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Nie je vybraný žiadny prvok hierarchie.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Aktuálny prvok, žiaľ, nemôže prijať odkaz</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>V tomto katalógu nie je žiadny odkaz.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
