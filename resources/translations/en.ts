@@ -1111,13 +1111,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation>Links: loop detected</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
