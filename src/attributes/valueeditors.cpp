@@ -74,6 +74,9 @@ AttributeEditor *make_code(const EditorRequest &request, const PanelContext &con
     // A material is always among the catalog's materials: an empty list means nobody gave one.
     if (material && forbidden.isEmpty())
         forbidden = material_names_upper(shown_root(context));
+    // A linked material shows its current link count.
+    if (material && request.material_linked && context.catalog != nullptr)
+        context.catalog->material_update_link_number(request.element->text());
     auto *editor = new AttributeCode(request.element, request.material_linked,
                                      material ? forbidden : QStringList(), request.definition);
     if (context.material_code_renamed) {

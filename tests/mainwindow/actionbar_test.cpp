@@ -21,6 +21,7 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/material.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
 
@@ -539,4 +540,14 @@ TEST_F(ActionBarTest, TheSearchTextIsTheFocusedFieldsSelectionElseTheRow)
     EXPECT_EQ(main->catalog->search_current_selection_text(), "béton");
     field->deselect();
     EXPECT_EQ(main->catalog->search_current_selection_text(), "Mur béton banché 20 cm");
+}
+
+TEST_F(ActionBarTest, ALinkedMaterialsCodeRowRefreshesItsLinkCount)
+{
+    auto *material = static_cast<Material *>(element("Mortier de pose"));
+    ASSERT_TRUE(CatalogItem::is_kind(material, ItemKind::material));
+    material->set_material_look(0);
+    ASSERT_EQ(material->used_by_links_count(), 0);
+    ASSERT_TRUE(select("Mortier de pose"));
+    EXPECT_EQ(material->used_by_links_count(), 1);
 }
