@@ -51,8 +51,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
-#include <QStandardItemModel>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QWidgetAction>
 
 namespace {
@@ -80,7 +80,8 @@ void custom_other_order(int *order, int *column)
 // The material that receives a link at `item`: a component or link stands for its material.
 QStandardItem *link_receiver(QStandardItem *item)
 {
-    if (CatalogItem::is_kind(item, ItemKind::component) || CatalogItem::is_kind(item, ItemKind::link))
+    if (CatalogItem::is_kind(item, ItemKind::component) ||
+        CatalogItem::is_kind(item, ItemKind::link))
         return item->parent();
     return item;
 }

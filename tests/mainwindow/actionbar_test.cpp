@@ -369,8 +369,7 @@ TEST_F(ActionBarTest, AMaterialRenameWithItsLinksIsUndoneAndRedoneInOneStep)
         EXPECT_EQ(now.new_upper, renamed);
         // The same rows throughout: identifiers kept.
         EXPECT_EQ(links_of("Mur blocs béton 20 cm").value(0).second, links_before.first().second);
-        const QStandardItem *material =
-            element(renamed ? "Mortier bâtard" : "Mortier de pose");
+        const QStandardItem *material = element(renamed ? "Mortier bâtard" : "Mortier de pose");
         ASSERT_TRUE(material);
         EXPECT_EQ(CatalogItem::from(material)->guid(), material_guid);
     };
@@ -417,7 +416,8 @@ TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
     main->action_bar->link_add();
     LinkAdd *dialog = main->action_bar->link_add_widget;
     const QAbstractItemModel *list = dialog->findChild<QAbstractItemView *>("links_list")->model();
-    QItemSelectionModel *chosen = dialog->findChild<QAbstractItemView *>("links_list")->selectionModel();
+    QItemSelectionModel *chosen =
+        dialog->findChild<QAbstractItemView *>("links_list")->selectionModel();
     for (int row = 0; row < list->rowCount(); ++row) {
         const QString name = list->index(row, 0).data(type_role).toString();
         if (name == "Mortier de pose" || name == "Mur blocs béton 20 cm")
