@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Ne</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Není vybrán žádný prvek hierarchie.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Aktuální prvek bohužel nemůže přijmout odkaz</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>V tomto katalogu není žádný odkaz.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -4276,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="vanished">Materiál</translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="vanished">Komponenta</translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="vanished">Bez atributu</translation>
+        <translation>Bez atributu</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="vanished">Seznam atributů</translation>
+        <translation>Seznam atributů</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="vanished">Žádný atribut</translation>
+        <translation>Žádný atribut</translation>
     </message>
 </context>
 <context>
@@ -4502,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="vanished">Odstranit</translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="vanished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Opravdu chcete odstranit kartu?</translation>
+        <translation>Opravdu chcete odstranit kartu?</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Kein Element der Hierarchie ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Das aktuelle Element kann leider keine Verknüpfung aufnehmen</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>In diesem Katalog ist keine Verknüpfung vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -4276,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="vanished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="vanished">Komponente</translation>
+        <translation>Komponente</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="vanished">Ohne Attribut</translation>
+        <translation>Ohne Attribut</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="vanished">Attributliste</translation>
+        <translation>Attributliste</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="vanished">Kein Attribut</translation>
+        <translation>Kein Attribut</translation>
     </message>
 </context>
 <context>
@@ -4502,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="vanished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="vanished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Möchten Sie die Registerkarte wirklich löschen?</translation>
+        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>No element of the hierarchy is selected.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>The current element cannot receive a link, sorry</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>There is no link in this catalog.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -4276,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="vanished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="vanished">Component</translation>
+        <translation>Component</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="vanished">No attribute</translation>
+        <translation>No attribute</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="vanished">List of attributes</translation>
+        <translation>List of attributes</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="vanished">No attribute</translation>
+        <translation>No attribute</translation>
     </message>
 </context>
 <context>
@@ -4502,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="vanished">Delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="vanished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Do you really want to delete the tab?</translation>
+        <translation>Do you really want to delete the tab?</translation>
     </message>
 </context>
 <context>

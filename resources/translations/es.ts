@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>No hay ningún elemento de la jerarquía seleccionado.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>El elemento actual no puede recibir un vínculo, lo sentimos</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>No hay ningún vínculo en este catálogo.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -4276,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="vanished">Partida</translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="vanished">Componente</translation>
+        <translation>Componente</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="vanished">Sin atributo</translation>
+        <translation>Sin atributo</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="vanished">Lista de atributos</translation>
+        <translation>Lista de atributos</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="vanished">Ningún atributo</translation>
+        <translation>Ningún atributo</translation>
     </message>
 </context>
 <context>
@@ -4502,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="vanished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="vanished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">¿Desea realmente eliminar la pestaña?</translation>
+        <translation>¿Desea realmente eliminar la pestaña?</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -6647,6 +6659,44 @@
     </message>
     <message>
         <source>Tous</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelConfig</name>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des attributs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTabDel</name>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Ne</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Nijedan element hijerarhije nije odabran.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Trenutni element ne može primiti poveznicu, nažalost</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>U ovom katalogu nema poveznica.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -4276,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="vanished">Materijal</translation>
+        <translation>Materijal</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="vanished">Komponenta</translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="vanished">Bez atributa</translation>
+        <translation>Bez atributa</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="vanished">Popis atributa</translation>
+        <translation>Popis atributa</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="vanished">Nema atributa</translation>
+        <translation>Nema atributa</translation>
     </message>
 </context>
 <context>
@@ -4502,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="vanished">Izbriši</translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="vanished">Odustani</translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Želite li zaista izbrisati karticu?</translation>
+        <translation>Želite li zaista izbrisati karticu?</translation>
     </message>
 </context>
 <context>

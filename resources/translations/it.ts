@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Nessun elemento della gerarchia è selezionato.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>L&apos;elemento attuale non può ricevere un collegamento, spiacenti</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>Nessun collegamento è presente in questo catalogo.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -4276,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="vanished">Lavoro</translation>
+        <translation>Lavoro</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="vanished">Componente</translation>
+        <translation>Componente</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="vanished">Senza attributi</translation>
+        <translation>Senza attributi</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="vanished">Elenco degli attributi</translation>
+        <translation>Elenco degli attributi</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="vanished">Nessun attributo</translation>
+        <translation>Nessun attributo</translation>
     </message>
 </context>
 <context>
@@ -4502,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="vanished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="vanished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Eliminare davvero la scheda?</translation>
+        <translation>Eliminare davvero la scheda?</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Nu</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Niciun element al ierarhiei nu este selectat.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Elementul curent nu poate primi o legătură, ne pare rău</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>Nu există nicio legătură în acest catalog.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -4276,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="vanished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="vanished">Componentă</translation>
+        <translation>Componentă</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="vanished">Fără atribut</translation>
+        <translation>Fără atribut</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="vanished">Lista atributelor</translation>
+        <translation>Lista atributelor</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="vanished">Niciun atribut</translation>
+        <translation>Niciun atribut</translation>
     </message>
 </context>
 <context>
@@ -4502,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="vanished">Ștergere</translation>
+        <translation>Ștergere</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="vanished">Anulare</translation>
+        <translation>Anulare</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Sigur doriți să ștergeți fila?</translation>
+        <translation>Sigur doriți să ștergeți fila?</translation>
     </message>
 </context>
 <context>

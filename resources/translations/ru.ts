@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Не выбран ни один элемент иерархии.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Текущий элемент не может получить ссылку, извините</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>В этом каталоге нет ссылок.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -4276,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="vanished">Материал</translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="vanished">Компонент</translation>
+        <translation>Компонент</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="vanished">Без атрибутов</translation>
+        <translation>Без атрибутов</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="vanished">Список атрибутов</translation>
+        <translation>Список атрибутов</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="vanished">Нет атрибутов</translation>
+        <translation>Нет атрибутов</translation>
     </message>
 </context>
 <context>
@@ -4502,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="vanished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="vanished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Действительно удалить вкладку?</translation>
+        <translation>Действительно удалить вкладку?</translation>
     </message>
 </context>
 <context>

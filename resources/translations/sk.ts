@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Nie je vybraný žiadny prvok hierarchie.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Aktuálny prvok, žiaľ, nemôže prijať odkaz</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>V tomto katalógu nie je žiadny odkaz.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -4276,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="vanished">Materiál</translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="vanished">Komponent</translation>
+        <translation>Komponent</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="vanished">Bez atribútu</translation>
+        <translation>Bez atribútu</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="vanished">Zoznam atribútov</translation>
+        <translation>Zoznam atribútov</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="vanished">Žiadny atribút</translation>
+        <translation>Žiadny atribút</translation>
     </message>
 </context>
 <context>
@@ -4502,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="vanished">Odstrániť</translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="vanished">Zrušiť</translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Naozaj chcete odstrániť kartu?</translation>
+        <translation>Naozaj chcete odstrániť kartu?</translation>
     </message>
 </context>
 <context>

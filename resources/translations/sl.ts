@@ -35,6 +35,18 @@
         <source>Non</source>
         <translation>Ne</translation>
     </message>
+    <message>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
+        <translation>Noben element hierarhije ni izbran.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>Trenutni element žal ne more prejeti povezave</translation>
+    </message>
+    <message>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation>V tem katalogu ni nobene povezave.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -4276,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation type="vanished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation type="vanished">Komponenta</translation>
+        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation type="vanished">Brez atributa</translation>
+        <translation>Brez atributa</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation type="vanished">Seznam atributov</translation>
+        <translation>Seznam atributov</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation type="vanished">Ni atributov</translation>
+        <translation>Ni atributov</translation>
     </message>
 </context>
 <context>
@@ -4502,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="vanished">Izbriši</translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="vanished">Prekliči</translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Ali res želite izbrisati zavihek?</translation>
+        <translation>Ali res želite izbrisati zavihek?</translation>
     </message>
 </context>
 <context>

@@ -1,19 +1,37 @@
 #include "linkadd.h"
 
-#include "cataloglinks.h"
 #include "naturalsortproxymodel.h"
 #include "ui_linkadd.h"
 
+#include "document/materialregistry.h"
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/ui/looks.h"
+#include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
 #include <QBrush>
 #include <QKeyEvent>
+#include <QSet>
 #include <QStandardItemModel>
+
+namespace {
+
+// Every material below `parent`, in the tree's depth-first order.
+void materials_below(const QStandardItem *parent, QList<const QStandardItem *> *materials)
+{
+    for (int row = 0; parent != nullptr && row < parent->rowCount(); ++row) {
+        const QStandardItem *child = parent->child(row, col_cat_value);
+        if (CatalogItem::is_kind(child, ItemKind::folder))
+            materials_below(child, materials);
+        else if (CatalogItem::is_kind(child, ItemKind::material))
+            materials->append(child);
+    }
+}
+
+} // namespace
 
 LinkAdd::LinkAdd(CatalogDatas *catalog, Hierarchy *hierarchy, QWidget *parent)
     : QWidget(parent, Qt::Window), catalog(catalog), hierarchy(hierarchy),
@@ -71,10 +89,19 @@ void LinkAdd::link_fill(const QString &material_text)
 {
     link_model->removeRows(0, link_model->rowCount());
     CatalogModel *model = hierarchy != nullptr ? hierarchy->cat_model() : nullptr;
-    const CatalogLinks links(model != nullptr ? model->invisibleRootItem() : nullptr);
-    const QStringList forbidden = forbidden_lookup ? forbidden_lookup(material_text)
-                                                   : links.link_get_forbidden_list(material_text);
-    for (const QStandardItem *material : links.materials()) {
+    QStandardItem *root = model != nullptr ? model->invisibleRootItem() : nullptr;
+    QStringList forbidden;
+    if (forbidden_lookup) {
+        forbidden = forbidden_lookup(material_text);
+    } else {
+        QSet<QString> names;
+        MaterialRegistry(root).link_get_forbidden_list(material_text, names);
+        for (const QString &name : qAsConst(names))
+            forbidden.append(name.toUpper());
+    }
+    QList<const QStandardItem *> materials;
+    materials_below(root, &materials);
+    for (const QStandardItem *material : qAsConst(materials)) {
         const QString title = material->text();
         if (title.isEmpty())
             continue;

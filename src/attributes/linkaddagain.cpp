@@ -71,6 +71,7 @@ void LinKAddAgain::link_again_fill(const QList<QStringList> &targets,
         const QModelIndex index = link_filter->index(row, 0);
         if (index.data(type_role).toString() == current) {
             ui->links_list->setCurrentIndex(index);
+            ui->links_list->scrollTo(index, QAbstractItemView::PositionAtTop);
             break;
         }
     }

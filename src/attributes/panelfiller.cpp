@@ -1,9 +1,9 @@
 #include "panelfiller.h"
 
 #include "attributesdetailloader.h"
-#include "cataloglinks.h"
 #include "panelorder.h"
 
+#include "document/materialregistry.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"
@@ -14,6 +14,7 @@
 #include "tree/catalogitem.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStandardItemModel>
 
 namespace {
@@ -99,11 +100,13 @@ PanelFiller::Outcome PanelFiller::fill_link(QStandardItem *link)
     description->setFont(bold);
     description->setEnabled(false);
     preview->appendRow(QList<QStandardItem *>{target, description});
-    if (link_structure)
+    if (link_structure) {
         link_structure(link->text(), target);
-    else
-        CatalogLinks(link->model() != nullptr ? link->model()->invisibleRootItem() : nullptr)
-            .link_get_structure(link->text(), target);
+    } else {
+        QSet<QString> visited;
+        MaterialRegistry(link->model() != nullptr ? link->model()->invisibleRootItem() : nullptr)
+            .link_get_structure(link->text(), target, visited);
+    }
     const QStandardItem *parent = catalog_parent(link);
     const QModelIndex parent_index = parent != nullptr ? parent->index() : QModelIndex();
     if (!m_loader->add_lien(parent_index, link->row(), preview))

@@ -10,9 +10,9 @@
 #include "attributelink.h"
 #include "attributename.h"
 #include "attributesdetailloader.h"
-#include "cataloglinks.h"
 #include "panelcontext.h"
 
+#include "document/materialregistry.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -28,6 +28,12 @@ namespace {
 QString loaded_version(const PanelContext &context)
 {
     return context.tarvelo != nullptr ? context.tarvelo->version_tarvelo_current : QString();
+}
+
+QStandardItem *shown_root(const PanelContext &context)
+{
+    CatalogModel *model = context.hierarchy != nullptr ? context.hierarchy->cat_model() : nullptr;
+    return model != nullptr ? model->invisibleRootItem() : nullptr;
 }
 
 AttributeEditor *make_text(const EditorRequest &request, const PanelContext &context)
@@ -46,17 +52,11 @@ AttributeEditor *make_text(const EditorRequest &request, const PanelContext &con
         QObject::connect(editor, &AttributeLineeditStr::link_desc_changed_signal, editor,
                          [hierarchy](const QString &name, const QString &description) {
                              if (CatalogModel *model = hierarchy->cat_model())
-                                 links_description_set(model->invisibleRootItem(), name,
-                                                       description);
+                                 MaterialRegistry(model->invisibleRootItem())
+                                     .material_desc_changed(name, description);
                          });
     }
     return editor;
-}
-
-QStandardItem *shown_root(const PanelContext &context)
-{
-    CatalogModel *model = context.hierarchy != nullptr ? context.hierarchy->cat_model() : nullptr;
-    return model != nullptr ? model->invisibleRootItem() : nullptr;
 }
 
 // A rename refits the tree's name column.
@@ -74,6 +74,9 @@ AttributeEditor *make_code(const EditorRequest &request, const PanelContext &con
     // A material is always among the catalog's materials: an empty list means nobody gave one.
     if (material && forbidden.isEmpty())
         forbidden = material_names_upper(shown_root(context));
+    // A linked material shows its current link count.
+    if (material && request.material_linked && context.catalog != nullptr)
+        context.catalog->material_update_link_number(request.element->text());
     auto *editor = new AttributeCode(request.element, request.material_linked,
                                      material ? forbidden : QStringList(), request.definition);
     if (context.material_code_renamed) {
@@ -83,7 +86,7 @@ AttributeEditor *make_code(const EditorRequest &request, const PanelContext &con
         QStandardItem *root = shown_root(context);
         QObject::connect(editor, &AttributeCode::code_changed_signal, editor,
                          [root](const QString &old_title, const QString &new_title) {
-                             links_rename(root, old_title, new_title);
+                             MaterialRegistry(root).material_code_renamed(old_title, new_title);
                          });
     }
     if (context.catalog_settings)
@@ -124,7 +127,8 @@ void goto_material(const PanelContext &context, const QString &material)
         context.goto_material(material);
         return;
     }
-    const QStandardItem *found = CatalogLinks(shown_root(context)).material(material);
+    const QStandardItem *found =
+        MaterialRegistry(shown_root(context)).get_qs_by_material_name(material);
     if (found == nullptr) {
         not_found(QCoreApplication::translate("AttributeLink", "L'ouvrage n'a pas été trouvé."));
         return;
@@ -138,7 +142,8 @@ void goto_component(const PanelContext &context, const QString &material, const 
         context.goto_component(material, component);
         return;
     }
-    const QStandardItem *holder = CatalogLinks(shown_root(context)).material(material);
+    const QStandardItem *holder =
+        MaterialRegistry(shown_root(context)).get_qs_by_material_name(material);
     for (int row = 0; holder != nullptr && row < holder->rowCount(); ++row) {
         const QStandardItem *child = holder->child(row, col_cat_value);
         if (CatalogItem::is_kind(child, ItemKind::component) && child->text() == component) {
@@ -203,50 +208,4 @@ QStringList material_names_upper(const QStandardItem *root)
             names += material_names_upper(child);
     }
     return names;
-}
-
-int links_rename(QStandardItem *root, const QString &old_title, const QString &new_title)
-{
-    if (root == nullptr)
-        return 0;
-    int renamed = 0;
-    for (int row = 0; row < root->rowCount(); ++row) {
-        QStandardItem *child = root->child(row, col_cat_value);
-        if (child == nullptr || !CatalogItem::is_element(child))
-            continue;
-        if (CatalogItem::is_kind(child, ItemKind::link)) {
-            if (child->text() == old_title) {
-                child->setText(new_title);
-                ++renamed;
-            }
-            continue;
-        }
-        if (!CatalogItem::is_kind(child, ItemKind::component))
-            renamed += links_rename(child, old_title, new_title);
-    }
-    return renamed;
-}
-
-int links_description_set(QStandardItem *root, const QString &material_name,
-                          const QString &description)
-{
-    if (root == nullptr)
-        return 0;
-    int written = 0;
-    for (int row = 0; row < root->rowCount(); ++row) {
-        QStandardItem *child = root->child(row, col_cat_value);
-        if (child == nullptr || !CatalogItem::is_element(child))
-            continue;
-        if (CatalogItem::is_kind(child, ItemKind::link)) {
-            QStandardItem *desc = root->child(row, col_cat_desc);
-            if (desc != nullptr && child->text().compare(material_name, Qt::CaseInsensitive) == 0) {
-                if (desc->text() != description)
-                    desc->setText(description);
-                ++written;
-            }
-            continue;
-        }
-        written += links_description_set(child, material_name, description);
-    }
-    return written;
 }

@@ -8,6 +8,8 @@
 
 #include "attributes/attributeeditor.h"
 #include "attributes/attributesdetailloader.h"
+#include "attributes/linkadd.h"
+#include "attributes/linkaddagain.h"
 #include "attributes/panelfiller.h"
 #include "catalogs/mainbar.h"
 #include "document/ui/catalogdatas.h"
@@ -50,7 +52,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QWidgetAction>
 
 namespace {
@@ -73,6 +77,35 @@ void custom_other_order(int *order, int *column)
         other = 0;
     *order = other % 2;
     *column = other / 2;
+}
+
+// The material that receives a link at `item`: a component or link stands for its material.
+QStandardItem *link_receiver(QStandardItem *item)
+{
+    if (CatalogItem::is_kind(item, ItemKind::component) ||
+        CatalogItem::is_kind(item, ItemKind::link))
+        return item->parent();
+    return item;
+}
+
+// Every link element below `parent`, depth first.
+void links_below(const QStandardItem *parent, QList<QStandardItem *> *links)
+{
+    for (int row = 0; parent != nullptr && row < parent->rowCount(); ++row) {
+        QStandardItem *child = parent->child(row, col_cat_value);
+        if (!CatalogItem::is_element(child))
+            continue;
+        if (CatalogItem::is_kind(child, ItemKind::link))
+            links->append(child);
+        else
+            links_below(child, links);
+    }
+}
+
+void warning(const QString &message)
+{
+    MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                  QString(), QString(), QString(), warning_icon);
 }
 
 // Buttons whose right click does what their left click does.
@@ -149,6 +182,22 @@ ActionBar::ActionBar(Mainwindow *qly)
                 hierarchy_paste_action(title, kind, id, whole);
             });
 
+    // The add-link dialogs: loops are taken from the document's registries.
+    link_add_widget = new LinkAdd(catalog, hierarchy);
+    link_add_widget->forbidden_lookup = [this](const QString &material) {
+        QSet<QString> names;
+        if (catalog)
+            catalog->link_get_forbidden_list(material, names);
+        QStringList upper;
+        for (const QString &name : qAsConst(names))
+            upper.append(name.toUpper());
+        return upper;
+    };
+    connect(link_add_widget, &LinkAdd::link_add_signal, this, &ActionBar::lien_ajouter_action);
+    link_again_widget = new LinKAddAgain();
+    connect(link_again_widget, &LinKAddAgain::link_creation_signal, this,
+            &ActionBar::lien_ajouter_action);
+
     // 9. The history popups.
     undo_widget = new WidgetHistory(qly, WidgetHistory::mode_undo);
     redo_widget = new WidgetHistory(qly, WidgetHistory::mode_redo);
@@ -180,6 +229,8 @@ ActionBar::~ActionBar()
     delete number_widget;
     delete paste_widget;
     delete order_widget;
+    delete link_add_widget;
+    delete link_again_widget;
     delete m_filler;
     for (MyContextMenu *menu :
          {material_menu, component_menu, attribute_menu, hierarchy_menu, detail_menu})
@@ -206,6 +257,22 @@ void ActionBar::panel_context_set()
         attributes_order_changed(order, column, custom);
     };
     context.attributes_order_custom_clicked = [this] { attributes_order_custom_clicked(); };
+    // Links and name registries follow a material's title and description through the document.
+    if (catalog) {
+        CatalogDatas *document = catalog;
+        context.material_code_renamed = [document](const QString &old_title,
+                                                   const QString &new_title) {
+            document->material_code_renamed(old_title, new_title);
+        };
+        context.material_desc_changed = [document](const QString &name,
+                                                   const QString &description) {
+            document->material_desc_changed(name, description);
+        };
+        context.goto_material = [document](const QString &name) { document->goto_material(name); };
+        context.goto_component = [document](const QString &material, const QString &component) {
+            document->goto_component(material, component);
+        };
+    }
     context.order_state = [this] {
         return OrderState{qly->attributes_order, qly->attributes_order_col,
                           qly->attributes_order_custom, qly->attributes_order_list};
@@ -247,7 +314,7 @@ void ActionBar::buttons_connect()
         {ui->component_add_bt, &ActionBar::component_add, &help_component_new, false},
         {ui->component_list_bt, &ActionBar::component_menu_show, nullptr, true},
         {ui->link_add_bt, &ActionBar::link_add, &help_link_new, false},
-        {ui->link_list_bt, &ActionBar::link_menu_show, nullptr, true},
+        {ui->link_list_bt, &ActionBar::link_menu_popup, nullptr, true},
         {ui->attribute_add_bt, &ActionBar::attributs_ajouter, &help_attribute_new, false},
         {ui->attribute_list_bt, &ActionBar::attributs_menu_afficher, nullptr, true},
         {ui->del_bt, &ActionBar::hierarchie_supprimer, nullptr, false},
@@ -723,8 +790,87 @@ void ActionBar::attribut_lancer_creation(const QString &model_name)
     attribute_menu->close();
     attribute_add_list(creation_liste_attributs(model_name));
 }
-void ActionBar::link_add() {}
-void ActionBar::link_menu_show() {}
+
+void ActionBar::link_add()
+{
+    QStandardItem *current = hierarchy->get_current_qs();
+    if (current == nullptr) {
+        warning(tr("Aucun élément de la hiérarchie n'est sélectionné."));
+        return;
+    }
+    QStandardItem *material = link_receiver(current);
+    if (material != current && !CatalogItem::is_kind(material, ItemKind::material)) {
+        warning(tr("L'élément actuel ne peut pas recevoir de lien, désolé"));
+        return;
+    }
+    windows_mover.move_center_main(link_add_widget);
+    link_add_widget->link_creation_show(material->text());
+}
+
+void ActionBar::link_menu_popup()
+{
+    link_menu_show(true);
+}
+
+void ActionBar::link_menu_show(bool popup)
+{
+    QStandardItem *material = link_receiver(hierarchy->get_current_qs());
+    const CatalogModel *model = hierarchy->cat_model();
+    if (!CatalogItem::is_kind(material, ItemKind::material) || model == nullptr || !catalog)
+        return;
+    QList<QStandardItem *> links;
+    links_below(model->invisibleRootItem(), &links);
+    QList<QStringList> targets;
+    QSet<QString> listed;
+    for (const QStandardItem *link : qAsConst(links)) {
+        const QString name = link->text();
+        if (name.isEmpty() || listed.contains(name))
+            continue;
+        listed.insert(name);
+        const QStandardItem *parent = link->parent();
+        const QStandardItem *description =
+            parent != nullptr ? parent->child(link->row(), col_cat_desc) : nullptr;
+        targets.append({name, description != nullptr ? description->text() : QString()});
+    }
+    if (targets.isEmpty()) {
+        warning(tr("Aucun lien n'est présent dans ce catalogue."));
+        return;
+    }
+    QSet<QString> loop;
+    catalog->link_get_forbidden_list(material->text(), loop);
+    QStringList forbidden;
+    for (const QString &name : qAsConst(loop))
+        forbidden.append(name.toUpper());
+    link_again_widget->link_again_fill(targets, forbidden);
+    // The window kind changes between openings: hide first so the new flags take.
+    link_again_widget->hide();
+    if (popup) {
+        link_again_widget->setWindowFlags(Qt::Popup);
+        link_again_widget->resize(280, 350);
+        move_widget_under_button(ui->link_list_bt, link_again_widget);
+    } else {
+        link_again_widget->setWindowFlags(Qt::Window);
+        windows_mover.move_center_main(link_again_widget);
+    }
+    link_again_widget->show();
+}
+
+void ActionBar::lien_ajouter_action(const QList<QStringList> &links)
+{
+    qly->formula_widget_close();
+    if (!catalog)
+        return;
+    QList<CatalogDatas::TitleEntry> choices;
+    for (const QStringList &link : links) {
+        if (link.size() != 2) {
+            log_line(QStringLiteral("lien_ajouter_action"), QStringLiteral("not a link choice"));
+            continue;
+        }
+        choices.append({link.at(0), link.at(1)});
+    }
+    catalog->lien_ajouter_action(choices);
+}
+
 // The edit buttons' object names carry the kind they act on (delete_Attribute, copy_Folder...).
 bool ActionBar::edit_on_attributes(const QPushButton *button) const
 {
@@ -878,6 +1024,7 @@ void ActionBar::hierarchy_paste_action(const QString &title, const QString &kind
 }
 void ActionBar::hierarchie_bible_afficher()
 {
+    qly->formula_widget_close();
     Library *library = qly->library_widget;
     if (!library)
         return;

@@ -14,6 +14,8 @@ class ChoicesWidget;
 class Creation;
 class Formula;
 class Hierarchy;
+class LinKAddAgain;
+class LinkAdd;
 class Mainwindow;
 class Models;
 class MyContextMenu;
@@ -104,8 +106,14 @@ public:
                                          const QString &tooltip);
     void component_add();
     void component_menu_show();
+    // The new-link dialog for the current material (a component or link stands for its own).
     void link_add();
-    void link_menu_show();
+    // The links already in the catalog: a popup under its button, or a window of its own.
+    void link_menu_show(bool popup = true);
+    // The link list button: the popup.
+    void link_menu_popup();
+    // Inserts the chosen [material, description] links at the selection.
+    void lien_ajouter_action(const QList<QStringList> &links);
     void hierarchie_supprimer();
     void hierarchy_cut();
     void hierarchy_copy();
@@ -150,6 +158,9 @@ public:
     WidgetPaste *paste_widget = nullptr;
     // The display-order dialog, kept for the window's life.
     OrderWidget *order_widget = nullptr;
+    // The add-link dialogs (windows of their own, without parent).
+    LinkAdd *link_add_widget = nullptr;
+    LinKAddAgain *link_again_widget = nullptr;
 
 private:
     void buttons_connect();

@@ -6,9 +6,14 @@
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include "attributes/attributecode.h"
+#include "attributes/attributelink.h"
 #include "attributes/attributetitle.h"
+#include "attributes/linkadd.h"
+#include "attributes/linkaddagain.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
+#include "foundation/catalognames.h"
 #include "foundation/itemroles.h"
 #include "foundation/maindatas.h"
 #include "foundation/ui/messagechildren.h"
@@ -17,12 +22,15 @@
 #include "models/orderwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/material.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -47,9 +55,12 @@ protected:
 
     QStandardItem *element(const QString &name) const
     {
-        const QList<QStandardItem *> found = main->ui->hierarchy->cat_model()->findItems(
-            name, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.value(0);
+        // Link rows bear their material's name: the element itself is meant.
+        for (QStandardItem *found : main->ui->hierarchy->cat_model()->findItems(
+                 name, Qt::MatchExactly | Qt::MatchRecursive))
+            if (!CatalogItem::is_kind(found, ItemKind::link))
+                return found;
+        return nullptr;
     }
 
     QModelIndex view_index(const QString &name) const
@@ -77,6 +88,36 @@ protected:
             if (auto *title = qobject_cast<AttributeTitle *>(panel->itemWidget(panel->item(row))))
                 return title->findChild<QPushButton *>(name);
         return nullptr;
+    }
+
+    template <typename Editor> Editor *panel_row() const
+    {
+        QListWidget *panel = main->ui->attributes_detail;
+        for (int row = 0; row < panel->count(); ++row)
+            if (auto *editor = qobject_cast<Editor *>(panel->itemWidget(panel->item(row))))
+                return editor;
+        return nullptr;
+    }
+
+    // The link rows of a material: (name, identifier) in row order.
+    QList<QPair<QString, QString>> links_of(const QString &material) const
+    {
+        QList<QPair<QString, QString>> links;
+        const QStandardItem *owner = element(material);
+        for (int row = 0; owner != nullptr && row < owner->rowCount(); ++row) {
+            const QStandardItem *child = owner->child(row);
+            if (CatalogItem::is_kind(child, ItemKind::link))
+                links.append({child->text(), CatalogItem::from(child)->guid()});
+        }
+        return links;
+    }
+
+    QStringList selected_names() const
+    {
+        QStringList names;
+        for (const QStandardItem *item : main->ui->hierarchy->get_qs_selection_list())
+            names.append(item->text());
+        return names;
     }
 
     TestEnvironment environment;
@@ -303,4 +344,230 @@ TEST_F(ActionBarTest, AContextMenuEntryWithASubmenuRunsItsDefaultAction)
     QApplication::sendEvent(menu, &release);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_NE(element("Ouvrage"), nullptr);
+}
+
+TEST_F(ActionBarTest, AMaterialRenameWithItsLinksIsUndoneAndRedoneInOneStep)
+{
+    const QString material_guid = CatalogItem::from(element("Mortier de pose"))->guid();
+    const auto links_before = links_of("Mur blocs béton 20 cm");
+    ASSERT_EQ(links_before.size(), 1);
+    ASSERT_EQ(links_before.first().first, "Mortier de pose");
+    ASSERT_TRUE(select("Mortier de pose"));
+    auto *code = panel_row<AttributeCode>();
+    ASSERT_TRUE(code);
+    auto *field = code->findChild<QLineEdit *>("value_attrib");
+    ASSERT_TRUE(field);
+    const int records = main->catalog->undo_list.size();
+    field->setText("Mortier bâtard");
+    field->setModified(true);
+    emit field->editingFinished();
+
+    struct State
+    {
+        QString link;
+        int old_links;
+        int new_links;
+        bool old_listed;
+        bool new_listed;
+        bool new_upper;
+    };
+    const auto state = [this] {
+        return State{links_of("Mur blocs béton 20 cm").value(0).first,
+                     int(link_list.count("Mortier de pose")),
+                     int(link_list.count("Mortier bâtard")),
+                     material_list.contains("Mortier de pose"),
+                     material_list.contains("Mortier bâtard"),
+                     material_upper_list.contains("MORTIER BÂTARD")};
+    };
+    const auto expect_renamed = [&](bool renamed) {
+        const State now = state();
+        EXPECT_EQ(now.link, renamed ? "Mortier bâtard" : "Mortier de pose");
+        EXPECT_EQ(now.old_links, renamed ? 0 : 1);
+        EXPECT_EQ(now.new_links, renamed ? 1 : 0);
+        EXPECT_EQ(now.old_listed, !renamed);
+        EXPECT_EQ(now.new_listed, renamed);
+        EXPECT_EQ(now.new_upper, renamed);
+        // The same rows throughout: identifiers kept.
+        EXPECT_EQ(links_of("Mur blocs béton 20 cm").value(0).second, links_before.first().second);
+        const QStandardItem *material = element(renamed ? "Mortier bâtard" : "Mortier de pose");
+        ASSERT_TRUE(material);
+        EXPECT_EQ(CatalogItem::from(material)->guid(), material_guid);
+    };
+    expect_renamed(true);
+    ASSERT_EQ(main->catalog->undo_list.size(), records + 1);
+
+    main->action_bar->undo_button_pressed();
+    expect_renamed(false);
+    main->action_bar->redo_button_pressed();
+    expect_renamed(true);
+}
+
+TEST_F(ActionBarTest, TheNewLinkDialogLocksLoopsAndTheDocumentRefusesThemPerDestination)
+{
+    // "Mur blocs béton 20 cm" links to "Mortier de pose": it may not be linked into it.
+    ASSERT_TRUE(select("Mortier de pose"));
+    main->action_bar->link_add();
+    LinkAdd *dialog = main->action_bar->link_add_widget;
+    ASSERT_TRUE(dialog->isVisible());
+    const QAbstractItemModel *list = dialog->findChild<QAbstractItemView *>("links_list")->model();
+    QStringList locked;
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (!(list->flags(list->index(row, 0)) & Qt::ItemIsEnabled))
+            locked.append(list->index(row, 0).data(Qt::ToolTipRole).toString());
+    EXPECT_EQ(locked, QStringList({"Ouvrage - Actuel", "Lien Impossible : boucle"}));
+    dialog->close();
+
+    // Two destinations: the loop is refused for the one it would close, not for the other.
+    QItemSelectionModel *selection = main->ui->hierarchy->selectionModel();
+    selection->select(view_index("Mur béton banché 20 cm"),
+                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(main->ui->hierarchy->get_qs_selection_list().size(), 2);
+    const int records = main->catalog->undo_list.size();
+    emit dialog->link_add_signal({{"Mur blocs béton 20 cm", ""}});
+    EXPECT_TRUE(links_of("Mortier de pose").isEmpty());
+    ASSERT_EQ(links_of("Mur béton banché 20 cm").size(), 1);
+    EXPECT_EQ(main->catalog->undo_list.size(), records + 1);
+    EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));
+}
+
+TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
+{
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    main->action_bar->link_add();
+    LinkAdd *dialog = main->action_bar->link_add_widget;
+    const QAbstractItemModel *list = dialog->findChild<QAbstractItemView *>("links_list")->model();
+    QItemSelectionModel *chosen =
+        dialog->findChild<QAbstractItemView *>("links_list")->selectionModel();
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QString name = list->index(row, 0).data(type_role).toString();
+        if (name == "Mortier de pose" || name == "Mur blocs béton 20 cm")
+            chosen->select(list->index(row, 0), QItemSelectionModel::Select);
+    }
+    const int records = main->catalog->undo_list.size();
+    dialog->save();
+    const auto links = links_of("Mur béton banché 20 cm");
+    ASSERT_EQ(links.size(), 2);
+    EXPECT_EQ(links.at(0).first, "Mur blocs béton 20 cm");
+    EXPECT_EQ(links.at(1).first, "Mortier de pose");
+    // Right after the attribute rows, before the components.
+    const QStandardItem *material = element("Mur béton banché 20 cm");
+    const int first_element = [material] {
+        for (int row = 0; row < material->rowCount(); ++row)
+            if (CatalogItem::is_element(material->child(row)))
+                return row;
+        return -1;
+    }();
+    EXPECT_TRUE(CatalogItem::is_kind(material->child(first_element), ItemKind::link));
+    EXPECT_EQ(main->catalog->undo_list.size(), records + 2);
+    EXPECT_EQ(link_list.count("Mortier de pose"), 2);
+    // The last one inserted, which stands first.
+    EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));
+    EXPECT_EQ(CatalogItem::from(main->ui->hierarchy->get_qs_selection_list().value(0))->guid(),
+              links.at(0).second);
+}
+
+TEST_F(ActionBarTest, TheExistingLinksPopupListsEachTargetAndLocksLoops)
+{
+    ASSERT_TRUE(select("Murs"));
+    main->action_bar->link_menu_show();
+    LinKAddAgain *popup = main->action_bar->link_again_widget;
+    EXPECT_FALSE(popup->isVisible()) << "a folder opens nothing";
+
+    ASSERT_TRUE(select("Béton C25/30"));
+    main->action_bar->link_menu_show();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::Popup));
+    EXPECT_EQ(popup->size(), QSize(280, 350));
+    const QAbstractItemModel *list = popup->findChild<QAbstractItemView *>("links_list")->model();
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->index(0, 0).data(type_role).toString(), "Mortier de pose");
+    EXPECT_TRUE(list->flags(list->index(0, 0)) & Qt::ItemIsEnabled);
+    popup->findChild<QAbstractItemView *>("links_list")->setCurrentIndex(list->index(0, 0));
+    popup->save();
+    EXPECT_EQ(links_of("Mur béton banché 20 cm").value(0).first, "Mortier de pose");
+
+    // Into the linked material itself: a loop, locked.
+    ASSERT_TRUE(select("Mortier de pose"));
+    main->action_bar->link_menu_show(false);
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_FALSE(popup->windowFlags().testFlag(Qt::Popup));
+    EXPECT_FALSE(list->flags(list->index(0, 0)) & Qt::ItemIsEnabled);
+    EXPECT_EQ(list->index(0, 0).data(Qt::ToolTipRole).toString(), "Lien Impossible : boucle");
+    popup->close();
+}
+
+TEST_F(ActionBarTest, WithoutLinksOrSelectionTheLinkCommandsSaySo)
+{
+    main->ui->hierarchy->selectionModel()->clear();
+    main->ui->hierarchy->setCurrentIndex(QModelIndex());
+    main->action_bar->link_add();
+    ASSERT_FALSE(answers.messages.isEmpty());
+    EXPECT_EQ(answers.messages.last(), "Aucun élément de la hiérarchie n'est sélectionné.");
+    EXPECT_FALSE(main->action_bar->link_add_widget->isVisible());
+
+    ASSERT_TRUE(select("Mur blocs béton 20 cm"));
+    main->catalog->catalog_delete();
+    ASSERT_EQ(element("Mur blocs béton 20 cm"), nullptr);
+    ASSERT_TRUE(select("Mortier de pose"));
+    main->action_bar->link_menu_show();
+    EXPECT_EQ(answers.messages.last(), "Aucun lien n'est présent dans ce catalogue.");
+    EXPECT_FALSE(main->action_bar->link_again_widget->isVisible());
+}
+
+TEST_F(ActionBarTest, TheLinkRowGoesToItsMaterialAndComponentThroughTheDocument)
+{
+    ASSERT_TRUE(select("Mur blocs béton 20 cm"));
+    const QStandardItem *link = nullptr;
+    const QStandardItem *holder = element("Mur blocs béton 20 cm");
+    for (int row = 0; row < holder->rowCount(); ++row)
+        if (CatalogItem::is_kind(holder->child(row), ItemKind::link))
+            link = holder->child(row);
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(link)->guid()}));
+    auto *row = panel_row<AttributeLink>();
+    ASSERT_TRUE(row);
+    emit row->component_open("Mortier de pose", "Mortier");
+    EXPECT_EQ(selected_names(), QStringList({"Mortier"}));
+
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(link)->guid()}));
+    row = panel_row<AttributeLink>();
+    ASSERT_TRUE(row);
+    emit row->material_open("Mortier de pose");
+    EXPECT_EQ(selected_names(), QStringList({"Mortier de pose"}));
+
+    // Names are exact: another case is not found.
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(link)->guid()}));
+    row = panel_row<AttributeLink>();
+    emit row->material_open("MORTIER DE POSE");
+    EXPECT_EQ(answers.messages.last(), "L'ouvrage n'a pas été trouvé.");
+}
+
+TEST_F(ActionBarTest, TheSearchTextIsTheFocusedFieldsSelectionElseTheRow)
+{
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(select("Mur béton banché 20 cm"));
+    main->ui->hierarchy->setFocus();
+    EXPECT_EQ(main->catalog->search_current_selection_text(), "Mur béton banché 20 cm");
+    auto *code = panel_row<AttributeCode>();
+    ASSERT_TRUE(code);
+    auto *field = code->findChild<QLineEdit *>("value_attrib");
+    ASSERT_TRUE(field);
+    field->setFocus();
+    if (QApplication::focusWidget() != field)
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    field->setSelection(4, 5);
+    EXPECT_EQ(main->catalog->search_current_selection_text(), "béton");
+    field->deselect();
+    EXPECT_EQ(main->catalog->search_current_selection_text(), "Mur béton banché 20 cm");
+}
+
+TEST_F(ActionBarTest, ALinkedMaterialsCodeRowRefreshesItsLinkCount)
+{
+    auto *material = static_cast<Material *>(element("Mortier de pose"));
+    ASSERT_TRUE(CatalogItem::is_kind(material, ItemKind::material));
+    material->set_material_look(0);
+    ASSERT_EQ(material->used_by_links_count(), 0);
+    ASSERT_TRUE(select("Mortier de pose"));
+    EXPECT_EQ(material->used_by_links_count(), 1);
 }

@@ -179,7 +179,8 @@ TEST_F(FormulaWiringTest, ClosingTheMainWindowClosesTheLibraryAndTheEditorBefore
 {
     QPlainTextEdit client;
     editor->show_formula(&client, main.get(), QStringLiteral("-1"), false);
-    main->action_bar->hierarchie_bible_afficher();
+    // The library button would close the editor: the window is opened directly.
+    main->library_widget->show_library(main->library_current_item(), main.get());
     ASSERT_TRUE(main->library_widget->isVisible());
     ASSERT_TRUE(editor->isVisible());
     main->catalog->change_made = true;

@@ -5,10 +5,17 @@
 #include "support/testenvironment.h"
 
 #include "document/ui/catalogdatas.h"
+#include "formulas/formula.h"
 #include "library/library.h"
 #include "library/librarytabmanage.h"
 #include "mainwindow/actionbar.h"
+#include "mainwindow/mainwindowform.h"
 
+#include "foundation/itemroles.h"
+#include "tree/catalogmodel.h"
+#include "tree/view/hierarchy.h"
+
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -74,4 +81,27 @@ TEST_F(LibraryWiringTest, LanguageChangeResetsTheWindow)
     emit main->langue_change();
     EXPECT_FALSE(library->isVisible());
     EXPECT_EQ(library->tabs()->count(), 0);
+}
+
+TEST_F(LibraryWiringTest, TheLibraryFollowsTheTreeAndItsButtonClosesTheFormulaEditor)
+{
+    QPlainTextEdit client;
+    main->formula_editor_widget->show_formula(&client, main.get(), QStringLiteral("-1"), false);
+    ASSERT_TRUE(main->formula_editor_widget->isVisible());
+    main->action_bar->hierarchie_bible_afficher();
+    Library *library = main->library_widget;
+    ASSERT_TRUE(library->isVisible());
+    EXPECT_FALSE(main->formula_editor_widget->isVisible());
+
+    // Minimised, it comes back with the newly selected element.
+    library->showMinimized();
+    CatalogModel *model = main->catalog->catalog_model();
+    ASSERT_NE(model, nullptr);
+    const QList<QStandardItem *> found =
+        model->findItems(QStringLiteral("Murs"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({found.first()->data(guid_role).toString()}));
+    EXPECT_EQ(library->current_qs, found.first());
+    EXPECT_FALSE(library->isMinimized());
+    library->close();
 }
