@@ -1114,7 +1114,7 @@
     <name>CatalogLinks</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Odkazy: zjištěna smyčka</translation>
+        <translation type="vanished">Odkazy: zjištěna smyčka</translation>
     </message>
 </context>
 <context>
@@ -4288,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Materiál</translation>
+        <translation type="vanished">Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation>Komponenta</translation>
+        <translation type="vanished">Komponenta</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Bez atributu</translation>
+        <translation type="vanished">Bez atributu</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Seznam atributů</translation>
+        <translation type="vanished">Seznam atributů</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>Žádný atribut</translation>
+        <translation type="vanished">Žádný atribut</translation>
     </message>
 </context>
 <context>
@@ -4514,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Odstranit</translation>
+        <translation type="vanished">Odstranit</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Zrušit</translation>
+        <translation type="vanished">Zrušit</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Opravdu chcete odstranit kartu?</translation>
+        <translation type="vanished">Opravdu chcete odstranit kartu?</translation>
     </message>
 </context>
 <context>

@@ -1114,7 +1114,7 @@
     <name>CatalogLinks</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Verknüpfungen: Schleife erkannt</translation>
+        <translation type="vanished">Verknüpfungen: Schleife erkannt</translation>
     </message>
 </context>
 <context>
@@ -4288,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Material</translation>
+        <translation type="vanished">Material</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation>Komponente</translation>
+        <translation type="vanished">Komponente</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Ohne Attribut</translation>
+        <translation type="vanished">Ohne Attribut</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Attributliste</translation>
+        <translation type="vanished">Attributliste</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>Kein Attribut</translation>
+        <translation type="vanished">Kein Attribut</translation>
     </message>
 </context>
 <context>
@@ -4514,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Löschen</translation>
+        <translation type="vanished">Löschen</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
+        <translation type="vanished">Möchten Sie die Registerkarte wirklich löschen?</translation>
     </message>
 </context>
 <context>

@@ -1114,7 +1114,7 @@
     <name>CatalogLinks</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Links: loop detected</translation>
+        <translation type="vanished">Links: loop detected</translation>
     </message>
 </context>
 <context>
@@ -4288,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Material</translation>
+        <translation type="vanished">Material</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation>Component</translation>
+        <translation type="vanished">Component</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>No attribute</translation>
+        <translation type="vanished">No attribute</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>List of attributes</translation>
+        <translation type="vanished">List of attributes</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>No attribute</translation>
+        <translation type="vanished">No attribute</translation>
     </message>
 </context>
 <context>
@@ -4514,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Delete</translation>
+        <translation type="vanished">Delete</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Do you really want to delete the tab?</translation>
+        <translation type="vanished">Do you really want to delete the tab?</translation>
     </message>
 </context>
 <context>

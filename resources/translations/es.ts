@@ -1114,7 +1114,7 @@
     <name>CatalogLinks</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Vínculos: bucle detectado</translation>
+        <translation type="vanished">Vínculos: bucle detectado</translation>
     </message>
 </context>
 <context>
@@ -4288,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Partida</translation>
+        <translation type="vanished">Partida</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation>Componente</translation>
+        <translation type="vanished">Componente</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Sin atributo</translation>
+        <translation type="vanished">Sin atributo</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Lista de atributos</translation>
+        <translation type="vanished">Lista de atributos</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>Ningún atributo</translation>
+        <translation type="vanished">Ningún atributo</translation>
     </message>
 </context>
 <context>
@@ -4514,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Eliminar</translation>
+        <translation type="vanished">Eliminar</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>¿Desea realmente eliminar la pestaña?</translation>
+        <translation type="vanished">¿Desea realmente eliminar la pestaña?</translation>
     </message>
 </context>
 <context>

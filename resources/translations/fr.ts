@@ -1111,13 +1111,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -6659,44 +6652,6 @@
     </message>
     <message>
         <source>Tous</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

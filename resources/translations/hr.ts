@@ -1114,7 +1114,7 @@
     <name>CatalogLinks</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Poveznice: otkrivena petlja</translation>
+        <translation type="vanished">Poveznice: otkrivena petlja</translation>
     </message>
 </context>
 <context>
@@ -4288,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Materijal</translation>
+        <translation type="vanished">Materijal</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation>Komponenta</translation>
+        <translation type="vanished">Komponenta</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Bez atributa</translation>
+        <translation type="vanished">Bez atributa</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Popis atributa</translation>
+        <translation type="vanished">Popis atributa</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>Nema atributa</translation>
+        <translation type="vanished">Nema atributa</translation>
     </message>
 </context>
 <context>
@@ -4514,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Izbriši</translation>
+        <translation type="vanished">Izbriši</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Odustani</translation>
+        <translation type="vanished">Odustani</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Želite li zaista izbrisati karticu?</translation>
+        <translation type="vanished">Želite li zaista izbrisati karticu?</translation>
     </message>
 </context>
 <context>

@@ -1114,7 +1114,7 @@
     <name>CatalogLinks</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Collegamenti: ciclo rilevato</translation>
+        <translation type="vanished">Collegamenti: ciclo rilevato</translation>
     </message>
 </context>
 <context>
@@ -4288,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Lavoro</translation>
+        <translation type="vanished">Lavoro</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation>Componente</translation>
+        <translation type="vanished">Componente</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Senza attributi</translation>
+        <translation type="vanished">Senza attributi</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Elenco degli attributi</translation>
+        <translation type="vanished">Elenco degli attributi</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>Nessun attributo</translation>
+        <translation type="vanished">Nessun attributo</translation>
     </message>
 </context>
 <context>
@@ -4514,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Elimina</translation>
+        <translation type="vanished">Elimina</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Annulla</translation>
+        <translation type="vanished">Annulla</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Eliminare davvero la scheda?</translation>
+        <translation type="vanished">Eliminare davvero la scheda?</translation>
     </message>
 </context>
 <context>

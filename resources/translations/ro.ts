@@ -1114,7 +1114,7 @@
     <name>CatalogLinks</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Legături: buclă detectată</translation>
+        <translation type="vanished">Legături: buclă detectată</translation>
     </message>
 </context>
 <context>
@@ -4288,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Material</translation>
+        <translation type="vanished">Material</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation>Componentă</translation>
+        <translation type="vanished">Componentă</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Fără atribut</translation>
+        <translation type="vanished">Fără atribut</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Lista atributelor</translation>
+        <translation type="vanished">Lista atributelor</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>Niciun atribut</translation>
+        <translation type="vanished">Niciun atribut</translation>
     </message>
 </context>
 <context>
@@ -4514,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Ștergere</translation>
+        <translation type="vanished">Ștergere</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Anulare</translation>
+        <translation type="vanished">Anulare</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Sigur doriți să ștergeți fila?</translation>
+        <translation type="vanished">Sigur doriți să ștergeți fila?</translation>
     </message>
 </context>
 <context>

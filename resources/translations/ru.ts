@@ -1114,7 +1114,7 @@
     <name>CatalogLinks</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Ссылки: обнаружен цикл</translation>
+        <translation type="vanished">Ссылки: обнаружен цикл</translation>
     </message>
 </context>
 <context>
@@ -4288,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Материал</translation>
+        <translation type="vanished">Материал</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation>Компонент</translation>
+        <translation type="vanished">Компонент</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Без атрибутов</translation>
+        <translation type="vanished">Без атрибутов</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Список атрибутов</translation>
+        <translation type="vanished">Список атрибутов</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>Нет атрибутов</translation>
+        <translation type="vanished">Нет атрибутов</translation>
     </message>
 </context>
 <context>
@@ -4514,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Удалить</translation>
+        <translation type="vanished">Удалить</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Отмена</translation>
+        <translation type="vanished">Отмена</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Действительно удалить вкладку?</translation>
+        <translation type="vanished">Действительно удалить вкладку?</translation>
     </message>
 </context>
 <context>

@@ -1114,7 +1114,7 @@
     <name>CatalogLinks</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Odkazy: zistená slučka</translation>
+        <translation type="vanished">Odkazy: zistená slučka</translation>
     </message>
 </context>
 <context>
@@ -4288,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Materiál</translation>
+        <translation type="vanished">Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation>Komponent</translation>
+        <translation type="vanished">Komponent</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Bez atribútu</translation>
+        <translation type="vanished">Bez atribútu</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Zoznam atribútov</translation>
+        <translation type="vanished">Zoznam atribútov</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>Žiadny atribút</translation>
+        <translation type="vanished">Žiadny atribút</translation>
     </message>
 </context>
 <context>
@@ -4514,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Odstrániť</translation>
+        <translation type="vanished">Odstrániť</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Zrušiť</translation>
+        <translation type="vanished">Zrušiť</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Naozaj chcete odstrániť kartu?</translation>
+        <translation type="vanished">Naozaj chcete odstrániť kartu?</translation>
     </message>
 </context>
 <context>

@@ -1114,7 +1114,7 @@
     <name>CatalogLinks</name>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Povezave: zaznana zanka</translation>
+        <translation type="vanished">Povezave: zaznana zanka</translation>
     </message>
 </context>
 <context>
@@ -4288,23 +4288,23 @@
     <name>ModelConfig</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Material</translation>
+        <translation type="vanished">Material</translation>
     </message>
     <message>
         <source>Composant</source>
-        <translation>Komponenta</translation>
+        <translation type="vanished">Komponenta</translation>
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Brez atributa</translation>
+        <translation type="vanished">Brez atributa</translation>
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Seznam atributov</translation>
+        <translation type="vanished">Seznam atributov</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>Ni atributov</translation>
+        <translation type="vanished">Ni atributov</translation>
     </message>
 </context>
 <context>
@@ -4514,15 +4514,15 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Izbriši</translation>
+        <translation type="vanished">Izbriši</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Prekliči</translation>
+        <translation type="vanished">Prekliči</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Ali res želite izbrisati zavihek?</translation>
+        <translation type="vanished">Ali res želite izbrisati zavihek?</translation>
     </message>
 </context>
 <context>
