@@ -234,9 +234,14 @@ bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
                            .arg(code));
                 continue;
             }
+            place_pending();
             const CatalogRow material = creation->material_line(code, description, 0, false);
-            if (!append(folder, material))
+            if (material.size() != col_cat_count) {
+                qDeleteAll(material);
                 continue;
+            }
+            m_pending = material;
+            m_pending_folder = folder;
             m_material = material.first();
             m_material_description = description;
             continue;
@@ -270,6 +275,7 @@ bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
         append(element, creation->attribute_line(default_formula(unit), number_267));
         append(m_material, component);
     }
+    place_pending();
     if (step != SQLITE_DONE) {
         error = database_error(database);
         return false;
@@ -295,6 +301,15 @@ bool ConvertMXDB::append(QStandardItem *parent, const CatalogRow &row)
         return true;
     qDeleteAll(row);
     return false;
+}
+
+void ConvertMXDB::place_pending()
+{
+    if (m_pending.isEmpty())
+        return;
+    append(m_pending_folder, m_pending);
+    m_pending.clear();
+    m_pending_folder = nullptr;
 }
 
 void ConvertMXDB::report(const QString &function, const QString &detail)

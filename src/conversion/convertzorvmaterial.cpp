@@ -147,13 +147,25 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
     DatabaseFormulas parts;
     const QVariant block = table.value(ZorvTable::VWATR);
     if (ZorvTable::is_text(block) && tarvelo && tarvelo->formulas)
-        parts = tarvelo->formulas->formula_convert_from_db(block.toString());
+        parts = formula_block(block.toString());
     node->formula = parts.formula;
     node->materiaux_dyn = parts.material;
     node->formula_obj = parts.filter;
     node->quantity = parts.quantity;
     cid_dict.insert(cid_index, node);
     parent->children_article_list.append(node);
+}
+
+DatabaseFormulas ConvertZorvMaterial::formula_block(const QString &block)
+{
+    const auto cached = m_formula_blocks.constFind(block);
+    if (cached != m_formula_blocks.constEnd())
+        return cached.value();
+    const DatabaseFormulas parts = tarvelo->formulas->formula_convert_from_db(block);
+    // A faulty block is converted (and logged) again each time it is met.
+    if (parts.ok)
+        m_formula_blocks.insert(block, parts);
+    return parts;
 }
 
 QString ConvertZorvMaterial::kind_of(const QStandardItem *item) const
@@ -210,27 +222,34 @@ void ConvertZorvMaterial::zorv_load_hierarchy(const ZorvArticleMaterial *node,
 
 void ConvertZorvMaterial::attributes_add(QStandardItem *value_item, const ZorvArticleMaterial *node)
 {
-    const QString function = QStringLiteral("attributes_add");
-    const auto add = [&](const char *number, const QString &value) {
-        append(value_item, creation->attribute_line(value, QString::fromLatin1(number)), function);
+    static const QString function = QStringLiteral("attributes_add");
+    // Made once: this runs for every row of a big database.
+    static const QString numbers[] = {QStringLiteral("202"), QStringLiteral("203"),
+                                      QStringLiteral("208"), QStringLiteral("209"),
+                                      QStringLiteral("76"),  QStringLiteral("96"),
+                                      QStringLiteral("215"), QStringLiteral("267")};
+    const auto add = [&](const QString &number, const QString &value) {
+        append(value_item, creation->attribute_line(value, number), function);
     };
-    const std::pair<const char *, const QString *> rows[] = {{"202", &node->unit_value},
-                                                             {"203", &node->price},
-                                                             {"208", &node->full_text},
-                                                             {"209", &node->trade_value}};
+    const std::pair<const QString *, const QString *> rows[] = {{&numbers[0], &node->unit_value},
+                                                                {&numbers[1], &node->price},
+                                                                {&numbers[2], &node->full_text},
+                                                                {&numbers[3], &node->trade_value}};
     for (const auto &[number, value] : rows) {
         if (!value->isEmpty())
-            add(number, *value);
+            add(*number, *value);
     }
     if (node->type_ele != component_code)
         return;
-    const std::pair<const char *, const QString *> formula_rows[] = {
-        {"76", &node->formula_obj}, {"96", &node->materiaux_dyn}, {"215", &node->quantity}};
+    const std::pair<const QString *, const QString *> formula_rows[] = {
+        {&numbers[4], &node->formula_obj},
+        {&numbers[5], &node->materiaux_dyn},
+        {&numbers[6], &node->quantity}};
     for (const auto &[number, value] : formula_rows) {
         if (!value->isEmpty())
-            add(number, *value);
+            add(*number, *value);
     }
-    add("267", node->formula);
+    add(numbers[7], node->formula);
 }
 
 bool ConvertZorvMaterial::verification(QStandardItem *item)

@@ -5,6 +5,8 @@
 
 #include "document/converttemplate.h"
 
+#include "host/formulaconverter.h"
+
 #include "tree/catalogrows.h"
 
 #include <QHash>
@@ -29,6 +31,7 @@ public:
 private:
     void get_all_prices();
     void zorv_load_record_datas(const ZorvTable &table);
+    DatabaseFormulas formula_block(const QString &block);
     void zorv_load_hierarchy(const ZorvArticleMaterial *node, QStandardItem *parent_item);
     bool verification(QStandardItem *item);
     void attributes_add(QStandardItem *value_item, const ZorvArticleMaterial *node);
@@ -45,6 +48,8 @@ private:
     ZorvArticleMaterial *m_detached = nullptr;
     QHash<QString, ZorvArticleMaterial *> cid_dict;
     QHash<QString, QString> prices_dict;
+    // Formula blocks already converted in this run: a database repeats a few blocks many times.
+    QHash<QString, DatabaseFormulas> m_formula_blocks;
     // Nodes whose rows are being built, against records that are their own ancestors.
     QVector<const ZorvArticleMaterial *> m_building;
 };
