@@ -65,6 +65,7 @@ bool ConvertZorvMaterial::run()
         return false;
     }
     root_article->analyse_children(m_store, errors_list);
+    m_upper_names = QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
     zorv_load_hierarchy(root_article, cat_model->root());
     verification(cat_model->root());
     if (!link_list->isEmpty())
@@ -193,11 +194,13 @@ void ConvertZorvMaterial::zorv_load_hierarchy(const ZorvArticleMaterial *node,
             append(parent_item, row, function);
         } else if (kind == material_code && parent_kind == folder_code) {
             if (child->code.isEmpty())
-                child->code = find_new_title(QStringLiteral("No code"), *material_upper_list);
-            else if (material_upper_list->contains(child->code.toUpper()))
-                child->code = find_new_title(child->code, *material_upper_list);
+                child->code = find_new_title_upper(QStringLiteral("No code"), m_upper_names);
+            else if (m_upper_names.contains(child->code.toUpper()))
+                child->code = find_new_title_upper(child->code, m_upper_names);
+            const QString upper = child->code.toUpper();
             material_list->append(child->code);
-            material_upper_list->append(child->code.toUpper());
+            material_upper_list->append(upper);
+            m_upper_names.insert(upper);
             const CatalogRow row = creation->material_line(child->code, child->desc, 0, false);
             attributes_add(row.value(0), child);
             zorv_load_hierarchy(child, row.value(0));

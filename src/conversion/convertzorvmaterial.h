@@ -10,6 +10,7 @@
 #include "tree/catalogrows.h"
 
 #include <QHash>
+#include <QSet>
 
 class QStandardItem;
 
@@ -52,4 +53,6 @@ private:
     QHash<QString, DatabaseFormulas> m_formula_blocks;
     // Nodes whose rows are being built, against records that are their own ancestors.
     QVector<const ZorvArticleMaterial *> m_building;
+    // The material names in upper case, as a set: a list scan per material is quadratic.
+    QSet<QString> m_upper_names;
 };
