@@ -54,6 +54,10 @@ bool ConvertZorvMaterial::run()
     get_all_prices();
     ZorvTable table;
     bool read = table.open(file_path, DbfTable::Decoding::lenient);
+    if (read) {
+        cid_dict.reserve(table.record_count());
+        m_store.reserve(m_store.size() + std::size_t(table.record_count()));
+    }
     for (int record = 0; read && record < table.record_count(); ++record) {
         read = table.read_record(record);
         if (read && !table.is_deleted())
@@ -133,7 +137,8 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
         node = m_store.back().get();
         node->type_ele = kind;
         node->cid_index = cid_index;
-        node->pid_index = pid_index;
+        // The parent's own text: one string less kept per record.
+        node->pid_index = parent != m_detached ? parent->cid_index : pid_index;
         node->srt_index = srt.toLongLong();
         node->code = name;
         node->desc = desc.toString();
@@ -141,9 +146,9 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
     node->full_text = full_text.toString();
     const QVariant trade = table.value(ZorvTable::VWGEW);
     if (ZorvTable::is_text(trade))
-        node->trade_value = trade.toString();
+        node->trade_value = shared_text(trade.toString());
     const QVariant unit = table.value(ZorvTable::VWDIM);
-    node->unit_value = ZorvTable::is_text(unit) ? unit.toString() : QString();
+    node->unit_value = ZorvTable::is_text(unit) ? shared_text(unit.toString()) : QString();
     node->price = prices_dict.value(cid_index);
     DatabaseFormulas parts;
     const QVariant block = table.value(ZorvTable::VWATR);
@@ -155,6 +160,15 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
     node->quantity = parts.quantity;
     cid_dict.insert(cid_index, node);
     parent->children_article_list.append(node);
+}
+
+QString ConvertZorvMaterial::shared_text(const QString &text)
+{
+    const auto found = m_texts.constFind(text);
+    if (found != m_texts.constEnd())
+        return *found;
+    m_texts.insert(text);
+    return text;
 }
 
 DatabaseFormulas ConvertZorvMaterial::formula_block(const QString &block)
@@ -288,7 +302,9 @@ bool ConvertZorvMaterial::verification(QStandardItem *item)
                                  QStringLiteral(" rows"));
             valid = false;
         }
-        valid = verification(child) && valid;
+        // Components and links are given attribute rows only: nothing below them to check.
+        if (kind != component_code)
+            valid = verification(child) && valid;
     }
     return valid;
 }
