@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringBuilder>
 
 #include <sqlite3.h>
 
@@ -260,8 +261,11 @@ bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
             !column_text(row, 1).trimmed().isEmpty())
             report(QStringLiteral("get_children"),
                    tr("Le prix du sous-article %1 n'est pas un nombre").arg(code));
-        const CatalogRow component = creation->component_line(
-            code, m_material_description + QLatin1Char(' ') + description, false);
+        // Built in one allocation.
+        const QString component_description =
+            m_material_description % QLatin1Char(' ') % description;
+        const CatalogRow component =
+            creation->component_line(code, component_description, false);
         if (component.size() != col_cat_count) {
             qDeleteAll(component);
             continue;
