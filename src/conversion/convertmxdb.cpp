@@ -270,6 +270,10 @@ bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
             qDeleteAll(component);
             continue;
         }
+        // Placed before its attribute rows while the material is out of the model: each cell
+        // is then placed once, without Qt walking the row's cells again.
+        if (!append(m_material, component))
+            continue;
         QStandardItem *element = component.first();
         // An empty unit is shown empty without joining the host's unit list.
         append(element, creation->attribute_line(unit, number_202,
@@ -277,7 +281,6 @@ bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
         if (!price.isEmpty())
             append(element, creation->attribute_line(price, number_203));
         append(element, creation->attribute_line(default_formula(unit), number_267));
-        append(m_material, component);
     }
     place_pending();
     if (step != SQLITE_DONE) {

@@ -220,9 +220,11 @@ void ConvertZorvMaterial::zorv_load_hierarchy(const ZorvArticleMaterial *node,
             zorv_load_hierarchy(child, row.value(0));
             append(parent_item, row, function);
         } else if (kind == component_code && parent_kind == material_code) {
+            // Placed before its attribute rows while the material is out of the model: each
+            // cell is then placed once, without Qt walking the row's cells again.
             const CatalogRow row = creation->component_line(child->code, child->desc, false);
-            attributes_add(row.value(0), child);
-            append(parent_item, row, function);
+            if (append(parent_item, row, function))
+                attributes_add(row.value(0), child);
         } else if (kind == link_code && parent_kind == material_code) {
             const CatalogRow row = creation->link_line(child->code, child->desc, false);
             link_list->append(child->code);
