@@ -314,7 +314,9 @@ void ConvertMXDB::place_pending()
 {
     if (m_pending.isEmpty())
         return;
-    append(m_pending_folder, m_pending);
+    // A refused row is deleted: nothing may point to it afterwards.
+    if (!append(m_pending_folder, m_pending) && m_material == m_pending.first())
+        m_material = nullptr;
     m_pending.clear();
     m_pending_folder = nullptr;
 }
