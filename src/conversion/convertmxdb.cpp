@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringBuilder>
 
 #include <sqlite3.h>
 
@@ -234,9 +235,14 @@ bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
                            .arg(code));
                 continue;
             }
+            place_pending();
             const CatalogRow material = creation->material_line(code, description, 0, false);
-            if (!append(folder, material))
+            if (material.size() != col_cat_count) {
+                qDeleteAll(material);
                 continue;
+            }
+            m_pending = material;
+            m_pending_folder = folder;
             m_material = material.first();
             m_material_description = description;
             continue;
@@ -255,12 +261,19 @@ bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
             !column_text(row, 1).trimmed().isEmpty())
             report(QStringLiteral("get_children"),
                    tr("Le prix du sous-article %1 n'est pas un nombre").arg(code));
-        const CatalogRow component = creation->component_line(
-            code, m_material_description + QLatin1Char(' ') + description, false);
+        // Built in one allocation.
+        const QString component_description =
+            m_material_description % QLatin1Char(' ') % description;
+        const CatalogRow component =
+            creation->component_line(code, component_description, false);
         if (component.size() != col_cat_count) {
             qDeleteAll(component);
             continue;
         }
+        // Placed before its attribute rows while the material is out of the model: each cell
+        // is then placed once, without Qt walking the row's cells again.
+        if (!append(m_material, component))
+            continue;
         QStandardItem *element = component.first();
         // An empty unit is shown empty without joining the host's unit list.
         append(element, creation->attribute_line(unit, number_202,
@@ -268,8 +281,8 @@ bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
         if (!price.isEmpty())
             append(element, creation->attribute_line(price, number_203));
         append(element, creation->attribute_line(default_formula(unit), number_267));
-        append(m_material, component);
     }
+    place_pending();
     if (step != SQLITE_DONE) {
         error = database_error(database);
         return false;
@@ -295,6 +308,17 @@ bool ConvertMXDB::append(QStandardItem *parent, const CatalogRow &row)
         return true;
     qDeleteAll(row);
     return false;
+}
+
+void ConvertMXDB::place_pending()
+{
+    if (m_pending.isEmpty())
+        return;
+    // A refused row is deleted: nothing may point to it afterwards.
+    if (!append(m_pending_folder, m_pending) && m_material == m_pending.first())
+        m_material = nullptr;
+    m_pending.clear();
+    m_pending_folder = nullptr;
 }
 
 void ConvertMXDB::report(const QString &function, const QString &detail)

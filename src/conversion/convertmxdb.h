@@ -38,6 +38,7 @@ private:
 
     QString default_formula(const QString &unit);
     bool append(QStandardItem *parent, const CatalogRow &row);
+    void place_pending();
     void report(const QString &function, const QString &detail);
     void log(const QString &function, const QString &detail) const;
 
@@ -47,4 +48,8 @@ private:
     QHash<QString, QString> m_formulas;
     QStandardItem *m_material = nullptr;
     QString m_material_description;
+    // The last material read, with the folder it goes to: it is placed once its sub-articles
+    // are in, since placing a row into the model walks all its cells again.
+    CatalogRow m_pending;
+    QStandardItem *m_pending_folder = nullptr;
 };

@@ -54,6 +54,10 @@ bool ConvertZorvMaterial::run()
     get_all_prices();
     ZorvTable table;
     bool read = table.open(file_path, DbfTable::Decoding::lenient);
+    if (read) {
+        cid_dict.reserve(table.record_count());
+        m_store.reserve(m_store.size() + std::size_t(table.record_count()));
+    }
     for (int record = 0; read && record < table.record_count(); ++record) {
         read = table.read_record(record);
         if (read && !table.is_deleted())
@@ -65,6 +69,7 @@ bool ConvertZorvMaterial::run()
         return false;
     }
     root_article->analyse_children(m_store, errors_list);
+    m_upper_names = QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
     zorv_load_hierarchy(root_article, cat_model->root());
     verification(cat_model->root());
     if (!link_list->isEmpty())
@@ -132,7 +137,8 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
         node = m_store.back().get();
         node->type_ele = kind;
         node->cid_index = cid_index;
-        node->pid_index = pid_index;
+        // The parent's own text: one string less kept per record.
+        node->pid_index = parent != m_detached ? parent->cid_index : pid_index;
         node->srt_index = srt.toLongLong();
         node->code = name;
         node->desc = desc.toString();
@@ -140,20 +146,41 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
     node->full_text = full_text.toString();
     const QVariant trade = table.value(ZorvTable::VWGEW);
     if (ZorvTable::is_text(trade))
-        node->trade_value = trade.toString();
+        node->trade_value = shared_text(trade.toString());
     const QVariant unit = table.value(ZorvTable::VWDIM);
-    node->unit_value = ZorvTable::is_text(unit) ? unit.toString() : QString();
+    node->unit_value = ZorvTable::is_text(unit) ? shared_text(unit.toString()) : QString();
     node->price = prices_dict.value(cid_index);
     DatabaseFormulas parts;
     const QVariant block = table.value(ZorvTable::VWATR);
     if (ZorvTable::is_text(block) && tarvelo && tarvelo->formulas)
-        parts = tarvelo->formulas->formula_convert_from_db(block.toString());
+        parts = formula_block(block.toString());
     node->formula = parts.formula;
     node->materiaux_dyn = parts.material;
     node->formula_obj = parts.filter;
     node->quantity = parts.quantity;
     cid_dict.insert(cid_index, node);
     parent->children_article_list.append(node);
+}
+
+QString ConvertZorvMaterial::shared_text(const QString &text)
+{
+    const auto found = m_texts.constFind(text);
+    if (found != m_texts.constEnd())
+        return *found;
+    m_texts.insert(text);
+    return text;
+}
+
+DatabaseFormulas ConvertZorvMaterial::formula_block(const QString &block)
+{
+    const auto cached = m_formula_blocks.constFind(block);
+    if (cached != m_formula_blocks.constEnd())
+        return cached.value();
+    const DatabaseFormulas parts = tarvelo->formulas->formula_convert_from_db(block);
+    // A faulty block is converted (and logged) again each time it is met.
+    if (parts.ok)
+        m_formula_blocks.insert(block, parts);
+    return parts;
 }
 
 QString ConvertZorvMaterial::kind_of(const QStandardItem *item) const
@@ -181,19 +208,23 @@ void ConvertZorvMaterial::zorv_load_hierarchy(const ZorvArticleMaterial *node,
             append(parent_item, row, function);
         } else if (kind == material_code && parent_kind == folder_code) {
             if (child->code.isEmpty())
-                child->code = find_new_title(QStringLiteral("No code"), *material_upper_list);
-            else if (material_upper_list->contains(child->code.toUpper()))
-                child->code = find_new_title(child->code, *material_upper_list);
+                child->code = find_new_title_upper(QStringLiteral("No code"), m_upper_names);
+            else if (m_upper_names.contains(child->code.toUpper()))
+                child->code = find_new_title_upper(child->code, m_upper_names);
+            const QString upper = child->code.toUpper();
             material_list->append(child->code);
-            material_upper_list->append(child->code.toUpper());
+            material_upper_list->append(upper);
+            m_upper_names.insert(upper);
             const CatalogRow row = creation->material_line(child->code, child->desc, 0, false);
             attributes_add(row.value(0), child);
             zorv_load_hierarchy(child, row.value(0));
             append(parent_item, row, function);
         } else if (kind == component_code && parent_kind == material_code) {
+            // Placed before its attribute rows while the material is out of the model: each
+            // cell is then placed once, without Qt walking the row's cells again.
             const CatalogRow row = creation->component_line(child->code, child->desc, false);
-            attributes_add(row.value(0), child);
-            append(parent_item, row, function);
+            if (append(parent_item, row, function))
+                attributes_add(row.value(0), child);
         } else if (kind == link_code && parent_kind == material_code) {
             const CatalogRow row = creation->link_line(child->code, child->desc, false);
             link_list->append(child->code);
@@ -210,27 +241,34 @@ void ConvertZorvMaterial::zorv_load_hierarchy(const ZorvArticleMaterial *node,
 
 void ConvertZorvMaterial::attributes_add(QStandardItem *value_item, const ZorvArticleMaterial *node)
 {
-    const QString function = QStringLiteral("attributes_add");
-    const auto add = [&](const char *number, const QString &value) {
-        append(value_item, creation->attribute_line(value, QString::fromLatin1(number)), function);
+    static const QString function = QStringLiteral("attributes_add");
+    // Made once: this runs for every row of a big database.
+    static const QString numbers[] = {QStringLiteral("202"), QStringLiteral("203"),
+                                      QStringLiteral("208"), QStringLiteral("209"),
+                                      QStringLiteral("76"),  QStringLiteral("96"),
+                                      QStringLiteral("215"), QStringLiteral("267")};
+    const auto add = [&](const QString &number, const QString &value) {
+        append(value_item, creation->attribute_line(value, number), function);
     };
-    const std::pair<const char *, const QString *> rows[] = {{"202", &node->unit_value},
-                                                             {"203", &node->price},
-                                                             {"208", &node->full_text},
-                                                             {"209", &node->trade_value}};
+    const std::pair<const QString *, const QString *> rows[] = {{&numbers[0], &node->unit_value},
+                                                                {&numbers[1], &node->price},
+                                                                {&numbers[2], &node->full_text},
+                                                                {&numbers[3], &node->trade_value}};
     for (const auto &[number, value] : rows) {
         if (!value->isEmpty())
-            add(number, *value);
+            add(*number, *value);
     }
     if (node->type_ele != component_code)
         return;
-    const std::pair<const char *, const QString *> formula_rows[] = {
-        {"76", &node->formula_obj}, {"96", &node->materiaux_dyn}, {"215", &node->quantity}};
+    const std::pair<const QString *, const QString *> formula_rows[] = {
+        {&numbers[4], &node->formula_obj},
+        {&numbers[5], &node->materiaux_dyn},
+        {&numbers[6], &node->quantity}};
     for (const auto &[number, value] : formula_rows) {
         if (!value->isEmpty())
-            add(number, *value);
+            add(*number, *value);
     }
-    add("267", node->formula);
+    add(numbers[7], node->formula);
 }
 
 bool ConvertZorvMaterial::verification(QStandardItem *item)
@@ -266,7 +304,9 @@ bool ConvertZorvMaterial::verification(QStandardItem *item)
                                  QStringLiteral(" rows"));
             valid = false;
         }
-        valid = verification(child) && valid;
+        // Components and links are given attribute rows only: nothing below them to check.
+        if (kind != component_code)
+            valid = verification(child) && valid;
     }
     return valid;
 }

@@ -54,6 +54,7 @@ QHash<QString, QString> ZorvTable::read_prices(const QString &main_table, QStrin
     }
     const int id_field = table.field_index(QStringLiteral("PRIDPOS"));
     const int price_field = table.field_index(QStringLiteral("PREPB"));
+    prices.reserve(table.record_count());
     for (int record = 0; record < table.record_count(); ++record) {
         if (!table.read_record(record)) {
             errors.append(QStringLiteral("get_all_prices -- ") + table.error());
@@ -67,9 +68,9 @@ QHash<QString, QString> ZorvTable::read_prices(const QString &main_table, QStrin
             price.userType() == QMetaType::LongLong || price.userType() == QMetaType::Double;
         if (!number || price.toDouble() == 0 || !is_text(identifier))
             continue;
-        const QString key = identifier.toString();
-        if (!prices.contains(key))
-            prices.insert(key, QString::number(price.toDouble(), 'f', 2));
+        QString &text = prices[identifier.toString()];
+        if (text.isNull())
+            text = QString::number(price.toDouble(), 'f', 2);
     }
     return prices;
 }

@@ -47,6 +47,11 @@ void log_line(const QString &function, const QString &detail)
 
 bool to_text(const QVariant &value, QString &text)
 {
+    // The readers pass texts: no conversion for them.
+    if (value.userType() == QMetaType::QString) {
+        text = *static_cast<const QString *>(value.constData());
+        return true;
+    }
     if (!value.isValid() || !value.canConvert<QString>())
         return false;
     text = value.toString();
