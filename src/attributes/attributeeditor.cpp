@@ -5,7 +5,27 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogrows.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+
 AttributeEditor::AttributeEditor(QWidget *parent) : QWidget(parent) {}
+
+int AttributeEditor::wrapped_lines(const QPlainTextEdit *box)
+{
+    const QTextDocument *document = box->document();
+    const QAbstractTextDocumentLayout *layout = document->documentLayout();
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (!block.isVisible())
+            continue;
+        // Lays the block out at the current width when its lines were cleared.
+        layout->blockBoundingRect(block);
+        lines += qMax(1, block.layout()->lineCount());
+    }
+    return qMax(1, lines);
+}
 
 bool AttributeEditor::commit_value(const QString &number, QStandardItem *value, const QString &text,
                                    QStandardItem *index, const QString &index_text,

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QListWidgetItem;
+class QPlainTextEdit;
 class QStandardItem;
 
 // Base of every row editor of the attribute panel. An editor holds the catalog tree's own
@@ -59,6 +60,10 @@ protected:
         if (formula_widget_close)
             formula_widget_close();
     }
+    // Lines the box's text takes at the box's current width, wrapped lines included. The
+    // plain-text layout lays blocks out lazily (after a width change, only when they are
+    // painted), so the blocks are laid out here first.
+    static int wrapped_lines(const QPlainTextEdit *box);
     // Editors commit only while shown, so that loading a stored value never records anything.
     bool may_commit() const { return isVisible(); }
 

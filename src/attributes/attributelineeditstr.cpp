@@ -11,10 +11,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidgetItem>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardItem>
-#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -91,7 +91,9 @@ QList<QWidget *> AttributeLineeditStr::watched_controls() const
 
 QSize AttributeLineeditStr::sizeHint() const
 {
-    return {width(), m_row_height};
+    // The narrowest width, not the current one: `adjust_width` shrinks the row to it, so that
+    // the list lays it out again at the panel's new width, narrower included.
+    return {minimumSizeHint().width(), m_row_height};
 }
 
 void AttributeLineeditStr::lineedit_loading()
@@ -112,7 +114,7 @@ void AttributeLineeditStr::adjust_height()
     adjust_height_action = true;
     QPlainTextEdit *box = ui->value_attrib;
     const int line_spacing = QFontMetrics(box->document()->defaultFont()).lineSpacing();
-    int lines = qMax(1, qRound(box->document()->size().height()));
+    int lines = wrapped_lines(box);
     if (lines == 1) {
         ui->label->hide();
         ui->formatting_bt->setStyleSheet(button_one_line);
@@ -198,6 +200,13 @@ bool AttributeLineeditStr::eventFilter(QObject *watched, QEvent *event)
             lineedit_update(true);
         }
         return AttributeEditor::eventFilter(watched, event);
+    }
+    if (watched == ui->value_attrib && event->type() == QEvent::Resize) {
+        // The box wraps its text anew once it has handled its new width.
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (!adjust_height_action && resize->oldSize().width() != resize->size().width())
+            QMetaObject::invokeMethod(this, &AttributeLineeditStr::adjust_height,
+                                      Qt::QueuedConnection);
     }
     if (watched != ui->value_attrib || !isVisible())
         return AttributeEditor::eventFilter(watched, event);

@@ -20,10 +20,10 @@
 #include "tree/catalogrows.h"
 
 #include <QListWidgetItem>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStandardItem>
 #include <QTextBlock>
-#include <QTextLayout>
 
 namespace {
 
@@ -98,6 +98,18 @@ AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *edito
             &AttributeFormula::text_finished);
     connect(ui->formula_editor_bt, &QPushButton::clicked, this,
             &AttributeFormula::ouvrir_createur_formule);
+    ui->value_attrib->installEventFilter(this);
+}
+
+bool AttributeFormula::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->value_attrib && event->type() == QEvent::Resize) {
+        // The field wraps its text anew once it has handled its new width.
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (!adjust_height_action && resize->oldSize().width() != resize->size().width())
+            QMetaObject::invokeMethod(this, &AttributeFormula::adjust_height, Qt::QueuedConnection);
+    }
+    return AttributeEditor::eventFilter(watched, event);
 }
 
 AttributeFormula::~AttributeFormula() = default;
@@ -212,11 +224,7 @@ void AttributeFormula::adjust_height()
     adjust_height_action = true;
     QPlainTextEdit *field = ui->value_attrib;
     const int line_height = QFontMetrics(field->document()->defaultFont()).lineSpacing();
-    int lines = 0;
-    for (QTextBlock block = field->document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        lines += layout != nullptr && layout->lineCount() > 0 ? layout->lineCount() : 1;
-    }
+    int lines = wrapped_lines(field);
     if (lines <= max_row) {
         if (field->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
             field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -237,8 +245,10 @@ void AttributeFormula::adjust_height()
 
 void AttributeFormula::adjust_width()
 {
-    if (isVisible() && list_item() != nullptr)
-        resize(list_item()->sizeHint());
+    // Down to the width the layout prefers: the list then lays the row out again at its own
+    // width, narrower included, and the resize refits the height.
+    if (isVisible())
+        resize(sizeHint().width(), height());
 }
 
 void AttributeFormula::resizeEvent(QResizeEvent *event)

@@ -79,6 +79,7 @@ signals:
     void formula_changed();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -30,6 +30,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -581,4 +582,70 @@ TEST_F(ValueEditorsTest, APopupClosesTheFormulaEditorFirst)
     row<AttributeDate>("500")->calendar_show();
     EXPECT_EQ(closings, 1);
     row<AttributeDate>("500")->calendar_widget->close();
+}
+
+// A description that wraps at the panel's width: the box and the list row grow once the row is
+// laid out in the panel, follow the panel's width, and shrink back for a short text.
+TEST_F(ValueEditorsTest, TheDescriptionRowFollowsItsWrappedText)
+{
+    const auto settle = [] {
+        for (int pass = 0; pass < 4; ++pass)
+            QApplication::processEvents();
+    };
+    attribute_cell("Mur", "207")
+        ->setText(
+            "Voile en béton armé coulé en place, banché deux faces, armatures HA selon plans, "
+            "finition brute de décoffrage");
+    // The narrowest panel: its rows keep the width they were built with.
+    panel->resize(752, 600);
+    settle();
+    select({"Mur"});
+    settle();
+    auto *text = row<AttributeLineeditStr>("207");
+    ASSERT_NE(text, nullptr);
+    QPlainTextEdit *box = text->ui->value_attrib;
+    const int line = QFontMetrics(box->document()->defaultFont()).lineSpacing();
+    const auto lines_shown = [&] { return (box->height() - 9) / line; };
+    const auto row_height = [&] { return text->list_item()->sizeHint().height(); };
+    const auto lines_needed = [&] {
+        QTextLayout layout(box->toPlainText(), box->document()->defaultFont());
+        layout.setTextOption(box->document()->defaultTextOption());
+        layout.beginLayout();
+        int count = 0;
+        const qreal width = box->viewport()->width() - 2 * box->document()->documentMargin();
+        for (QTextLine next = layout.createLine(); next.isValid(); next = layout.createLine()) {
+            next.setLineWidth(width);
+            ++count;
+        }
+        layout.endLayout();
+        return count;
+    };
+
+    ASSERT_GE(lines_needed(), 2);
+    EXPECT_EQ(lines_shown(), lines_needed());
+    EXPECT_FALSE(text->ui->label->isHidden());
+    EXPECT_EQ(row_height(), box->height() + 14);
+    EXPECT_EQ(panel->visualItemRect(text->list_item()).height(), row_height());
+
+    // A wider panel shows the text on a single line, the former width brings the lines back.
+    const int lines_at_start = lines_shown();
+    panel->resize(2400, 600);
+    emit loader->width_changed();
+    settle();
+    EXPECT_EQ(lines_needed(), 1);
+    EXPECT_EQ(lines_shown(), 1);
+    EXPECT_EQ(row_height(), 40);
+    EXPECT_TRUE(text->ui->label->isHidden());
+
+    panel->resize(752, 600);
+    emit loader->width_changed();
+    settle();
+    EXPECT_EQ(text->width(), panel->viewport()->width());
+    EXPECT_EQ(lines_shown(), lines_at_start);
+    EXPECT_EQ(row_height(), box->height() + 14);
+    box->setPlainText("Voile");
+    settle();
+    EXPECT_EQ(lines_shown(), 1);
+    EXPECT_EQ(row_height(), 40);
+    EXPECT_EQ(panel->visualItemRect(text->list_item()).height(), 40);
 }

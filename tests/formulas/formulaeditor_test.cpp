@@ -313,6 +313,45 @@ TEST_F(FormulaEditorTest, TheFieldGrowsUpToSevenLines)
     EXPECT_EQ(field->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+// A long formula without line breaks wraps at the row's width: the field and the list row grow
+// to fit once the row is laid out, follow the list's width, and shrink back for a short formula.
+TEST_F(FormulaEditorTest, TheRowFollowsAWrappedFormula)
+{
+    QStringList terms;
+    for (int n = 0; n < 40; ++n)
+        terms << QStringLiteral("@220@*1,5");
+    AttributeFormula *row = make_row(QStringLiteral("267"), terms.join(QStringLiteral(" + ")));
+    QListWidget *list = rows.back().get();
+    const auto settle = [] {
+        for (int pass = 0; pass < 4; ++pass)
+            QApplication::processEvents();
+    };
+    const auto resize_list = [&](int width) {
+        list->resize(width, 600);
+        row->adjust_width();
+        settle();
+    };
+    TextFormule *field = row_field(row);
+    const int line = QFontMetrics(field->document()->defaultFont()).lineSpacing();
+    const auto lines_shown = [&] { return (field->height() - 9) / line; };
+    const auto row_height = [&] { return row->list_item()->sizeHint().height(); };
+
+    resize_list(1000);
+    const int lines_at_1000 = lines_shown();
+    EXPECT_GT(field->height(), 100);
+    EXPECT_EQ(row_height(), field->height() + 14);
+    EXPECT_EQ(list->visualItemRect(row->list_item()).height(), row_height());
+    resize_list(2400);
+    EXPECT_LT(lines_shown(), lines_at_1000);
+    EXPECT_EQ(row_height(), field->height() + 14);
+    resize_list(1000);
+    EXPECT_EQ(lines_shown(), lines_at_1000);
+    field->setPlainText(QStringLiteral("@220@"));
+    settle();
+    EXPECT_EQ(field->height(), 100);
+    EXPECT_EQ(row_height(), 114);
+}
+
 TEST_F(FormulaEditorTest, TheErrorSearchHearsOfEachCorrectedFormula)
 {
     AttributeFormula *row = make_row(QStringLiteral("267"), QStringLiteral("(@220@"));
