@@ -10,6 +10,7 @@
 #include "foundation/helpids.h"
 #include "foundation/icons.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "models/modelconfig.h"
 #include "models/models.h"
 #include "tree/catalogitem.h"
 #include "tree/clipboarddatas.h"
@@ -17,7 +18,6 @@
 #include "tree/view/hierarchy.h"
 
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -68,8 +68,34 @@ ContextMenus *ContextMenus::of(ActionBar *bar)
 
 ContextMenus::ContextMenus(ActionBar *bar) : QObject(bar), bar(bar)
 {
-    bar->hierarchy_menu->installEventFilter(this);
-    bar->detail_menu->installEventFilter(this);
+    // A click on an "Add_"/"Paste_" entry is the bar's own filter on the two menus.
+    paste_action = [bar](const QString &title, const QString &kind, const QString &id) {
+        bar->hierarchy_paste_action(title, kind, id);
+    };
+    material_to_new_folder = [bar] {
+        bar->qly->formula_widget_close();
+        if (bar->catalog && bar->catalog->material_to_new_folder())
+            bar->hierarchie_selection_change();
+    };
+    attribute_paste_is_valid = [bar](const QList<QStandardItem *> &selection) {
+        return bar->catalog && bar->catalog->attribute_paste_is_valid(selection);
+    };
+    models_of_kind = [](const QString &kind) {
+        QList<ModelEntry> models;
+        // The menu puts its own "Sans attribut" first.
+        for (const ModelConfig::Entry &entry : ModelConfig::recherche_type_element(kind))
+            if (entry.name != ModelConfig::no_attribute_name())
+                models.append(ModelEntry{entry.name, get_icon(entry.icon), entry.tooltip, kind});
+        return models;
+    };
+    model_add = [bar](const QString &kind, const QString &model_name) {
+        if (kind == material_code)
+            bar->material_add_action(model_name);
+        else if (kind == component_code)
+            bar->component_add_action(model_name);
+        else
+            bar->attribut_lancer_creation(model_name);
+    };
     search_link = [bar](const QString &name) {
         if (bar->qly->search_bar)
             bar->qly->search_bar->search_link(name);
@@ -475,47 +501,4 @@ MyContextMenu *ContextMenus::hierarchy_sub_menu_paste(const ClipboardDatas &clip
                          });
     }
     return menu;
-}
-
-bool ContextMenus::direct_entry(const QString &object_name)
-{
-    if (object_name.startsWith(paste_prefix)) {
-        const QString kind = object_name.mid(paste_prefix.size());
-        if (paste_action)
-            paste_action(kind_label(kind), kind, QStringLiteral("0"));
-        return true;
-    }
-    if (!object_name.startsWith(add_prefix))
-        return false;
-    const QString kind = object_name.mid(add_prefix.size());
-    if (kind == material_code)
-        bar->material_add();
-    else if (kind == component_code)
-        bar->component_add();
-    else if (kind == link_code)
-        bar->link_add();
-    else if (kind == attribute_code)
-        bar->attributs_ajouter();
-    else
-        return false;
-    return true;
-}
-
-bool ContextMenus::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::MouseButtonRelease ||
-        (watched != bar->hierarchy_menu && watched != bar->detail_menu))
-        return QObject::eventFilter(watched, event);
-    auto *mouse = static_cast<QMouseEvent *>(event);
-    auto *menu = static_cast<MyContextMenu *>(watched);
-    if (mouse->button() == Qt::RightButton)
-        return false;
-    const QAction *entry = menu->actionAt(mouse->pos());
-    if (!entry || (!entry->objectName().startsWith(add_prefix) &&
-                   !entry->objectName().startsWith(paste_prefix)))
-        return false;
-    const QString name = entry->objectName();
-    menu->close();
-    direct_entry(name);
-    return true;
 }

@@ -49,11 +49,8 @@ public:
     MyContextMenu *hierarchie_sous_menu_lien();
     MyContextMenu *hierarchy_sub_menu_paste(const ClipboardDatas &clipboard, const QString &kind,
                                             const QString &title, const QString &help_id);
-    // The plain command of an entry named "Add_" or "Paste_" and a kind code; false for any
-    // other name.
-    bool direct_entry(const QString &object_name);
-
-    // Commands reached through the document or other windows; an empty one does nothing.
+    // Commands reached through the document or other windows, set to the real ones on
+    // construction; an empty one does nothing.
     std::function<void(const QString &title, const QString &kind, const QString &id)> paste_action;
     std::function<void()> material_to_new_folder;
     std::function<bool(const QList<QStandardItem *> &selection)> attribute_paste_is_valid;
@@ -64,9 +61,6 @@ public:
 
     // The kind labels shown in the menus.
     static QString kind_label(const QString &kind);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     MyContextMenu *new_sub_menu(const QString &help_id);

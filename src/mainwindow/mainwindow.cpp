@@ -76,6 +76,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -213,6 +214,19 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     formula_context.library_close = [this] {
         if (library_widget && library_widget->isVisible())
             library_widget->close();
+    };
+    // The formula-error search is built later with the search bar: reached when a row calls.
+    formula_context.formula_correct = [this](const QString &number, const QString &before,
+                                             const QString &after, const QString &guid) {
+        if (formula_errors)
+            formula_errors->formula_correct(number, before, after, guid);
+    };
+    // Queued: the next error rebuilds the panel, and the calling row is still in its check.
+    formula_context.select_first_formula_error = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (formula_errors)
+                formula_errors->select_first_formula_error();
+        });
     };
     formula_fav_widget = new FormulaFavorite(formula_context, this);
     formula_editor_widget = new Formula(formula_context, formula_fav_widget, this);
@@ -1252,8 +1266,8 @@ void Mainwindow::keyPressEvent(QKeyEvent *event)
     } else if (ctrl && key == Qt::Key_M) {
         catalogue_update();
     } else if (ctrl && key == Qt::Key_F && !ui->search_error_bt->isChecked()) {
-        const QStandardItem *current = ui->hierarchy->get_current_qs();
-        const QString text = current ? current->text() : QString();
+        // The focused panel field's text, else the selected row's.
+        const QString text = catalog ? catalog->search_current_selection_text() : QString();
         if (!text.isEmpty()) {
             ui->search_line->setText(text);
             ui->search_bt->setChecked(true);

@@ -11,7 +11,9 @@
 #include "support/testenvironment.h"
 
 #include "document/ui/catalogdatas.h"
+#include "formulas/textformule.h"
 #include "foundation/itemroles.h"
+#include "foundation/ui/messagechildren.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "platform/shell.h"
 #include "tree/attribute.h"
@@ -26,6 +28,9 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -371,9 +376,12 @@ TEST_F(SearchBarTest, PasteEntriesAndDirectEntries)
     ASSERT_TRUE(paste->menu());
     const QStringList sub = entry_texts(paste->menu());
     EXPECT_TRUE(sub.contains("Coller Mur"));
-    EXPECT_TRUE(menus->direct_entry("Paste_Material"));
-    EXPECT_EQ(pasted, QStringList{"Ouvrage/Material/0"});
-    EXPECT_FALSE(menus->direct_entry("Ouvrage"));
+    // A sub-menu entry pastes its own clipboard entry.
+    const QString id = main->catalog->clipboard_material.datas().first().id;
+    for (QAction *action : paste->menu()->actions())
+        if (action->text() == "Coller Mur")
+            action->trigger();
+    EXPECT_EQ(pasted, QStringList{"Mur/Material/" + id});
 }
 
 TEST_F(SearchBarTest, PanelMenuWithoutCustomOrderHasNoOrderSection)
@@ -488,7 +496,8 @@ TEST_F(SearchBarTest, ProjectLinksAreResolvedOnTheDropOnly)
     EXPECT_EQ(main->catalog->catalog_path, default_catalog);
 }
 
-// A click on an entry that carries a sub-menu runs its plain command and closes the menu.
+// A click on an entry that carries a sub-menu runs its plain command and closes the menu:
+// here the whole material clipboard is pasted.
 TEST_F(SearchBarTest, ClickOnADirectEntryRunsItsCommand)
 {
     ContextMenus *menus = ContextMenus::of(main->action_bar);
@@ -496,7 +505,15 @@ TEST_F(SearchBarTest, ClickOnADirectEntryRunsItsCommand)
     menus->paste_action = [&](const QString &title, const QString &kind, const QString &id) {
         pasted.append(title + "/" + kind + "/" + id);
     };
-    main->catalog->clipboard_material.append("Mur", ClipboardValue());
+    select("Mortier de pose");
+    main->catalog->catalog_copy_action();
+    ASSERT_EQ(main->catalog->clipboard_material.len_datas(), 1);
+    const auto count = [&] {
+        return main->ui->hierarchy->cat_model()
+            ->findItems("Mortier de pose", Qt::MatchStartsWith | Qt::MatchRecursive)
+            .size();
+    };
+    const int before = count();
     select("Mur béton banché 20 cm");
     ASSERT_TRUE(menus->hierarchie_menu_fill());
     MyContextMenu *menu = main->action_bar->hierarchy_menu;
@@ -506,9 +523,13 @@ TEST_F(SearchBarTest, ClickOnADirectEntryRunsItsCommand)
         if (action->objectName() == "Paste_Material")
             paste = action;
     ASSERT_TRUE(paste);
+    // The pasted material comes without its components.
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::No; });
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
-    EXPECT_EQ(pasted, QStringList{"Ouvrage/Material/0"});
+    MessageChildren::set_responder(nullptr);
     EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(count(), before + 1);
+    EXPECT_TRUE(pasted.isEmpty()) << "the bar's own command, not a sub-menu entry";
 }
 
 // The last correction empties the view: told once, and the mode ends.
@@ -528,4 +549,113 @@ TEST_F(SearchBarTest, LastCorrectionEndsTheFormulaErrorMode)
     EXPECT_EQ(answers.messages, (QStringList{"Voulez-vous corriger les 1 formules identiques?",
                                              "Aucune formule avec erreur trouvée!"}));
     EXPECT_EQ(states(), (std::vector<bool>{false, false, true, true, true, true}));
+}
+
+// A formula row of the panel, in the error search: its valid edit offers the identical formulas
+// of the same attribute, then the next element in error comes forward.
+TEST_F(SearchBarTest, AFormulaRowCorrectsThenGoesToTheNextError)
+{
+    QStandardItem *corrected =
+        add_formula(find_element(*main, "Béton C25/30"), "267", "2*(", "Erreur");
+    QStandardItem *identical = add_formula(find_element(*main, "Mortier"), "267", "2*(", "Erreur");
+    add_formula(find_element(*main, "Coffrage deux faces"), "267", "3*(", "Erreur");
+    ui->search_error_bt->click();
+    ASSERT_TRUE(ui->search_error_bt->isChecked());
+    ASSERT_TRUE(ui->hierarchy->get_current_qs());
+    ASSERT_EQ(ui->hierarchy->get_current_qs()->text(), "Béton C25/30");
+
+    TextFormule *field = nullptr;
+    QListWidget *panel = ui->attributes_detail;
+    for (int row = 0; row < panel->count() && !field; ++row) {
+        QWidget *editor = panel->itemWidget(panel->item(row));
+        const auto *number = editor ? editor->findChild<QLabel *>("num_attrib") : nullptr;
+        if (number && number->text() == "267")
+            field = editor->findChild<TextFormule *>("value_attrib");
+    }
+    ASSERT_TRUE(field);
+    field->setPlainText("2*(1)");
+    emit field->editingFinished();
+    EXPECT_EQ(answers.messages, QStringList{"Voulez-vous corriger les 1 formules identiques?"});
+    EXPECT_EQ(corrected->text(), "2*(1)");
+    EXPECT_EQ(identical->text(), "2*(1)");
+    EXPECT_EQ(identical->data(formule_ok_role).toString(), "");
+
+    // The next error is chosen once the row is done with its check.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ui->hierarchy->get_current_qs());
+    EXPECT_EQ(ui->hierarchy->get_current_qs()->text(), "Coffrage deux faces");
+    EXPECT_TRUE(ui->search_error_bt->isChecked());
+}
+
+// Ctrl+F starts from the focused panel field's text, else from the selected row's.
+TEST_F(SearchBarTest, CtrlFTakesTheFocusedFieldsText)
+{
+    select("Mortier de pose");
+    QLineEdit *field = nullptr;
+    QListWidget *panel = ui->attributes_detail;
+    for (int row = 0; row < panel->count() && !field; ++row) {
+        QWidget *editor = panel->itemWidget(panel->item(row));
+        auto *line = editor ? editor->findChild<QLineEdit *>("value_attrib") : nullptr;
+        if (line && line->text() == "Mortier de pose")
+            field = line;
+    }
+    ASSERT_TRUE(field);
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    field->setFocus();
+    field->setSelection(0, 7);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClick(main.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(ui->search_line->text(), "Mortier");
+    EXPECT_TRUE(ui->search_line->hasFocus());
+    bar->search_filter_widget->hide();
+
+    // Two rows selected: no text, only the focus.
+    ui->search_line->clear();
+    ui->hierarchy->selectAll();
+    QTest::keyClick(main.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(ui->search_line->text(), "");
+    EXPECT_TRUE(ui->search_line->hasFocus());
+}
+
+// The menus' hooks reach the stored models, the bar's add commands and the document.
+TEST_F(SearchBarTest, MenuHooksReachModelsAndDocument)
+{
+    ContextMenus *menus = ContextMenus::of(main->action_bar);
+    select("Mortier de pose");
+    main->buttons_manage();
+    ASSERT_TRUE(menus->hierarchie_menu_fill());
+    MyContextMenu *add = menus->hierarchie_sous_menu_ajouter("Material", "QLY0000");
+    const QStringList texts = entry_texts(add);
+    EXPECT_EQ(texts.count("Sans attribut"), 1) << texts.join(" | ").toStdString();
+    ASSERT_TRUE(texts.contains("Ouvrage")) << "the stored material model";
+
+    QStandardItem *liants = find_element(*main, "Liants");
+    ASSERT_TRUE(liants);
+    const int rows = liants->rowCount();
+    for (QAction *action : add->actions())
+        if (action->text() == "Ouvrage")
+            action->trigger();
+    ASSERT_EQ(liants->rowCount(), rows + 1);
+    EXPECT_GT(main->catalog->undo_list.size(), 0);
+
+    // Every material of the folder goes into a new folder named after the selected one.
+    select("Mortier de pose");
+    main->buttons_manage();
+    ASSERT_TRUE(menus->hierarchie_menu_fill());
+    for (QAction *action : main->action_bar->hierarchy_menu->actions())
+        if (action->text() == "Déplacer les ouvrages dans un nouveau dossier")
+            action->trigger();
+    QStandardItem *folder = find_element(*main, "Mortier de pose");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(CatalogItem::from(folder)->kind_code(), "Folder");
+    EXPECT_EQ(folder->parent(), liants);
+    QStandardItem *material = nullptr;
+    for (int row = 0; row < folder->rowCount(); ++row)
+        if (folder->child(row)->text() == "Mortier de pose")
+            material = folder->child(row);
+    ASSERT_TRUE(material) << "the material moved into its new folder";
+
+    // No attribute in the clipboard: nothing to paste.
+    EXPECT_FALSE(menus->attribute_paste_is_valid({material}));
 }
