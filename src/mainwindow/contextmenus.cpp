@@ -83,9 +83,9 @@ ContextMenus::ContextMenus(ActionBar *bar) : QObject(bar), bar(bar)
     models_of_kind = [](const QString &kind) {
         QList<ModelEntry> models;
         // The menu puts its own "Sans attribut" first.
-        for (const ModelConfig::Entry &entry : ModelConfig::recherche_type_element(kind))
-            if (entry.name != ModelConfig::no_attribute_name())
-                models.append(ModelEntry{entry.name, get_icon(entry.icon), entry.tooltip, kind});
+        for (const ModelMenuEntry &entry : recherche_type_element(kind))
+            if (entry.title != model_none_title())
+                models.append(ModelEntry{entry.title, get_icon(entry.icon), entry.tooltip, kind});
         return models;
     };
     model_add = [bar](const QString &kind, const QString &model_name) {
