@@ -174,8 +174,12 @@ TEST_F(LibraryTabTest, SearchRunsFromThePopupAndFollowsTheLine)
     EXPECT_FALSE(tab->ui->search_bt->isChecked());
     EXPECT_TRUE(shown_rows(*tab->hierarchy).join('|').contains("Bib ouvrages"));
 
-    // The popup's cancel ends the search.
-    tab->search_text("Comp");
+    // The button opens the popup on the trimmed line; the popup's cancel ends the search.
+    tab->ui->search_line->setText("  Comp ");
+    tab->ui->search_bt->click();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(tab->ui->search_bt->isChecked());
+    EXPECT_EQ(tab->search_filter(), popup); // one popup per tab
     popup->search_ok_clicked();
     ASSERT_TRUE(tab->ui->search_bt->isChecked());
     emit popup->cancel_search_filter();
