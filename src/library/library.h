@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class AttributesWidget;
 class CatalogDatas;
 class LibraryTabBar;
 class LibraryTabBase;
@@ -69,6 +70,9 @@ public:
     QWidget *main_window = nullptr;
     TarveloDatas *tarvelo_datas = nullptr;
     CatalogDatas *catalog = nullptr;
+    // The main window's attribute chooser, shared by the tabs' search filters; set by the
+    // main window once it exists.
+    AttributesWidget *attributes_chooser = nullptr;
     bool ismaximized_on = false;
     QStandardItem *current_qs = nullptr;
     QString current_mode = QStringLiteral("Ajout");

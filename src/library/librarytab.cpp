@@ -24,6 +24,7 @@
 #include "foundation/ui/splash.h"
 #include "host/attributedatas.h"
 #include "host/tarvelodatas.h"
+#include "search/searchfiterwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/specialfilterproxymodel.h"
@@ -130,7 +131,10 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
     ui->none->setVisible(false);
 }
 
-LibraryTab::~LibraryTab() = default;
+LibraryTab::~LibraryTab()
+{
+    delete search_filter_widget;
+}
 
 CatalogDatas *LibraryTab::catalog() const
 {
@@ -179,6 +183,8 @@ void LibraryTab::retranslate()
 {
     ui->retranslateUi(this);
     library_detail_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom"), tr("Valeur")});
+    if (search_filter_widget)
+        search_filter_widget->search_retranslate();
     mode_manage();
 }
 
@@ -435,14 +441,30 @@ void LibraryTab::library_hierarchy_selection_changed()
 // -------------------------------------------------------------------------------------------
 // Search
 
+SearchFiterWidget *LibraryTab::search_filter()
+{
+    if (search_filter_widget)
+        return search_filter_widget;
+    search_filter_widget = new SearchFiterWidget(
+        widget_library ? widget_library->main_window : nullptr, tarvelo(),
+        widget_library ? widget_library->attributes_chooser : nullptr, ui->search_bt);
+    connect(search_filter_widget, &SearchFiterWidget::modify_search_filter, this,
+            &LibraryTab::search_filter_changed);
+    connect(search_filter_widget, &SearchFiterWidget::cancel_search_filter, this,
+            &LibraryTab::search_clear);
+    return search_filter_widget;
+}
+
 void LibraryTab::search_filter_show()
 {
     if (!ui->search_bt->isChecked()) {
         search_clear();
         return;
     }
+    // The button stays unchecked until the popup's OK starts the search.
+    ui->search_bt->setChecked(false);
     hierarchy->save_qm_model_expanded_list();
-    search_action(false);
+    search_filter()->search_show(ui->search_line->text().trimmed());
 }
 
 void LibraryTab::search_filter_enter_pressed()
@@ -451,6 +473,15 @@ void LibraryTab::search_filter_enter_pressed()
         return;
     ui->search_bt->setChecked(true);
     search_filter_show();
+}
+
+void LibraryTab::search_filter_changed()
+{
+    // A text search already applied keeps its saved expansion.
+    const bool update =
+        hierarchy->cat_filter_1()->filterRegularExpression().pattern() != pattern_filter;
+    ui->search_bt->setChecked(true);
+    search_action(update);
 }
 
 void LibraryTab::search_action(bool update)
@@ -474,7 +505,9 @@ void LibraryTab::search_refresh()
         search_clear();
         return;
     }
-    if (!hierarchy->search_text(text)) {
+    const SearchFiterWidget *filter = search_filter();
+    if (!hierarchy->search_text(text, filter->search_column, filter->search_number,
+                                filter->search_type, filter->search_mode, filter->search_case)) {
         search_clear();
         return;
     }

@@ -17,6 +17,7 @@ class Hierarchy;
 class Library;
 class LibrarySynchro;
 class QStandardItemModel;
+class SearchFiterWidget;
 class Splash;
 class TarveloDatas;
 
@@ -62,9 +63,12 @@ public:
     void search_refresh();
     void search_filter_show();
     void search_filter_enter_pressed();
+    void search_filter_changed();
     void search_clear();
     void get_search_current_text();
     void search_text(const QString &text);
+    // The tab's search filter popup, made at its first use (the shared chooser exists by then).
+    SearchFiterWidget *search_filter();
 
     void library_refresh();
     void library_hierarchy_menu_show(const QPoint &point);
@@ -137,4 +141,6 @@ private:
     void log(const QString &function, const QString &detail) const;
 
     bool m_load_completed = false;
+    // Parented to the main window like every popup: the tab deletes it with itself.
+    QPointer<SearchFiterWidget> search_filter_widget;
 };

@@ -199,6 +199,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 13. to 15. The tool windows.
     attributes_widget = new AttributesWidget(this, tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, attributes_widget, &AttributesWidget::retranslate);
+    library_widget->attributes_chooser = attributes_widget;
     connect(attributes_widget, &AttributesWidget::help_request, this, &Mainwindow::help_request);
     models_widget = new Models(this, tarvelo_datas, attributes_widget, this);
     connect(this, &Mainwindow::langue_change, models_widget, &Models::retranslate);

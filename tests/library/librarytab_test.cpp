@@ -5,6 +5,9 @@
 #include "library/librarysynchro.h"
 #include "library/librarytab.h"
 
+#include "search/searchfilterform.h"
+#include "search/searchfiterwidget.h"
+
 #include "foundation/databasekinds.h"
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
@@ -151,22 +154,65 @@ TEST_F(LibraryTabTest, CsvLibraryAsksItsRowKind)
     EXPECT_TRUE(CatalogItem::is_kind(row, ItemKind::component));
 }
 
-TEST_F(LibraryTabTest, SearchFollowsTheLine)
+TEST_F(LibraryTabTest, SearchRunsFromThePopupAndFollowsTheLine)
 {
     show_library(library_catalog());
     tab->search_text("Comp");
-    EXPECT_TRUE(tab->ui->search_bt->isChecked());
+    // The popup opens on the line's text; only its OK searches.
+    SearchFiterWidget *popup = tab->search_filter();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(tab->ui->search_bt->isChecked());
     EXPECT_EQ(tab->ui->search_line->text(), "Comp");
-    EXPECT_FALSE(shown_rows(*tab->hierarchy).join('|').contains("Bib A"));
+    EXPECT_TRUE(shown_rows(*tab->hierarchy).join('|').contains("Bib dossiers"));
+    popup->search_ok_clicked();
+    EXPECT_TRUE(tab->ui->search_bt->isChecked());
+    EXPECT_FALSE(shown_rows(*tab->hierarchy).join('|').contains("Bib dossiers"));
+
     tab->ui->search_line->setText("C"); // one character changes nothing
     EXPECT_TRUE(tab->ui->search_bt->isChecked());
     tab->ui->search_line->clear();
     EXPECT_FALSE(tab->ui->search_bt->isChecked());
     EXPECT_TRUE(shown_rows(*tab->hierarchy).join('|').contains("Bib ouvrages"));
 
+    // The button opens the popup on the trimmed line; the popup's cancel ends the search.
+    tab->ui->search_line->setText("  Comp ");
+    tab->ui->search_bt->click();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(tab->ui->search_bt->isChecked());
+    EXPECT_EQ(tab->search_filter(), popup); // one popup per tab
+    popup->search_ok_clicked();
+    ASSERT_TRUE(tab->ui->search_bt->isChecked());
+    emit popup->cancel_search_filter();
+    EXPECT_FALSE(tab->ui->search_bt->isChecked());
+    EXPECT_TRUE(shown_rows(*tab->hierarchy).join('|').contains("Bib dossiers"));
+
     tab->search_text("introuvable");
+    popup->search_ok_clicked();
     EXPECT_FALSE(tab->ui->search_bt->isChecked());
     EXPECT_EQ(questions.size(), 1);
+}
+
+TEST_F(LibraryTabTest, SearchTakesThePopupsValuesOnItsOwnTree)
+{
+    show_library(library_catalog());
+    tab->search_text("202");
+    SearchFiterWidget *popup = tab->search_filter();
+    popup->form()->search_in_number->setChecked(true);
+    popup->search_ok_clicked();
+    EXPECT_EQ(popup->search_column, col_cat_number);
+    ASSERT_TRUE(tab->ui->search_bt->isChecked());
+    QString shown = shown_rows(*tab->hierarchy).join('|');
+    EXPECT_TRUE(shown.contains("beton"));
+    EXPECT_FALSE(shown.contains("Acier"));
+    EXPECT_FALSE(shown.contains("Comp 1"));
+
+    // A new text keeps the popup's values: every element holds a 207 row.
+    tab->ui->search_line->setText("207");
+    ASSERT_TRUE(tab->ui->search_bt->isChecked());
+    shown = shown_rows(*tab->hierarchy).join('|');
+    EXPECT_TRUE(shown.contains("Acier"));
+    EXPECT_TRUE(shown.contains("beton"));
+    EXPECT_TRUE(questions.isEmpty());
 }
 
 TEST_F(LibraryTabTest, ModeSwitchHidesAndShowsTheIndicators)
