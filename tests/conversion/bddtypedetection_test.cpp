@@ -68,7 +68,7 @@ std::function<bool(const QString &)> text(const QByteArray &content)
     return [content](const QString &path) { return write_text(path, content); };
 }
 
-std::function<bool(const QString &)> zorv(const QVector<DbfRecordSpec> &records,
+std::function<bool(const QString &)> zorv(const QVector<DbfRecordFixture> &records,
                                           QVector<DbfFieldSpec> fields = zorv_fields())
 {
     return [records, fields](const QString &path) { return write_dbf(path, fields, records); };
@@ -93,7 +93,7 @@ const QByteArray pendrix_xml(const char *style, const char *first, const char *s
            "</Data></Cell></Row></Table></Worksheet></Workbook>";
 }
 
-std::function<bool(const QString &)> ara_of(const QVector<DbfRecordSpec> &records)
+std::function<bool(const QString &)> ara_of(const QVector<DbfRecordFixture> &records)
 {
     return [records](const QString &path) {
         const QString table = path + QStringLiteral("_table.dbf");

@@ -157,7 +157,7 @@ TEST_F(DbfTableTest, MissingOrDamagedFilesAreRefused)
 TEST_F(DbfTableTest, TruncatedRecordsFailToReadInsteadOfGivingGarbage)
 {
     const QString file = path(QStringLiteral("cut.dbf"));
-    QVector<DbfRecordSpec> records(20, DbfRecordSpec{{"abcdefgh"}});
+    QVector<DbfRecordFixture> records(20, DbfRecordFixture{{"abcdefgh"}});
     ASSERT_TRUE(write_dbf(file, {{"NAME", 'C', 8}}, records));
     QFile cut(file);
     ASSERT_TRUE(cut.resize(cut.size() - 40));

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 bool write_dbf(const QString &path, const QVector<DbfFieldSpec> &fields,
-               const QVector<DbfRecordSpec> &records, int language_driver)
+               const QVector<DbfRecordFixture> &records, int language_driver)
 {
     const QByteArray code_page =
         language_driver ? "LDID/" + QByteArray::number(language_driver) : QByteArray();
@@ -26,13 +26,13 @@ bool write_dbf(const QString &path, const QVector<DbfFieldSpec> &fields,
         ok = ok && DBFAddNativeFieldType(handle, field.name, field.type, field.width,
                                          field.decimals) >= 0;
     for (int record = 0; ok && record < records.size(); ++record) {
-        const DbfRecordSpec &spec = records.at(record);
+        const DbfRecordFixture &wanted = records.at(record);
         for (int field = 0; field < fields.size(); ++field) {
-            const QByteArray value = spec.values.value(field);
+            const QByteArray value = wanted.values.value(field);
             ok = ok && DBFWriteAttributeDirectly(handle, record, field,
                                                  const_cast<char *>(value.constData()));
         }
-        if (spec.deleted)
+        if (wanted.deleted)
             ok = ok && DBFMarkRecordDeleted(handle, record, 1);
     }
     DBFClose(handle);
@@ -47,7 +47,7 @@ QVector<DbfFieldSpec> zorv_fields()
     return {{"VWTYP", 'C', 1}, {"VWTPU", 'C', 10}, {"VWKTX", 'C', 40}, {"VWCID", 'C', 10}};
 }
 
-DbfRecordSpec zorv_record(const char *type, const char *use, const QByteArray &text, bool deleted)
+DbfRecordFixture zorv_record(const char *type, const char *use, const QByteArray &text, bool deleted)
 {
     static int identifier = 0;
     return {{type, use, text, QByteArray::number(++identifier)}, deleted};
@@ -120,7 +120,7 @@ bool write_zorv(const QString &path, const QVector<ZorvRow> &rows, int language_
         {"VWTYP", 'C', 1},  {"VWCID", 'C', 12}, {"VWPID", 'C', 12},  {"VWSRT", 'N', 8},
         {"VWPNR", 'C', 20}, {"VWCTX", 'C', 20}, {"VWKTX", 'C', 40},  {"VWLTX", 'C', 80},
         {"VWGEW", 'C', 20}, {"VWDIM", 'C', 8},  {"VWATR", 'C', 120}, {"VWTPU", 'C', 10}};
-    QVector<DbfRecordSpec> records;
+    QVector<DbfRecordFixture> records;
     for (const ZorvRow &row : rows)
         records.append({{row.type, row.cid, row.pid, row.srt, row.pnr, row.ctx, row.ktx, row.ltx,
                          row.gew, row.dim, row.atr, ""},
@@ -130,7 +130,7 @@ bool write_zorv(const QString &path, const QVector<ZorvRow> &rows, int language_
 
 bool write_zorv_prices(const QString &path, const QVector<QPair<QByteArray, QByteArray>> &prices)
 {
-    QVector<DbfRecordSpec> records;
+    QVector<DbfRecordFixture> records;
     for (const auto &price : prices)
         records.append({{price.first, price.second}});
     return write_dbf(path, {{"PRIDPOS", 'C', 12}, {"PREPB", 'N', 12, 2}}, records);

@@ -17,7 +17,7 @@ struct DbfFieldSpec
     int decimals = 0;
 };
 
-struct DbfRecordSpec
+struct DbfRecordFixture
 {
     // Raw field contents, already in the table's code page.
     QList<QByteArray> values;
@@ -26,12 +26,12 @@ struct DbfRecordSpec
 
 // `language_driver` 0 writes no code page.
 bool write_dbf(const QString &path, const QVector<DbfFieldSpec> &fields,
-               const QVector<DbfRecordSpec> &records, int language_driver = 0x57);
+               const QVector<DbfRecordFixture> &records, int language_driver = 0x57);
 
 // The fields of a Zorv main table, in this order: VWTYP, VWTPU, VWKTX, VWCID.
 QVector<DbfFieldSpec> zorv_fields();
 // A Zorv record: type, VWTPU, short text (windows-1252), identifier.
-DbfRecordSpec zorv_record(const char *type, const char *use, const QByteArray &text,
+DbfRecordFixture zorv_record(const char *type, const char *use, const QByteArray &text,
                           bool deleted = false);
 
 struct ZipEntrySpec
