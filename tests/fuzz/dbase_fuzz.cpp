@@ -21,8 +21,9 @@ void walk(const QString &path, DbfTable::Decoding decoding)
         return;
     const int fields = table.fields().size();
     for (int record = 0; record < table.record_count(); ++record) {
+        // As the readers do: a header may claim far more records than the file holds.
         if (!table.read_record(record))
-            continue;
+            break;
         (void)table.is_deleted();
         for (int field = 0; field < fields; ++field) {
             (void)table.value(field);
