@@ -11,7 +11,9 @@
 #include "conversion/convertpendrixexcel.h"
 #include "conversion/convertteamsystemxlsx.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <zip.h>
 
@@ -33,6 +35,7 @@ const char *const workbook_links =
 // A workbook of one sheet holding the given XML; false when it cannot be written.
 bool write_workbook(const QString &path, const QByteArray &sheet)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     int error = 0;
     zip_t *archive =
         zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -54,7 +57,10 @@ bool write_workbook(const QString &path, const QByteArray &sheet)
         }
     }
     // The buffers must live until the archive is written, which zip_close does.
-    return zip_close(archive) == 0;
+    if (zip_close(archive) == 0)
+        return true;
+    zip_discard(archive);
+    return false;
 }
 
 } // namespace
