@@ -66,31 +66,31 @@ bool SpecialFilterProxyModel::active_custom_filter() const
     return !m_search_number.isEmpty() || !m_search_type.isEmpty();
 }
 
-// The expression may be set either as a QRegularExpression or through the older QRegExp
-// setters (fixed string, wildcard); whichever was set last is the one in force.
-bool SpecialFilterProxyModel::expression_empty() const
-{
-    return filterRegularExpression().pattern().isEmpty() && filterRegExp().isEmpty();
-}
-
 bool SpecialFilterProxyModel::kinds_expression() const
 {
-    const QRegularExpression expression = filterRegularExpression();
+    return is_kinds_expression(filterRegularExpression());
+}
+
+bool SpecialFilterProxyModel::is_kinds_expression(const QRegularExpression &expression) const
+{
     return !pattern_filter.isEmpty() && expression.pattern() == pattern_filter &&
            expression.patternOptions() == QRegularExpression::CaseInsensitiveOption;
 }
 
-bool SpecialFilterProxyModel::expression_matches(const QString &text) const
+// The expression may be set either as a QRegularExpression or through the older QRegExp
+// setters (fixed string, wildcard); whichever was set last is the one in force.
+// Called for every row of a big catalog at each filtering: the expression is fetched once by the
+// caller, and the two common cases skip the expression engine.
+bool SpecialFilterProxyModel::expression_matches(const QRegularExpression &expression,
+                                                 const QString &text) const
 {
-    const QRegularExpression expression = filterRegularExpression();
     if (!expression.pattern().isEmpty()) {
-        // The tree's own filter runs for every row a view opens: the kinds are compared
-        // without the expression engine.
-        if (kinds_expression())
-            return starts_with_element_kind(text);
         // A typed search is compared as text while its expression is the one in force.
         if (m_literal_mode >= 0 && expression == m_literal_expression)
             return literal_matches(text);
+        // The tree's own filter runs for every row a view opens: the kinds are compared as text.
+        if (is_kinds_expression(expression))
+            return starts_with_element_kind(text);
         return expression.match(text).hasMatch();
     }
     return filterRegExp().indexIn(text) != -1;
@@ -121,7 +121,8 @@ bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
 bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,
                                                const QModelIndex &source_parent) const
 {
-    if (expression_empty())
+    const QRegularExpression expression = filterRegularExpression();
+    if (expression.pattern().isEmpty() && filterRegExp().isEmpty())
         return true;
     const QAbstractItemModel *model = sourceModel();
     if (model == nullptr)
@@ -130,7 +131,7 @@ bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,
     const QVariant text = key.data(filterRole());
     if (!key.isValid() || text.userType() != QMetaType::QString)
         return false;
-    if (!expression_matches(text.toString()))
+    if (!expression_matches(expression, text.toString()))
         return false;
     if (!active_custom_filter())
         return true;

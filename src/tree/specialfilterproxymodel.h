@@ -34,10 +34,10 @@ protected:
     bool filterAcceptsRow(int source_row, const QModelIndex &source_parent) const override;
 
 private:
-    bool expression_empty() const;
     // Whether the expression in force is the tree's own (element kinds only).
     bool kinds_expression() const;
-    bool expression_matches(const QString &text) const;
+    bool is_kinds_expression(const QRegularExpression &expression) const;
+    bool expression_matches(const QRegularExpression &expression, const QString &text) const;
     bool literal_matches(const QString &value) const;
 
     QRegularExpression m_literal_expression;
