@@ -8,6 +8,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 
@@ -88,8 +89,16 @@ std::optional<QByteArray> ZipArchive::read(const QString &name)
         log_line(QStringLiteral("read"), m_error);
         return std::nullopt;
     }
-    QByteArray content(int(stat.size), Qt::Uninitialized);
-    if (zip_fread(file.get(), content.data(), stat.size) != zip_int64_t(stat.size)) {
+    // The size is the archive's word: memory grows with the data really read, never past it.
+    QByteArray content;
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    zip_int64_t read = 0;
+    while (zip_uint64_t(content.size()) < stat.size &&
+           (read = zip_fread(file.get(), chunk.data(),
+                             std::min<zip_uint64_t>(zip_uint64_t(chunk.size()),
+                                                    stat.size - zip_uint64_t(content.size())))) > 0)
+        content.append(chunk.constData(), int(read));
+    if (read < 0 || zip_uint64_t(content.size()) != stat.size) {
         m_error = QStringLiteral("entry ") + name + QStringLiteral(" is damaged in ") + m_path;
         log_line(QStringLiteral("read"), m_error);
         return std::nullopt;
