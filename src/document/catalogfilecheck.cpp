@@ -1,5 +1,7 @@
 #include "catalogfilecheck.h"
 
+#include "saxrecording.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,6 +21,7 @@ struct Check
     bool root_seen = false;
     bool catalog = false;
     QString error;
+    SaxRecording *events = nullptr;
 };
 
 void keep_error(void *argument, xmlErrorPtr error)
@@ -41,9 +44,24 @@ void root_start(void *argument, const xmlChar *local_name, const xmlChar *, cons
         xmlStopParser(check->context);
 }
 
+void kept_start(void *argument, const xmlChar *local_name, const xmlChar *prefix,
+                const xmlChar *uri, int namespace_count, const xmlChar **namespaces,
+                int attribute_count, int defaulted_count, const xmlChar **attributes)
+{
+    auto *check = static_cast<Check *>(argument);
+    root_start(argument, local_name, prefix, uri, namespace_count, namespaces, attribute_count,
+               defaulted_count, attributes);
+    check->events->start(local_name, attribute_count, attributes);
+}
+
+void kept_end(void *argument, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    static_cast<Check *>(argument)->events->end();
+}
+
 } // namespace
 
-QString catalog_file_error(const QString &catalog_path)
+QString catalog_file_error(const QString &catalog_path, SaxRecording *events)
 {
     if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())
         return QStringLiteral("file not found");
@@ -56,9 +74,13 @@ QString catalog_file_error(const QString &catalog_path)
     xmlSAXHandler handler;
     std::memset(&handler, 0, sizeof handler);
     handler.initialized = XML_SAX2_MAGIC;
-    handler.startElementNs = root_start;
+    handler.startElementNs = events ? kept_start : root_start;
+    handler.endElementNs = events ? kept_end : nullptr;
     handler.serror = keep_error;
     Check check;
+    check.events = events;
+    if (events)
+        events->reserve_for(file.size());
     using Context = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
     const QByteArray url = QFile::encodeName(catalog_path);
     Context context(xmlCreatePushParserCtxt(&handler, &check, nullptr, 0, url.constData()),

@@ -6,6 +6,7 @@
 #include "elementpool.h"
 #include "elementrows.h"
 #include "linkloops.h"
+#include "saxrecording.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
@@ -76,6 +77,11 @@ CatalogLoad::CatalogLoad(TarveloDatas *tarvelo, const QString &file_path, const 
     : ConvertTemplate(tarvelo, file_path, title, conversion, parent),
       m_duplicate_text(tr("Détection Doublons dans le dossier"))
 {
+}
+
+void CatalogLoad::set_checked_events(std::unique_ptr<SaxRecording> events)
+{
+    m_checked_events = std::move(events);
 }
 
 CatalogLoad::~CatalogLoad()
@@ -334,6 +340,15 @@ bool CatalogLoad::stream_catalog(QFile &file, QString &error)
     handler.startElementNs = &Stream::start;
     handler.endElementNs = &Stream::end;
     handler.serror = &Stream::parse_error;
+    if (m_checked_events && m_checked_events->usable()) {
+        m_checked_events->replay(handler, &stream);
+        m_checked_events.reset();
+        while (stream.levels.size() > 1)
+            stream.close_folder();
+        if (!stream.root_seen)
+            error = QStringLiteral("no root element");
+        return stream.root_seen;
+    }
     using Context = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
     const QByteArray url = QFile::encodeName(file_path);
     Context context(xmlCreatePushParserCtxt(&handler, &stream, nullptr, 0, url.constData()),

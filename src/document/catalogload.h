@@ -21,6 +21,7 @@ class AttributeReader;
 class CatalogLinkIndex;
 class QFile;
 class QStandardItem;
+class SaxRecording;
 
 // Reads a catalog file and its display file into a new catalog tree, every row built by the
 // host data object's row factory against the definitions of the catalog's host version.
@@ -37,6 +38,9 @@ public:
     ~CatalogLoad() override;
 
     bool run() override;
+    // The events of the check that parsed this same file: the read plays them back instead of
+    // parsing the file again.
+    void set_checked_events(std::unique_ptr<SaxRecording> events);
 
     // The parsed display file of a catalog; null when its path cannot be formed, it does not
     // exist or it does not parse (each case only logged).
@@ -95,6 +99,7 @@ private:
     DisplayMatcher m_matcher;
     std::unique_ptr<CatalogLinkIndex> m_link_index;
     std::unique_ptr<AttributeReader> m_attributes;
+    std::unique_ptr<SaxRecording> m_checked_events;
     ElementAttributes m_element_attributes;
     QVector<ElementAttributes::Row> m_rows;
     QString m_region;

@@ -1,5 +1,6 @@
 #include "catalogitem.h"
 
+#include "cellpool.h"
 #include "cellregistry.h"
 #include "elementtooltip.h"
 #include "guid.h"
@@ -43,10 +44,18 @@ FolderContent folder_content(const QStringList &kinds)
 CatalogItem::CatalogItem(ItemKind kind, const QString &value, const QString &guid, bool tooltips)
     : m_text(value), m_kind(kind), m_tooltips(tooltips)
 {
-    if (guid.isEmpty())
-        m_guid = new_guid();
-    else
+    if (!guid.isEmpty())
         set_guid(guid);
+}
+
+void *CatalogItem::operator new(std::size_t size)
+{
+    return CellPool::allocate(size);
+}
+
+void CatalogItem::operator delete(void *memory, std::size_t size) noexcept
+{
+    CellPool::release(memory, size);
 }
 
 CatalogItem::~CatalogItem()
@@ -94,9 +103,16 @@ const QString &CatalogItem::kind_code() const
     return item_kind_code(m_kind);
 }
 
+QUuid CatalogItem::uuid() const
+{
+    if (m_guid.isNull())
+        m_guid = new_guid();
+    return m_guid;
+}
+
 QString CatalogItem::guid() const
 {
-    return m_guid.toString(QUuid::WithoutBraces);
+    return uuid().toString(QUuid::WithoutBraces);
 }
 
 QString CatalogItem::set_guid(const QString &guid)

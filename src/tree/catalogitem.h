@@ -42,6 +42,10 @@ public:
     static bool is_element(const QStandardItem *item);
     static bool is_kind(const QStandardItem *item, ItemKind kind);
 
+    // Cells come from the cell pool (see CellPool).
+    static void *operator new(std::size_t size);
+    static void operator delete(void *memory, std::size_t size) noexcept;
+
     int type() const override { return int(m_kind); }
     ItemKind kind() const { return m_kind; }
     // The code stored under type_role.
@@ -49,7 +53,8 @@ public:
 
     // The guid in its 36-character text form.
     QString guid() const;
-    QUuid uuid() const { return m_guid; }
+    // A cell nobody asked the guid of has none yet: it is drawn on first use.
+    QUuid uuid() const;
     // Sets the given guid, or a new random one when it is empty or no UUID; returns it as text.
     QString set_guid(const QString &guid = QString());
     void set_uuid(const QUuid &uuid);
@@ -121,7 +126,7 @@ protected:
     template <typename Copy> Copy *with_guid(Copy *copy, bool new_guid) const
     {
         if (!new_guid)
-            copy->set_uuid(m_guid);
+            copy->set_uuid(uuid());
         return copy;
     }
     void log(const QString &function, const QString &detail) const;
@@ -133,7 +138,7 @@ private:
     const NestingRule *nesting_rule(const QString &kind) const;
 
     QString m_text;
-    QUuid m_guid;
+    mutable QUuid m_guid;
     ItemKind m_kind;
     bool m_tooltips;
     // Set while some holder of detached cells refers to this cell.

@@ -79,7 +79,10 @@ protected:
         return host.environment.write_file("catalogs/QLY_settings/" + name + "_display.ini",
                                            content);
     }
-    ReadResult read(const QString &path) { return read_catalog(host.datas.get(), path); }
+    ReadResult read(const QString &path)
+    {
+        return read_catalog(host.datas.get(), path, "Maison", through_check);
+    }
     // Writes a read tree into "<folder>/Maison.xml" and its display file.
     void write(const ReadResult &result, const QString &folder)
     {
@@ -96,9 +99,27 @@ protected:
     SampleHost host;
     RecordedMessages messages;
     QString saved_icon_path;
+    bool through_check = false;
 };
 
-TEST_F(CatalogLoadTest, RichCatalogReadsAndWritesBackAsExpected)
+// The same reading rules whether the reader parses the file itself or plays back the events of
+// the check that comes before an open.
+class CatalogReadingTest : public CatalogLoadTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        CatalogLoadTest::SetUp();
+        through_check = GetParam();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothWays, CatalogReadingTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "PlayingTheChecksEvents" : "ParsingTheFile";
+                         });
+
+TEST_P(CatalogReadingTest, RichCatalogReadsAndWritesBackAsExpected)
 {
     const QString path = catalog(fixture("rich/Maison.xml"));
     display(fixture("rich/QLY_settings/Maison_display.ini"));
@@ -174,7 +195,7 @@ struct ReadCase
     QStringList errors;
 };
 
-TEST_F(CatalogLoadTest, ReadingRules)
+TEST_P(CatalogReadingTest, ReadingRules)
 {
     const ReadCase cases[] = {
         {"only the marker", "", {}, {}},
@@ -261,7 +282,7 @@ TEST_F(CatalogLoadTest, CodeAttributeUnknownToTheHostNamesNothing)
               (QStringList{"Folder F", "  @207 ", "  Material Mur", "    @207 ", "    @575 code"}));
 }
 
-TEST_F(CatalogLoadTest, FormulasFollowTheHostVersionAndTheRegion)
+TEST_P(CatalogReadingTest, FormulasFollowTheHostVersionAndTheRegion)
 {
     const QByteArray body =
         folder("F", group("M", {"267=MT_Wand(1)+mt_wand(2)+@Longueur@", "2001=1"}));
@@ -290,7 +311,7 @@ TEST_F(CatalogLoadTest, FormulasFollowTheHostVersionAndTheRegion)
     }
 }
 
-TEST_F(CatalogLoadTest, RegionGbStandsForEnglish)
+TEST_P(CatalogReadingTest, RegionGbStandsForEnglish)
 {
     LanguageGuard english("EN");
     QByteArray content = head + tail;
@@ -330,7 +351,7 @@ TEST_F(CatalogLoadTest, OrphanMaterialShowsTheLinksThatNameIt)
 }
 
 // Three sibling folders of one name against the display entries of that name.
-TEST_F(CatalogLoadTest, DisplayEntriesOfSameNamedSiblings)
+TEST_P(CatalogReadingTest, DisplayEntriesOfSameNamedSiblings)
 {
     const QByteArray body = folder("Murs", group("A")) + folder("Murs", group("B")) +
                             folder("Murs", group("C")) + folder("Sols", group("D"));
@@ -445,7 +466,7 @@ TEST_F(CatalogLoadTest, ConversionFlagEmptiesTheRowFactoryCache)
     EXPECT_EQ(factory->value_cache_size(), 0);
 }
 
-TEST_F(CatalogLoadTest, EscapedTextsAndNestedFoldersReadAsWritten)
+TEST_P(CatalogReadingTest, EscapedTextsAndNestedFoldersReadAsWritten)
 {
     const QByteArray body =
         "<Node name=\"Gros &amp; second &#38; &lt;œuvre&gt;\" comment=\"a &quot;b&quot; &#233;\">"

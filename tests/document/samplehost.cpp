@@ -1,6 +1,8 @@
 #include "samplehost.h"
 
+#include "document/catalogfilecheck.h"
 #include "document/catalogload.h"
+#include "document/saxrecording.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
@@ -29,10 +31,16 @@ SampleHost::~SampleHost()
     attribut_default_obj.set_current(QStringLiteral("83"));
 }
 
-ReadResult read_catalog(TarveloDatas *datas, const QString &path, const QString &title)
+ReadResult read_catalog(TarveloDatas *datas, const QString &path, const QString &title,
+                        bool through_check)
 {
     ReadResult result;
     CatalogLoad reader(datas, path, title);
+    if (through_check) {
+        auto events = std::make_unique<SaxRecording>();
+        if (catalog_file_error(path, events.get()).isEmpty())
+            reader.set_checked_events(std::move(events));
+    }
     QObject::connect(&reader, &ConvertTemplate::loading_completed,
                      [&result](QStandardItemModel *model, const QStringList &expanded,
                                const QStringList &selected, const QString &name) {

@@ -43,7 +43,10 @@ struct ReadResult
     QStringList materials_with_links;
 };
 
-ReadResult read_catalog(TarveloDatas *datas, const QString &path, const QString &title = "Maison");
+// Reads a catalog file. With `through_check`, as an open does: the check before the open parses
+// the file and the reader plays its events back (a file the check refuses is parsed anyway).
+ReadResult read_catalog(TarveloDatas *datas, const QString &path, const QString &title = "Maison",
+                        bool through_check = false);
 
 // The tree as text, one line per row, indented by depth: elements as "Kind name [description]",
 // attribute rows as "@number value [index]".

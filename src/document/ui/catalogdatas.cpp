@@ -1,6 +1,7 @@
 #include "catalogdatas.h"
 
 #include "document/catalogfilecheck.h"
+#include "document/saxrecording.h"
 #include "document/catalogload.h"
 #include "document/cataloglock.h"
 #include "document/catalogsaver.h"
@@ -364,10 +365,14 @@ bool CatalogDatas::catalog_open(const QString &path, const QString &loader,
 
     // The new catalog is checked before anything of the open one is given up.
     std::optional<CatalogFilePaths> paths;
+    // What the check parsed, for the read to play back rather than parse the file again.
+    std::unique_ptr<SaxRecording> checked_events;
     if (!path.isEmpty()) {
         QString reason;
-        if (catalog_reader)
-            reason = catalog_file_error(path);
+        if (catalog_reader) {
+            checked_events = std::make_unique<SaxRecording>();
+            reason = catalog_file_error(path, checked_events.get());
+        }
         else if (!m_database_readers.value(code))
             reason = QStringLiteral("no reader for ") + code;
         else if (chemin_bdd.isEmpty() || !QFileInfo::exists(chemin_bdd))
@@ -418,7 +423,7 @@ bool CatalogDatas::catalog_open(const QString &path, const QString &loader,
         change_made = false;
         return true;
     }
-    catalog_reader_run(code, catalog_reader ? path : chemin_bdd);
+    catalog_reader_run(code, catalog_reader ? path : chemin_bdd, std::move(checked_events));
     return true;
 }
 
@@ -716,11 +721,15 @@ void CatalogDatas::database_reader_set(const QString &loader, DatabaseReaderMake
     m_database_readers.insert(loader, std::move(maker));
 }
 
-void CatalogDatas::catalog_reader_run(const QString &loader, const QString &file_path)
+void CatalogDatas::catalog_reader_run(const QString &loader, const QString &file_path,
+                                      std::unique_ptr<SaxRecording> checked_events)
 {
     std::unique_ptr<ConvertTemplate> reader;
-    if (loader == QLatin1String("xml"))
-        reader = std::make_unique<CatalogLoad>(tarvelo_datas, file_path, catalog_name);
+    if (loader == QLatin1String("xml")) {
+        auto catalog = std::make_unique<CatalogLoad>(tarvelo_datas, file_path, catalog_name);
+        catalog->set_checked_events(std::move(checked_events));
+        reader = std::move(catalog);
+    }
     else if (const DatabaseReaderMaker maker = m_database_readers.value(loader))
         reader = maker(tarvelo_datas, file_path, catalog_name);
     if (!reader) {

@@ -33,6 +33,7 @@ class QListWidget;
 class QListWidgetItem;
 class QWidget;
 class QStandardItemModel;
+class SaxRecording;
 class Splash;
 class TarveloDatas;
 
@@ -393,7 +394,9 @@ private:
     QString catalog_default_version(const QString &path_file) const;
     void catalog_paths_store(const CatalogFilePaths &paths);
     // Runs the reader of the loader code on the file; its report ends the open.
-    void catalog_reader_run(const QString &loader, const QString &file_path);
+    // `checked_events`: what the check before the open parsed of a catalog file.
+    void catalog_reader_run(const QString &loader, const QString &file_path,
+                            std::unique_ptr<SaxRecording> checked_events = nullptr);
     // Takes the model a reader built when no tree view took it.
     void catalog_model_keep(QStandardItemModel *model, const ConvertTemplate *reader);
     // Writes the shown rows into the catalog and its display file; false when they were not

@@ -1,0 +1,116 @@
+#include "saxrecording.h"
+
+#include <cstring>
+
+namespace {
+
+const char copied_ampersand[] = "&#38;";
+constexpr std::size_t copied_ampersand_size = sizeof copied_ampersand - 1;
+// Follows each kept value, so that no value looks like one of the parser's own copies.
+constexpr xmlChar value_end = '"';
+// Above this, an offset in the values might not hold in 32 bits after the next element.
+constexpr std::size_t value_limit = 0xC0000000u;
+
+} // namespace
+
+void SaxRecording::reserve_for(qint64 file_size)
+{
+    // A catalog's elements average some twenty-five bytes, and values fill less than half the
+    // file.
+    const auto size = std::size_t(qMax<qint64>(0, file_size));
+    m_events.reserve(size / 24);
+    m_attributes.reserve(size / 24);
+    m_values.reserve(size / 2);
+}
+
+const xmlChar *SaxRecording::own_name(const xmlChar *name)
+{
+    if (name == nullptr)
+        return nullptr;
+    NameSlot &slot = m_recent_names[(reinterpret_cast<std::uintptr_t>(name) >> 3) %
+                                    m_recent_names.size()];
+    if (slot.parser_name == name)
+        return slot.own;
+    const xmlChar *own = nullptr;
+    const auto found = m_own_names.find(name);
+    if (found != m_own_names.end()) {
+        own = found->second;
+    } else {
+        m_names.emplace_back(reinterpret_cast<const char *>(name));
+        own = reinterpret_cast<const xmlChar *>(m_names.back().c_str());
+        m_own_names.emplace(name, own);
+    }
+    slot = {name, own};
+    return own;
+}
+
+void SaxRecording::start(const xmlChar *name, int attribute_count, const xmlChar **attributes)
+{
+    // Offsets are 32 bits: values beyond that are not kept, and the read parses the file.
+    if (m_overflow || m_values.size() > value_limit) {
+        m_overflow = true;
+        return;
+    }
+    const auto first = std::uint32_t(m_attributes.size());
+    for (int index = 0; index < attribute_count; ++index) {
+        const xmlChar **fields = attributes + 5 * index;
+        if (fields[2] != nullptr)
+            continue;
+        const xmlChar *begin = fields[3];
+        const xmlChar *end = fields[4];
+        const auto offset = std::uint32_t(m_values.size());
+        if (begin != nullptr && end > begin) {
+            if (*end == 0) {
+                for (const xmlChar *read = begin; read < end;) {
+                    if (std::size_t(end - read) >= copied_ampersand_size &&
+                        std::memcmp(read, copied_ampersand, copied_ampersand_size) == 0) {
+                        m_values.push_back('&');
+                        read += copied_ampersand_size;
+                    } else {
+                        m_values.push_back(*read++);
+                    }
+                }
+            } else {
+                m_values.insert(m_values.end(), begin, end);
+            }
+        }
+        m_attributes.push_back(
+            {own_name(fields[0]), offset, std::uint32_t(m_values.size()) - offset});
+        m_values.push_back(value_end);
+    }
+    m_events.push_back(
+        {own_name(name), first, std::uint32_t(m_attributes.size()) - first});
+}
+
+void SaxRecording::end()
+{
+    if (!m_overflow)
+        m_events.push_back({nullptr, 0, 0});
+}
+
+void SaxRecording::replay(const xmlSAXHandler &handler, void *context) const
+{
+    std::vector<const xmlChar *> fields;
+    const xmlChar *values = m_values.data();
+    for (const Event &event : m_events) {
+        if (event.name == nullptr) {
+            if (handler.endElementNs)
+                handler.endElementNs(context, nullptr, nullptr, nullptr);
+            continue;
+        }
+        if (!handler.startElementNs)
+            continue;
+        fields.resize(5 * std::size_t(event.attribute_count));
+        for (std::uint32_t index = 0; index < event.attribute_count; ++index) {
+            const Attribute &attribute = m_attributes[event.first_attribute + index];
+            const xmlChar **field = fields.data() + 5 * index;
+            field[0] = attribute.name;
+            field[1] = nullptr;
+            field[2] = nullptr;
+            field[3] = values + attribute.value;
+            field[4] = values + attribute.value + attribute.length;
+        }
+        handler.startElementNs(context, event.name, nullptr, nullptr, 0, nullptr,
+                               int(event.attribute_count), 0, fields.data());
+    }
+}
