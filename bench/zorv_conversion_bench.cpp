@@ -3,12 +3,15 @@
 // positions each, every position with unit, long text, trade, formula block and a price in
 // the price table) is generated once with shapelib; the reader runs against the sample host's
 // definitions in the tests' throw-away environment. The bare read visits every field of every
-// record of both tables through shapelib.
+// record of both tables through shapelib. A third figure builds a tree of the converted one's
+// shape and texts straight from its cells, without database or row factory: the floor that
+// any reader into this tree model stands on.
 
 #include "conversion/convertzorvmaterial.h"
 
 #include "host/tarvelodatas.h"
 
+#include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 
 #include "foundation/apptext.h"
@@ -169,8 +172,52 @@ void BM_ZorvConversion(benchmark::State &state)
     }
 }
 
+std::unique_ptr<QStandardItemModel> converted()
+{
+    std::unique_ptr<QStandardItemModel> model;
+    ConvertZorvMaterial reader(host().datas.get(), QFile::decodeName(host().main_table),
+                               QStringLiteral("Bench"), true);
+    QObject::connect(&reader, &ConvertTemplate::loading_completed,
+                     [&model](QStandardItemModel *read) {
+                         read->setParent(nullptr);
+                         model.reset(read);
+                     });
+    reader.run();
+    return model;
+}
+
+// A copy of each row under `source`, every cell a new one of the same kind and text, built under
+// its parent before the parent is placed, as the readers do.
+void copy_rows(const QStandardItem *source, QStandardItem *destination, qint64 &cells)
+{
+    for (int row = 0; row < source->rowCount(); ++row) {
+        CatalogRow copy;
+        for (int column = 0; column < source->columnCount(); ++column)
+            copy.append(CatalogItem::from(source->child(row, column))->clone_creation(true, false));
+        cells += copy.size();
+        copy_rows(source->child(row, 0), copy.first(), cells);
+        destination->appendRow(copy);
+    }
+}
+
+void BM_SameTreeFromCells(benchmark::State &state)
+{
+    const std::unique_ptr<QStandardItemModel> shape = converted();
+    qint64 cells = 0;
+    for (auto _ : state) {
+        auto model = std::make_unique<CatalogModel>();
+        cells = 0;
+        copy_rows(shape->invisibleRootItem(), model->invisibleRootItem(), cells);
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = double(cells);
+}
+
 BENCHMARK(BM_BareDbaseRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZorvConversion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameTreeFromCells)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
