@@ -214,6 +214,7 @@ QModelIndex Hierarchy::get_qm_by_guid(const QString &guid, bool with_filter) con
 QList<QModelIndex> Hierarchy::view_rows_of(const QStringList &guids, bool element_rows) const
 {
     QSet<QUuid> wanted;
+    wanted.reserve(guids.size());
     for (const QString &guid : guids)
         wanted.insert(QUuid::fromString(guid));
     wanted.remove(QUuid());

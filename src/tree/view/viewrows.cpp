@@ -45,16 +45,23 @@ QModelIndex first_row_of_kind(const QAbstractItemModel *model, const QString &ki
 
 namespace {
 
-void collect_value_cells(const QStandardItem *parent, QSet<QUuid> &wanted,
+// Each wanted cell is taken once: the first one met.
+void take(const QSet<QUuid> &wanted, const QUuid &uuid, QStandardItem *value,
+          QHash<QUuid, QStandardItem *> &found)
+{
+    if (wanted.contains(uuid) && !found.contains(uuid))
+        found.insert(uuid, value);
+}
+
+void collect_value_cells(const QStandardItem *parent, const QSet<QUuid> &wanted,
                          QHash<QUuid, QStandardItem *> &found)
 {
-    for (int row = 0; row < parent->rowCount() && !wanted.isEmpty(); ++row) {
+    for (int row = 0; row < parent->rowCount() && found.size() < wanted.size(); ++row) {
         QStandardItem *value = parent->child(row, col_cat_value);
         const CatalogItem *cell = CatalogItem::from(value);
         if (cell == nullptr)
             continue;
-        if (wanted.remove(cell->uuid()))
-            found.insert(cell->uuid(), value);
+        take(wanted, cell->uuid(), value, found);
         if (value->hasChildren())
             collect_value_cells(value, wanted, found);
     }
@@ -63,16 +70,14 @@ void collect_value_cells(const QStandardItem *parent, QSet<QUuid> &wanted,
 // The same among element rows only. They follow an element's attribute rows, so each parent's
 // rows are read from the last one up to the first row that is no element: a big catalog's
 // attribute rows (most of its rows) are passed over.
-void collect_element_cells(const QStandardItem *parent, QSet<QUuid> &wanted,
+void collect_element_cells(const QStandardItem *parent, const QSet<QUuid> &wanted,
                            QHash<QUuid, QStandardItem *> &found)
 {
-    for (int row = parent->rowCount() - 1; row >= 0 && !wanted.isEmpty(); --row) {
+    for (int row = parent->rowCount() - 1; row >= 0 && found.size() < wanted.size(); --row) {
         QStandardItem *value = parent->child(row, col_cat_value);
         if (!CatalogItem::is_element(value))
             return;
-        const QUuid uuid = CatalogItem::from(value)->uuid();
-        if (wanted.remove(uuid))
-            found.insert(uuid, value);
+        take(wanted, CatalogItem::from(value)->uuid(), value, found);
         if (value->hasChildren())
             collect_element_cells(value, wanted, found);
     }
@@ -84,12 +89,12 @@ QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
                                                   const QSet<QUuid> &wanted)
 {
     QHash<QUuid, QStandardItem *> found;
-    if (root == nullptr)
+    if (root == nullptr || wanted.isEmpty())
         return found;
-    QSet<QUuid> left = wanted;
+    found.reserve(wanted.size());
     // Rows asked for are mostly elements (to open or select): those are sought first.
-    collect_element_cells(root, left, found);
-    if (!left.isEmpty())
-        collect_value_cells(root, left, found);
+    collect_element_cells(root, wanted, found);
+    if (found.size() < wanted.size())
+        collect_value_cells(root, wanted, found);
     return found;
 }
