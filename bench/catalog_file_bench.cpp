@@ -196,6 +196,8 @@ void drop_shown_catalog()
 {
     BenchHost &bench = host();
     bench.view->loading_model(new CatalogModel, {}, {}, QString());
+    // Deferred deletes, and what the last read left to free once the tree was shown.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

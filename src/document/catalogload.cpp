@@ -26,6 +26,7 @@
 #include "tree/catalogmodel.h"
 #include "tree/material.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QVector>
 
@@ -161,11 +162,26 @@ void CatalogLoad::fail(const QString &error)
 
 void CatalogLoad::release()
 {
-    m_link_index.reset();
-    m_attributes.reset();
-    m_link_definitions = XmlDocument();
+    // What only the reading needed goes once the tree is shown: a big catalog's tables take a
+    // while to free, and the user waits for the tree. The display file's nodes go last, after
+    // the matcher that points into them.
+    struct Scratch
+    {
+        XmlDocument display;
+        XmlDocument link_definitions;
+        DisplayMatcher matcher;
+        std::unique_ptr<AttributeReader> attributes;
+        std::unique_ptr<CatalogLinkIndex> link_index;
+        QSet<QString> material_names_upper;
+    };
+    auto scratch = std::make_shared<Scratch>(
+        Scratch{std::move(m_display), std::move(m_link_definitions), std::move(m_matcher),
+                std::move(m_attributes), std::move(m_link_index),
+                std::move(m_material_names_upper)});
     m_matcher = DisplayMatcher();
-    m_display = XmlDocument();
+    m_material_names_upper.clear();
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, [scratch] {}, Qt::QueuedConnection);
 }
 
 // The state of one reading of the file, driven by the parser's events.

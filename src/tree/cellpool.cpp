@@ -45,7 +45,8 @@ char *new_block()
     static std::mutex mutex;
     static auto *blocks = new std::vector<std::unique_ptr<char[]>>;
     std::lock_guard<std::mutex> lock(mutex);
-    blocks->push_back(std::make_unique<char[]>(block_size));
+    // Left uninitialised: each cell is constructed in its slot.
+    blocks->emplace_back(new char[block_size]);
     return blocks->back().get();
 }
 
