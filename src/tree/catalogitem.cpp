@@ -1,6 +1,5 @@
 #include "catalogitem.h"
 
-#include "cellpool.h"
 #include "cellregistry.h"
 #include "elementtooltip.h"
 #include "guid.h"
@@ -46,16 +45,6 @@ CatalogItem::CatalogItem(ItemKind kind, const QString &value, const QString &gui
 {
     if (!guid.isEmpty())
         set_guid(guid);
-}
-
-void *CatalogItem::operator new(std::size_t size)
-{
-    return CellPool::allocate(size);
-}
-
-void CatalogItem::operator delete(void *memory, std::size_t size) noexcept
-{
-    CellPool::release(memory, size);
 }
 
 CatalogItem::~CatalogItem()

@@ -42,10 +42,6 @@ public:
     static bool is_element(const QStandardItem *item);
     static bool is_kind(const QStandardItem *item, ItemKind kind);
 
-    // Cells come from the cell pool (see CellPool).
-    static void *operator new(std::size_t size);
-    static void operator delete(void *memory, std::size_t size) noexcept;
-
     int type() const override { return int(m_kind); }
     ItemKind kind() const { return m_kind; }
     // The code stored under type_role.

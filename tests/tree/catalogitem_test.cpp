@@ -20,8 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <thread>
-#include <vector>
 
 TEST(CatalogItem, RowsOtherThanThreeFreeCellsAreRefusedAndStayWithTheCaller)
 {
@@ -73,35 +71,7 @@ TEST(CatalogItem, EveryCellHasItsOwnRandomGuidUnderGuidRole)
     given.setData(QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7"), guid_role);
     EXPECT_EQ(given.data(guid_role).toString(),
               QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7"));
-
     qDeleteAll(row);
-}
-
-TEST(CatalogItem, CellsMadeInOneThreadLiveAndDieInAnother)
-{
-    // Cells are freed where their last holder lets go of them, not always where they were made.
-    constexpr int count = 20000;
-    std::vector<CatalogItem *> made;
-    std::thread maker([&made] {
-        for (int index = 0; index < count; ++index)
-            made.push_back(index % 2 ? static_cast<CatalogItem *>(new Attribute(QString::number(index)))
-                                     : new Material(QString::number(index)));
-    });
-    maker.join();
-    for (int index = 0; index < count; ++index)
-        ASSERT_EQ(made[std::size_t(index)]->cell_text(), QString::number(index));
-    for (CatalogItem *cell : made)
-        delete cell;
-
-    // The memory freed here serves the cells made here next, and a tree of them is sound.
-    Folder folder(QStringLiteral("F"));
-    for (int index = 0; index < count / 3; ++index)
-        ASSERT_TRUE(folder.appendRow(attribute_row(QStringLiteral("207"), QString::number(index))));
-    EXPECT_EQ(folder.rowCount(), count / 3);
-    EXPECT_EQ(folder.child(count / 3 - 1)->text(), QString::number(count / 3 - 1));
-    std::thread freer([&folder] { folder.removeRows(0, folder.rowCount()); });
-    freer.join();
-    EXPECT_EQ(folder.rowCount(), 0);
 }
 
 TEST(CatalogItem, KindCodesAreTheClassAndInfoCellsCarryTheirElementsKind)
