@@ -259,6 +259,8 @@ void BM_CatalogSave(benchmark::State &state)
     const QString path = bench.catalogs.at(big_catalog);
     drop_shown_catalog();
     open_catalog(path);
+    // What the event loop does once the tree is shown.
+    QCoreApplication::sendPostedEvents();
     measure(
         state, "written",
         [&bench] { benchmark::DoNotOptimize(bench.document->catalog_save_action()); },

@@ -6,6 +6,7 @@
 #include "elementpool.h"
 #include "elementrows.h"
 #include "linkloops.h"
+#include "paintedrelease.h"
 #include "saxrecording.h"
 
 #include "foundation/apptext.h"
@@ -26,7 +27,6 @@
 #include "tree/catalogmodel.h"
 #include "tree/material.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QVector>
 
@@ -180,8 +180,7 @@ void CatalogLoad::release()
                 std::move(m_material_names_upper)});
     m_matcher = DisplayMatcher();
     m_material_names_upper.clear();
-    if (QCoreApplication *application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [scratch] {}, Qt::QueuedConnection);
+    PaintedRelease::hold(std::move(scratch));
 }
 
 // The state of one reading of the file, driven by the parser's events.
