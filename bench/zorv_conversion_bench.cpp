@@ -153,25 +153,7 @@ void BM_BareDbaseRead(benchmark::State &state)
     }
 }
 
-void BM_ZorvConversion(benchmark::State &state)
-{
-    for (auto _ : state) {
-        std::unique_ptr<QStandardItemModel> model;
-        ConvertZorvMaterial reader(host().datas.get(), QFile::decodeName(host().main_table),
-                                   QStringLiteral("Bench"), true);
-        QObject::connect(&reader, &ConvertTemplate::loading_completed,
-                         [&model](QStandardItemModel *read) {
-                             read->setParent(nullptr);
-                             model.reset(read);
-                         });
-        reader.run();
-        state.counters["rows"] = model ? model->rowCount() : 0;
-        state.PauseTiming();
-        model.reset();
-        state.ResumeTiming();
-    }
-}
-
+// One conversion of the generated database into a new model.
 std::unique_ptr<QStandardItemModel> converted()
 {
     std::unique_ptr<QStandardItemModel> model;
@@ -184,6 +166,17 @@ std::unique_ptr<QStandardItemModel> converted()
                      });
     reader.run();
     return model;
+}
+
+void BM_ZorvConversion(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<QStandardItemModel> model = converted();
+        state.counters["rows"] = model ? model->rowCount() : 0;
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
 }
 
 // A copy of each row under `source`, every cell a new one of the same kind and text, built under
