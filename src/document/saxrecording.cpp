@@ -1,6 +1,7 @@
 #include "saxrecording.h"
 
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -10,17 +11,22 @@ constexpr std::size_t copied_ampersand_size = sizeof copied_ampersand - 1;
 constexpr xmlChar value_end = '"';
 // Above this, an offset in the values might not hold in 32 bits after the next element.
 constexpr std::size_t value_limit = 0xC0000000u;
+constexpr qint64 reserved_file_size = 256 * 1024 * 1024;
 
 } // namespace
 
-void SaxRecording::reserve_for(qint64 file_size)
+void SaxRecording::reserve_for(qint64 file_size) noexcept
 {
     // A catalog's elements average some twenty-five bytes, and values fill less than half the
-    // file.
-    const auto size = std::size_t(qMax<qint64>(0, file_size));
-    m_events.reserve(size / 24);
-    m_attributes.reserve(size / 24);
-    m_values.reserve(size / 2);
+    // file. Beyond a few hundred megabytes the tables grow as they go.
+    const auto size = std::size_t(qBound<qint64>(0, file_size, reserved_file_size));
+    try {
+        m_events.reserve(size / 24);
+        m_attributes.reserve(size / 24);
+        m_values.reserve(size / 2);
+    } catch (const std::bad_alloc &) {
+        // Then the tables grow as they go.
+    }
 }
 
 const xmlChar *SaxRecording::own_name(const xmlChar *name)
@@ -44,13 +50,34 @@ const xmlChar *SaxRecording::own_name(const xmlChar *name)
     return own;
 }
 
-void SaxRecording::start(const xmlChar *name, int attribute_count, const xmlChar **attributes)
+void SaxRecording::start(const xmlChar *name, int attribute_count,
+                         const xmlChar **attributes) noexcept
 {
-    // Offsets are 32 bits: values beyond that are not kept, and the read parses the file.
-    if (m_overflow || m_values.size() > value_limit) {
-        m_overflow = true;
+    if (m_given_up)
+        return;
+    // Offsets are 32 bits: values beyond that are not kept.
+    if (m_values.size() > value_limit) {
+        give_up();
         return;
     }
+    try {
+        keep_start(name, attribute_count, attributes);
+    } catch (const std::bad_alloc &) {
+        give_up();
+    }
+}
+
+void SaxRecording::give_up() noexcept
+{
+    m_given_up = true;
+    std::vector<Event>().swap(m_events);
+    std::vector<Attribute>().swap(m_attributes);
+    std::vector<xmlChar>().swap(m_values);
+}
+
+void SaxRecording::keep_start(const xmlChar *name, int attribute_count,
+                              const xmlChar **attributes)
+{
     const auto first = std::uint32_t(m_attributes.size());
     for (int index = 0; index < attribute_count; ++index) {
         const xmlChar **fields = attributes + 5 * index;
@@ -82,10 +109,15 @@ void SaxRecording::start(const xmlChar *name, int attribute_count, const xmlChar
         {own_name(name), first, std::uint32_t(m_attributes.size()) - first});
 }
 
-void SaxRecording::end()
+void SaxRecording::end() noexcept
 {
-    if (!m_overflow)
+    if (m_given_up)
+        return;
+    try {
         m_events.push_back({nullptr, 0, 0});
+    } catch (const std::bad_alloc &) {
+        give_up();
+    }
 }
 
 void SaxRecording::replay(const xmlSAXHandler &handler, void *context) const

@@ -23,17 +23,21 @@ class SaxRecording
 {
 public:
     // A SAX2 element start: the attributes are five pointers each (name, prefix, URI, value,
-    // value end).
-    void start(const xmlChar *name, int attribute_count, const xmlChar **attributes);
-    void end();
+    // value end). Never throws (it runs inside the parser): when memory runs out, the recording
+    // gives up and the read parses the file itself.
+    void start(const xmlChar *name, int attribute_count, const xmlChar **attributes) noexcept;
+    void end() noexcept;
     // Plays every event in order into the handler's startElementNs and endElementNs.
     void replay(const xmlSAXHandler &handler, void *context) const;
     // Whether there are events to play back: none when the file was too big to keep.
-    bool usable() const { return !m_events.empty() && !m_overflow; }
+    bool usable() const { return !m_events.empty() && !m_given_up; }
     // Room for the events of a file of that many bytes, to spare the growing.
-    void reserve_for(qint64 file_size);
+    void reserve_for(qint64 file_size) noexcept;
 
 private:
+    void keep_start(const xmlChar *name, int attribute_count, const xmlChar **attributes);
+    // Drops what was kept: the read will parse the file.
+    void give_up() noexcept;
     // Names are kept once each: the parser hands the same name as the same pointer.
     const xmlChar *own_name(const xmlChar *name);
 
@@ -63,5 +67,5 @@ private:
     std::array<NameSlot, 64> m_recent_names{};
     std::unordered_map<const xmlChar *, const xmlChar *> m_own_names;
     std::deque<std::string> m_names;
-    bool m_overflow = false;
+    bool m_given_up = false;
 };
