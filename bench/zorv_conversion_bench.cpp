@@ -11,8 +11,13 @@
 
 #include "host/tarvelodatas.h"
 
-#include "tree/catalogitem.h"
+#include "tree/attribute.h"
 #include "tree/catalogmodel.h"
+#include "tree/component.h"
+#include "tree/folder.h"
+#include "tree/info.h"
+#include "tree/link.h"
+#include "tree/material.h"
 
 #include "foundation/apptext.h"
 
@@ -179,14 +184,36 @@ void BM_ZorvConversion(benchmark::State &state)
     }
 }
 
-// A copy of each row under `source`, every cell a new one of the same kind and text, built under
-// its parent before the parent is placed, as the readers do.
+// A new bare cell of the same kind and text, as the readers' row factory makes them.
+QStandardItem *bare_cell(const QStandardItem *source)
+{
+    const CatalogItem *cell = CatalogItem::from(source);
+    const QString &text = cell->cell_text();
+    switch (cell->kind()) {
+    case ItemKind::folder:
+        return new Folder(text);
+    case ItemKind::material:
+        return new Material(text);
+    case ItemKind::component:
+        return new Component(text);
+    case ItemKind::link:
+        return new Link(text);
+    case ItemKind::attribute:
+        return new Attribute(text);
+    case ItemKind::info:
+        break;
+    }
+    return new Info(text, cell->kind_code());
+}
+
+// A copy of each row under `source`, every cell a new bare one, built under its parent before
+// the parent is placed, as the readers do.
 void copy_rows(const QStandardItem *source, QStandardItem *destination, qint64 &cells)
 {
     for (int row = 0; row < source->rowCount(); ++row) {
         CatalogRow copy;
         for (int column = 0; column < source->columnCount(); ++column)
-            copy.append(CatalogItem::from(source->child(row, column))->clone_creation(true, false));
+            copy.append(bare_cell(source->child(row, column)));
         cells += copy.size();
         copy_rows(source->child(row, 0), copy.first(), cells);
         destination->appendRow(copy);
