@@ -342,9 +342,10 @@ struct CatalogLoad::Stream
 
 bool CatalogLoad::stream_catalog(QFile &file, QString &error)
 {
-    // The file is parsed as a stream of events: each material, component or link is built as a
+    // The file is read as a stream of events: each material, component or link is built as a
     // small tree of its own (in memory reused from one to the next) and read like a small
-    // document, so that a big catalog is never held whole.
+    // document, so that no tree of the whole file is ever built. An open plays back the events
+    // its check kept; without them the file is parsed here.
     Stream stream;
     stream.loader = this;
     stream.levels.append({CatalogRow(), m_matcher.root(), 0, true});
