@@ -1,13 +1,13 @@
 #include "catalogdatas.h"
 
 #include "document/catalogfilecheck.h"
-#include "document/saxrecording.h"
 #include "document/catalogload.h"
 #include "document/cataloglock.h"
 #include "document/catalogsaver.h"
 #include "document/converttemplate.h"
 #include "document/fileswap.h"
 #include "document/guidlookup.h"
+#include "document/saxrecording.h"
 #include "document/tarvelolookup.h"
 
 #include "foundation/atomicwrite.h"
@@ -372,8 +372,7 @@ bool CatalogDatas::catalog_open(const QString &path, const QString &loader,
         if (catalog_reader) {
             checked_events = std::make_unique<SaxRecording>();
             reason = catalog_file_error(path, checked_events.get());
-        }
-        else if (!m_database_readers.value(code))
+        } else if (!m_database_readers.value(code))
             reason = QStringLiteral("no reader for ") + code;
         else if (chemin_bdd.isEmpty() || !QFileInfo::exists(chemin_bdd))
             reason = QStringLiteral("database not found : ") + chemin_bdd;
@@ -729,8 +728,7 @@ void CatalogDatas::catalog_reader_run(const QString &loader, const QString &file
         auto catalog = std::make_unique<CatalogLoad>(tarvelo_datas, file_path, catalog_name);
         catalog->set_checked_events(std::move(checked_events));
         reader = std::move(catalog);
-    }
-    else if (const DatabaseReaderMaker maker = m_database_readers.value(loader))
+    } else if (const DatabaseReaderMaker maker = m_database_readers.value(loader))
         reader = maker(tarvelo_datas, file_path, catalog_name);
     if (!reader) {
         log_line(QStringLiteral("catalog_reader_run"), QStringLiteral("no reader : ") + loader);
