@@ -44,6 +44,22 @@ QString replace_operators(const QString &text, const TextPairs &operators)
     return result;
 }
 
+// Each function's readable name ends with its opening bracket, so the bracket written after the
+// name (already spaced out by the operator step) goes into it rather than showing twice.
+QString name_functions(const QString &text, const TextPairs &functions)
+{
+    QString result = text;
+    for (const auto &[name, readable] : functions) {
+        const QRegularExpression call(QStringLiteral("\\b") + QRegularExpression::escape(name) +
+                                          QStringLiteral("\\b *\\(?"),
+                                      QRegularExpression::CaseInsensitiveOption |
+                                          QRegularExpression::UseUnicodePropertiesOption);
+        result = formula_replace_matches(result, call,
+                                         [&](const QRegularExpressionMatch &) { return readable; });
+    }
+    return result;
+}
+
 // "x:name" (or else "x: name") of each function of the table labelled as the kind of function.
 QString name_prefixed(const QString &text, const QString &prefix, const QStringList &names,
                       const QString &label)
@@ -120,7 +136,7 @@ QString FormulaTranslator::formula_translating(const QString &formula, bool form
     for (const TextReplacement &escape : dict_html)
         text.replace(escape.from.toString(), escape.to.toString());
 
-    text = formula_translate(text, app_text.function_replace_dict());
+    text = name_functions(text, app_text.function_replace_dict());
     text = name_references(text, references);
     text = formula_restore_text(text, texts);
     text = formula_formatting(text);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTextEdit>
 
 namespace {
 
@@ -220,6 +221,18 @@ TEST_F(FormulaEditorTest, OperatorsAndCharacterCounts)
     datas->version_tarvelo_current = "2025";
     EXPECT_TRUE(editor->help_address("/Tarvelo/index.htm#9899.htm")
                     .endsWith("/Tarvelo/2025-0/1036/Tarvelo/index.htm#9899.htm"));
+}
+
+TEST_F(FormulaEditorTest, ThePreviewShowsEachFunctionBracketOnce)
+{
+    QPlainTextEdit client;
+    client.setPlainText(QStringLiteral("SQRT(@220@)*ROUND((@229@);2)"));
+    editor->show_formula(&client, main_window.get(), QStringLiteral("-1"), false);
+    const auto *preview = editor->findChild<QTextEdit *>(QStringLiteral("formule_convertie"));
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->toPlainText().simplified(),
+              "Racine carrée ( Longueur ) * Arrondi décimal ( ( Surface ) ; 2 )");
+    editor->close();
 }
 
 TEST_F(FormulaEditorTest, ARowCommitsAChangedTextOnceWithOneUndoEntry)

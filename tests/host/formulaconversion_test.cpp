@@ -153,7 +153,10 @@ TEST_F(FormulaConversionTest, TheReadableFormNamesAttributesValuesAndConditions)
         {"@0b4f3c2e-1a2b-4c3d-8e9f-0123456789ab@&@9999@", " <b>Longueur</b>  et @9999@"},
         {"@83@=\"a>b\"", " <b>Code</b>  = \"a>b\""},
         {"@83@*2€", " <b>Code</b>  * 2&euro;"},
-        {"ABS(@83@)", "<i>Valeur absolue</i> ( (  <b>Code</b>  )"},
+        // A function's name brings its opening bracket: the written one is not shown twice.
+        {"ABS(@83@)", "<i>Valeur absolue</i> (  <b>Code</b>  )"},
+        {"SQRT(abs(@83@))*2", "<i>Racine carrée</i> ( <i>Valeur absolue</i> (  <b>Code</b>  ) ) * 2"},
+        {"ROUND ((@83@);2)", "<i>Arrondi décimal</i> ( (  <b>Code</b>  ) ; 2 )"},
         {"Obj_Floor(1)*@83@", "Fonction_Surface_sol ( 1 ) *  <b>Code</b> "},
     };
     for (const auto &entry : cases) {
