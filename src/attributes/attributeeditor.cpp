@@ -6,11 +6,20 @@
 #include "tree/catalogrows.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QListWidgetItem>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
 
 AttributeEditor::AttributeEditor(QWidget *parent) : QWidget(parent) {}
+
+void AttributeEditor::fit_height()
+{
+    const int height = sizeHint().height();
+    resize(width(), height);
+    if (m_list_item != nullptr)
+        m_list_item->setSizeHint(QSize(m_list_item->sizeHint().width(), height));
+}
 
 int AttributeEditor::wrapped_lines(const QPlainTextEdit *box)
 {

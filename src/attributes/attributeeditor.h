@@ -38,6 +38,9 @@ public:
     // Set by the panel: closes the formula editor window.
     std::function<void()> formula_widget_close;
     QListWidgetItem *list_item() const { return m_list_item; }
+    // After lines of the row were shown or hidden: the row takes the height they need at once.
+    // Its width stays the one the panel gives it.
+    void fit_height();
 
 signals:
     // One finished edit: the owner's guid, what a replay writes back, the owner's text, the

@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QListWidgetItem>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
@@ -216,9 +215,7 @@ bool AttributeFilling::chb_change()
                             (ui->chb_hachurage->isChecked() || ui->chb_motif->isChecked());
     ui->num_attr_couleur->setText(background ? QStringLiteral("252") : QStringLiteral("111"));
     ui->titre_couleur->setText(background ? titre_couleur_2 : ui->titre_hachurage->text());
-    adjustSize();
-    if (list_item() != nullptr)
-        list_item()->setSizeHint(sizeHint());
+    fit_height();
     return true;
 }
 

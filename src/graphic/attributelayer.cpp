@@ -21,7 +21,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidgetItem>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
@@ -326,18 +325,11 @@ void AttributeLayer::changement_chb()
     ui->line_346->setVisible(!ui->value_349_stroke->isChecked());
     ui->line_345->setVisible(!ui->value_349_pen->isChecked());
     ui->line_347->setVisible(!ui->value_349_color->isChecked());
-    size_update();
+    fit_height();
     ui->index_349->setText(
         QString::number(flags_of(ui->value_349_stroke->isChecked(), ui->value_349_pen->isChecked(),
                                  ui->value_349_color->isChecked())));
     mise_a_jour_chb();
-}
-
-void AttributeLayer::size_update()
-{
-    adjustSize();
-    if (list_item() != nullptr)
-        list_item()->setSizeHint(sizeHint());
 }
 
 void AttributeLayer::mise_a_jour_chb()

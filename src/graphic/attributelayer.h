@@ -86,7 +86,6 @@ private:
     void mise_a_jour_chb();
     void gestion_checkbox();
     void chargement_style();
-    void size_update();
     // The owner element, checked before anything is written; null (logged) when it has no guid.
     QStandardItem *owner() const;
 

@@ -170,6 +170,21 @@ TEST_F(FillingTest, TypeClicks)
     EXPECT_EQ(document->undo_list.size(), 5);
 }
 
+TEST_F(FillingTest, TheRowKeepsThePanelsWidthWhenLinesShowOrHide)
+{
+    AttributeFilling *filling = open("Vide");
+    ASSERT_TRUE(filling);
+    QApplication::processEvents();
+    const int width = panel->viewport()->width();
+    ASSERT_EQ(filling->width(), width);
+    const int height = filling->height();
+    filling->ui->chb_hachurage->click();
+    QApplication::processEvents();
+    EXPECT_EQ(filling->width(), width);
+    EXPECT_GT(filling->height(), height);
+    EXPECT_EQ(filling->height(), filling->sizeHint().height());
+}
+
 TEST_F(FillingTest, UntickingTheColourKeepsTheHatching)
 {
     AttributeFilling *filling = open("Hachure");

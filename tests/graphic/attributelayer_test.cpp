@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 
+#include <functional>
+
 namespace {
 
 void fill(QStandardItemModel *model,
@@ -150,6 +152,38 @@ TEST_F(LayerTest, TickingABoxIsOneStep)
     EXPECT_EQ(newest()->action_name, "[Libre] modification attribut : Groupe Layer");
     EXPECT_EQ(newest()->action_tooltips,
               "[Libre] modification attribut : Groupe Layer\n     0 --> 1");
+}
+
+TEST_F(LayerTest, TheRowKeepsThePanelsWidthWhenLinesShowOrHide)
+{
+    const struct
+    {
+        const char *action;
+        std::function<void(AttributeLayer *)> run;
+        bool lines_change;
+    } cases[] = {
+        {"ticking a box", [](AttributeLayer *layer) { layer->ui->value_349_stroke->click(); },
+         true},
+        {"picking a layer", [](AttributeLayer *layer) { layer->popup_enregitrer("30", "Dalle"); },
+         false},
+        {"picking the standard layer",
+         [](AttributeLayer *layer) { layer->popup_enregitrer("0", "STANDARD"); }, true},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.action);
+        AttributeLayer *layer = open("Trois");
+        ASSERT_TRUE(layer);
+        QApplication::processEvents();
+        const int width = panel->viewport()->width();
+        ASSERT_EQ(layer->width(), width);
+        const int height = layer->height();
+        entry.run(layer);
+        QApplication::processEvents();
+        EXPECT_EQ(layer->width(), width);
+        // The row follows the lines shown.
+        EXPECT_EQ(layer->height() != height, entry.lines_change);
+        EXPECT_EQ(layer->height(), layer->sizeHint().height());
+    }
 }
 
 TEST_F(LayerTest, TheStandardLayerResetsTheFlagsInTheSameStep)
