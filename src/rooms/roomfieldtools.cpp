@@ -29,6 +29,16 @@ QSortFilterProxyModel *setup_favorites(QComboBox *combo, QStandardItemModel *mod
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     combo->setCompleter(completer);
+    // A name longer than the field shows its beginning ("Bureau open sp"), not its end ("open
+    // space"), except while the user types in it.
+    if (QLineEdit *line = combo->lineEdit()) {
+        QObject::connect(line, &QLineEdit::textChanged, line, [line] {
+            if (!line->hasFocus())
+                line->setCursorPosition(0);
+        });
+        QObject::connect(line, &QLineEdit::editingFinished, line,
+                         [line] { line->setCursorPosition(0); });
+    }
     get_look_combobox(combo);
     return proxy;
 }

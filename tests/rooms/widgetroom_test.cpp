@@ -5,6 +5,7 @@
 #include "rooms/roomforms.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -64,6 +65,29 @@ TEST_F(RoomsTest, DialogOpensOnTheMatchingFavouriteComparingFactorsAsNumbers)
     EXPECT_EQ(open.dialog.ui->valeur_fav->currentIndex(), 0);
     EXPECT_EQ(RoomFavorites::row_values(open.dialog.model_room_favoris, 0),
               QStringList({"R", "SD", "M", "1", "SH", "1"}));
+}
+
+TEST_F(RoomsTest, DialogShowsALongFavouriteNameFromItsStart)
+{
+    // The favourites field is narrow: a name longer than it shows its beginning, not its end.
+    write_favorites(R"({"Bureau open space": {"231": "R", "235": "SU 2", "232": "N",
+                        "266": "1.0", "233": "NH", "264": "1.0"}})");
+    OpenDialog open(tarvelo.get());
+    QLineEdit *line = open.dialog.ui->valeur_fav->lineEdit();
+    const QStringList values = {"R", "SU 2", "N", "1.0", "NH", "1.0"};
+    open.load(values);
+    ASSERT_EQ(line->text(), "Bureau open space");
+    ASSERT_LT(line->width(), line->fontMetrics().horizontalAdvance(line->text()));
+    EXPECT_EQ(line->cursorPosition(), 0);
+
+    // Chosen again from the list.
+    open.dialog.ui->bt_bain->click();
+    ASSERT_EQ(line->text(), "Bain");
+    open.dialog.ui->valeur_fav->setCurrentIndex(
+        open.dialog.ui->valeur_fav->findText("Bureau open space"));
+    EXPECT_EQ(line->cursorPosition(), 0);
+    open.dialog.modification_en_cours = false;
+    open.dialog.close();
 }
 
 TEST_F(RoomsTest, DialogQuickButtonAppliesTheRoomTypeFavourite)
