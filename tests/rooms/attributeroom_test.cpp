@@ -15,6 +15,7 @@
 #include "tree/history/actionmodifyattribute.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -81,6 +82,31 @@ TEST_F(RoomBlockTest, LoadingShowsTheMatchingFavouriteAndRecordsNothing)
                                       {"233", "SH"}, {"264", "1"}});
     EXPECT_EQ(other->ui->valeur_fav->currentText(), "");
     EXPECT_EQ(document->undo_list.size(), 0);
+}
+
+TEST_F(RoomBlockTest, BlockAndDialogNameEachRoomAttributeAlike)
+{
+    // The block takes the host's names, the dialog has its own: on the sample host both speak
+    // of the same attribute on each row.
+    AttributeRoom *block = block_for(bain_rows());
+    block->favoris_ouvrir_aide();
+    const Ui::Room &dialog = *block->widget_room->ui;
+    const struct
+    {
+        const char *number;
+        QLabel *block_title;
+        QLabel *dialog_title;
+    } rows[] = {{"231", block->ui->titre_231, dialog.titre_231},
+                {"235", block->ui->titre_235, dialog.titre_235},
+                {"232", block->ui->titre_232, dialog.titre_232},
+                {"266", block->ui->titre_266, dialog.titre_266},
+                {"233", block->ui->titre_233, dialog.titre_233},
+                {"264", block->ui->titre_264, dialog.titre_264}};
+    for (const auto &row : rows) {
+        EXPECT_FALSE(row.block_title->text().isEmpty()) << row.number;
+        EXPECT_EQ(row.block_title->text(), row.dialog_title->text()) << row.number;
+    }
+    block->widget_room->close();
 }
 
 TEST_F(RoomBlockTest, PickerChoiceIsWrittenWithOneUndoEntry)
