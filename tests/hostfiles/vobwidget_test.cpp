@@ -12,6 +12,7 @@
 #include "host/tarvelodatas.h"
 #include "host/tarvelopaths.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSortFilterProxyModel>
@@ -96,6 +97,21 @@ TEST_F(VobWidgetTest, OpeningLoadsTheRulesSelectsTheFirstAndKeepsTheOriginal)
     EXPECT_TRUE(widget->windowTitle().contains("vob_deu.deu"));
     const QModelIndex faulty = widget->vob_model->index(3, VobWidget::col_vob_formula);
     EXPECT_EQ(faulty.data(formule_ok_role).toString(), "no");
+}
+
+TEST_F(VobWidgetTest, TheFormulaFieldTakesTheWidthOfTheFields)
+{
+    widget->vob_show();
+    select(0);
+    QApplication::processEvents();
+    const Ui::VOB &ui = *widget->ui;
+    // The formula field and its buttons fill the column of the fields, as the combo boxes do.
+    EXPECT_GE(ui.value_attrib->width() + ui.formula_editor_bt->width() + 20,
+              ui.trade_combo->width());
+    // A formula of a usual length stands on one line.
+    const QString formula = QStringLiteral("_IF_(@209@=5)@229@*@222@");
+    EXPECT_GT(ui.value_attrib->viewport()->width(),
+              ui.value_attrib->fontMetrics().horizontalAdvance(formula));
 }
 
 TEST_F(VobWidgetTest, EditSaveAndRestore)
