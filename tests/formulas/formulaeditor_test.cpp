@@ -8,6 +8,7 @@
 #include "formulas/formulacontext.h"
 #include "formulas/formulafavorite.h"
 #include "formulas/textformule.h"
+#include "foundation/apptext.h"
 #include "foundation/itemroles.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
@@ -225,6 +226,7 @@ TEST_F(FormulaEditorTest, OperatorsAndCharacterCounts)
 
 TEST_F(FormulaEditorTest, ThePreviewShowsEachFunctionBracketOnce)
 {
+    app_text.translate();
     QPlainTextEdit client;
     client.setPlainText(QStringLiteral("SQRT(@220@)*ROUND((@229@);2)"));
     editor->show_formula(&client, main_window.get(), QStringLiteral("-1"), false);

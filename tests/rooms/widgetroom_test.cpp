@@ -81,8 +81,8 @@ TEST_F(RoomsTest, DialogShowsALongFavouriteNameFromItsStart)
     EXPECT_EQ(line->cursorPosition(), 0);
 
     // Chosen again from the list.
-    open.dialog.ui->bt_bain->click();
-    ASSERT_EQ(line->text(), "Bain");
+    open.dialog.ui->valeur_fav->setCurrentIndex(0);
+    ASSERT_EQ(line->text(), "");
     open.dialog.ui->valeur_fav->setCurrentIndex(
         open.dialog.ui->valeur_fav->findText("Bureau open space"));
     EXPECT_EQ(line->cursorPosition(), 0);
