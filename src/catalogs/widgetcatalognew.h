@@ -86,7 +86,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void catalog_convert_action(const QString &catalog_path, const QString &loader,
+    // The conversion run: true when the new catalog was written and opened.
+    bool catalog_convert_action(const QString &catalog_path, const QString &loader,
                                 const QString &bdd_path);
     void more_options_manage();
     void update_height_only();
