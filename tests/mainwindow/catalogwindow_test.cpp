@@ -238,8 +238,8 @@ QByteArray room_catalog(const QString &region, const QString &code_232, const QS
 }
 
 // The values of the room and formula rows of the material and of its component, as the tree
-// holds them.
-QStringList room_and_formula_values(Mainwindow &main)
+// holds them, one "number value" line each.
+std::string room_and_formula_values(Mainwindow &main)
 {
     CatalogModel *model = main.ui->hierarchy->cat_model();
     QStringList values;
@@ -247,7 +247,7 @@ QStringList room_and_formula_values(Mainwindow &main)
         const QList<QStandardItem *> found =
             model->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         if (found.isEmpty())
-            return {QString("no ") + name};
+            return std::string("no ") + name;
         const QStandardItem *element = found.first();
         for (const char *number : {"231", "232", "233", "235", "267"}) {
             for (int row = 0; row < element->rowCount(); ++row) {
@@ -258,14 +258,14 @@ QStringList room_and_formula_values(Mainwindow &main)
             }
         }
     }
-    return values;
+    return values.join('\n').toStdString();
 }
 
-QString region_of(const QString &catalog_text)
+std::string region_of(const QString &catalog_text)
 {
     const QRegularExpressionMatch match =
         QRegularExpression("<TarveloCatalog[^>]* Region=\"([^\"]*)\"").match(catalog_text);
-    return match.captured(1);
+    return match.captured(1).toStdString();
 }
 
 } // namespace
@@ -307,7 +307,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
         }
         const auto main = window(path);
         ASSERT_EQ(main->catalog->catalog_path, path);
-        EXPECT_EQ(room_and_formula_values(*main), c.first_values);
+        EXPECT_EQ(room_and_formula_values(*main), c.first_values.join('\n').toStdString());
 
         edit(*main);
         ASSERT_TRUE(main->language_save_and_changed(c.second));
@@ -320,8 +320,9 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
             EXPECT_TRUE(QRegularExpression(c.first_marker).match(saved).hasMatch())
                 << saved.left(400).toStdString();
         }
-        EXPECT_EQ(app_text.language(), c.second);
-        EXPECT_EQ(room_and_formula_values(*main), c.second_values) << "reopened";
+        EXPECT_EQ(app_text.language().toStdString(), c.second);
+        EXPECT_EQ(room_and_formula_values(*main), c.second_values.join('\n').toStdString())
+            << "reopened";
 
         CatalogModel *model = main->ui->hierarchy->cat_model();
         model->setData(model->index(0, 1), "Description changée encore");
@@ -332,6 +333,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
         EXPECT_EQ(region_of(saved), c.second);
         EXPECT_TRUE(saved.contains("<Attribute id=\"235\" value=\"" + c.second_values.at(3).mid(4) +
                                    "\"/>"));
-        EXPECT_EQ(room_and_formula_values(*main), c.first_values) << "reopened";
+        EXPECT_EQ(room_and_formula_values(*main), c.first_values.join('\n').toStdString())
+            << "reopened";
     }
 }
