@@ -593,8 +593,11 @@ void WidgetCatalogNew::catalog_new_creation_start()
         if (!catalog->catalog_save_ask())
             return;
         close();
-        if (!catalog->catalog_create_new(catalog_path, user_folder, version, code_attribute))
+        if (const PathFileRollback rollback(catalog_path);
+            !catalog->catalog_create_new(catalog_path, user_folder, version, code_attribute)) {
+            rollback.restore();
             return;
+        }
         attribut_default_obj.set_current(code_attribute);
         catalog->catalog_load_start(catalog_path);
         return;
@@ -634,7 +637,7 @@ void WidgetCatalogNew::catalog_new_creation_start()
             QString(), QString(), tr("Annuler"), warning_icon);
         if (question.response() != QMessageBox::Ok)
             return;
-        // A conversion that writes no catalog leaves no side file behind.
+        // A conversion that writes no catalog leaves no side file behind, as a creation.
         const PathFileRollback rollback(catalog_path);
         if (!CatalogDatas::catalog_create_path_file(catalog_path, user_folder, version,
                                                     code_attribute)) {

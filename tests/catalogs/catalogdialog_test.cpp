@@ -232,6 +232,24 @@ TEST_F(CatalogDialogTest, NewModeWritesAndOpensAnEmptyCatalog)
     EXPECT_EQ(json_text(paths.at("attribute_default")), "83");
 }
 
+// A new catalog that cannot be written leaves no side file either (room for the path file,
+// not for the catalog).
+TEST_F(CatalogDialogTest, NewCatalogThatCannotBeWrittenLeavesNoSideFile)
+{
+    const QString folder = environment.make_folder("Cat") + "/";
+    ASSERT_TRUE(dialog->personnalisation(true));
+    field<QLineEdit>("save_path")->setText(folder);
+    name()->setText("Bureau");
+    {
+        FileSizeLimit limit(200);
+        confirm()->click();
+    }
+    EXPECT_EQ(messages(), QStringList{"Une erreur est survenue. : " + folder + "Bureau.xml"});
+    EXPECT_EQ(document->catalog_path, default_catalog);
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+        << QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toStdString();
+}
+
 TEST_F(CatalogDialogTest, ModifyWithNothingChangedOnlyCloses)
 {
     const QByteArray before = read(default_catalog);
