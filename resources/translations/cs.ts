@@ -856,6 +856,10 @@
         <source>Une erreur est survenue.</source>
         <translation>Došlo k chybě.</translation>
     </message>
+    <message>
+        <source>Le fichier ne peut pas être lu</source>
+        <translation>Soubor nelze přečíst</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1108,6 +1112,14 @@
     <message>
         <source>Composant</source>
         <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>Do složky nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
+        <translation>Z databáze nebylo možné načíst žádný prvek.</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1725,10 @@
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Export proběhl úspěšně!</translation>
+    </message>
+    <message>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
+        <translation>Sešit byl zapsán, ale nepodařilo se jej otevřít.</translation>
     </message>
 </context>
 <context>
@@ -3879,6 +3895,10 @@
     <message>
         <source>Stastiques</source>
         <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Rechercher mise à jour</source>
+        <translation>Vyhledat aktualizace</translation>
     </message>
 </context>
 <context>
@@ -6137,6 +6157,14 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Složka neexistuje</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Tato databáze nebyla rozpoznána.</translation>
+    </message>
+    <message>
+        <source>Cette base de données ne peut pas être convertie en catalogue.</source>
+        <translation>Tuto databázi nelze převést na katalog.</translation>
     </message>
 </context>
 <context>

@@ -856,6 +856,10 @@
         <source>Une erreur est survenue.</source>
         <translation>An error has occurred.</translation>
     </message>
+    <message>
+        <source>Le fichier ne peut pas être lu</source>
+        <translation>The file cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1108,6 +1112,14 @@
     <message>
         <source>Composant</source>
         <translation>Component</translation>
+    </message>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>The folder cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
+        <translation>No element could be read from the database.</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1725,10 @@
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>The export completed successfully!</translation>
+    </message>
+    <message>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
+        <translation>The workbook was written but could not be opened.</translation>
     </message>
 </context>
 <context>
@@ -3879,6 +3895,10 @@
     <message>
         <source>Stastiques</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Rechercher mise à jour</source>
+        <translation>Check for updates</translation>
     </message>
 </context>
 <context>
@@ -6137,6 +6157,14 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>This database was not recognised.</translation>
+    </message>
+    <message>
+        <source>Cette base de données ne peut pas être convertie en catalogue.</source>
+        <translation>This database cannot be converted into a catalog.</translation>
     </message>
 </context>
 <context>

@@ -856,6 +856,10 @@
         <source>Une erreur est survenue.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le fichier ne peut pas être lu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1107,6 +1111,14 @@
     </message>
     <message>
         <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1705,6 +1717,10 @@
     </message>
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3871,6 +3887,10 @@
     </message>
     <message>
         <source>Stastiques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher mise à jour</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6080,6 +6100,14 @@
     </message>
     <message>
         <source>Le dossier n&apos;existe pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -856,6 +856,10 @@
         <source>Une erreur est survenue.</source>
         <translation>Došlo je do pogreške.</translation>
     </message>
+    <message>
+        <source>Le fichier ne peut pas être lu</source>
+        <translation>Datoteka se ne može pročitati</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1108,6 +1112,14 @@
     <message>
         <source>Composant</source>
         <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>U mapu se ne može pisati.</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
+        <translation>Iz baze podataka nije se mogao pročitati nijedan element.</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1725,10 @@
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je uspješno dovršen!</translation>
+    </message>
+    <message>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
+        <translation>Radna knjiga je zapisana, ali se nije mogla otvoriti.</translation>
     </message>
 </context>
 <context>
@@ -3879,6 +3895,10 @@
     <message>
         <source>Stastiques</source>
         <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Rechercher mise à jour</source>
+        <translation>Provjeri ažuriranja</translation>
     </message>
 </context>
 <context>
@@ -6137,6 +6157,14 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Mapa ne postoji</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Ova baza podataka nije prepoznata.</translation>
+    </message>
+    <message>
+        <source>Cette base de données ne peut pas être convertie en catalogue.</source>
+        <translation>Ova baza podataka ne može se pretvoriti u katalog.</translation>
     </message>
 </context>
 <context>

@@ -856,6 +856,10 @@
         <source>Une erreur est survenue.</source>
         <translation>Si è verificato un errore.</translation>
     </message>
+    <message>
+        <source>Le fichier ne peut pas être lu</source>
+        <translation>Il file non può essere letto</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1108,6 +1112,14 @@
     <message>
         <source>Composant</source>
         <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>Impossibile scrivere nella cartella.</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
+        <translation>Non è stato possibile leggere alcun elemento dalla banca dati.</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1725,10 @@
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>L&apos;esportazione è stata completata correttamente!</translation>
+    </message>
+    <message>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
+        <translation>La cartella di lavoro è stata scritta, ma non è stato possibile aprirla.</translation>
     </message>
 </context>
 <context>
@@ -3879,6 +3895,10 @@
     <message>
         <source>Stastiques</source>
         <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Rechercher mise à jour</source>
+        <translation>Cerca aggiornamenti</translation>
     </message>
 </context>
 <context>
@@ -6137,6 +6157,14 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>La cartella non esiste</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Questa banca dati non è stata riconosciuta.</translation>
+    </message>
+    <message>
+        <source>Cette base de données ne peut pas être convertie en catalogue.</source>
+        <translation>Questa banca dati non può essere convertita in catalogo.</translation>
     </message>
 </context>
 <context>

@@ -856,6 +856,10 @@
         <source>Une erreur est survenue.</source>
         <translation>Vyskytla sa chyba.</translation>
     </message>
+    <message>
+        <source>Le fichier ne peut pas être lu</source>
+        <translation>Súbor nemožno prečítať</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1108,6 +1112,14 @@
     <message>
         <source>Composant</source>
         <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>Do priečinka nemožno zapisovať.</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
+        <translation>Z databázy nebolo možné načítať žiadny prvok.</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1725,10 @@
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Export prebehol úspešne!</translation>
+    </message>
+    <message>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
+        <translation>Zošit bol zapísaný, ale nepodarilo sa ho otvoriť.</translation>
     </message>
 </context>
 <context>
@@ -3879,6 +3895,10 @@
     <message>
         <source>Stastiques</source>
         <translation>Štatistika</translation>
+    </message>
+    <message>
+        <source>Rechercher mise à jour</source>
+        <translation>Vyhľadať aktualizácie</translation>
     </message>
 </context>
 <context>
@@ -6137,6 +6157,14 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Priečinok neexistuje</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Táto databáza nebola rozpoznaná.</translation>
+    </message>
+    <message>
+        <source>Cette base de données ne peut pas être convertie en catalogue.</source>
+        <translation>Túto databázu nemožno previesť na katalóg.</translation>
     </message>
 </context>
 <context>

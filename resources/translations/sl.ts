@@ -856,6 +856,10 @@
         <source>Une erreur est survenue.</source>
         <translation>Prišlo je do napake.</translation>
     </message>
+    <message>
+        <source>Le fichier ne peut pas être lu</source>
+        <translation>Datoteke ni mogoče prebrati</translation>
+    </message>
 </context>
 <context>
     <name>BoutonVerif</name>
@@ -1108,6 +1112,14 @@
     <message>
         <source>Composant</source>
         <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>V mapo ni mogoče pisati.</translation>
+    </message>
+    <message>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
+        <translation>Iz zbirke podatkov ni bilo mogoče prebrati nobenega elementa.</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1725,10 @@
     <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je bil uspešno končan!</translation>
+    </message>
+    <message>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
+        <translation>Delovni zvezek je bil zapisan, vendar ga ni bilo mogoče odpreti.</translation>
     </message>
 </context>
 <context>
@@ -3879,6 +3895,10 @@
     <message>
         <source>Stastiques</source>
         <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Rechercher mise à jour</source>
+        <translation>Preveri posodobitve</translation>
     </message>
 </context>
 <context>
@@ -6137,6 +6157,14 @@
     <message>
         <source>Le dossier n&apos;existe pas</source>
         <translation>Mapa ne obstaja</translation>
+    </message>
+    <message>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
+        <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
+    </message>
+    <message>
+        <source>Cette base de données ne peut pas être convertie en catalogue.</source>
+        <translation>Te zbirke podatkov ni mogoče pretvoriti v katalog.</translation>
     </message>
 </context>
 <context>

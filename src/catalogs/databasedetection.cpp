@@ -6,6 +6,6 @@ DatabaseDetection detect_database(const QString &path)
 {
     BddTypeDetection detection;
     if (!detection.search_bdd_type(path))
-        return {};
-    return {true, detection.bdd_type, detection.bdd_title, detection.file_path};
+        return {false, QString(), QString(), QString(), detection.error_message};
+    return {true, detection.bdd_type, detection.bdd_title, detection.file_path, QString()};
 }

@@ -1,6 +1,7 @@
 #include "widgetcatalognew.h"
 
 #include "convertkinds.h"
+#include "pathfilerollback.h"
 #include "ui_widgetcatalognew.h"
 
 #include "document/ui/catalogdatas.h"
@@ -510,22 +511,28 @@ bool WidgetCatalogNew::recherche_valide(const QString &file_path, bool add, bool
         return false;
     const DatabaseDetection detection = m_detector(file_path);
     const Qt::KeyboardModifiers modifiers = m_modifiers();
-    if (!detection.recognised)
-        return false;
 
-    const auto refuse = [message](const QString &text) {
+    // A file refused when it was to be taken is told (once, at the pick or the drop) and the
+    // database taken before is given up: the confirm button never converts another file than
+    // the one chosen last.
+    const auto refuse = [&](const QString &text) {
         if (message)
             MessageDialog(text, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
-                          QString(), QString(), QString(), error_icon);
+                          QString(), QString(), QString(), error_icon, file_path, true);
+        if (add)
+            convert_define_data(QString(), QString(), QString());
         return false;
     };
+    if (!detection.recognised)
+        return refuse(detection.error.isEmpty() ? tr("Cette base de données n'a pas été reconnue.")
+                                                : detection.error);
     switch (database_refusal(detection.kind, modifiers)) {
     case DatabaseRefusal::component:
         return refuse(tr("Cette base de données est une base composant."));
     case DatabaseRefusal::own_catalog:
         return refuse(tr("Cette base de données est déjà un Quillory."));
     case DatabaseRefusal::not_convertible:
-        return false;
+        return refuse(tr("Cette base de données ne peut pas être convertie en catalogue."));
     case DatabaseRefusal::none:
         break;
     }
@@ -542,6 +549,7 @@ bool WidgetCatalogNew::convert_define_data(const QString &kind, const QString &t
 {
     if (convert_loader(kind).isEmpty()) {
         m_bdd_type.clear();
+        ui->bdd_path->clear();
         ui->bt_creation->setEnabled(false);
         return false;
     }
@@ -585,8 +593,11 @@ void WidgetCatalogNew::catalog_new_creation_start()
         if (!catalog->catalog_save_ask())
             return;
         close();
-        if (!catalog->catalog_create_new(catalog_path, user_folder, version, code_attribute))
+        if (const PathFileRollback rollback(catalog_path);
+            !catalog->catalog_create_new(catalog_path, user_folder, version, code_attribute)) {
+            rollback.restore();
             return;
+        }
         attribut_default_obj.set_current(code_attribute);
         catalog->catalog_load_start(catalog_path);
         return;
@@ -626,28 +637,32 @@ void WidgetCatalogNew::catalog_new_creation_start()
             QString(), QString(), tr("Annuler"), warning_icon);
         if (question.response() != QMessageBox::Ok)
             return;
+        // A conversion that writes no catalog leaves no side file behind, as a creation.
+        const PathFileRollback rollback(catalog_path);
         if (!CatalogDatas::catalog_create_path_file(catalog_path, user_folder, version,
-                                                    code_attribute))
+                                                    code_attribute)) {
+            rollback.restore();
             return;
+        }
         attribut_default_obj.set_current(code_attribute);
-        catalog_convert_action(catalog_path, convert_loader(m_bdd_type), ui->bdd_path->text());
+        if (!catalog_convert_action(catalog_path, convert_loader(m_bdd_type),
+                                    ui->bdd_path->text())) {
+            rollback.restore();
+            attribut_default_obj.set_current(old_code_attribute);
+        }
         return;
     }
     }
 }
 
-void WidgetCatalogNew::catalog_convert_action(const QString &catalog_path, const QString &loader,
+bool WidgetCatalogNew::catalog_convert_action(const QString &catalog_path, const QString &loader,
                                               const QString &bdd_path)
 {
-    catalog->catalog_load_start(catalog_path, loader, bdd_path);
-    // Only the tree read from this database is written: after an open that was refused or a
-    // reading that failed, the tree shown is not the new catalog's (the user has been told).
-    if (catalog->catalog_path != catalog_path || !catalog->catalog_shown()) {
-        log_line(QStringLiteral("catalog_convert_action"),
-                 QStringLiteral("nothing written : ") + catalog_path);
-        return;
-    }
-    if (!catalog->catalog_save_action())
-        log_line(QStringLiteral("catalog_convert_action"),
-                 QStringLiteral("not saved : ") + catalog_path);
+    // The document writes the tree read as the new catalog before it gives up the open one;
+    // when nothing could be read or written the user has been told.
+    if (catalog->catalog_convert(catalog_path, loader, bdd_path))
+        return true;
+    log_line(QStringLiteral("catalog_convert_action"),
+             QStringLiteral("nothing written : ") + catalog_path);
+    return false;
 }

@@ -58,8 +58,8 @@ public:
     QString catalog_find_name() const;
     void catalog_attribute_load();
 
-    // Acceptance of a database file; with `add` it is taken into the dialog, with `message`
-    // the component and own-catalog refusals are told.
+    // Acceptance of a database file; with `add` it is taken into the dialog (a refused one
+    // leaves no database taken), with `message` a refusal is told with its reason.
     bool recherche_valide(const QString &file_path, bool add = false, bool message = false);
     bool convert_define_data(const QString &kind, const QString &title, const QString &file_path);
 
@@ -86,7 +86,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void catalog_convert_action(const QString &catalog_path, const QString &loader,
+    // The conversion run: true when the new catalog was written and opened.
+    bool catalog_convert_action(const QString &catalog_path, const QString &loader,
                                 const QString &bdd_path);
     void more_options_manage();
     void update_height_only();

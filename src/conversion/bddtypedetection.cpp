@@ -14,6 +14,7 @@
 #include "foundation/xmltools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -127,6 +128,14 @@ bool BddTypeDetection::search_bdd_type(const QString &path)
     if (title.isEmpty())
         return refuse(tr("Une erreur est survenue."));
     file_path = path;
+    // A file that is there but cannot be read is told as such, with the system's reason,
+    // rather than as a database of no known kind.
+    if (QFileInfo::exists(path)) {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly))
+            return refuse(tr("Le fichier ne peut pas être lu") + QStringLiteral(" : ") +
+                          probe.errorString());
+    }
     return by_extension(QFileInfo(path).suffix().toUpper(), title);
 }
 

@@ -53,21 +53,23 @@ bool ConvertZorvMaterial::run()
     start_loading();
     get_all_prices();
     ZorvTable table;
-    bool read = table.open(file_path, DbfTable::Decoding::lenient);
-    if (read) {
-        cid_dict.reserve(table.record_count());
-        m_store.reserve(m_store.size() + std::size_t(table.record_count()));
+    if (!table.open(file_path, DbfTable::Decoding::lenient)) {
+        report(QStringLiteral("run"), table.error());
+        end_loading();
+        return false;
     }
+    cid_dict.reserve(table.record_count());
+    m_store.reserve(m_store.size() + std::size_t(table.record_count()));
+    // A table cut short (a copy that failed on the way) keeps the records before the cut: the
+    // tree is built from them, with the error of the first record that could not be read.
+    bool read = true;
     for (int record = 0; read && record < table.record_count(); ++record) {
         read = table.read_record(record);
         if (read && !table.is_deleted())
             zorv_load_record_datas(table);
     }
-    if (!read) {
+    if (!read)
         report(QStringLiteral("run"), table.error());
-        end_loading();
-        return false;
-    }
     root_article->analyse_children(m_store, errors_list);
     m_upper_names = QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
     zorv_load_hierarchy(root_article, cat_model->root());
@@ -75,7 +77,7 @@ bool ConvertZorvMaterial::run()
     if (!link_list->isEmpty())
         link_verification();
     end_loading();
-    return true;
+    return read;
 }
 
 void ConvertZorvMaterial::get_all_prices()
@@ -243,10 +245,9 @@ void ConvertZorvMaterial::attributes_add(QStandardItem *value_item, const ZorvAr
 {
     static const QString function = QStringLiteral("attributes_add");
     // Made once: this runs for every row of a big database.
-    static const QString numbers[] = {QStringLiteral("202"), QStringLiteral("203"),
-                                      QStringLiteral("208"), QStringLiteral("209"),
-                                      QStringLiteral("76"),  QStringLiteral("96"),
-                                      QStringLiteral("215"), QStringLiteral("267")};
+    static const QString numbers[] = {
+        QStringLiteral("202"), QStringLiteral("203"), QStringLiteral("208"), QStringLiteral("209"),
+        QStringLiteral("76"),  QStringLiteral("96"),  QStringLiteral("215"), QStringLiteral("267")};
     const auto add = [&](const QString &number, const QString &value) {
         append(value_item, creation->attribute_line(value, number), function);
     };

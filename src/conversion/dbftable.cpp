@@ -250,8 +250,16 @@ bool DbfTable::open(const QString &path, Decoding decoding)
         const QFileInfo info(path);
         real_path = HostPath::child(info.path(), info.fileName());
     }
-    if (real_path.isEmpty() || !QFileInfo(real_path).isFile()) {
+    if (real_path.isEmpty() || !QFileInfo::exists(real_path)) {
         m_error = QStringLiteral("missing file : ") + path;
+        log_line(QStringLiteral("open"), m_error);
+        return false;
+    }
+    // A table that is there but cannot be read (no permission, a folder in its place) is told
+    // as such, with the system's reason, rather than as a damaged table.
+    if (QFile probe(real_path); !probe.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("cannot be read : ") + path + QStringLiteral(" : ") +
+                  probe.errorString();
         log_line(QStringLiteral("open"), m_error);
         return false;
     }

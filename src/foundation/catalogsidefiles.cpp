@@ -215,7 +215,8 @@ CatalogPaths read_catalog_paths_file(const QString &path_file, const QString &st
 }
 
 bool write_catalog_paths_file(const QString &path_file, const QString &user_data_path,
-                              const QString &tarvelo_version, const QString &attribute_default)
+                              const QString &tarvelo_version, const QString &attribute_default,
+                              QString *error)
 {
     if (path_file.isEmpty() || user_data_path.isEmpty()) {
         log_line(QStringLiteral("write_catalog_paths_file"),
@@ -232,10 +233,12 @@ bool write_catalog_paths_file(const QString &path_file, const QString &user_data
 
     // The former file is copied, not moved, into the backup folder: a failed write then
     // leaves it in place.
-    QString error;
-    if (!json_save_file(path_file, document, catalog_paths_backup_limit, &error)) {
+    QString reason;
+    if (!json_save_file(path_file, document, catalog_paths_backup_limit, &reason)) {
         log_line(QStringLiteral("write_catalog_paths_file"),
-                 QStringLiteral("error : ") + path_file + QStringLiteral(" -- ") + error);
+                 QStringLiteral("error : ") + path_file + QStringLiteral(" -- ") + reason);
+        if (error)
+            *error = reason;
         return false;
     }
     return true;

@@ -45,5 +45,8 @@ QString check_user_datas_path(const QString &user_data_path, const QString &std_
                               const QString &prj_folder);
 
 // Writes the path file as JSON, the former file first copied into the side folder's "Backup".
+// False when a path is missing, or, with the reason in *error, when the file could not be
+// written.
 bool write_catalog_paths_file(const QString &path_file, const QString &user_data_path,
-                              const QString &tarvelo_version, const QString &attribute_default);
+                              const QString &tarvelo_version, const QString &attribute_default,
+                              QString *error = nullptr);

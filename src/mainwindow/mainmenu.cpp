@@ -117,7 +117,7 @@ std::unique_ptr<MyContextMenu> MainMenu::main_menu()
     add_reset_menu(*menu);
     if (switches::french_version) {
         menu->addSeparator();
-        menu->add_action(get_icon(update_app_icon), QStringLiteral("Rechercher mise à jour"),
+        menu->add_action(get_icon(update_app_icon), tr("Rechercher mise à jour"),
                          [window] { window->app_update(); });
     }
     menu->addSeparator();

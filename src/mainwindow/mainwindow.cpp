@@ -4,23 +4,22 @@
 #include "actionbarsizes.h"
 #include "apptranslator.h"
 #include "contextmenus.h"
+#include "formulaerrors.h"
 #include "mainmenu.h"
 #include "mainmenurules.h"
-#include "formulaerrors.h"
 #include "searchbar.h"
 #include "ui_mainwindow.h"
 #include "windowgeometry.h"
 
 #include "attributes/attributesdetailloader.h"
+#include "attributes/valueeditors.h"
 #include "catalogs/backuprestore.h"
 #include "catalogs/catalogupdaterwidget.h"
-#include "attributes/valueeditors.h"
-#include "graphic/graphiceditors.h"
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "conversion/databasereaders.h"
-#include "document/converttemplate.h"
 #include "conversion/ui/exportexcelcommand.h"
+#include "document/converttemplate.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/attributeformula.h"
 #include "formulas/finishing.h"
@@ -35,6 +34,7 @@
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/jsontools.h"
+#include "foundation/languages.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
@@ -47,16 +47,17 @@
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
+#include "graphic/graphiceditors.h"
 #include "host/tarvelodatas.h"
 #include "host/tarvelopaths.h"
-#include "rooms/roomeditor.h"
 #include "hostfiles/ktlgwidget.h"
 #include "hostfiles/vobwidget.h"
 #include "library/library.h"
-#include "search/replace.h"
 #include "models/attributeswidget.h"
 #include "models/models.h"
 #include "platform/hostpath.h"
+#include "rooms/roomeditor.h"
+#include "search/replace.h"
 #include "support/errorreport.h"
 #include "support/helpwidget.h"
 #include "support/updatemanager.h"
@@ -428,8 +429,15 @@ void Mainwindow::translation_changed_emit()
 
 bool Mainwindow::language_save_and_changed(const QString &language)
 {
-    if (!app_text.set_language(language))
+    if (language_index(language) < 0)
         return false;
+    // The catalog is saved before anything of the new language is in force: its room values,
+    // its formulas, its region and its last-save marker are then all of the language it was
+    // read in. Cancel changes nothing, the stored language included.
+    formula_widget_close();
+    if (catalog && catalog->change_made && !catalog->catalog_save_ask())
+        return false;
+    app_text.set_language(language);
     settings_save_value(app_setting_file, QStringLiteral("language"), app_text.language());
     language_changed();
     return true;
@@ -437,10 +445,6 @@ bool Mainwindow::language_save_and_changed(const QString &language)
 
 void Mainwindow::language_changed()
 {
-    formula_widget_close();
-    // Cancel keeps the catalog and the present texts; the new language comes at the next start.
-    if (catalog && catalog->change_made && !catalog->catalog_save_ask())
-        return;
     translation_loading();
     app_text.translate();
     translation_changed_emit();

@@ -67,7 +67,11 @@ public:
     // Interface language.
     bool translation_loading();
     void translation_changed_emit();
+    // Switches the interface language: the modified catalog is first offered for saving, in
+    // the language it was read in. False, with nothing changed, for an unknown code or a
+    // cancelled save question.
     bool language_save_and_changed(const QString &language);
+    // Puts the current language in force: translations, texts, the catalog reopened.
     void language_changed();
 
     // Lets the formula editor offer to keep a pending edit, then close.

@@ -85,8 +85,12 @@ bool ErrorReport::report_show()
 
 QString ErrorReport::report_get_current_path() const
 {
-    const TarveloPaths *paths = loaded_paths(tarvelo_datas, ui->version_list->currentText());
-    if (!paths || paths->tmp_path.isEmpty())
+    TarveloPaths *paths = loaded_paths(tarvelo_datas, ui->version_list->currentText());
+    if (!paths)
+        return QString();
+    // The host makes its Tmp folder when it first runs, which may be after this program
+    // started: a version without one looks again.
+    if (paths->tmp_path.isEmpty() && !paths->get_tmp_path())
         return QString();
     const QString path = HostPath::child(paths->tmp_path, log_file_name);
     return QFileInfo(path).isFile() ? path : QString();
@@ -94,7 +98,8 @@ QString ErrorReport::report_get_current_path() const
 
 void ErrorReport::report_manage_buttons(bool active)
 {
-    for (QWidget *button : {ui->error_edit, ui->error_open, ui->error_delete, ui->error_refresh})
+    // The refresh button stays: without a log it is the way to find one the host writes later.
+    for (QWidget *button : {ui->error_edit, ui->error_open, ui->error_delete})
         button->setEnabled(active);
 }
 

@@ -29,8 +29,10 @@ public:
     // Fills the version list, selects the version in use and shows the window; false, with a
     // message, when no host version is installed.
     bool report_show();
-    // The selected version's log; empty when there is none.
+    // The selected version's log; empty when there is none. A version whose Tmp folder was
+    // not found looks for it again.
     QString report_get_current_path() const;
+    // The three file buttons; the refresh button is always enabled.
     void report_manage_buttons(bool active);
     // Loads the selected version's log; true when the log and its date are shown.
     bool report_version_changed();

@@ -1,17 +1,21 @@
 #include "catalogstest.h"
 
+#include "support/filesizelimit.h"
+
 #include "catalogs/widgetcatalognew.h"
 
 #include "document/converttemplate.h"
 #include "foundation/attributedefault.h"
 #include "foundation/databasekinds.h"
 #include "foundation/jsontools.h"
+#include "foundation/usermessage.h"
 #include "host/creation.h"
 #include "host/tarvelopaths.h"
 #include "tree/catalogmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +24,10 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QUrl>
+
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -224,6 +232,24 @@ TEST_F(CatalogDialogTest, NewModeWritesAndOpensAnEmptyCatalog)
     EXPECT_EQ(json_text(paths.at("attribute_default")), "83");
 }
 
+// A new catalog that cannot be written leaves no side file either (room for the path file,
+// not for the catalog).
+TEST_F(CatalogDialogTest, NewCatalogThatCannotBeWrittenLeavesNoSideFile)
+{
+    const QString folder = environment.make_folder("Cat") + "/";
+    ASSERT_TRUE(dialog->personnalisation(true));
+    field<QLineEdit>("save_path")->setText(folder);
+    name()->setText("Bureau");
+    {
+        FileSizeLimit limit(200);
+        confirm()->click();
+    }
+    EXPECT_EQ(messages(), QStringList{"Une erreur est survenue. : " + folder + "Bureau.xml"});
+    EXPECT_EQ(document->catalog_path, default_catalog);
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+        << QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toStdString();
+}
+
 TEST_F(CatalogDialogTest, ModifyWithNothingChangedOnlyCloses)
 {
     const QByteArray before = read(default_catalog);
@@ -271,7 +297,10 @@ TEST_F(CatalogDialogTest, ComponentAndOwnCatalogsAreRefusedWithTheirMessages)
     EXPECT_FALSE(dialog->recherche_valide(excel, true, true));
     EXPECT_FALSE(dialog->recherche_valide(environment.root() + "/Bases/inconnu.dbf", true, true));
     EXPECT_EQ(messages(), QStringList({"Cette base de données est une base composant.",
-                                       "Cette base de données est déjà un Quillory."}));
+                                       "Cette base de données est déjà un Quillory.",
+                                       "Cette base de données ne peut pas être convertie en "
+                                       "catalogue.",
+                                       "Cette base de données n'a pas été reconnue."}));
     EXPECT_TRUE(dialog->bdd_type().isEmpty());
     EXPECT_FALSE(confirm()->isEnabled()) << "no database taken yet";
 
@@ -360,36 +389,155 @@ TEST_F(CatalogDialogTest, ConversionCancelledAtTheWarningWritesNothing)
     EXPECT_EQ(document->catalog_path, default_catalog);
 }
 
-TEST_F(CatalogDialogTest, ConversionThatCannotOpenTheNewCatalogWritesNoCatalog)
+// A conversion that writes no catalog changes nothing: the open catalog stays open, with its
+// tree, its lock and its host settings, and no side file of the attempt is left.
+TEST_F(CatalogDialogTest, ConversionThatWritesNoCatalogKeepsTheOpenOne)
 {
     const QString base = database("Base.dbf", bdd_type_zorv);
     const QString folder = environment.make_folder("Cat") + "/";
     const QByteArray before = read(default_catalog);
+    const CatalogModel *tree = view->cat_model();
+    // The writer's own messages reach the message box, as in the program.
+    struct ShownMessages
+    {
+        ShownMessages() { MessageDialog::install_as_message_handler(); }
+        ~ShownMessages() { set_user_message_handler(nullptr); }
+    } shown;
     const struct
     {
         const char *name;
         std::function<void()> arrange;
-        bool opened;
+        QString told;
+        rlim_t size_limit; // 0: none
     } cases[] = {
         // The new catalog's path file cannot be read: the host folders it needs are gone.
-        {"path file", [this] { datas->version_datas.value("2025")->prj_path.clear(); }, false},
-        // The reader fails: the tree shown is not the database's.
-        {"reader", [this] { use_fake_reader(true); }, true},
+        {"path file", [this] { datas->version_datas.value("2025")->prj_path.clear(); },
+         "Le catalogue ne peut pas être ouvert.", 0},
+        // Nothing could be read from the database.
+        {"reader", [this] { use_fake_reader(true); },
+         "Aucun élément n'a pu être lu dans la base de données.", 0},
+        // Room for the path file, not for the catalog.
+        {"writer", [] {}, "Une erreur est survenue.", 200},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         use_fake_reader();
         c.arrange();
-        ASSERT_TRUE(dialog->personnalisation(false, false, true, base)) << c.name;
+        ASSERT_TRUE(dialog->personnalisation(false, false, true, base));
         field<QLineEdit>("save_path")->setText(folder);
-        dialog->catalog_title_change();
+        name()->setText("Prix 2024");
         questions.clear();
-        confirm()->click();
-        EXPECT_FALSE(QFileInfo::exists(folder + "Prix 2024.xml")) << c.name;
-        EXPECT_EQ(read(default_catalog), before) << c.name;
-        ASSERT_GE(questions.size(), 2) << c.name << " the warning, then what went wrong";
-        EXPECT_EQ(document->catalog_path == default_catalog, !c.opened) << c.name;
-        QFile::remove(folder + "QLY_settings/Prix 2024_path.ini");
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.size_limit)
+                limit.emplace(c.size_limit);
+            dialog->catalog_new_creation_start();
+        }
+        EXPECT_FALSE(QFileInfo(folder + "Prix 2024.xml").isFile());
+        EXPECT_EQ(read(default_catalog), before);
+        ASSERT_EQ(questions.size(), 2) << "the warning, then what went wrong";
+        EXPECT_EQ(questions.at(1).message, c.told);
+        EXPECT_EQ(document->catalog_path, default_catalog);
+        EXPECT_TRUE(document->catalog_shown());
+        EXPECT_EQ(view->cat_model(), tree);
+        EXPECT_TRUE(QFileInfo::exists(QFileInfo(default_catalog).absolutePath() +
+                                      "/QLY_settings/Tarvelo.lck"));
+        EXPECT_EQ(datas->version_tarvelo_current, "2025");
+        EXPECT_FALSE(QFileInfo::exists(folder + "QLY_settings")) << "no side file left";
         datas->version_datas.value("2025")->load_paths();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+}
+
+// A path file left by an earlier catalog of that name is put back as it was.
+TEST_F(CatalogDialogTest, ConversionThatWritesNoCatalogPutsBackAFormerPathFile)
+{
+    use_fake_reader(true);
+    const QString base = database("Base.dbf", bdd_type_zorv);
+    const QString folder = environment.make_folder("Cat") + "/";
+    const QByteArray former = "{\n  \"tarvelo_version\": \"2025\"\n}\n";
+    environment.write_file("Cat/QLY_settings/Prix 2024_path.ini", former);
+    ASSERT_TRUE(dialog->personnalisation(false, false, true, base));
+    field<QLineEdit>("save_path")->setText(folder);
+    name()->setText("Prix 2024");
+    dialog->catalog_new_creation_start();
+    EXPECT_EQ(document->catalog_path, default_catalog);
+    EXPECT_EQ(read(folder + "QLY_settings/Prix 2024_path.ini"), former);
+}
+
+// A folder the program cannot write into is told, in each mode that creates a catalog. Its side
+// folder's name is taken by a file here, which stops root as well.
+TEST_F(CatalogDialogTest, AFolderThatCannotBeWrittenIsTold)
+{
+    use_fake_reader();
+    const QString base = database("Base.dbf", bdd_type_zorv);
+    const QString folder = environment.make_folder("Bloqué") + "/";
+    environment.write_file("Bloqué/QLY_settings", "fichier");
+    for (const bool convert : {false, true}) {
+        SCOPED_TRACE(convert ? "convert" : "new");
+        ASSERT_TRUE(dialog->personnalisation(!convert, false, convert, convert ? base : QString()));
+        field<QLineEdit>("save_path")->setText(folder);
+        name()->setText("Bureau");
+        questions.clear();
+        dialog->catalog_new_creation_start();
+        ASSERT_FALSE(questions.isEmpty());
+        EXPECT_EQ(questions.last().message, "Le dossier ne peut pas être écrit.");
+        EXPECT_TRUE(questions.last().details.contains(folder.chopped(1)))
+            << questions.last().details.toStdString();
+        EXPECT_EQ(document->catalog_path, default_catalog);
+        EXPECT_FALSE(QFileInfo::exists(folder + "Bureau.xml"));
+        EXPECT_TRUE(QFileInfo(folder + "QLY_settings").isFile());
+    }
+}
+
+// A pick the dialog refuses is told once, with its reason, and the database taken before is
+// given up: the confirm button never converts another file than the one chosen last.
+TEST_F(CatalogDialogTest, ARefusedPickIsToldAndTheFormerDatabaseIsGivenUp)
+{
+    use_fake_reader();
+    const QString base = database("Base.dbf", bdd_type_zorv);
+    // Files the program's own detection reads.
+    dialog->set_database_detector([this](const QString &path) {
+        if (kinds.contains(QFileInfo(path).fileName()))
+            return DatabaseDetection{true, kinds.value(QFileInfo(path).fileName()), "Prix 2024",
+                                     path, QString()};
+        return detect_database(path);
+    });
+    const QString locked = environment.write_file("Bases/Verrou.dbf", "base");
+    QFile::setPermissions(locked, QFileDevice::WriteOwner);
+    const struct
+    {
+        const char *name;
+        QString path;
+        QString message;
+    } cases[] = {
+        {"empty", environment.write_file("Bases/Vide.dbf", ""),
+         "Erreur -- Cette base de données n'a pas été reconnue."},
+        {"truncated", environment.write_file("Bases/Coupée.dbf", "\x03\x7b\x01\x01"),
+         "Erreur -- Cette base de données n'a pas été reconnue."},
+        {"renamed", environment.write_file("Bases/Notes.dbf", "quelques notes"),
+         "Erreur -- Cette base de données n'a pas été reconnue."},
+        // Root reads every file: the case is for other users only.
+        {"unreadable", locked, "Erreur -- Le fichier ne peut pas être lu : "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.path == locked && ::geteuid() == 0)
+            continue;
+        ASSERT_TRUE(dialog->personnalisation(false, false, true, base));
+        ASSERT_EQ(field<QLineEdit>("bdd_path")->text(), base);
+        questions.clear();
+        pick({c.path});
+        dialog->bdd_browser();
+        ASSERT_EQ(questions.size(), 1) << "told once";
+        EXPECT_TRUE(questions.at(0).message.startsWith(c.message))
+            << questions.at(0).message.toStdString();
+        EXPECT_EQ(questions.at(0).details, c.path);
+        EXPECT_TRUE(dialog->bdd_type().isEmpty());
+        EXPECT_TRUE(field<QLineEdit>("bdd_path")->text().isEmpty());
+        EXPECT_FALSE(confirm()->isEnabled());
+        dialog->close();
     }
 }
 

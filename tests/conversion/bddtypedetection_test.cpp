@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 const QString not_recognised =
@@ -237,6 +239,23 @@ TEST_F(BddTypeDetectionTest, RefusalsBeforeAnyFileIsRead)
         EXPECT_EQ(detection.error_message, test.message) << test.path.toStdString();
         EXPECT_TRUE(detection.bdd_type.isEmpty());
     }
+}
+
+// A file that is there but cannot be read is not called unknown: the reason is given. Only a
+// file without read permission makes such a file, and root reads every file.
+TEST_F(BddTypeDetectionTest, AFileThatCannotBeReadSaysWhy)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const QString locked = file(QStringLiteral("Verrou.KAT"), "h\r\nh\r\nh\r\n");
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    const QString expected = QStringLiteral("Erreur -- Le fichier ne peut pas être lu : ");
+    BddTypeDetection detection;
+    EXPECT_FALSE(detection.search_bdd_type(locked));
+    EXPECT_TRUE(detection.error_message.startsWith(expected))
+        << detection.error_message.toStdString();
+    EXPECT_GT(detection.error_message.size(), expected.size()) << "the reason follows";
+    EXPECT_TRUE(detection.bdd_type.isEmpty());
 }
 
 // Accepts connections and closes them at once: a web source that never answers with a workbook.

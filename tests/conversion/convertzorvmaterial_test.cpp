@@ -3,7 +3,10 @@
 
 #include "conversion/convertzorvmaterial.h"
 
+#include "platform/hostpath.h"
 #include "tree/catalogmodel.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +185,31 @@ TEST_F(ConvertZorvMaterialTest, OrphanLinksAreRemovedAndLoopsReported)
                                         "Liens : Boucle détéctée : B -> C -> A -> B"}));
     EXPECT_EQ(loop.links, (QStringList{"C", "A", "B"}));
     EXPECT_EQ(loop.materials_with_links, (QStringList{"A", "B", "C"}));
+}
+
+// A table cut short (a copy that failed on the way) keeps the records before the cut, with the
+// error of the record that could not be read.
+TEST_F(ConvertZorvMaterialTest, ATruncatedTableKeepsTheRecordsReadBeforeTheCut)
+{
+    const QString table = folder + QStringLiteral("/VW1.DBF");
+    ASSERT_TRUE(write_zorv(
+        table, {root, folder_row("F", "", "1", "Murs"), position("p1", "F", "1", "Brique"),
+                position("p2", "F", "2", "Bloc"), position("p3", "F", "3", "Pierre")}));
+    // The table as written, whatever the case of its name.
+    QFile cut(HostPath::child(folder, QStringLiteral("VW1.DBF")));
+    ASSERT_TRUE(cut.resize(cut.size() - 20));
+    ConvertZorvMaterial reader(host.datas.get(), table, QStringLiteral("Articles"));
+    bool done = true;
+    const ReadResult result = run_reader(reader, &done);
+    EXPECT_FALSE(done) << "the reading stopped";
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(
+        tree_lines(result.model->root(), false),
+        (QStringList{"Folder Murs [Desc Murs]", "  Material Murs [Desc Murs]",
+                     "    Component Brique [Desc Brique]", "    Component Bloc [Desc Bloc]"}));
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_TRUE(result.errors.first().startsWith("run -- ")) << joined(result.errors);
+    EXPECT_TRUE(result.errors.first().contains("record 4")) << joined(result.errors);
 }
 
 TEST_F(ConvertZorvMaterialTest, AnUnreadableTableGivesAnEmptyTree)

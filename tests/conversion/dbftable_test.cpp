@@ -2,9 +2,13 @@
 
 #include "conversion/dbftable.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -151,6 +155,28 @@ TEST_F(DbfTableTest, MissingOrDamagedFilesAreRefused)
         EXPECT_FALSE(table.error().isEmpty());
         EXPECT_EQ(table.record_count(), 0);
         EXPECT_FALSE(table.read_record(0));
+    }
+}
+
+// A table that is there but cannot be read is not called damaged: the reason is given. A folder
+// in the table's place cannot be read by anyone, root included; a file without read permission
+// can by root only.
+TEST_F(DbfTableTest, ATableThatCannotBeReadSaysWhy)
+{
+    const QString in_place = path(QStringLiteral("dossier.dbf"));
+    ASSERT_TRUE(QDir().mkpath(in_place));
+    const QString locked = path(QStringLiteral("verrou.dbf"));
+    ASSERT_TRUE(write_dbf(locked, {{"NAME", 'C', 8}}, {{{"a"}}}));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    const bool root = ::geteuid() == 0;
+    for (const QString &file : {in_place, locked}) {
+        if (file == locked && root)
+            continue;
+        DbfTable table;
+        EXPECT_FALSE(table.open(file)) << file.toStdString();
+        const QString expected = QStringLiteral("cannot be read : ") + file + QStringLiteral(" : ");
+        EXPECT_TRUE(table.error().startsWith(expected)) << table.error().toStdString();
+        EXPECT_GT(table.error().size(), expected.size()) << "the reason follows";
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -208,6 +209,19 @@ TEST_F(ExportExcelTest, CommandTellsTheUserAndOpensTheWorkbook)
     EXPECT_TRUE(export_excel_run(datas(), &model, path));
     EXPECT_EQ(messages, QStringList{"L'export s'est correctement déroulé!"});
     EXPECT_EQ(opened.paths, QStringList{path});
+}
+
+// Nothing on the desktop opens workbooks: the user learns that the workbook was written all
+// the same, and where it lies.
+TEST_F(ExportExcelTest, WorkbookThatNothingCanOpenIsToldAsWritten)
+{
+    small_catalog();
+    const QString path = file("sans lecteur.xlsx");
+    EXPECT_TRUE(export_excel_run(datas(), &model, path));
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(messages, (QStringList{"L'export s'est correctement déroulé!",
+                                     "Le classeur a été écrit mais n'a pas pu être ouvert."}));
+    EXPECT_EQ(details.value(1), path);
 }
 
 TEST_F(ExportExcelTest, WorkbookHeldByAnotherProgramIsNotReplaced)

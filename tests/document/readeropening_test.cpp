@@ -216,12 +216,15 @@ TEST_F(DocumentTest, DatabaseLoadersBuildANewCatalog)
 {
     const QString database = environment.write_file("bases/prix.db", "data");
     QStringList made;
+    QString busy;
     for (const char *code : {"ZORV", "VELKOR", "PENDRIX"})
-        document->database_reader_set(
-            code, [&made, code](TarveloDatas *tarvelo, const QString &path, const QString &title) {
-                made.append(QString(code) + " " + path + " " + title);
-                return std::make_unique<FakeDatabaseReader>(tarvelo, path, title, false);
-            });
+        document->database_reader_set(code, [this, &made, &busy, code](TarveloDatas *tarvelo,
+                                                                       const QString &path,
+                                                                       const QString &title) {
+            made.append(QString(code) + " " + path + " " + title);
+            busy = document->loading->title();
+            return std::make_unique<FakeDatabaseReader>(tarvelo, path, title, false);
+        });
     const struct
     {
         QString code;
@@ -235,38 +238,51 @@ TEST_F(DocumentTest, DatabaseLoadersBuildANewCatalog)
         document->catalog_load_start(path, c.code, database);
         EXPECT_EQ(made, QStringList{c.code + " " + database + " " + c.code});
         EXPECT_EQ(document->catalog_path, path);
-        EXPECT_EQ(document->loading->title(), c.busy);
+        EXPECT_EQ(busy, c.busy);
         ASSERT_NE(document->catalog_model(), nullptr);
         EXPECT_EQ(document->catalog_model()->rowCount(), 1);
-        // The dialog that started the conversion writes the new catalog next.
-        ASSERT_TRUE(document->catalog_save_action());
+        // The conversion writes the new catalog before it opens it.
         EXPECT_TRUE(read(path).contains("<Node name=\"Importé\""));
+        EXPECT_TRUE(document->catalog_shown());
+        EXPECT_FALSE(document->change_made);
+        EXPECT_TRUE(
+            QFileInfo::exists(QFileInfo(path).absolutePath() + "/QLY_settings/" + c.code + ".lck"))
+            << "the new catalog is locked";
     }
     EXPECT_TRUE(questions.isEmpty());
 }
 
-TEST_F(DocumentTest, ATreeThatCouldNotBeReadIsNeverSaved)
+// A database from which nothing could be read becomes no catalog: the open one stays, and the
+// user is told why with the reader's lines.
+TEST_F(DocumentTest, ADatabaseThatGaveNothingBecomesNoCatalog)
 {
+    const QString open = write_catalog("Cat/Walls.xml");
+    document->catalog_load_start(open);
+    ASSERT_EQ(document->catalog_path, open);
+    const CatalogModel *tree = document->catalog_model();
     const QString database = environment.write_file("bases/prix.db", "data");
     document->database_reader_set(
         "PENDRIX", [](TarveloDatas *tarvelo, const QString &path, const QString &title) {
             return std::make_unique<FakeDatabaseReader>(tarvelo, path, title, true);
         });
     const QString path = environment.root() + "/New/Prix.xml";
-    document->catalog_load_start(path, "PENDRIX", database);
+    questions.clear();
+    EXPECT_FALSE(document->catalog_convert(path, "PENDRIX", database));
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions.at(0).message,
-              "Des erreurs ont été détectées lors de la lecture du catalogue");
-    EXPECT_EQ(document->catalog_path, path);
-    EXPECT_FALSE(document->catalog_save_action());
+    EXPECT_EQ(questions.at(0).message, "Aucun élément n'a pu être lu dans la base de données.");
+    EXPECT_TRUE(questions.at(0).details.contains("run -- unreadable"));
+    EXPECT_EQ(document->catalog_path, open);
+    EXPECT_EQ(document->catalog_model(), tree);
+    EXPECT_TRUE(document->catalog_shown());
     EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(document->loading->isVisible());
 
     // A database kind without a reader is refused before anything changes.
     questions.clear();
     document->catalog_load_start(environment.root() + "/New/Other.xml", "VELKOR", database);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
-    EXPECT_EQ(document->catalog_path, path);
+    EXPECT_EQ(document->catalog_path, open);
 }
 
 TEST_F(ReaderOpeningTest, ReopenedFromTheUnknownNumberQuestion)

@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 
+#include "../conversion/fixturefiles.h"
 #include "dialoganswers.h"
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
@@ -15,7 +16,12 @@
 #include "foundation/ui/mycontextmenu.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -152,7 +158,7 @@ TEST_F(CatalogCommandsTest, DroppedFilesOpenACatalogOrGoToTheConversion)
     EXPECT_FALSE(dialog()->isVisible());
 
     dialog()->set_database_detector([](const QString &path) {
-        return DatabaseDetection{true, "Tarvelo - Zorv", "Prix", path};
+        return DatabaseDetection{true, "Tarvelo - Zorv", "Prix", path, QString()};
     });
     EXPECT_TRUE(main->verification_drop(base, true));
     EXPECT_TRUE(dialog()->isVisible());
@@ -162,4 +168,98 @@ TEST_F(CatalogCommandsTest, DroppedFilesOpenACatalogOrGoToTheConversion)
 
     EXPECT_TRUE(main->verification_drop(catalog_xml, true));
     EXPECT_EQ(main->catalog->catalog_path, catalog_xml);
+}
+
+// "Importer une base de données", a Zorv table picked, Importer, Ok. A table cut short (the
+// last record cut in two) becomes a catalog of the records read before the cut, opened with
+// its error lines; a table from which nothing can be read leaves the open catalog open and
+// nothing where the new one would have been.
+TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothing)
+{
+    const ZorvRow root = {"X", "R", "", "0", "", "Racine"};
+    const ZorvRow folder_row = {"E", "F", "", "1", "Murs", "Murs"};
+    const auto position = [](const char *cid, const char *srt) {
+        return ZorvRow{"P", cid, "F", srt, cid, QByteArray("Brique ") + cid};
+    };
+    const struct
+    {
+        const char *name;
+        QVector<ZorvRow> rows;
+        int cut;                // bytes taken off the end
+        QStringList components; // of the written catalog; none: no catalog
+        QString told;
+    } cases[] = {
+        {"cut",
+         {root, folder_row, position("p1", "1"), position("p2", "2"), position("p3", "3"),
+          position("p4", "4"), position("p5", "5"), position("p6", "6")},
+         20,
+         {"p1", "p2", "p3", "p4", "p5"},
+         "Des erreurs ont été détectées lors de la lecture du catalogue"},
+        {"nothing read",
+         {root, {"E", "F", "", "-1", "Murs", "Murs"}},
+         0,
+         {},
+         "Aucun élément n'a pu être lu dans la base de données."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString open = main->catalog->catalog_path;
+        const QString lock = QFileInfo(open).absolutePath() + "/QLY_settings/" +
+                             QFileInfo(open).completeBaseName() + ".lck";
+        ASSERT_TRUE(QFileInfo::exists(lock));
+        const QString base = environment.root() + "/Bases/" + c.name + "/vw1.dbf";
+        QDir().mkpath(QFileInfo(base).absolutePath());
+        ASSERT_TRUE(write_zorv(base, c.rows));
+        if (c.cut) {
+            QFile table(base);
+            ASSERT_TRUE(table.resize(table.size() - c.cut));
+        }
+        const QString folder = environment.make_folder(QString("Cat/") + c.name) + "/";
+
+        MainMenu menus(main.get());
+        entry(*menus.main_menu(), "Importer une base de données")->trigger();
+        ASSERT_TRUE(dialog()->isVisible());
+        Browser::set_responder([base](QFileDialog &picker) {
+            picker.selectFile(base);
+            return true;
+        });
+        dialog()->findChild<QPushButton *>("bdd_browser")->click();
+        ASSERT_EQ(dialog()->findChild<QLineEdit *>("bdd_path")->text(), base);
+        dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
+        dialog()->findChild<QLineEdit *>("cat_name")->setText("Nouveau catalogue");
+        answers.messages.clear();
+        answers.details.clear();
+        QPushButton *import = dialog()->findChild<QPushButton *>("bt_creation");
+        ASSERT_TRUE(import->isEnabled());
+        import->click();
+
+        ASSERT_EQ(answers.messages.size(), 2) << answers.messages.join(" | ").toStdString();
+        EXPECT_TRUE(answers.messages.at(0).startsWith("Attention"));
+        EXPECT_EQ(answers.messages.at(1), c.told);
+        const QString catalog = folder + "Nouveau catalogue.xml";
+        if (c.components.isEmpty()) {
+            EXPECT_EQ(main->catalog->catalog_path, open);
+            EXPECT_TRUE(main->catalog->catalog_shown());
+            EXPECT_TRUE(QFileInfo::exists(lock)) << "still held";
+            EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+                << QDir(folder)
+                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                       .join(", ")
+                       .toStdString();
+            continue;
+        }
+        EXPECT_TRUE(answers.details.at(1).contains("cannot be read"))
+            << answers.details.at(1).toStdString();
+        ASSERT_EQ(main->catalog->catalog_path, catalog);
+        EXPECT_FALSE(QFileInfo::exists(lock)) << "the former catalog is let go";
+        QFile written(catalog);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        for (const QString &component : c.components)
+            EXPECT_TRUE(text.contains("<Position name=\"" + component.toUtf8() + "\""))
+                << component.toStdString();
+        EXPECT_FALSE(text.contains("p6"));
+        EXPECT_FALSE(main->catalog->change_made);
+        EXPECT_TRUE(main->windowTitle().contains(catalog));
+    }
 }

@@ -7,7 +7,9 @@
 #include "support/testenvironment.h"
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/apptext.h"
 #include "foundation/catalogxml.h"
+#include "foundation/itemroles.h"
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -191,17 +194,146 @@ TEST_F(CatalogWindowTest, EditsOfASecondCatalogSetTheModifiedFlag)
     EXPECT_TRUE(main->catalog->change_made);
 }
 
-// Cancel at the save question keeps the catalog and the texts; the stored language is the new one.
+// Cancel at the save question changes nothing: the catalog stays open and modified, the texts
+// and the language, stored included, stay as they were.
 TEST_F(CatalogWindowTest, LanguageSwitchCancelledKeepsTheModifiedCatalog)
 {
     const auto main = window();
     edit(*main);
     DialogAnswers cancel(QMessageBox::Cancel);
-    EXPECT_TRUE(main->language_save_and_changed("DE"));
+    EXPECT_FALSE(main->language_save_and_changed("DE"));
     EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
     EXPECT_TRUE(main->catalog->change_made);
     EXPECT_EQ(main->catalog->catalog_path, default_catalog);
     EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(),
               "Description changée");
-    EXPECT_EQ(json_text(settings_read(app_setting_file)["language"]), "DE");
+    EXPECT_EQ(app_text.language(), "FR");
+    EXPECT_EQ(json_text(settings_read(app_setting_file)["language"]), "FR");
+}
+
+namespace {
+
+// A material with room values (232 and 235 as codes, 233 by its index) and a formula, with a
+// component that has a formula of its own.
+QByteArray room_catalog(const QString &region, const QString &code_232, const QString &code_235)
+{
+    return "<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog Region=\"" + region.toUtf8() +
+           "\" version=\"1.0\">\n  <Node name=\"Murs\">\n    <Group name=\"Mur\">\n"
+           "      <GroupDef>\n        <Attribute id=\"83\" value=\"Mur\"/>\n"
+           "        <Attribute id=\"207\" value=\"Voile\"/>\n"
+           "        <Attribute id=\"231\" value=\"a\"/>\n"
+           "        <Attribute id=\"232\" value=\"" +
+           code_232.toUtf8() +
+           "\"/>\n        <Attribute id=\"233\" value=\"1\"/>\n"
+           "        <Attribute id=\"235\" value=\"" +
+           code_235.toUtf8() +
+           "\"/>\n        <Attribute id=\"264\" value=\"1.000\"/>\n"
+           "        <Attribute id=\"266\" value=\"1.000\"/>\n"
+           "        <Attribute id=\"267\" value=\"@220@*@222@\"/>\n      </GroupDef>\n"
+           "      <Position name=\"Brique\">\n        <PositionDef>\n"
+           "          <Attribute id=\"83\" value=\"Brique\"/>\n"
+           "          <Attribute id=\"267\" value=\"(@220@+1)*2\"/>\n"
+           "        </PositionDef>\n      </Position>\n    </Group>\n  </Node>\n"
+           "</TarveloCatalog>\n";
+}
+
+// The values of the room and formula rows of the material and of its component, as the tree
+// holds them, one "number value" line each.
+std::string room_and_formula_values(Mainwindow &main)
+{
+    CatalogModel *model = main.ui->hierarchy->cat_model();
+    QStringList values;
+    for (const char *name : {"Mur", "Brique"}) {
+        const QList<QStandardItem *> found =
+            model->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            return std::string("no ") + name;
+        const QStandardItem *element = found.first();
+        for (const char *number : {"231", "232", "233", "235", "267"}) {
+            for (int row = 0; row < element->rowCount(); ++row) {
+                const QStandardItem *cell = element->child(row, col_cat_number);
+                if (cell && cell->text() == number)
+                    values.append(QString(number) + " " +
+                                  element->child(row, col_cat_value)->text());
+            }
+        }
+    }
+    return values.join('\n').toStdString();
+}
+
+std::string region_of(const QString &catalog_text)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression("<TarveloCatalog[^>]* Region=\"([^\"]*)\"").match(catalog_text);
+    return match.captured(1).toStdString();
+}
+
+} // namespace
+
+// A catalog with formulas and room values, modified, saved through a switch of the language and
+// back: each save is made in the language the catalog was read in, so that it reopens with the
+// same formulas and room values in both languages. Italian "ST" is Spanish "SF", and Spanish
+// "ST" another code: a catalog saved as Spanish with the Italian code would change its meaning.
+TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
+{
+    const struct
+    {
+        const char *first;
+        const char *second;
+        QStringList first_values;
+        QStringList second_values;
+        QString first_marker; // of the save made in the first language
+    } cases[] = {
+        {"FR",
+         "DE",
+         {"231 a", "232 L", "233 SA", "235 SIT", "267 @220@*@222@", "267 (@220@+1)*2"},
+         {"231 a", "232 L", "233 ZU", "235 TF", "267 @220@*@222@", "267 (@220@+1)*2"},
+         "Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d -"},
+        {"IT",
+         "ES",
+         {"231 a", "232 L", "233 ZU", "235 ST", "267 @220@*@222@", "267 (@220@+1)*2"},
+         {"231 a", "232 L", "233 SA", "235 SF", "267 @220@*@222@", "267 (@220@+1)*2"},
+         QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        app_text.set_language(c.first);
+        const QString path = environment.root() + "/Cat/Maison " + c.first + ".xml";
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(room_catalog(c.first, "L", c.first_values.at(3).mid(4)));
+        }
+        const auto main = window(path);
+        ASSERT_EQ(main->catalog->catalog_path, path);
+        EXPECT_EQ(room_and_formula_values(*main), c.first_values.join('\n').toStdString());
+
+        edit(*main);
+        ASSERT_TRUE(main->language_save_and_changed(c.second));
+        QString saved = read_text(path);
+        EXPECT_TRUE(saved.contains("Description changée"));
+        EXPECT_EQ(region_of(saved), c.first);
+        EXPECT_TRUE(saved.contains("<Attribute id=\"235\" value=\"" + c.first_values.at(3).mid(4) +
+                                   "\"/>"));
+        if (!c.first_marker.isEmpty()) {
+            EXPECT_TRUE(QRegularExpression(c.first_marker).match(saved).hasMatch())
+                << saved.left(400).toStdString();
+        }
+        EXPECT_EQ(app_text.language().toStdString(), c.second);
+        EXPECT_EQ(room_and_formula_values(*main), c.second_values.join('\n').toStdString())
+            << "reopened";
+
+        CatalogModel *model = main->ui->hierarchy->cat_model();
+        model->setData(model->index(0, 1), "Description changée encore");
+        ASSERT_TRUE(main->catalog->change_made);
+        ASSERT_TRUE(main->language_save_and_changed(c.first));
+        saved = read_text(path);
+        EXPECT_TRUE(saved.contains("Description changée encore"));
+        EXPECT_EQ(region_of(saved), c.second);
+        EXPECT_TRUE(saved.contains("<Attribute id=\"235\" value=\"" + c.second_values.at(3).mid(4) +
+                                   "\"/>"));
+        EXPECT_EQ(room_and_formula_values(*main), c.first_values.join('\n').toStdString())
+            << "reopened";
+    }
 }

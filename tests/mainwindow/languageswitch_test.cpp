@@ -22,7 +22,8 @@ namespace {
 
 // What the main window shows in one interface language: the title of the language submenu of
 // the main menu, the tooltip of the button adding a work item, the message of the help entry
-// when no manual is installed and the cancel button of the message dialog's form.
+// when no manual is installed, the cancel button of the message dialog's form and the update
+// check entry of the main menu.
 struct LanguageTexts
 {
     const char *code;
@@ -30,6 +31,7 @@ struct LanguageTexts
     const char *tooltip;
     const char *message;
     const char *cancel;
+    const char *update;
 };
 
 void PrintTo(const LanguageTexts &texts, std::ostream *out)
@@ -40,38 +42,38 @@ void PrintTo(const LanguageTexts &texts, std::ostream *out)
 const LanguageTexts language_texts[] = {
     {"FR", "Changer de langue",
      "Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)", "Aide non disponible.",
-     "Annuler"},
+     "Annuler", "Rechercher mise à jour"},
     {"EN", "Change language", "Add a new work item (CTRL + click = add several work items)",
-     "Help not available.", "Cancel"},
+     "Help not available.", "Cancel", "Check for updates"},
     {"DE", "Sprache wechseln",
      "Neues Bauteil hinzufügen (CTRL + Klick = mehrere Bauteile hinzufügen)",
-     "Hilfe nicht verfügbar.", "Abbrechen"},
+     "Hilfe nicht verfügbar.", "Abbrechen", "Nach Updates suchen"},
     {"IT", "Cambia lingua",
      "Aggiungi un nuovo elemento costruttivo (CTRL + clic = aggiungi più elementi costruttivi)",
-     "Guida non disponibile.", "Annulla"},
+     "Guida non disponibile.", "Annulla", "Cerca aggiornamenti"},
     {"ES", "Cambiar de idioma",
      "Añadir un nuevo elemento constructivo (CTRL + clic = añadir varios elementos constructivos)",
-     "Ayuda no disponible.", "Cancelar"},
+     "Ayuda no disponible.", "Cancelar", "Buscar actualizaciones"},
     {"HR", "Promijeni jezik",
      "Dodaj novi građevni element (CTRL + klik = dodaj više građevnih elemenata)",
-     "Pomoć nije dostupna.", "Odustani"},
+     "Pomoć nije dostupna.", "Odustani", "Provjeri ažuriranja"},
     {"RO", "Schimbare limbă",
      "Adăugare element de construcție nou (CTRL + clic = adăugare mai multe elemente de "
      "construcție)",
-     "Ajutor indisponibil.", "Anulare"},
+     "Ajutor indisponibil.", "Anulare", "Căutare actualizări"},
     {"RU", "Сменить язык",
      "Добавить новый конструктивный элемент (CTRL + щелчок = добавить несколько конструктивных "
      "элементов)",
-     "Справка недоступна.", "Отмена"},
+     "Справка недоступна.", "Отмена", "Проверить обновления"},
     {"CS", "Změnit jazyk",
      "Přidat nový stavební prvek (CTRL + klik = přidat více stavebních prvků)",
-     "Nápověda není k dispozici.", "Zrušit"},
+     "Nápověda není k dispozici.", "Zrušit", "Vyhledat aktualizace"},
     {"SL", "Zamenjaj jezik",
      "Dodaj nov gradbeni element (CTRL + klik = dodaj več gradbenih elementov)",
-     "Pomoč ni na voljo.", "Prekliči"},
+     "Pomoč ni na voljo.", "Prekliči", "Preveri posodobitve"},
     {"SK", "Zmeniť jazyk",
      "Pridať nový stavebný prvok (CTRL + klik = pridať viac stavebných prvkov)",
-     "Pomocník nie je k dispozícii.", "Zrušiť"},
+     "Pomocník nie je k dispozícii.", "Zrušiť", "Vyhľadať aktualizácie"},
 };
 
 const QMenu *submenu(const QMenu &menu, const QString &title)
@@ -79,6 +81,14 @@ const QMenu *submenu(const QMenu &menu, const QString &title)
     for (const QAction *action : menu.actions())
         if (action->menu() && action->text() == title)
             return action->menu();
+    return nullptr;
+}
+
+const QAction *entry(const QMenu &menu, const QString &text)
+{
+    for (const QAction *action : menu.actions())
+        if (!action->menu() && action->text() == text)
+            return action;
     return nullptr;
 }
 
@@ -119,6 +129,7 @@ protected:
         MainMenu menus(&main);
         const std::unique_ptr<MyContextMenu> menu = menus.main_menu();
         EXPECT_TRUE(submenu(*menu, QString::fromUtf8(texts.menu))) << "no submenu " << texts.menu;
+        EXPECT_TRUE(entry(*menu, QString::fromUtf8(texts.update))) << "no entry " << texts.update;
         EXPECT_EQ(main.ui->material_add_bt->toolTip().toStdString(), texts.tooltip);
 
         QString message;

@@ -46,14 +46,17 @@ protected:
         report->hide();
     }
 
+    // The three file buttons; the refresh button stays enabled, so that a log written later
+    // can always be looked for.
     bool buttons_enabled() const
     {
         const Ui::ErrorReport &ui = *report->ui;
         const bool all = ui.error_edit->isEnabled() && ui.error_open->isEnabled() &&
-                         ui.error_delete->isEnabled() && ui.error_refresh->isEnabled();
+                         ui.error_delete->isEnabled();
         const bool none = !ui.error_edit->isEnabled() && !ui.error_open->isEnabled() &&
-                          !ui.error_delete->isEnabled() && !ui.error_refresh->isEnabled();
-        EXPECT_TRUE(all || none) << "the four buttons go together";
+                          !ui.error_delete->isEnabled();
+        EXPECT_TRUE(all || none) << "the three file buttons go together";
+        EXPECT_TRUE(ui.error_refresh->isEnabled());
         return all;
     }
     void expect_state(const QString &text)
@@ -91,7 +94,7 @@ TEST_F(ErrorReportTest, ShowsTheLogOfTheVersionInUse)
               "Date : " + QFileInfo(log).lastModified().toString("yyyy/MM/dd HH:mm"));
     EXPECT_EQ(report->report_get_current_path(), log);
 
-    // A version without a log is listed, with everything disabled.
+    // A version without a log is listed, with its file buttons disabled.
     report->ui->version_list->setCurrentText("2026");
     expect_state("Aucun rapport d'erreurs trouvées.");
     EXPECT_TRUE(report->report_get_current_path().isEmpty());
@@ -144,4 +147,21 @@ TEST_F(ErrorReportTest, NoHostVersionShowsNothing)
     EXPECT_FALSE(empty.report_show());
     EXPECT_FALSE(empty.isVisible());
     EXPECT_EQ(messages, QStringList({"Aucun rapport d'erreurs trouvées."}));
+}
+
+// The host makes its Tmp folder and writes its first log while the viewer shows the version
+// without one: a refresh finds both.
+TEST_F(ErrorReportTest, ALogWrittenLaterInANewFolderIsFoundByARefresh)
+{
+    datas->version_tarvelo_current = "2026";
+    ASSERT_TRUE(report->report_show());
+    expect_state("Aucun rapport d'erreurs trouvées.");
+
+    environment.write_file("home/AppData/Local/Veldramont/Tarvelo/2026/Tmp/"
+                           "XML-Validation-Error.log",
+                           "ligne 3\r\n");
+    report->ui->error_refresh->click();
+    EXPECT_EQ(report->ui->report->toPlainText(), "ligne 3\n");
+    EXPECT_TRUE(buttons_enabled());
+    EXPECT_TRUE(report->report_get_current_path().endsWith("/2026/Tmp/XML-Validation-Error.log"));
 }

@@ -116,13 +116,26 @@ bool CatalogDatas::catalog_create_path_file(const QString &path, const QString &
                                             const QString &attribute_default)
 {
     const QString path_file = get_catalog_setting_path_file(path);
+    QString error;
     if (path_file.isEmpty()) {
         logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"),
                       QStringLiteral("catalog_create_path_file"),
                       QStringLiteral("not catalog_setting_path_file")});
-        return false;
+        error = QFileInfo(path).absolutePath() + QStringLiteral(" : ") +
+                catalog_setting_folder_name + QStringLiteral(" cannot be made");
+    } else if (write_catalog_paths_file(path_file, user_data_path, tarvelo_version,
+                                        attribute_default, &error)) {
+        return true;
+    } else if (error.isEmpty()) {
+        return false; // no user data folder given (logged)
+    } else {
+        error = path_file + QStringLiteral(" : ") + error;
     }
-    return write_catalog_paths_file(path_file, user_data_path, tarvelo_version, attribute_default);
+    // Without its path file no catalog can be created or changed there: the user is told.
+    MessageDialog(tr("Le dossier ne peut pas être écrit."), QString(), QMessageBox::Ok,
+                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                  error_icon, error, true);
+    return false;
 }
 
 bool CatalogDatas::catalog_create_new(const QString &path, const QString &user_data_path,
@@ -353,29 +366,21 @@ const LoaderKind &loader_kind(const QString &code)
 void CatalogDatas::catalog_load_start(const QString &path, const QString &loader,
                                       const QString &chemin_bdd)
 {
-    catalog_open(path, loader, chemin_bdd);
+    if (&loader_kind(loader) == &loader_kinds[0])
+        catalog_open(path);
+    else
+        catalog_convert(path, loader, chemin_bdd);
 }
 
-bool CatalogDatas::catalog_open(const QString &path, const QString &loader,
-                                const QString &chemin_bdd)
+bool CatalogDatas::catalog_open(const QString &path)
 {
-    const LoaderKind &kind = loader_kind(loader);
-    const QString code = QLatin1String(kind.code);
-    const bool catalog_reader = (&kind == &loader_kinds[0]);
-
     // The new catalog is checked before anything of the open one is given up.
     std::optional<CatalogFilePaths> paths;
     // What the check parsed, for the read to play back rather than parse the file again.
     std::unique_ptr<SaxRecording> checked_events;
     if (!path.isEmpty()) {
-        QString reason;
-        if (catalog_reader) {
-            checked_events = std::make_unique<SaxRecording>();
-            reason = catalog_file_error(path, checked_events.get());
-        } else if (!m_database_readers.value(code))
-            reason = QStringLiteral("no reader for ") + code;
-        else if (chemin_bdd.isEmpty() || !QFileInfo::exists(chemin_bdd))
-            reason = QStringLiteral("database not found : ") + chemin_bdd;
+        checked_events = std::make_unique<SaxRecording>();
+        QString reason = catalog_file_error(path, checked_events.get());
         if (reason.isEmpty()) {
             paths = CatalogFilePaths::derive(path);
             if (!paths)
@@ -396,13 +401,27 @@ bool CatalogDatas::catalog_open(const QString &path, const QString &loader,
         return false;
     }
 
-    // The switch to the new catalog.
+    catalog_switch(path, paths ? *paths : CatalogFilePaths());
+    busy_show(tr("Chargement en cours ..."));
+    catalog_path_file_apply(*settings);
+    tarvelo_datas->tarvelo_loading();
+    if (path.isEmpty()) {
+        busy_close();
+        change_made = false;
+        return true;
+    }
+    catalog_reader_run(QStringLiteral("xml"), path, std::move(checked_events));
+    return true;
+}
+
+void CatalogDatas::catalog_switch(const QString &path, const CatalogFilePaths &paths)
+{
     if (!catalog_path.isEmpty())
         catalog_lock_file(catalog_path, false);
     if (QFileInfo(path).isFile())
         catalog_lock_file(path, true);
     emit close_library_signal();
-    catalog_paths_store(paths ? *paths : CatalogFilePaths());
+    catalog_paths_store(paths);
     emit attributes_clear_signal();
     undo_list.action_clear();
     redo_list.action_clear();
@@ -411,18 +430,95 @@ bool CatalogDatas::catalog_open(const QString &path, const QString &loader,
     logger.print(QString(60, QLatin1Char('-')));
     if (!path.isEmpty())
         catalog_name_warnings(catalog_name);
+}
 
+bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
+                                   const QString &database_path)
+{
+    const LoaderKind &kind = loader_kind(loader);
+    const QString code = QLatin1String(kind.code);
+    const DatabaseReaderMaker maker = m_database_readers.value(code);
+    QString reason;
+    std::optional<CatalogFilePaths> paths;
+    std::optional<CatalogPaths> settings;
+    if (!maker)
+        reason = QStringLiteral("no reader for ") + code;
+    else if (database_path.isEmpty() || !QFileInfo::exists(database_path))
+        reason = QStringLiteral("database not found : ") + database_path;
+    else if (!(paths = CatalogFilePaths::derive(path)))
+        reason = QStringLiteral("no catalog folder or name");
+    else if (!(settings = catalog_path_file_read(paths->catalog_setting_path_file)))
+        reason = QStringLiteral("the host version's folders are missing");
+    if (!reason.isEmpty()) {
+        catalog_open_refused(path, reason);
+        return false;
+    }
+
+    // The open catalog stays open until the new one is written: the new catalog's host
+    // settings are in force for the reading and the writing only, and the names the reader
+    // registers are its own until then.
+    const CatalogPaths former{tarvelo_datas->catalog_user_path,
+                              tarvelo_datas->version_tarvelo_current, attribut_default_obj.current};
+    const bool other_host = settings->tarvelo_version != former.tarvelo_version ||
+                            with_separator(settings->user_data_path) != former.user_data_path;
+    const auto give_up = [&] {
+        catalog_path_file_apply(former);
+        if (other_host)
+            tarvelo_datas->tarvelo_loading();
+        busy_close();
+        return false;
+    };
     busy_show(kind.conversion_text ? tr("Conversion de la base de données") +
                                          QStringLiteral(" : ") + code + QStringLiteral(" ...")
                                    : tr("Chargement en cours ..."));
     catalog_path_file_apply(*settings);
-    tarvelo_datas->tarvelo_loading();
-    if (path.isEmpty()) {
-        busy_close();
-        change_made = false;
-        return true;
+    if (other_host)
+        tarvelo_datas->tarvelo_loading();
+    const std::unique_ptr<ConvertTemplate> reader =
+        maker(tarvelo_datas, database_path, paths->catalog_name);
+    if (!reader) {
+        log_line(QStringLiteral("catalog_convert"), QStringLiteral("no reader : ") + code);
+        return give_up();
     }
-    catalog_reader_run(code, catalog_reader ? path : chemin_bdd, std::move(checked_events));
+    log_line(QStringLiteral("catalog_convert"),
+             QStringLiteral("starting conversion : ") + paths->catalog_name);
+    reader->run();
+    CatalogModel *model = reader->model();
+    if (!model || model->rowCount() == 0) {
+        // Nothing was read: no catalog is written and the user learns why.
+        log_line(QStringLiteral("catalog_convert"),
+                 QStringLiteral("nothing read : ") + database_path);
+        give_up();
+        MessageDialog(tr("Aucun élément n'a pu être lu dans la base de données."), QString(),
+                      QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                      QString(), error_icon, QStringList{database_path} + reader->errors(), true);
+        return false;
+    }
+
+    busy_show(tr("Enregistrement du catalogue ..."));
+    const HostAttributeLookup host = tarvelo_attribute_lookup(tarvelo_datas);
+    const CatalogSaver saver(model, reader->expanded(), reader->selected(), &host,
+                             paths->catalog_path, paths->catalog_setting_display_file);
+    // The writer has told the user what failed; without a catalog file nothing changes.
+    if (!saver.result())
+        log_line(QStringLiteral("catalog_convert"),
+                 QStringLiteral("not saved : ") + paths->catalog_path);
+    if (!QFileInfo(paths->catalog_path).isFile())
+        return give_up();
+
+    // The new catalog exists: it becomes the open one, with the tree and the names read.
+    catalog_switch(paths->catalog_path, *paths);
+    material_list = reader->materials();
+    material_upper_list = reader->materials_upper();
+    link_list = reader->links();
+    material_with_link_list = reader->materials_with_links();
+    if (hierarchy)
+        hierarchy->loading_model(model, reader->expanded(), reader->selected(), reader->title());
+    else
+        catalog_model_keep(model, reader.get());
+    catalog_load_end(model);
+    catalog_error_show(reader->errors());
+    catalog_number_error_show(reader->unknown_numbers());
     return true;
 }
 
@@ -661,7 +757,7 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     }
     const bool display_swapped = display_backup_swap(backup_index, backup_time);
 
-    if (catalog_open(catalog_path, QStringLiteral("xml"), QString()))
+    if (catalog_open(catalog_path))
         return QString();
     // The restored catalog could not be opened: the files go back to where they were, so that
     // the catalog shown is the catalog on disk.

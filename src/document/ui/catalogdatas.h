@@ -74,6 +74,7 @@ public:
     // Derives and stores the six path fields together; false (they keep their values) when the
     // path has no folder or no name.
     bool catalog_define_paths(const QString &catalog_path);
+    // Writes the catalog's path file; false, the user told, when it cannot be written.
     static bool catalog_create_path_file(const QString &catalog_path, const QString &user_data_path,
                                          const QString &tarvelo_version,
                                          const QString &attribute_default);
@@ -88,12 +89,20 @@ public:
     // --- Opening
 
     // Opens a catalog ("xml") or builds one from a database ("ZORV", "VELKOR", "PENDRIX" with
-    // `chemin_bdd`). The new catalog is checked first: when it cannot be opened, the user is
-    // told and the open catalog, its lock and its paths stay as they were. An empty path puts
-    // the default host version in force and opens nothing.
+    // `chemin_bdd`, see catalog_convert). The new catalog is checked first: when it cannot be
+    // opened, the user is told and the open catalog, its lock and its paths stay as they were.
+    // An empty path puts the default host version in force and opens nothing.
     void catalog_load_start(const QString &catalog_path,
                             const QString &loader = QStringLiteral("xml"),
                             const QString &chemin_bdd = QString());
+    // Reads a database with the reader of the loader code, in the settings of the new
+    // catalog's path file (written beforehand), writes the tree read as the new catalog and
+    // its display file, then opens it with the reader's error lines. The open catalog stays
+    // open until the new catalog file exists: a database from which nothing was read, or a
+    // catalog that could not be written, leaves everything as it was (the user is told) and
+    // gives false.
+    bool catalog_convert(const QString &catalog_path, const QString &loader,
+                         const QString &database_path);
     // The reader of a database loader code ("ZORV", "VELKOR", "PENDRIX"); an open with a code
     // that has none is refused.
     void database_reader_set(const QString &loader, DatabaseReaderMaker maker);
@@ -406,9 +415,11 @@ private:
     void busy_close();
     void catalog_name_warnings(const QString &name);
     void catalog_open_refused(const QString &catalog_path, const QString &reason);
-    // The open itself: false when the new catalog was refused and nothing changed.
-    bool catalog_open(const QString &catalog_path, const QString &loader,
-                      const QString &chemin_bdd);
+    // Gives up the open catalog (its lock, the panel, the undo lists, the search) for the one
+    // at `catalog_path`, whose paths are stored.
+    void catalog_switch(const QString &catalog_path, const CatalogFilePaths &paths);
+    // The open of a catalog file: false when the new catalog was refused and nothing changed.
+    bool catalog_open(const QString &catalog_path);
     // Exchanges the display file with the copy of the same save as the catalog copy; false
     // (logged) when there is none or the exchange failed.
     // The display copy made by the same save as the catalog copy of that index.
