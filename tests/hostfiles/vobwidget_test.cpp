@@ -53,6 +53,7 @@ protected:
         widget = std::make_unique<VobWidget>(nullptr, datas.get());
         MessageDialog::set_responder([this](MessageDialog &dialog) {
             messages.append(dialog.message_text());
+            details.append(dialog.details_text());
             return answer;
         });
     }
@@ -80,6 +81,7 @@ protected:
     std::unique_ptr<VobWidget> widget;
     QString path;
     QStringList messages;
+    QStringList details;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };
 
@@ -96,6 +98,24 @@ TEST_F(VobWidgetTest, OpeningLoadsTheRulesSelectsTheFirstAndKeepsTheOriginal)
     EXPECT_TRUE(widget->windowTitle().contains("vob_deu.deu"));
     const QModelIndex faulty = widget->vob_model->index(3, VobWidget::col_vob_formula);
     EXPECT_EQ(faulty.data(formule_ok_role).toString(), "no");
+}
+
+// A "#" typed into a formula: the bottom save button refuses the file with the rule named, and
+// the window stays open with the edit.
+TEST_F(VobWidgetTest, SavingARuleTheFileCannotReadBackIsRefusedAndTheWindowStays)
+{
+    widget->vob_show();
+    select(0);
+    widget->ui->value_attrib->setPlainText("@209@=5 #@220@");
+    ASSERT_TRUE(widget->vob_formula_finished());
+    const QByteArray before = file_bytes();
+    widget->ui->save_bt->click();
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_TRUE(widget->change_made);
+    EXPECT_EQ(file_bytes(), before);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), "Le fichier n'a pas été enregistré.");
+    EXPECT_TRUE(details.first().contains("« # » dans « Formule »")) << details.first().toStdString();
 }
 
 TEST_F(VobWidgetTest, EditSaveAndRestore)
