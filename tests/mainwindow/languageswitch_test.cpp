@@ -11,6 +11,9 @@
 #include "foundation/ui/mycontextmenu.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 
@@ -22,7 +25,8 @@ namespace {
 
 // What the main window shows in one interface language: the title of the language submenu of
 // the main menu, the tooltip of the button adding a work item, the message of the help entry
-// when no manual is installed and the cancel button of the message dialog's form.
+// when no manual is installed, the cancel button of the message dialog's form and, from Qt's
+// own translations, the "Select All" entry of a text field's menu (Qt has no Romanian one).
 struct LanguageTexts
 {
     const char *code;
@@ -30,6 +34,7 @@ struct LanguageTexts
     const char *tooltip;
     const char *message;
     const char *cancel;
+    const char *select_all;
 };
 
 void PrintTo(const LanguageTexts &texts, std::ostream *out)
@@ -40,38 +45,38 @@ void PrintTo(const LanguageTexts &texts, std::ostream *out)
 const LanguageTexts language_texts[] = {
     {"FR", "Changer de langue",
      "Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)", "Aide non disponible.",
-     "Annuler"},
+     "Annuler", "Tout sélectionner"},
     {"EN", "Change language", "Add a new work item (CTRL + click = add several work items)",
-     "Help not available.", "Cancel"},
+     "Help not available.", "Cancel", "Select All"},
     {"DE", "Sprache wechseln",
      "Neues Bauteil hinzufügen (CTRL + Klick = mehrere Bauteile hinzufügen)",
-     "Hilfe nicht verfügbar.", "Abbrechen"},
+     "Hilfe nicht verfügbar.", "Abbrechen", "Alles auswählen"},
     {"IT", "Cambia lingua",
      "Aggiungi un nuovo elemento costruttivo (CTRL + clic = aggiungi più elementi costruttivi)",
-     "Guida non disponibile.", "Annulla"},
+     "Guida non disponibile.", "Annulla", "Seleziona tutto"},
     {"ES", "Cambiar de idioma",
      "Añadir un nuevo elemento constructivo (CTRL + clic = añadir varios elementos constructivos)",
-     "Ayuda no disponible.", "Cancelar"},
+     "Ayuda no disponible.", "Cancelar", "Seleccionar todo"},
     {"HR", "Promijeni jezik",
      "Dodaj novi građevni element (CTRL + klik = dodaj više građevnih elemenata)",
-     "Pomoć nije dostupna.", "Odustani"},
+     "Pomoć nije dostupna.", "Odustani", "Odaberi sve"},
     {"RO", "Schimbare limbă",
      "Adăugare element de construcție nou (CTRL + clic = adăugare mai multe elemente de "
      "construcție)",
-     "Ajutor indisponibil.", "Anulare"},
+     "Ajutor indisponibil.", "Anulare", "Select All"},
     {"RU", "Сменить язык",
      "Добавить новый конструктивный элемент (CTRL + щелчок = добавить несколько конструктивных "
      "элементов)",
-     "Справка недоступна.", "Отмена"},
+     "Справка недоступна.", "Отмена", "Выделить всё"},
     {"CS", "Změnit jazyk",
      "Přidat nový stavební prvek (CTRL + klik = přidat více stavebních prvků)",
-     "Nápověda není k dispozici.", "Zrušit"},
+     "Nápověda není k dispozici.", "Zrušit", "Vybrat vše"},
     {"SL", "Zamenjaj jezik",
      "Dodaj nov gradbeni element (CTRL + klik = dodaj več gradbenih elementov)",
-     "Pomoč ni na voljo.", "Prekliči"},
+     "Pomoč ni na voljo.", "Prekliči", "Izberi vse"},
     {"SK", "Zmeniť jazyk",
      "Pridať nový stavebný prvok (CTRL + klik = pridať viac stavebných prvkov)",
-     "Pomocník nie je k dispozícii.", "Zrušiť"},
+     "Pomocník nie je k dispozícii.", "Zrušiť", "Vybrať všetko"},
 };
 
 const QMenu *submenu(const QMenu &menu, const QString &title)
@@ -134,6 +139,20 @@ protected:
         MessageDialog::set_responder(nullptr);
         EXPECT_EQ(message.toStdString(), texts.message);
         EXPECT_EQ(cancel.toStdString(), texts.cancel);
+
+        // Qt's own texts and the locale (month and day names) follow the language, in new
+        // widgets and in the windows already open.
+        QLineEdit field;
+        const std::unique_ptr<QMenu> field_menu(field.createStandardContextMenu());
+        QStringList entries;
+        for (const QAction *action : field_menu->actions())
+            entries.append(action->text().section('\t', 0, 0));
+        EXPECT_TRUE(entries.contains(QString::fromUtf8(texts.select_all)))
+            << entries.join(" | ").toStdString();
+        const QString locale = QString::fromLatin1(texts.code).toLower();
+        EXPECT_EQ(QLocale().name().left(2), locale);
+        EXPECT_EQ(QCalendarWidget().locale().name().left(2), locale);
+        EXPECT_EQ(main.locale().name().left(2), locale);
     }
 
     TestEnvironment environment;
