@@ -5884,7 +5884,19 @@
     </message>
     <message>
         <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Pravidlo %1 obsahuje znak, který soubor nemůže uložit:</translation>
+        <translation type="vanished">Pravidlo %1 obsahuje znak, který soubor nemůže uložit:</translation>
+    </message>
+    <message>
+        <source>un saut de ligne</source>
+        <translation>zalomení řádku</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <translation>Pravidlo %1 obsahuje %2 v %3: soubor pravidel by ho nedokázal znovu načíst. Odstraňte to a uložte znovu.</translation>
     </message>
 </context>
 <context>

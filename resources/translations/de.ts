@@ -5884,7 +5884,19 @@
     </message>
     <message>
         <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Die Regel %1 enthält ein Zeichen, das die Datei nicht speichern kann:</translation>
+        <translation type="vanished">Die Regel %1 enthält ein Zeichen, das die Datei nicht speichern kann:</translation>
+    </message>
+    <message>
+        <source>un saut de ligne</source>
+        <translation>einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <translation>Die Regel %1 enthält %2 in %3: Die Regeldatei könnte sie nicht wieder einlesen. Entfernen Sie es und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>

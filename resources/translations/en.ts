@@ -5884,7 +5884,19 @@
     </message>
     <message>
         <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Rule %1 holds a character that the file cannot store:</translation>
+        <translation type="vanished">Rule %1 holds a character that the file cannot store:</translation>
+    </message>
+    <message>
+        <source>un saut de ligne</source>
+        <translation>a line break</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <translation>Rule %1 holds %2 in %3: the rule file could not read it back. Remove it, then save again.</translation>
     </message>
 </context>
 <context>

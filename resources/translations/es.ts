@@ -5884,7 +5884,19 @@
     </message>
     <message>
         <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>La regla %1 contiene un carácter que el archivo no puede guardar:</translation>
+        <translation type="vanished">La regla %1 contiene un carácter que el archivo no puede guardar:</translation>
+    </message>
+    <message>
+        <source>un saut de ligne</source>
+        <translation>un salto de línea</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <translation>La regla %1 contiene %2 en %3: el archivo de reglas no podría volver a leerla. Elimínelo y vuelva a guardar.</translation>
     </message>
 </context>
 <context>

@@ -5884,7 +5884,19 @@
     </message>
     <message>
         <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Pravilo %1 sadrži znak koji datoteka ne može spremiti:</translation>
+        <translation type="vanished">Pravilo %1 sadrži znak koji datoteka ne može spremiti:</translation>
+    </message>
+    <message>
+        <source>un saut de ligne</source>
+        <translation>prijelom retka</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <translation>Pravilo %1 sadrži %2 u %3: datoteka pravila ne bi ga mogla ponovno pročitati. Uklonite to pa ponovno spremite.</translation>
     </message>
 </context>
 <context>

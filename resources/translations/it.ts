@@ -5884,7 +5884,19 @@
     </message>
     <message>
         <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>La regola %1 contiene un carattere che il file non può salvare:</translation>
+        <translation type="vanished">La regola %1 contiene un carattere che il file non può salvare:</translation>
+    </message>
+    <message>
+        <source>un saut de ligne</source>
+        <translation>un&apos;interruzione di riga</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <translation>La regola %1 contiene %2 in %3: il file delle regole non potrebbe rileggerla. Rimuovilo, poi salva di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -5884,7 +5884,19 @@
     </message>
     <message>
         <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Regula %1 conține un caracter pe care fișierul nu îl poate salva:</translation>
+        <translation type="vanished">Regula %1 conține un caracter pe care fișierul nu îl poate salva:</translation>
+    </message>
+    <message>
+        <source>un saut de ligne</source>
+        <translation>o întrerupere de rând</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <translation>Regula %1 conține %2 în %3: fișierul de reguli nu ar putea-o citi din nou. Eliminați-l, apoi salvați din nou.</translation>
     </message>
 </context>
 <context>

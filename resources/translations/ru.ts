@@ -5884,7 +5884,19 @@
     </message>
     <message>
         <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Правило %1 содержит символ, который файл не может сохранить:</translation>
+        <translation type="vanished">Правило %1 содержит символ, который файл не может сохранить:</translation>
+    </message>
+    <message>
+        <source>un saut de ligne</source>
+        <translation>перенос строки</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <translation>Правило %1 содержит %2 в %3: файл правил не сможет прочитать его снова. Удалите это и сохраните ещё раз.</translation>
     </message>
 </context>
 <context>

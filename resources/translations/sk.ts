@@ -5884,7 +5884,19 @@
     </message>
     <message>
         <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Pravidlo %1 obsahuje znak, ktorý súbor nemôže uložiť:</translation>
+        <translation type="vanished">Pravidlo %1 obsahuje znak, ktorý súbor nemôže uložiť:</translation>
+    </message>
+    <message>
+        <source>un saut de ligne</source>
+        <translation>zalomenie riadku</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <translation>Pravidlo %1 obsahuje %2 v %3: súbor pravidiel by ho nedokázal znova načítať. Odstráňte to a uložte znova.</translation>
     </message>
 </context>
 <context>

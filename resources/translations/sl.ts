@@ -5884,7 +5884,19 @@
     </message>
     <message>
         <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation>Pravilo %1 vsebuje znak, ki ga datoteka ne more shraniti:</translation>
+        <translation type="vanished">Pravilo %1 vsebuje znak, ki ga datoteka ne more shraniti:</translation>
+    </message>
+    <message>
+        <source>un saut de ligne</source>
+        <translation>prelom vrstice</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>»%1«</translation>
+    </message>
+    <message>
+        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <translation>Pravilo %1 vsebuje %2 v %3: datoteka pravil ga ne bi mogla znova prebrati. Odstranite to in znova shranite.</translation>
     </message>
 </context>
 <context>

@@ -10,14 +10,21 @@
 
 namespace {
 
-// Run from a console or a service there is no display: the messages go to standard error.
-bool display_available()
+// Run from a console or a service there is no display: the messages go to standard error. Qt's
+// offscreen and minimal platforms draw nowhere either, so nobody could answer a message box.
+bool display_available(const QStringList &arguments)
 {
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const int option = arguments.indexOf(QStringLiteral("-platform"));
+    if (option >= 0 && option + 1 < arguments.size())
+        platform = arguments.at(option + 1);
+    const QString name = platform.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+    if (name == QLatin1String("offscreen") || name == QLatin1String("minimal"))
+        return false;
 #ifdef Q_OS_WIN
     return true;
 #else
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+    return !name.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #endif
 }
@@ -32,7 +39,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    const bool display = display_available();
+    const bool display = display_available(arguments);
     std::unique_ptr<QCoreApplication> application;
     if (display)
         application = std::make_unique<QApplication>(argc, argv);

@@ -114,7 +114,7 @@ Formula::Formula(const FormulaContext &context, FormulaFavorite *favorites, QWid
     connect(ui->help, &QPushButton::clicked, this, &Formula::help_menu);
     connect(ui->help, &QWidget::customContextMenuRequested, this, &Formula::help_menu);
     connect(ui->ok, &QPushButton::clicked, this, &Formula::formula_save);
-    connect(ui->quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->quit, &QPushButton::clicked, this, &Formula::formula_quit);
 
     translate_formula_change_size(taille_police_menu);
     changement();
@@ -149,9 +149,21 @@ void Formula::show_formula(QWidget *target, QWidget *parent_actuel, const QStrin
                       QStringLiteral("show_formula"), QStringLiteral("param is wrong")});
         return;
     }
+    // The window works for one field at a time: the edit made for the previous one is not
+    // dropped without asking.
+    if (isVisible() && field != value_widget) {
+        const QString text = ui->valeur_attr->toPlainText();
+        const int position = ui->valeur_attr->textCursor().position();
+        const EditAnswer answer = edit_question();
+        if (answer == EditAnswer::cancel)
+            return;
+        if (answer == EditAnswer::save)
+            emit modif_formule(value_widget, text, position);
+    }
     if (m_context.library_close)
         m_context.library_close();
     value_widget = field;
+    m_declined.clear();
 
     const Qt::WindowModality modality =
         number_given.isEmpty() ? Qt::ApplicationModal : Qt::WindowModal;
@@ -210,6 +222,8 @@ void Formula::formula_save_ask(bool close_action)
                                  QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                  QStringLiteral("Ok"), tr("Non"), QString(), QString(), help_icon);
     if (question.response() != QMessageBox::Ok) {
+        if (question.response() == QMessageBox::No)
+            m_declined = text;
         if (close_action)
             close();
         return;
@@ -221,8 +235,49 @@ void Formula::formula_save_ask(bool close_action)
     formule_originale = text;
 }
 
+Formula::EditAnswer Formula::edit_question()
+{
+    const QString text = ui->valeur_attr->toPlainText();
+    if (text == formule_originale || text == m_declined)
+        return EditAnswer::unchanged;
+    raise();
+    const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
+                                 QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
+                                 QStringLiteral("Ok"), tr("Non"), QString(), QString(), help_icon);
+    switch (question.response()) {
+    case QMessageBox::Ok:
+        return EditAnswer::save;
+    case QMessageBox::No:
+        return EditAnswer::drop;
+    default:
+        return EditAnswer::cancel;
+    }
+}
+
+void Formula::formula_quit()
+{
+    switch (edit_question()) {
+    case EditAnswer::save:
+        formula_save();
+        break;
+    case EditAnswer::cancel:
+        break;
+    default:
+        close();
+        break;
+    }
+}
+
 void Formula::closeEvent(QCloseEvent *event)
 {
+    // The title-bar button is the user's closing too; the program's own closes have asked.
+    const QString text = ui->valeur_attr->toPlainText();
+    const int position = ui->valeur_attr->textCursor().position();
+    const EditAnswer answer = event->spontaneous() ? edit_question() : EditAnswer::unchanged;
+    if (answer == EditAnswer::cancel) {
+        event->ignore();
+        return;
+    }
     nlohmann::ordered_json setting = settings_read(formula_setting_file);
     if (isMaximized()) {
         const QScreen *screen = this->screen();
@@ -238,12 +293,14 @@ void Formula::closeEvent(QCloseEvent *event)
     settings_save(formula_setting_file, setting);
     emit close_event();
     event->accept();
+    if (answer == EditAnswer::save)
+        emit modif_formule(value_widget, text, position);
 }
 
 void Formula::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
-        close();
+        formula_quit();
     QWidget::keyPressEvent(event);
 }
 

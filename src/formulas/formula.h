@@ -30,7 +30,9 @@ public:
     ~Formula() override;
 
     // Opens the editor on a client field. An empty number makes the window application-modal,
-    // any other (an attribute number, "-1") modal to its parent window.
+    // any other (an attribute number, "-1") modal to its parent window. Taken from another
+    // field with an unsaved edit, it first asks whether to keep that edit (the question closed
+    // without an answer leaves the window on the other field).
     void show_formula(QWidget *value_widget, QWidget *parent_actuel,
                       const QString &number = QString(), bool bt_favoris = false);
     // Offers to keep a changed text (Ok hands it to the client); closes with `close_action`.
@@ -62,6 +64,8 @@ public:
 
 public slots:
     void formula_save();
+    // The user's closing (Quitter, Esc): an unsaved edit is asked about first.
+    void formula_quit();
     void formula_add_text(const QString &text);
     void translate_formula_change_size(int size);
     void changement();
@@ -77,6 +81,17 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    enum class EditAnswer
+    {
+        unchanged, // nothing to ask about
+        save,
+        drop,
+        cancel // the question was closed without an answer
+    };
+    // Asks whether to keep an edit that a closing or a change of field would drop. An edit the
+    // user declined to keep on a selection change is not asked about again.
+    EditAnswer edit_question();
+
     void function_menu();
     void operator_menu();
     void help_menu();
@@ -84,4 +99,5 @@ private:
 
     FormulaContext m_context;
     QPlainTextEdit *m_own_field = nullptr; // target before the first opening
+    QString m_declined;                    // the text last answered "Non" by the save question
 };

@@ -34,7 +34,9 @@ bool is_undefined_byte(char16_t unit)
 
 QString drop_undefined(QString text)
 {
-    text.remove(QRegularExpression(QStringLiteral("[\\x{81}\\x{8D}\\x{8F}\\x{90}\\x{9D}]")));
+    static const QRegularExpression undefined(
+        QStringLiteral("[\\x{81}\\x{8D}\\x{8F}\\x{90}\\x{9D}]"));
+    text.remove(undefined);
     return text;
 }
 

@@ -42,7 +42,12 @@ QString read_file_to_text(const QString &path)
                  QStringLiteral("error : ") + file.errorString());
         return QString();
     }
-    QString text = decode_ansi_repaired(file.readAll());
+    return text_from_file_bytes(file.readAll());
+}
+
+QString text_from_file_bytes(const QByteArray &bytes)
+{
+    QString text = decode_ansi_repaired(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // A UTF-16 byte-order mark as windows-1252 shows it, then a UTF-8 one repaired to U+FEFF.

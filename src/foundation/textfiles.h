@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,10 @@
 // The whole text, read as windows-1252 with UTF-8 repaired (see textencoding.h), line ends
 // turned into "\n" and a leading byte-order mark removed.
 QString read_file_to_text(const QString &path);
+
+// The text read_file_to_text makes of a file's bytes; writers use it to see what their lines
+// will read as.
+QString text_from_file_bytes(const QByteArray &bytes);
 
 // The lines of read_file_to_text (not trimmed; a final "\n" gives a last empty line). Without
 // duplicates only the first of equal lines stays; sorting is by code point.

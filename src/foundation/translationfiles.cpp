@@ -3,7 +3,11 @@
 #include "logger.h"
 #include "maindatas.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 QString translation_folder()
@@ -27,5 +31,26 @@ bool load_translation(QTranslator &translator, const QString &language)
         return true;
     logger.print({QStringLiteral("main_datas"), QStringLiteral("load_translation"),
                   QStringLiteral("error : cannot load ") + file});
+    return false;
+}
+
+bool install_qt_translation(const QString &language)
+{
+    const QString code = language.toLower();
+    QLocale::setDefault(QLocale(code));
+
+    static QTranslator translator;
+    QCoreApplication::removeTranslator(&translator);
+    const QString name = QStringLiteral("qt_") + code;
+    for (const QString &folder :
+         {translation_folder(), QLibraryInfo::location(QLibraryInfo::TranslationsPath)}) {
+        if (code.isEmpty() || folder.isEmpty() ||
+            !QFileInfo::exists(QDir(folder).filePath(name + QStringLiteral(".qm"))))
+            continue;
+        if (translator.load(name, folder) && QCoreApplication::installTranslator(&translator))
+            return true;
+    }
+    logger.print({QStringLiteral("main_datas"), QStringLiteral("install_qt_translation"),
+                  QStringLiteral("no Qt translation : ") + name});
     return false;
 }

@@ -14,3 +14,10 @@ QString translation_file(const QString &language);
 
 // Loads the language's translation file (English when it is missing) into the translator.
 bool load_translation(QTranslator &translator, const QString &language);
+
+// Qt's own texts (standard buttons, file dialogs, the menus of text fields) in the interface
+// language, from Qt's translation "qt_<code>.qm" of the translation folder or else of Qt's own
+// translations, and the default locale (month and day names, the order of names) set from that
+// language. Called at start and at each change of language; for a language Qt has no
+// translation of, Qt's texts stay in English and false is returned.
+bool install_qt_translation(const QString &language);

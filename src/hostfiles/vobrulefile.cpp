@@ -5,6 +5,7 @@
 #include "foundation/atomicwrite.h"
 #include "foundation/backup.h"
 #include "foundation/logger.h"
+#include "foundation/textfiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -54,6 +56,148 @@ QString separator_line()
     return QStringLiteral("// ") + QString(64, QLatin1Char('='));
 }
 
+// The fields of a trimmed line that begins with "#": four codes as written, then formula and
+// comment. False when the line does not hold exactly five "#".
+struct LineFields
+{
+    QStringList codes;
+    QString formula;
+    QString comment;
+};
+
+bool line_fields(const QString &line, LineFields *fields)
+{
+    if (line.count(QLatin1Char('#')) != 5)
+        return false;
+    QStringList parts = line.mid(1).split(QLatin1Char('#'));
+    QString formula = parts.takeLast().trimmed();
+    QString comment;
+    const int semicolon = formula.indexOf(QLatin1Char(';'));
+    if (semicolon >= 0) {
+        comment = formula.mid(semicolon + 1).remove(QStringLiteral("//")).trimmed();
+        formula = formula.left(semicolon).trimmed();
+    }
+    const int slashes = formula.indexOf(QStringLiteral("//"));
+    if (slashes >= 0) {
+        comment = formula.mid(slashes + 2).trimmed();
+        formula = formula.left(slashes).trimmed();
+    }
+    fields->codes = parts;
+    fields->formula = formula;
+    fields->comment = comment;
+    return true;
+}
+
+// Code page 1252 with one converter for a whole file (Qt opens one per call otherwise).
+class Cp1252
+{
+public:
+    bool valid() const { return m_codec != nullptr; }
+    // The text's bytes; false when a character has none.
+    bool encode(const QString &text, QByteArray *bytes)
+    {
+        m_state.invalidChars = 0;
+        *bytes = m_codec->fromUnicode(text.constData(), text.size(), &m_state);
+        return m_state.invalidChars == 0;
+    }
+
+private:
+    // Qt keeps its codecs for the whole run; finding one by name is the costly part.
+    QTextCodec *m_codec = [] {
+        static QTextCodec *const codec = QTextCodec::codecForName("windows-1252");
+        return codec;
+    }();
+    QTextCodec::ConverterState m_state{QTextCodec::IgnoreHeader};
+};
+
+QString rule_line(const VobRule &row)
+{
+    QString line = QLatin1Char('#') + row.trade + QLatin1Char('#') + row.object +
+                   QLatin1Char('#') + row.unit + QLatin1Char('#') + row.method +
+                   QLatin1Char('#') + row.formula + QLatin1Char(';');
+    if (line.size() < 50)
+        line += QString(50 - line.size(), QLatin1Char(' '));
+    return line + QStringLiteral("//") + row.comment;
+}
+
+// Whether the line of a written rule comes back from the file with its formula and comment:
+// the file has no escape, so a "#", a ";" in the formula, a "//", a line break, a character
+// outside the code page (or one the reader drops or repairs) would cut or lose the rule.
+bool reads_back(const VobRule &row, Cp1252 &codec)
+{
+    QByteArray bytes;
+    if (!codec.encode(rule_line(row) + QStringLiteral("\r\n"), &bytes))
+        return false;
+    const QStringList lines = text_from_file_bytes(bytes).split('\n');
+    if (lines.size() != 2 || !lines.at(1).isEmpty())
+        return false;
+    LineFields fields;
+    const QString read = lines.at(0).trimmed();
+    return read.startsWith(QLatin1Char('#')) && line_fields(read, &fields) &&
+           fields.formula == row.formula && fields.comment == row.comment;
+}
+
+// The shortest piece of `text` (a character, or a pair such as "//") that the line cannot carry
+// when `carries` holds it between two letters; the whole text when no piece fails alone.
+QString unreadable_piece(const QString &text, const std::function<bool(const QString &)> &carries)
+{
+    // A UTF-8 sequence read as code page 1252 is at most four characters long.
+    for (int length = 1; length <= 4; ++length) {
+        for (int start = 0; start + length <= text.size(); ++start) {
+            if (text.at(start).isLowSurrogate() || text.at(start + length - 1).isHighSurrogate())
+                continue;
+            const QString piece = text.mid(start, length);
+            if (!carries(QLatin1Char('x') + piece + QLatin1Char('x')))
+                return piece;
+        }
+    }
+    return text;
+}
+
+// A piece as the message shows it: quoted when it can be seen, else by its code points.
+QString piece_name(const QString &piece)
+{
+    if (piece.contains(QLatin1Char('\n')) || piece.contains(QLatin1Char('\r')))
+        return QCoreApplication::translate("VobRuleFile", "un saut de ligne");
+    QStringList codes;
+    bool visible = true;
+    for (const uint code : piece.toUcs4()) {
+        visible = visible && QChar::isPrint(code) && !QChar::isSpace(code);
+        codes.append(QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper());
+    }
+    return visible ? QCoreApplication::translate("VobRuleFile", "« %1 »").arg(piece)
+                   : codes.join(QLatin1Char(' '));
+}
+
+// Why a rule cannot be written: the rule by its four labels, the piece and the field.
+QString unreadable_text(const VobRule &rule, const VobRule &row, Cp1252 &codec,
+                        const VobHeaderTexts &texts)
+{
+    VobRule probe = row;
+    probe.comment.clear();
+    QString field = texts.formula;
+    QString piece = unreadable_piece(row.formula, [&probe, &codec](const QString &formula) {
+        probe.formula = formula;
+        return reads_back(probe, codec);
+    });
+    if (reads_back(VobRule{row.trade, row.object, row.unit, row.method, row.formula, QString()},
+                   codec)) {
+        probe.formula.clear();
+        field = texts.comment;
+        piece = unreadable_piece(row.comment, [&probe, &codec](const QString &comment) {
+            probe.comment = comment;
+            return reads_back(probe, codec);
+        });
+    }
+    const QString name = QStringList{rule.trade, rule.object, rule.unit, rule.method}.join(
+        QStringLiteral(" / "));
+    return QCoreApplication::translate(
+               "VobRuleFile", "La règle %1 contient %2 dans %3 : le fichier des règles ne "
+                              "pourrait pas la relire. Retirez-le puis enregistrez à nouveau.")
+        .arg(QCoreApplication::translate("VobRuleFile", "« %1 »").arg(name), piece_name(piece),
+             QCoreApplication::translate("VobRuleFile", "« %1 »").arg(field));
+}
+
 } // namespace
 
 QVector<VobRule> VobRuleFile::vob_parse(const QStringList &lines, const VobCodeTables &tables)
@@ -63,33 +207,22 @@ QVector<VobRule> VobRuleFile::vob_parse(const QStringList &lines, const VobCodeT
         const QString line = raw.trimmed();
         if (line.isEmpty() || !line.startsWith(QLatin1Char('#')))
             continue;
-        if (line.count(QLatin1Char('#')) != 5) {
+        LineFields fields;
+        if (!line_fields(line, &fields)) {
             log_line(QStringLiteral("vob_parse"), QStringLiteral("not a rule line : ") + line);
             continue;
         }
-        const QStringList fields = line.mid(1).split(QLatin1Char('#'));
         VobRule rule;
-        rule.trade = label_read(tables.trade, code_read(fields[0], 3, tables.trade.default_code), line);
-        rule.object =
-            label_read(tables.object, code_read(fields[1], 4, tables.object.default_code), line);
-        rule.unit = label_read(tables.unit, code_read(fields[2], 2, tables.unit.default_code), line);
-        rule.method =
-            label_read(tables.method, code_read(fields[3], 2, tables.method.default_code), line);
-
-        QString formula = fields[4].trimmed();
-        QString comment;
-        const int semicolon = formula.indexOf(QLatin1Char(';'));
-        if (semicolon >= 0) {
-            comment = formula.mid(semicolon + 1).remove(QStringLiteral("//")).trimmed();
-            formula = formula.left(semicolon).trimmed();
-        }
-        const int slashes = formula.indexOf(QStringLiteral("//"));
-        if (slashes >= 0) {
-            comment = formula.mid(slashes + 2).trimmed();
-            formula = formula.left(slashes).trimmed();
-        }
-        rule.formula = formula;
-        rule.comment = comment;
+        rule.trade = label_read(tables.trade, code_read(fields.codes[0], 3, tables.trade.default_code),
+                                line);
+        rule.object = label_read(tables.object,
+                                 code_read(fields.codes[1], 4, tables.object.default_code), line);
+        rule.unit =
+            label_read(tables.unit, code_read(fields.codes[2], 2, tables.unit.default_code), line);
+        rule.method = label_read(tables.method,
+                                 code_read(fields.codes[3], 2, tables.method.default_code), line);
+        rule.formula = fields.formula;
+        rule.comment = fields.comment;
         rules.append(rule);
     }
     return rules;
@@ -98,8 +231,8 @@ QVector<VobRule> VobRuleFile::vob_parse(const QStringList &lines, const VobCodeT
 QByteArray VobRuleFile::vob_bytes(const QVector<VobRule> &rules, const VobCodeTables &tables,
                                   const VobHeaderTexts &texts, QString *error)
 {
-    QTextCodec *codec = QTextCodec::codecForName("windows-1252");
-    if (!codec) {
+    Cp1252 codec;
+    if (!codec.valid()) {
         if (error)
             *error = QStringLiteral("no windows-1252 codec");
         return {};
@@ -164,7 +297,8 @@ QByteArray VobRuleFile::vob_bytes(const QVector<VobRule> &rules, const VobCodeTa
     add(QStringLiteral("//6. -> ") + texts.comment);
 
     // Header and trade names are comments: a character the code page lacks becomes "?" there.
-    QByteArray bytes = codec->fromUnicode(header);
+    QByteArray bytes;
+    codec.encode(header, &bytes);
     QString previous_trade;
     for (int index = 0; index < written.size(); ++index) {
         const WrittenRule &row = written[index];
@@ -175,27 +309,22 @@ QByteArray VobRuleFile::vob_bytes(const QVector<VobRule> &rules, const VobCodeTa
             const QString block = separator_line() + QStringLiteral("\r\n// ") +
                                   tables.trade.dict.value(key) + QStringLiteral("\r\n") +
                                   separator_line() + QStringLiteral("\r\n");
-            bytes += codec->fromUnicode(block);
+            QByteArray block_bytes;
+            codec.encode(block, &block_bytes);
+            bytes += block_bytes;
             previous_trade = row.trade;
         }
-        QString line = QLatin1Char('#') + row.trade + QLatin1Char('#') + row.object +
-                       QLatin1Char('#') + row.unit + QLatin1Char('#') + row.method +
-                       QLatin1Char('#') + row.formula + QLatin1Char(';');
-        if (line.size() < 50)
-            line += QString(50 - line.size(), QLatin1Char(' '));
-        line += QStringLiteral("//") + row.comment;
-        if (!codec->canEncode(line)) {
+        const QString line = rule_line(row);
+        if (!reads_back(row, codec)) {
+            const QString why = unreadable_text(rules.at(row.position), row, codec, texts);
             if (error)
-                *error = QCoreApplication::translate(
-                             "VobRuleFile",
-                             "La règle %1 contient un caractère que le fichier ne peut pas "
-                             "enregistrer :")
-                             .arg(row.position + 1) +
-                         QStringLiteral("\n") + line;
-            log_line(QStringLiteral("vob_bytes"), QStringLiteral("not cp1252 : ") + line);
+                *error = why;
+            log_line(QStringLiteral("vob_bytes"), QStringLiteral("unreadable : ") + line);
             return {};
         }
-        bytes += codec->fromUnicode(line + QStringLiteral("\r\n"));
+        QByteArray line_bytes;
+        codec.encode(line + QStringLiteral("\r\n"), &line_bytes);
+        bytes += line_bytes;
     }
     return bytes;
 }

@@ -29,8 +29,10 @@ public:
     // The rules of the lines, in file order; lines that break the rule form are skipped.
     static QVector<VobRule> vob_parse(const QStringList &lines, const VobCodeTables &tables);
 
-    // The file's bytes. Every rule is encoded before anything is returned: a rule that code
-    // page 1252 cannot hold gives empty bytes and its description in *error.
+    // The file's bytes. Every rule is checked before anything is returned: the format has no
+    // escape, so a rule whose line would not read back whole (a "#", a ";" in the formula, a
+    // "//", a line break, a character outside code page 1252) gives empty bytes and, in
+    // *error, the rule, the piece of text and its field.
     static QByteArray vob_bytes(const QVector<VobRule> &rules, const VobCodeTables &tables,
                                 const VobHeaderTexts &texts, QString *error = nullptr);
 

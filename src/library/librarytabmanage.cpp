@@ -763,6 +763,9 @@ void LibraryTabManage::library_save_config()
 
 void LibraryTabManage::library_save_setting()
 {
+    // Before the list was loaded the header holds Qt's defaults, not the user's sort.
+    if (!initialize_ok)
+        return;
     json settings = settings_read(library_setting_file);
     QHeaderView *header = ui->library->horizontalHeader();
     if (header) {

@@ -66,6 +66,7 @@
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -398,6 +399,12 @@ void Mainwindow::app_save_all()
 
 bool Mainwindow::translation_loading()
 {
+    install_qt_translation(app_text.language());
+    // Open windows take the language's locale too (a window given its own locale keeps it).
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->testAttribute(Qt::WA_SetLocale))
+            window->unsetLocale();
+    }
     const QString file = translation_file(app_text.language());
     // Removed first in any case: Qt keeps an empty translator installed as well.
     QTranslator &translator = app_translator();

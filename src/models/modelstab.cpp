@@ -21,13 +21,13 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "host/tarvelodatas.h"
 #include "host/tarvelopaths.h"
+#include "tree/numericsortproxymodel.h"
 
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
-#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyleOption>
 
@@ -72,7 +72,9 @@ ModelsTab::ModelsTab(Mainwindow *qly, Models *widget_onglet, TarveloDatas *tarve
     get_look_tableview(ui->liste_items);
 
     tab_attributes_model = new QStandardItemModel(this);
-    attributes_filter = new QSortFilterProxyModel(this);
+    // Names sort as the chooser sorts them, in the interface language ("Épaisseur" before
+    // "Utilisation"); numbers as numbers.
+    attributes_filter = new NumericSortProxyModel(-1, this);
     attributes_filter->setSourceModel(tab_attributes_model);
     attributes_filter->setSortRole(Qt::UserRole);
     attributes_filter->setSortLocaleAware(true);

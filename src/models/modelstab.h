@@ -10,7 +10,7 @@ class AttributesWidget;
 class Mainwindow;
 class Models;
 class QMimeData;
-class QSortFilterProxyModel;
+class NumericSortProxyModel;
 class QStandardItem;
 class QStandardItemModel;
 class TarveloDatas;
@@ -62,7 +62,7 @@ public:
     int order = 0;
     int order_col = 0;
     QStandardItemModel *tab_attributes_model = nullptr;
-    QSortFilterProxyModel *attributes_filter = nullptr;
+    NumericSortProxyModel *attributes_filter = nullptr;
     bool modification_en_cours = false;
 
 protected:

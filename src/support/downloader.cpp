@@ -230,7 +230,7 @@ void Downloader::run()
             details = QStringLiteral("Taille incorrecte : %1 octets, attendu : %2 octets.")
                           .arg(QFileInfo(target).size())
                           .arg(size);
-        } else if (expected_sha256.isEmpty() || hash.result().toHex() != expected_sha256) {
+        } else if (!expected_sha256.isEmpty() && hash.result().toHex() != expected_sha256) {
             // Never keep an installer that is not the one the version file names.
             message = download_error_message;
             details = QStringLiteral("Empreinte SHA-256 incorrecte : ") +

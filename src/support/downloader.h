@@ -43,7 +43,7 @@ public:
 
     QString update_file_path;
     QString version_server;
-    QByteArray update_sha256; // the installer's expected SHA-256, lower-case hexadecimal
+    QByteArray update_sha256; // the installer's expected SHA-256, lower-case hex; empty: none
     QString address;          // the installer's address, `url_update` unless changed
     int connect_timeout = 7;
     int read_timeout = 60;

@@ -83,6 +83,24 @@ bool UpdateManager::platform_runs_installer()
 #endif
 }
 
+bool UpdateManager::installer_startable() const
+{
+    return !downloader->update_sha256.isEmpty() && installer_runnable;
+}
+
+void UpdateManager::tell_installer_left(const QString &lead)
+{
+    const QString path = QDir::toNativeSeparators(downloader->update_file_path);
+    const QString why =
+        downloader->update_sha256.isEmpty()
+            ? QStringLiteral("Le fichier de version ne donne pas son empreinte SHA-256 : "
+                             "l'installateur ne peut pas être vérifié, il n'est donc pas lancé.")
+            : QStringLiteral("Ce système ne peut pas lancer cet installateur.");
+    log_line(QStringLiteral("tell_installer_left"), QStringLiteral("not started : ") + path);
+    tell(lead + why + QStringLiteral("<br>Il se trouve dans : ") + path.toHtmlEscaped(),
+         information_icon, path);
+}
+
 bool UpdateManager::start_detached(const QString &path, QString *error)
 {
     // The program itself, no command interpreter and no arguments.
@@ -173,8 +191,15 @@ bool UpdateManager::get_update_version(bool message)
     const QString available =
         QStringLiteral("La version ") + version + QStringLiteral(" est disponible !<br>");
     // A file of that name counts only when it is the installer the version file names;
-    // anything else is downloaded again over it.
-    if (downloader->check_setup() && downloader->installer_verified()) {
+    // anything else is downloaded again over it. Without a SHA-256 it cannot be checked, so
+    // it is not started, as on a system that cannot run it.
+    const bool present = downloader->check_setup();
+    const bool verified = present && downloader->installer_verified();
+    if (present && (sha256.isEmpty() || (verified && !installer_runnable))) {
+        tell_installer_left(available + QStringLiteral("Son installateur est déjà téléchargé. "));
+        return true;
+    }
+    if (verified) {
         const MessageDialog question(available + QStringLiteral("Voulez-vous l'installer?"),
                                      QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                      QStringLiteral("Installer"), tr("Non"), QString(), QString(),
@@ -233,6 +258,11 @@ void UpdateManager::download_end(const QString &version_server, const QString &m
         tell(message, error_icon, erreur);
         return;
     }
+    if (!installer_startable()) {
+        tell_installer_left(QStringLiteral("La version ") + version_server +
+                            QStringLiteral(" a été téléchargée. "));
+        return;
+    }
     const MessageDialog question(
         QStringLiteral("La version ") + version_server +
             QStringLiteral(" est prête à être installé!<br>Voulez-vous lancer l'installation?"),
@@ -250,6 +280,11 @@ bool UpdateManager::launch_install()
              error_icon, QStringLiteral("not check_setup()"));
         return false;
     }
+    // An installer that cannot be checked is never started.
+    if (downloader->update_sha256.isEmpty()) {
+        tell_installer_left(QString());
+        return false;
+    }
     const QString invalid =
         QStringLiteral("Le fichier de la mise à jour téléchargé n'est pas valide, désolé.");
     if (!downloader->installer_verified()) {
@@ -260,10 +295,7 @@ bool UpdateManager::launch_install()
         return false;
     }
     if (!installer_runnable) {
-        log_line(QStringLiteral("launch_install"), QStringLiteral("not runnable here : ") + path);
-        tell(QStringLiteral("La mise à jour a été téléchargée et vérifiée, mais ce système ne "
-                            "peut pas lancer son installateur."),
-             information_icon, path);
+        tell_installer_left(QString());
         return false;
     }
 

@@ -20,7 +20,9 @@ class Progress;
 //
 // An installer is started only once its SHA-256 matches the one of the version file, checked
 // after the download and again right before the start, and only after the program has closed
-// the normal way (`close_program`, the main window's close with its save question).
+// the normal way (`close_program`, the main window's close with its save question). A version
+// file without a SHA-256 still offers its update and downloads it, but such an installer, like
+// any on a system that cannot run it, is never started: the user is told where it lies.
 class UpdateManager : public QWidget
 {
     Q_OBJECT
@@ -60,10 +62,17 @@ public:
     // Whether the downloaded installer may be started here.
     bool installer_runnable = platform_runs_installer();
 
+    // Whether the installer of the checked version may be started: its SHA-256 is known and
+    // this system runs it.
+    bool installer_startable() const;
+
     // Whether this platform runs the downloaded installer (a Windows program).
     static bool platform_runs_installer();
     static bool start_detached(const QString &path, QString *error);
 
 private:
+    // Tells that the installer is not started and where it lies.
+    void tell_installer_left(const QString &lead);
+
     std::unique_ptr<QTemporaryDir> m_private_folder;
 };

@@ -92,10 +92,16 @@ UpdateVersion::Error UpdateVersion::read(const QString &body, QString *version, 
     if (!is_version(line))
         return fail(Error::conversion,
                     QStringLiteral("Numéro de version invalide : '") + line + QLatin1Char('\''));
-    const QByteArray sum = checksum(lines.value(version_index_maj + 1));
-    if (sum.isEmpty())
+    // A line that reads as a checksum must be a whole one; any other line gives none.
+    static const QRegularExpression claimed(
+        QStringLiteral("^(?:sha-?256\\b.*|[0-9a-f]{32,}\\S*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString sum_line = lines.value(version_index_maj + 1);
+    const QByteArray sum = checksum(sum_line);
+    if (sum.isEmpty() && claimed.match(sum_line).hasMatch())
         return fail(Error::checksum,
-                    QStringLiteral("Empreinte SHA-256 de l'installateur absente ou invalide"));
+                    QStringLiteral("Empreinte SHA-256 de l'installateur invalide : '") + sum_line +
+                        QLatin1Char('\''));
     if (version)
         *version = line;
     if (sha256)

@@ -6,8 +6,9 @@
 // The update service's version file and the ordering of version numbers.
 //
 // The file is text; its non-blank lines, trimmed, are counted from 0: line `version_index_maj`
-// holds the newest version ("2027.0.0.001"), the next one the SHA-256 of its installer as 64
-// hexadecimal digits (optionally after "sha256:" or "sha256="). Other lines are not read.
+// holds the newest version ("2027.0.0.001"). The next line may give the SHA-256 of its
+// installer as 64 hexadecimal digits (optionally after "sha256:" or "sha256="); without it the
+// installer can be downloaded but not checked. Other lines are not read.
 class UpdateVersion
 {
 public:
@@ -16,10 +17,11 @@ public:
         none,
         invalid_data, // no text, no line feed, too few lines, version line too short
         conversion,   // the version is not made of numbers and dots
-        checksum      // no valid SHA-256 for the installer
+        checksum      // a SHA-256 line that holds no valid SHA-256
     };
 
-    // Reads the body of the version file; on failure `details` says why.
+    // Reads the body of the version file; on failure `details` says why. `sha256` is empty
+    // when the file gives none.
     static Error read(const QString &body, QString *version, QByteArray *sha256,
                       QString *details = nullptr);
 

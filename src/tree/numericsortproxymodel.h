@@ -6,8 +6,9 @@
 #include <optional>
 
 // Sorts one column by the whole numbers its cells carry under type_role (so "@OBJ@=2" comes
-// before "@OBJ@=10"); other columns, and cells without such a number, sort as usual. A
-// locale-aware sort follows the current default locale, also after it has changed.
+// before "@OBJ@=10"; -1: no such column); other columns, and cells without such a number, sort
+// as usual. A locale-aware sort compares texts as the current default locale does (the
+// interface language's), also after it has changed: the attribute lists share this comparison.
 class NumericSortProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT

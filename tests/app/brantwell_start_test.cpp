@@ -88,6 +88,8 @@ protected:
             for (const char *name :
                  {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QUILLORY_SCRIPTED_ANSWERS"})
                 variables.remove(name);
+            if (!platform.isEmpty())
+                variables.insert("QT_QPA_PLATFORM", platform);
         }
         process.setProcessEnvironment(variables);
         QString program = program_folder + "/brantwell";
@@ -109,6 +111,7 @@ protected:
     }
 
     TestEnvironment environment;
+    QString platform; // Qt's platform of an unscripted run; none when empty
     QString sample;
     QString program_folder;
     QProcess process;
@@ -164,6 +167,20 @@ TEST_F(BrantwellStart, WithoutADisplayTheMessageGoesToTheErrorOutput)
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(files_in(menu("2025")), (QStringList{entry_bat, entry_xml}));
     EXPECT_TRUE(errors.contains("Ajout dans le menu Plugin est terminé !")) << errors.toStdString();
+}
+
+// Qt's offscreen and minimal platforms show nothing: a message box there would wait for an
+// answer nobody can give (an installer running the program as a service would hang).
+TEST_F(BrantwellStart, OnAPlatformWithoutDisplayTheMessageGoesToTheErrorOutput)
+{
+    for (const char *name : {"offscreen", "minimal", "offscreen:fontengine=freetype"}) {
+        SCOPED_TRACE(name);
+        platform = name;
+        ASSERT_TRUE(run({}, false)) << "the program did not end";
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_TRUE(errors.contains("Ajout dans le menu Plugin est terminé !"))
+            << errors.toStdString();
+    }
 }
 
 // A Menu folder the user may not write into: the run stops with the refusal and a non-zero

@@ -7,6 +7,7 @@
 #include "formulas/formula.h"
 #include "formulas/formulacontext.h"
 #include "formulas/formulafavorite.h"
+#include "formulas/formulafavoritetab.h"
 #include "formulas/textformule.h"
 #include "foundation/apptext.h"
 #include "foundation/itemroles.h"
@@ -22,7 +23,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace {
 
@@ -308,6 +311,113 @@ TEST_F(FormulaEditorTest, OkToTheQuestionOnASelectionChangeStoresIntoTheOpenRow)
     EXPECT_EQ(editor->formula_selection_changed(), "267");
     EXPECT_EQ(row->qs_value->text(), "@220@/2");
     EXPECT_EQ(document->undo_list.action_get_list().size(), 1);
+}
+
+// Quitter, Esc and the title-bar button after an edit ask "Voulez-vous enregistrer les
+// modifications?": Ok hands the text to the row, Non drops it, closing the question keeps the
+// editor open with the edit (an Esc meant for the completion popup loses nothing).
+TEST_F(FormulaEditorTest, TheUsersClosingAsksAboutAnUnsavedEdit)
+{
+    enum Way
+    {
+        quit_button,
+        escape_key,
+        title_bar
+    };
+    const struct
+    {
+        Way way;
+        QMessageBox::StandardButton answer;
+        bool open;
+        const char *value;
+    } cases[] = {
+        {quit_button, QMessageBox::Ok, false, "@220@*2"},
+        {quit_button, QMessageBox::No, false, "@220@"},
+        {quit_button, QMessageBox::Cancel, true, "@220@"},
+        {escape_key, QMessageBox::Ok, false, "@220@*2"},
+        {escape_key, QMessageBox::Cancel, true, "@220@"},
+        {title_bar, QMessageBox::Ok, false, "@220@*2"},
+        {title_bar, QMessageBox::No, false, "@220@"},
+        {title_bar, QMessageBox::Cancel, true, "@220@"},
+    };
+    std::vector<std::unique_ptr<QStandardItemModel>> earlier;
+    for (const auto &example : cases) {
+        SCOPED_TRACE(testing::Message() << example.way << " " << example.answer);
+        AttributeFormula *row = make_row(QStringLiteral("267"), QStringLiteral("@220@"));
+        row->ouvrir_createur_formule();
+        ASSERT_TRUE(editor->isVisible());
+        editor_field()->setPlainText(QStringLiteral("@220@*2"));
+        messages.clear();
+        answer_with(example.answer);
+        switch (example.way) {
+        case quit_button:
+            editor->findChild<QPushButton *>(QStringLiteral("quit"))->click();
+            break;
+        case escape_key:
+            QTest::keyClick(editor_field(), Qt::Key_Escape);
+            break;
+        case title_bar:
+            ASSERT_NE(editor->windowHandle(), nullptr);
+            editor->windowHandle()->close();
+            break;
+        }
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.first(), "Voulez-vous enregistrer les modifications?");
+        EXPECT_EQ(editor->isVisible(), example.open);
+        EXPECT_EQ(row->qs_value->text(), example.value);
+        if (example.open) {
+            EXPECT_EQ(editor_field()->toPlainText(), "@220@*2");
+        }
+        editor->hide();
+        earlier.push_back(std::move(model)); // the rows of earlier cases stay whole
+    }
+
+    // Nothing changed: no question.
+    AttributeFormula *row = make_row(QStringLiteral("267"), QStringLiteral("@220@"));
+    row->ouvrir_createur_formule();
+    messages.clear();
+    QTest::keyClick(editor_field(), Qt::Key_Escape);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(editor->isVisible());
+}
+
+// The editor open for a row with an edit, the favourites manager's tab opens it on its own
+// field: the row's edit is asked about first instead of being dropped.
+TEST_F(FormulaEditorTest, SwitchingToTheFavouritesFieldAsksAboutTheRowsEdit)
+{
+    const struct
+    {
+        QMessageBox::StandardButton answer;
+        bool switched;
+        const char *value;
+    } cases[] = {
+        {QMessageBox::Ok, true, "@220@+5"},
+        {QMessageBox::No, true, "@220@"},
+        {QMessageBox::Cancel, false, "@220@"},
+    };
+    std::vector<std::unique_ptr<QStandardItemModel>> earlier;
+    for (const auto &example : cases) {
+        SCOPED_TRACE(example.answer);
+        AttributeFormula *row = make_row(QStringLiteral("267"), QStringLiteral("@220@"));
+        row->ouvrir_createur_formule();
+        editor_field()->setPlainText(QStringLiteral("@220@+5"));
+        favorites->formula_fav_personnaliser(main_window.get());
+        FormulaFavoriteTab *tab = favorites->family_tab(0);
+        ASSERT_NE(tab, nullptr);
+        messages.clear();
+        answer_with(example.answer);
+        tab->ouvrir_createur_formule();
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(row->qs_value->text(), example.value);
+        EXPECT_EQ(editor->value_widget == row_field(row), !example.switched);
+        if (!example.switched) {
+            EXPECT_EQ(editor_field()->toPlainText(), "@220@+5");
+        }
+        answer_with(QMessageBox::No);
+        editor->hide();
+        favorites->hide();
+        earlier.push_back(std::move(model));
+    }
 }
 
 TEST_F(FormulaEditorTest, TheFieldGrowsUpToSevenLines)

@@ -5,6 +5,7 @@
 #include "hostfiles/vobsettings.h"
 
 #include "hostfilestesthelpers.h"
+#include "foundation/textfiles.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -135,6 +136,94 @@ TEST(VobRuleFileTest, ARuleOutsideCp1252IsNamedAndNothingIsWritten)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original);
     EXPECT_FALSE(QFileInfo::exists(environment.root() + "/Etc/Backup/vob_deu.deu"));
+}
+
+// The file has no escape: a rule whose line would come back cut, or not at all, is refused with
+// the rule, the piece of text and its field named, and nothing is written.
+TEST(VobRuleFileTest, ARuleItsLineCannotCarryIsRefusedAndNamed)
+{
+    TestEnvironment environment;
+    const VobCodeTables tables = sample_tables();
+    const QByteArray original = "//old\r\n#5#12#0#1#1;//\r\n";
+    const QString path = environment.write_file("Etc/vob_deu.deu", original);
+    const struct
+    {
+        QString formula;
+        QString comment;
+        QString piece;
+        QString field;
+    } cases[] = {
+        {"Mur #@220@", "", "« # »", "« Formule »"},
+        {"1", "Note #2", "« # »", "« Commentaire »"},
+        {"@209@=5;@OBJ@=1", "", "« ; »", "« Formule »"},
+        {"@209@=5\n& @OBJ@=1", "", "un saut de ligne", "« Formule »"}, // Return in the field
+        {"@209@=5\r& @OBJ@=1", "", "un saut de ligne", "« Formule »"},
+        {"1 // 2", "", "« // »", "« Formule »"},
+        {"1", "voir // plus bas", "« // »", "« Commentaire »"},
+        {"1", "mur Ã© crÃ©pi", "« Ã© »", "« Commentaire »"}, // read back as "é"
+        {"1", "a\u0081b", "U+0081", "« Commentaire »"},      // dropped by the reader
+        {"1", "стена", "« с »", "« Commentaire »"},           // outside the code page
+        {"1", "mur 😀", "« 😀 »", "« Commentaire »"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.formula.toStdString() + " / " + test.comment.toStdString());
+        const VobRule rule{"005 = Maçonnerie", "0012 = Mur", "00 = m3", "01 = Volume",
+                           test.formula, test.comment};
+        const QVector<VobRule> rules = {VobRuleFile::vob_parse({"#2#3#1#2#2"}, tables).at(0), rule};
+        QString error;
+        EXPECT_FALSE(VobRuleFile::vob_save(path, path, rules, tables, header_texts(), &error));
+        EXPECT_TRUE(error.contains("« 005 = Maçonnerie / 0012 = Mur / 00 = m3 / 01 = Volume »"))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(test.piece + " dans " + test.field)) << error.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), original);
+    }
+}
+
+// Whatever a user types into a formula or a comment, its rule is written so that it reads
+// back whole, or it is refused: the writer never writes a line its reader cannot read.
+TEST(VobRuleFileTest, EveryCharacterReadsBackOrIsRefused)
+{
+    TestEnvironment environment;
+    const VobCodeTables tables = sample_tables();
+    const QString path = environment.write_file("Etc/vob_deu.deu", "//old\r\n");
+    QVector<uint> characters;
+    for (uint code = 1; code <= 0xFFFF; ++code) {
+        if (!QChar::isSurrogate(code))
+            characters.append(code);
+    }
+    characters << 0x10000 << 0x1F600 << 0x10FFFD;
+
+    QVector<VobRule> accepted;
+    QStringList refused;
+    for (const uint code : characters) {
+        const QString character = QString::fromUcs4(&code, 1);
+        for (const bool in_formula : {true, false}) {
+            const QString text = "a" + character + "b";
+            const VobRule rule{"005 = Maçonnerie", "0012 = Mur", "00 = m3", "01 = Volume",
+                               in_formula ? text : "1", in_formula ? "c" : text};
+            QString error;
+            if (!VobRuleFile::vob_bytes({rule}, tables, header_texts(), &error).isEmpty()) {
+                accepted.append(rule);
+                continue;
+            }
+            EXPECT_FALSE(error.isEmpty()) << code;
+            if (in_formula)
+                refused.append(character);
+        }
+    }
+    for (const char *everyday : {"é", "€", "@", "&", "|", "'", "\"", "/", "(", "°", "²", "œ",
+                                 "–", "’", "\t", " "})
+        EXPECT_FALSE(refused.contains(QString::fromUtf8(everyday))) << everyday;
+
+    ASSERT_TRUE(VobRuleFile::vob_save(path, path, accepted, tables, header_texts()));
+    const QVector<VobRule> again = VobRuleFile::vob_parse(read_file_to_list(path), tables);
+    ASSERT_EQ(again.size(), accepted.size());
+    for (int index = 0; index < accepted.size(); ++index) {
+        EXPECT_EQ(again[index].formula, accepted[index].formula) << index;
+        EXPECT_EQ(again[index].comment, accepted[index].comment) << index;
+    }
 }
 
 TEST(VobRuleFileTest, SaveBacksUpTheOpenFileAndAReadOnlyFolderKeepsIt)

@@ -54,6 +54,7 @@ protected:
         widget = std::make_unique<VobWidget>(nullptr, datas.get());
         MessageDialog::set_responder([this](MessageDialog &dialog) {
             messages.append(dialog.message_text());
+            details.append(dialog.details_text());
             return answer;
         });
     }
@@ -81,6 +82,7 @@ protected:
     std::unique_ptr<VobWidget> widget;
     QString path;
     QStringList messages;
+    QStringList details;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };
 
@@ -112,6 +114,24 @@ TEST_F(VobWidgetTest, TheFormulaFieldTakesTheWidthOfTheFields)
     const QString formula = QStringLiteral("_IF_(@209@=5)@229@*@222@");
     EXPECT_GT(ui.value_attrib->viewport()->width(),
               ui.value_attrib->fontMetrics().horizontalAdvance(formula));
+}
+
+// A "#" typed into a formula: the bottom save button refuses the file with the rule named, and
+// the window stays open with the edit.
+TEST_F(VobWidgetTest, SavingARuleTheFileCannotReadBackIsRefusedAndTheWindowStays)
+{
+    widget->vob_show();
+    select(0);
+    widget->ui->value_attrib->setPlainText("@209@=5 #@220@");
+    ASSERT_TRUE(widget->vob_formula_finished());
+    const QByteArray before = file_bytes();
+    widget->ui->save_bt->click();
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_TRUE(widget->change_made);
+    EXPECT_EQ(file_bytes(), before);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), "Le fichier n'a pas été enregistré.");
+    EXPECT_TRUE(details.first().contains("« # » dans « Formule »")) << details.first().toStdString();
 }
 
 TEST_F(VobWidgetTest, EditSaveAndRestore)

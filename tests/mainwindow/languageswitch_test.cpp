@@ -11,6 +11,9 @@
 #include "foundation/ui/mycontextmenu.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 
@@ -22,8 +25,9 @@ namespace {
 
 // What the main window shows in one interface language: the title of the language submenu of
 // the main menu, the tooltip of the button adding a work item, the message of the help entry
-// when no manual is installed, the cancel button of the message dialog's form and the update
-// check entry of the main menu.
+// when no manual is installed, the cancel button of the message dialog's form, the update
+// check entry of the main menu and, from Qt's own translations, the "Select All" entry of a
+// text field's menu (Qt has no Romanian one).
 struct LanguageTexts
 {
     const char *code;
@@ -32,6 +36,7 @@ struct LanguageTexts
     const char *message;
     const char *cancel;
     const char *update;
+    const char *select_all;
 };
 
 void PrintTo(const LanguageTexts &texts, std::ostream *out)
@@ -42,38 +47,38 @@ void PrintTo(const LanguageTexts &texts, std::ostream *out)
 const LanguageTexts language_texts[] = {
     {"FR", "Changer de langue",
      "Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)", "Aide non disponible.",
-     "Annuler", "Rechercher mise à jour"},
+     "Annuler", "Rechercher mise à jour", "Tout sélectionner"},
     {"EN", "Change language", "Add a new work item (CTRL + click = add several work items)",
-     "Help not available.", "Cancel", "Check for updates"},
+     "Help not available.", "Cancel", "Check for updates", "Select All"},
     {"DE", "Sprache wechseln",
      "Neues Bauteil hinzufügen (CTRL + Klick = mehrere Bauteile hinzufügen)",
-     "Hilfe nicht verfügbar.", "Abbrechen", "Nach Updates suchen"},
+     "Hilfe nicht verfügbar.", "Abbrechen", "Nach Updates suchen", "Alles auswählen"},
     {"IT", "Cambia lingua",
      "Aggiungi un nuovo elemento costruttivo (CTRL + clic = aggiungi più elementi costruttivi)",
-     "Guida non disponibile.", "Annulla", "Cerca aggiornamenti"},
+     "Guida non disponibile.", "Annulla", "Cerca aggiornamenti", "Seleziona tutto"},
     {"ES", "Cambiar de idioma",
      "Añadir un nuevo elemento constructivo (CTRL + clic = añadir varios elementos constructivos)",
-     "Ayuda no disponible.", "Cancelar", "Buscar actualizaciones"},
+     "Ayuda no disponible.", "Cancelar", "Buscar actualizaciones", "Seleccionar todo"},
     {"HR", "Promijeni jezik",
      "Dodaj novi građevni element (CTRL + klik = dodaj više građevnih elemenata)",
-     "Pomoć nije dostupna.", "Odustani", "Provjeri ažuriranja"},
+     "Pomoć nije dostupna.", "Odustani", "Provjeri ažuriranja", "Odaberi sve"},
     {"RO", "Schimbare limbă",
      "Adăugare element de construcție nou (CTRL + clic = adăugare mai multe elemente de "
      "construcție)",
-     "Ajutor indisponibil.", "Anulare", "Căutare actualizări"},
+     "Ajutor indisponibil.", "Anulare", "Căutare actualizări", "Select All"},
     {"RU", "Сменить язык",
      "Добавить новый конструктивный элемент (CTRL + щелчок = добавить несколько конструктивных "
      "элементов)",
-     "Справка недоступна.", "Отмена", "Проверить обновления"},
+     "Справка недоступна.", "Отмена", "Проверить обновления", "Выделить всё"},
     {"CS", "Změnit jazyk",
      "Přidat nový stavební prvek (CTRL + klik = přidat více stavebních prvků)",
-     "Nápověda není k dispozici.", "Zrušit", "Vyhledat aktualizace"},
+     "Nápověda není k dispozici.", "Zrušit", "Vyhledat aktualizace", "Vybrat vše"},
     {"SL", "Zamenjaj jezik",
      "Dodaj nov gradbeni element (CTRL + klik = dodaj več gradbenih elementov)",
-     "Pomoč ni na voljo.", "Prekliči", "Preveri posodobitve"},
+     "Pomoč ni na voljo.", "Prekliči", "Preveri posodobitve", "Izberi vse"},
     {"SK", "Zmeniť jazyk",
      "Pridať nový stavebný prvok (CTRL + klik = pridať viac stavebných prvkov)",
-     "Pomocník nie je k dispozícii.", "Zrušiť", "Vyhľadať aktualizácie"},
+     "Pomocník nie je k dispozícii.", "Zrušiť", "Vyhľadať aktualizácie", "Vybrať všetko"},
 };
 
 const QMenu *submenu(const QMenu &menu, const QString &title)
@@ -145,6 +150,20 @@ protected:
         MessageDialog::set_responder(nullptr);
         EXPECT_EQ(message.toStdString(), texts.message);
         EXPECT_EQ(cancel.toStdString(), texts.cancel);
+
+        // Qt's own texts and the locale (month and day names) follow the language, in new
+        // widgets and in the windows already open.
+        QLineEdit field;
+        const std::unique_ptr<QMenu> field_menu(field.createStandardContextMenu());
+        QStringList entries;
+        for (const QAction *action : field_menu->actions())
+            entries.append(action->text().section('\t', 0, 0));
+        EXPECT_TRUE(entries.contains(QString::fromUtf8(texts.select_all)))
+            << entries.join(" | ").toStdString();
+        const QString locale = QString::fromLatin1(texts.code).toLower();
+        EXPECT_EQ(QLocale().name().left(2), locale);
+        EXPECT_EQ(QCalendarWidget().locale().name().left(2), locale);
+        EXPECT_EQ(main.locale().name().left(2), locale);
     }
 
     TestEnvironment environment;

@@ -12,6 +12,8 @@
 #include "mainwindow/mainwindowform.h"
 
 #include "foundation/itemroles.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
@@ -72,6 +74,17 @@ TEST_F(LibraryWiringTest, OpeningACatalogResetsTheWindowAndDropsWaitWhileItIsSho
     EXPECT_EQ(library->tabs()->count(), 0);
     EXPECT_FALSE(library->widget_manage_tab->initialize_ok);
     EXPECT_TRUE(main->verification_drop(base, false));
+}
+
+// A start that opens catalogs without the user ever showing the library leaves its stored sort
+// as it was (Qt's header would give a descending sort on the first column).
+TEST_F(LibraryWiringTest, StartsWithoutTheLibraryKeepItsStoredSort)
+{
+    main->catalog->catalog_load_start(main->catalog->catalog_path);
+    main->close();
+    const nlohmann::ordered_json settings = settings_read(library_setting_file);
+    EXPECT_EQ(settings["order"], 0);
+    EXPECT_EQ(settings["order_col"], 1);
 }
 
 TEST_F(LibraryWiringTest, LanguageChangeResetsTheWindow)

@@ -9,10 +9,13 @@
 
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"
+#include "foundation/itemroles.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/jsontools.h"
 #include "foundation/textfiles.h"
+#include "foundation/translationfiles.h"
+#include "tree/numericsortproxymodel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,6 +113,37 @@ TEST_F(ModelsWindowTest, TabLoadingKeepsOnlyShownNumbers)
     // The fixed order first, then the order of adding.
     EXPECT_EQ(make_tab(texts({"202", "120", "141"}))->creation_liste_model(),
               texts({"141", "349", "346", "345", "347", "202", "120"}));
+}
+
+// Names sort in a model tab as in the chooser, as the interface language does: "Épaisseur
+// d'isolant" before "Utilisation", not after it by code point.
+TEST_F(ModelsWindowTest, NamesSortAsTheInterfaceLanguageDoes)
+{
+    // Names compared once before the language is set, as before a change of language: Qt's
+    // own comparison keeps the locale of its first use.
+    QLocale::setDefault(QLocale::c());
+    make_tab(texts({"233"}))->attributes_filter->sort(ModelsTab::col_opt_nom, Qt::AscendingOrder);
+    install_qt_translation(app_text.language()); // as the program sets its language
+    const auto tab = make_tab(texts({"233", "301"}));
+    tab->attributes_filter->sort(ModelsTab::col_opt_nom, Qt::AscendingOrder);
+    QStringList names;
+    for (int row = 0; row < tab->attributes_filter->rowCount(); ++row)
+        names.append(tab->attributes_filter->index(row, ModelsTab::col_opt_nom).data().toString());
+    // 233 brings the other room attributes with it.
+    EXPECT_EQ(names, texts({"Épaisseur d'isolant", "Facteur de surface", "Facteur de volume",
+                            "Règle de surface nette", "Type de pièce", "Type de surface",
+                            "Utilisation"}));
+
+    // The chooser, over the same attributes.
+    chooser->search_filter->sort(col_attr_name, Qt::AscendingOrder);
+    QStringList shown;
+    for (int row = 0; row < chooser->search_filter->rowCount(); ++row) {
+        const QString name =
+            chooser->search_filter->index(row, col_attr_name).data().toString();
+        if (names.contains(name))
+            shown.append(name);
+    }
+    EXPECT_EQ(shown, names);
 }
 
 TEST_F(ModelsWindowTest, DeletingAGroupMemberDeletesTheGroup)

@@ -89,8 +89,6 @@ TEST_F(DownloaderTest, FailedOutcomesLeaveNoFile)
         // Without a size, a short body is caught by its checksum.
         {"short, no size", body.left(100), -1, LocalHttpServer::Ending::close, sha256(body),
          Downloader::download_error_message, "Empreinte SHA-256 incorrecte"},
-        {"no checksum known", body, -2, LocalHttpServer::Ending::close, QByteArray(),
-         Downloader::download_error_message, "Empreinte SHA-256 incorrecte"},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
@@ -103,6 +101,18 @@ TEST_F(DownloaderTest, FailedOutcomesLeaveNoFile)
         EXPECT_FALSE(outcome.at(2).isEmpty());
         EXPECT_FALSE(installer_exists());
     }
+}
+
+// A version file without a SHA-256: the installer is downloaded and kept, but it does not count
+// as verified, so nothing starts it.
+TEST_F(DownloaderTest, WithoutAChecksumTheInstallerIsKeptUnverified)
+{
+    server.set_body("/installer", body);
+    downloader.update_sha256.clear();
+    const QStringList outcome = download("/installer");
+    EXPECT_EQ(outcome, QStringList({"2027.0.0.001", Downloader::success_message, ""}));
+    EXPECT_TRUE(installer_exists());
+    EXPECT_FALSE(downloader.installer_verified());
 }
 
 TEST_F(DownloaderTest, NoResponseIsAnAccessFailure)

@@ -108,8 +108,8 @@ TEST_F(UpdateManagerTest, CheckOutcomesWithMessagesOnAndOff)
          "Une erreur est survenue lors de la recherche de mise à jour, désolé."},
         {"x\n2028.0.0.beta\n" + checksum + "\n", false,
          "Une erreur est survenue lors de la recherche de mise à jour, désolé."},
-        {"x\n2027.0.0.001\n", false, // no checksum: never offered
-         "Une erreur est survenue lors de la recherche de mise à jour, désolé."},
+        {"x\n2027.0.0.001\n", true, // no checksum: offered all the same
+         "La version 2027.0.0.001 est disponible !\nVoulez-vous la télécharger?"},
         {"x\n2027.0.0.000\n" + checksum + "\n", false, "Vous avez déjà la dernière version !"},
         {"x\n2027.0.0.001\n" + checksum + "\n", true,
          "La version 2027.0.0.001 est disponible !\nVoulez-vous la télécharger?"},
@@ -180,6 +180,52 @@ TEST_F(UpdateManagerTest, AcceptedDownloadClosesTheProgramThenStartsTheInstaller
     EXPECT_EQ(steps, QStringList({"close", "start Tarvelo - Quillory - 2027.0.0.001.exe", "end"}));
     EXPECT_FALSE(manager.isVisible());
     EXPECT_TRUE(QFileInfo::exists(installer_path("2027.0.0.001")));
+}
+
+// An installer that cannot be checked (the version file gives no SHA-256), or that this system
+// cannot run, is downloaded but never started: the user is told where it lies, after the
+// download and at the next check.
+TEST_F(UpdateManagerTest, AnInstallerThatIsNotStartedIsToldWhereItLies)
+{
+    const struct
+    {
+        QByteArray sum;
+        bool runnable;
+        QString why;
+    } cases[] = {
+        {"", true,
+         "Le fichier de version ne donne pas son empreinte SHA-256 : l'installateur ne peut pas "
+         "être vérifié, il n'est donc pas lancé."},
+        {sha256(installer), false, "Ce système ne peut pas lancer cet installateur."},
+    };
+    server.set_body("/installer", installer);
+    const QString where =
+        "\nIl se trouve dans : " + QDir::toNativeSeparators(installer_path("2027.0.0.001"));
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.why.toStdString());
+        QFile::remove(installer_path("2027.0.0.001"));
+        answers.messages.clear();
+        manager.installer_runnable = test.runnable;
+        serve_version("2027.0.0.001", test.sum);
+        answers.queue = {QMessageBox::Ok, QMessageBox::Ok}; // download, then anything asked
+        QSignalSpy complete(manager.downloader, &Downloader::download_complete);
+        EXPECT_TRUE(manager.get_update_version(false));
+        ASSERT_TRUE(complete.wait(20000));
+        ASSERT_TRUE(manager.downloader->wait(5000));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(answers.messages.size(), 2);
+        EXPECT_EQ(answers.messages.at(1),
+                  "La version 2027.0.0.001 a été téléchargée. " + test.why + where);
+        EXPECT_TRUE(QFileInfo::exists(installer_path("2027.0.0.001")));
+
+        answers.queue = {QMessageBox::Ok};
+        EXPECT_TRUE(manager.get_update_version(false));
+        EXPECT_EQ(answers.messages.at(2), "La version 2027.0.0.001 est disponible !\n"
+                                          "Son installateur est déjà téléchargé. " +
+                                              test.why + where);
+        EXPECT_FALSE(manager.launch_install());
+        EXPECT_TRUE(steps.isEmpty());
+    }
 }
 
 TEST_F(UpdateManagerTest, LaunchStopsWhenTheInstallerCannotBeTrusted)

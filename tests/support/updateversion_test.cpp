@@ -47,18 +47,24 @@ TEST(UpdateVersion, ReadsTheVersionAndChecksumLines)
         QString body;
         UpdateVersion::Error error;
         const char *version;
+        QString sha256;
     } cases[] = {
-        {"x\n\n  2027.0.0.001  \n" + sum + "\n", UpdateVersion::Error::none, "2027.0.0.001"},
+        {"x\n\n  2027.0.0.001  \n" + sum + "\n", UpdateVersion::Error::none, "2027.0.0.001", sum},
         {"x\r\n2027.0.0.001\r\nsha256: " + sum.toUpper() + "\r\n", UpdateVersion::Error::none,
-         "2027.0.0.001"},
-        {"2027.0.0.001\n", UpdateVersion::Error::invalid_data, ""},          // one line only
-        {"x\r2027.0.0.001\r" + sum, UpdateVersion::Error::invalid_data, ""}, // no line feed
-        {"", UpdateVersion::Error::invalid_data, ""},
-        {"x\n2027.1\n" + sum + "\n", UpdateVersion::Error::invalid_data, ""}, // under 7 characters
-        {"x\n2028.0.0.beta\n" + sum + "\n", UpdateVersion::Error::conversion, ""},
-        {"x\n2027.0.0.001\n", UpdateVersion::Error::checksum, ""}, // no checksum
-        {"x\n2027.0.0.001\n" + sum.left(63) + "\n", UpdateVersion::Error::checksum, ""},
-        {"x\n2027.0.0.001\n" + sum.left(63) + "g\n", UpdateVersion::Error::checksum, ""},
+         "2027.0.0.001", sum},
+        // The version file as the server gives it: no checksum, the update is still offered.
+        {"x\n2027.0.0.001\n", UpdateVersion::Error::none, "2027.0.0.001", ""},
+        {"x\n2027.0.0.001\npublished 2027-03-01\n", UpdateVersion::Error::none, "2027.0.0.001",
+         ""},
+        {"2027.0.0.001\n", UpdateVersion::Error::invalid_data, "", ""},          // one line only
+        {"x\r2027.0.0.001\r" + sum, UpdateVersion::Error::invalid_data, "", ""}, // no line feed
+        {"", UpdateVersion::Error::invalid_data, "", ""},
+        {"x\n2027.1\n" + sum + "\n", UpdateVersion::Error::invalid_data, "", ""}, // under 7
+        {"x\n2028.0.0.beta\n" + sum + "\n", UpdateVersion::Error::conversion, "", ""},
+        // A line that gives a checksum must give a whole one.
+        {"x\n2027.0.0.001\n" + sum.left(63) + "\n", UpdateVersion::Error::checksum, "", ""},
+        {"x\n2027.0.0.001\n" + sum.left(63) + "g\n", UpdateVersion::Error::checksum, "", ""},
+        {"x\n2027.0.0.001\nsha256: unknown\n", UpdateVersion::Error::checksum, "", ""},
     };
     for (const auto &test : cases) {
         QString version;
@@ -67,9 +73,9 @@ TEST(UpdateVersion, ReadsTheVersionAndChecksumLines)
         EXPECT_EQ(UpdateVersion::read(test.body, &version, &sha256, &details), test.error)
             << test.body.toStdString();
         EXPECT_EQ(version, QString(test.version));
-        if (test.error == UpdateVersion::Error::none)
-            EXPECT_EQ(sha256, sum.toLatin1());
-        else
+        EXPECT_EQ(sha256, test.sha256.toLatin1()) << test.body.toStdString();
+        if (test.error != UpdateVersion::Error::none) {
             EXPECT_FALSE(details.isEmpty());
+        }
     }
 }
