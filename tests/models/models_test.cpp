@@ -130,9 +130,9 @@ TEST_F(ModelsWindowTest, NamesSortAsTheInterfaceLanguageDoes)
     for (int row = 0; row < tab->attributes_filter->rowCount(); ++row)
         names.append(tab->attributes_filter->index(row, ModelsTab::col_opt_nom).data().toString());
     // 233 brings the other room attributes with it.
-    EXPECT_EQ(names, texts({"Épaisseur d'isolant", "Facteur de surface", "Facteur de volume",
-                            "Règle de surface nette", "Type de pièce", "Type de surface",
-                            "Utilisation"}));
+    EXPECT_EQ(names, texts({"Épaisseur d'isolant", "Facteur DIN277",
+                            "Facteur pour calcul de la surface habitable", "Pourtour de la salle",
+                            "Type de surface de base", "Type de surface Din277", "Utilisation"}));
 
     // The chooser, over the same attributes.
     chooser->search_filter->sort(col_attr_name, Qt::AscendingOrder);
