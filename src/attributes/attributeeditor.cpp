@@ -12,6 +12,15 @@
 
 AttributeEditor::AttributeEditor(QWidget *parent) : QWidget(parent) {}
 
+void AttributeEditor::retire()
+{
+    m_list_item = nullptr;
+    // The controls only: the editor may still be finishing the edit that dropped its row, and
+    // the item models keep telling their views what changes.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->blockSignals(true);
+}
+
 int AttributeEditor::wrapped_lines(const QPlainTextEdit *box)
 {
     const QTextDocument *document = box->document();

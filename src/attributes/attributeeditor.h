@@ -38,6 +38,10 @@ public:
     // Set by the panel: closes the formula editor window.
     std::function<void()> formula_widget_close;
     QListWidgetItem *list_item() const { return m_list_item; }
+    // The panel dropped the row: the editor forgets its list item and, until the list deletes
+    // it, its controls answer no signal (a host list reloaded meanwhile, with the next catalog,
+    // would otherwise make it commit into the cells of the catalog just closed).
+    void retire();
 
 signals:
     // One finished edit: the owner's guid, what a replay writes back, the owner's text, the
