@@ -21,6 +21,15 @@ void AttributeEditor::fit_height()
         m_list_item->setSizeHint(QSize(m_list_item->sizeHint().width(), height));
 }
 
+void AttributeEditor::retire()
+{
+    m_list_item = nullptr;
+    // The controls only: the editor may still be finishing the edit that dropped its row, and
+    // the item models keep telling their views what changes.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->blockSignals(true);
+}
+
 int AttributeEditor::wrapped_lines(const QPlainTextEdit *box)
 {
     const QTextDocument *document = box->document();

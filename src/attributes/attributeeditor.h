@@ -41,6 +41,10 @@ public:
     // After lines of the row were shown or hidden: the row takes the height they need at once.
     // Its width stays the one the panel gives it.
     void fit_height();
+    // The panel dropped the row: the editor forgets its list item and, until the list deletes
+    // it, its controls answer no signal (a host list reloaded meanwhile, with the next catalog,
+    // would otherwise make it commit into the cells of the catalog just closed).
+    void retire();
 
 signals:
     // One finished edit: the owner's guid, what a replay writes back, the owner's text, the

@@ -66,14 +66,14 @@ bool AttributesDetailLoader::install(const QString &kind_code, const QString &nu
     AttributeEditor *editor = m_factory.create(request, m_context);
     editor->set_list_item(item);
     // The list deletes its items at once but its row widgets later: a row still alive until
-    // then must not reach its deleted item.
+    // then must reach neither its deleted item nor the cells it showed.
     connect(panel->model(), &QAbstractItemModel::modelAboutToBeReset, editor,
-            [editor] { editor->set_list_item(nullptr); });
+            [editor] { editor->retire(); });
     connect(panel->model(), &QAbstractItemModel::rowsAboutToBeRemoved, editor,
             [editor, panel](const QModelIndex &, int first, int last) {
                 const int row = editor->list_item() ? panel->row(editor->list_item()) : -1;
                 if (row >= first && row <= last)
-                    editor->set_list_item(nullptr);
+                    editor->retire();
             });
     editor->formula_widget_close = m_context.formula_widget_close;
     editor->loading();

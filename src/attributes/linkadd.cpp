@@ -7,6 +7,7 @@
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/looks.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
@@ -38,6 +39,7 @@ LinkAdd::LinkAdd(CatalogDatas *catalog, Hierarchy *hierarchy, QWidget *parent)
       ui(std::make_unique<Ui::LinkAdd>())
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     link_model = new QStandardItemModel(0, 1, this);
     link_filter = new NaturalSortProxyModel(this);
     link_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);

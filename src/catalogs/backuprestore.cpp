@@ -8,6 +8,7 @@
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/systemtools.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
@@ -32,6 +33,7 @@ BackupRestore::BackupRestore(CatalogDatas *catalog, const QString &catalog_folde
       backup_model(new QStandardItemModel(0, 2, this))
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     get_look_tableview(ui->table);
     ui->table->setModel(backup_model);
     header_set();

@@ -9,6 +9,7 @@
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
@@ -52,6 +53,7 @@ CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget *qly, TarveloDatas *tarvelo_d
       projects_filter(new QSortFilterProxyModel(this))
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     const nlohmann::ordered_json settings = settings_read(update_setting_file);
     const nlohmann::ordered_json maximized = json_value(settings, "ismaximized_on");
     ismaximized_on = maximized.is_boolean() && maximized.get<bool>();

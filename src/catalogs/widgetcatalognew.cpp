@@ -16,6 +16,7 @@
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browserfile.h"
 #include "foundation/ui/browserfolder.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/formatting.h"
 #include "foundation/ui/looks.h"
@@ -55,6 +56,7 @@ WidgetCatalogNew::WidgetCatalogNew(CatalogDatas *catalog, TarveloDatas *tarvelo,
       m_modifiers([] { return QGuiApplication::queryKeyboardModifiers(); })
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     widget_options->setParent(this, widget_options->windowFlags());
     if (tarvelo)
         ui->version_list->addItems(tarvelo->versions_list);

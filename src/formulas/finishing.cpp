@@ -5,6 +5,7 @@
 #include "foundation/icons.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "host/tarvelodatas.h"
@@ -31,6 +32,7 @@ Finishing::Finishing(TarveloDatas *tarvelo, QWidget *parent)
       ui(std::make_unique<Ui::Finishing>()), tarvelo(tarvelo)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     get_look_combobox(ui->finishing);
     get_look_combobox(ui->attribute);
 

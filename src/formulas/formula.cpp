@@ -17,6 +17,7 @@
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -54,6 +55,7 @@ Formula::Formula(const FormulaContext &context, FormulaFavorite *favorites, QWid
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Formula>()), m_context(context)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     setWindowIcon(get_icon(app_icon));
     m_own_field = new QPlainTextEdit(this);
     m_own_field->hide();

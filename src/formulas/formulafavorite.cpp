@@ -17,6 +17,7 @@
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -55,6 +56,7 @@ FormulaFavorite::FormulaFavorite(const FormulaContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::FormulaFavorite>()), m_context(context)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     setWindowIcon(get_icon(app_icon));
     setWindowModality(Qt::ApplicationModal);
 

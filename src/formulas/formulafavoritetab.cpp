@@ -12,6 +12,7 @@
 #include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/formatting.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
@@ -48,6 +49,7 @@ FormulaFavoriteTab::FormulaFavoriteTab(const FormulaContext &context, Formula *e
       m_editor(editor), m_manager(manager), m_model(manager->formulas_fav_model)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     m_format = new Formatting();
     m_format->setParent(this, m_format->windowFlags());
     connect(m_format, &Formatting::save_modif_formatage, this,

@@ -8,6 +8,7 @@
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
@@ -68,6 +69,7 @@ FormulaTool::FormulaTool(TarveloDatas *tarvelo, const QString &mode, QWidget *pa
       ui(std::make_unique<Ui::WidgetFormulaTool>()), tarvelo(tarvelo)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     get_look_tableview(ui->table);
 
     tool_filter->setSourceModel(tool_model);
@@ -119,6 +121,8 @@ void FormulaTool::language_change()
     ui->retranslateUi(this);
     title_manage();
     tool_load_model();
+    // The entries listed again are unselected: nothing to add until one is chosen.
+    tool_manage_add_button();
 }
 
 QList<QStringList> FormulaTool::tool_get_function_list()

@@ -5,6 +5,7 @@
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 
@@ -22,6 +23,7 @@ WidgetStructure::WidgetStructure(QWidget *qly)
     : QWidget(qly, Qt::Window), ui(std::make_unique<Ui::Structure>())
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     const nlohmann::ordered_json settings = settings_read(structure_setting_file);
     resize(settings.value("width", 800), settings.value("height", 600));
     ismaximized_on = settings.value("ismaximized_on", false);

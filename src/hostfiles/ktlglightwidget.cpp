@@ -4,20 +4,19 @@
 #include "ktlgpicker.h"
 
 #include "foundation/icons.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/messagedialog.h"
 #include "host/tarvelodatas.h"
-
-#include <QShortcut>
 
 KtlgLightWidget::KtlgLightWidget(TarveloDatas *tarvelo_datas, QWidget *parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::KtlgLight>()),
       tarvelo_datas(tarvelo_datas)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowIcon(QIcon(app_icon));
     setFixedSize(400, 138);
-    ui->quit_bt->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
     connect(ui->current_bt, &QPushButton::clicked, this, &KtlgLightWidget::current_clicked);
     connect(ui->default_bt, &QPushButton::clicked, this, &KtlgLightWidget::default_clicked);
     connect(ui->favorite_bt, &QPushButton::clicked, this, &KtlgLightWidget::favorite_clicked);

@@ -16,6 +16,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/systemtools.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -50,6 +51,7 @@ KtlgWidget::KtlgWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *pa
       qly(qly), tarvelo_datas(tarvelo_datas)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowIcon(QIcon(app_icon));
     resize(712, 603);

@@ -19,6 +19,7 @@
 #include "foundation/textfiles.h"
 #include "foundation/validatormodel.h"
 #include "foundation/ui/browserfile.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -75,6 +76,12 @@ VobWidget::VobWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *pare
       tarvelo_datas(tarvelo_datas)
 {
     ui->setupUi(this);
+    // The key saves the file: a click with Ctrl held stores only the window's settings.
+    bind_button_key(ui->save_file_bt, button_key(ui->save_file_bt), [this] {
+        if (vob_file_obj)
+            vob_save_datas(vob_file_obj->file_path);
+    });
+    bind_button_keys(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowIcon(QIcon(app_icon));
     defaut_text = tr("Défaut");

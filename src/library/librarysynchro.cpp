@@ -14,6 +14,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browserfile.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
@@ -62,6 +63,7 @@ LibrarySynchro::LibrarySynchro(QWidget *main_window, TarveloDatas *tarvelo_datas
       synchro_model(new QStandardItemModel(this))
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     ui->synchro_tree->setModel(synchro_model);
     get_look_treeview(ui->synchro_tree);
 

@@ -17,6 +17,7 @@
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/systemtools.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
@@ -73,6 +74,7 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
       library_detail_model(new QStandardItemModel(0, 3, this))
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     hierarchy = ui->hierarchy;
     widget_synchro =
         new LibrarySynchro(widget_library ? widget_library->main_window : nullptr, tarvelo(), this);

@@ -14,6 +14,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/systemtools.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
@@ -77,6 +78,7 @@ LibraryTabManage::LibraryTabManage(Library *widget_library)
     : ui(std::make_unique<Ui::LibraryTabManage>()), widget_library(widget_library)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     library_tabs = widget_library->tabs();
     detection_cache = new DetectionCache(this);
     widget_library_modify = new LibraryModify(this);

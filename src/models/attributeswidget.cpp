@@ -17,6 +17,7 @@
 #include "foundation/systemtools.h"
 #include "foundation/textfiles.h"
 #include "foundation/ui/browserfile.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
@@ -95,6 +96,7 @@ AttributesWidget::AttributesWidget(Mainwindow *qly, TarveloDatas *tarvelo, QWidg
 {
     // 1. The form.
     ui->setupUi(this);
+    bind_button_keys(this);
 
     // 2. The favourite names and the filter chain: host table, group filter, search filter.
     favorite_names_set();

@@ -15,6 +15,7 @@
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -45,6 +46,7 @@ Models::Models(Mainwindow *qly, TarveloDatas *tarvelo, AttributesWidget *widget_
       widget_attribut(widget_attribut)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     setWindowModality(Qt::ApplicationModal);
 
     const nlohmann::ordered_json setting = settings_read(model_setting_file);

@@ -16,6 +16,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/textfiles.h"
 #include "foundation/ui/browserfile.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -69,6 +70,7 @@ ModelsTab::ModelsTab(Mainwindow *qly, Models *widget_onglet, TarveloDatas *tarve
       widget_models(widget_onglet), widget_attribut(widget_attribut)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     get_look_tableview(ui->liste_items);
 
     tab_attributes_model = new QStandardItemModel(this);

@@ -2,12 +2,15 @@
 
 #include "ui_modelstabdel.h"
 
+#include "foundation/ui/buttonkeys.h"
+
 #include <QKeyEvent>
 
 ModelsTabDel::ModelsTabDel(QWidget *parent)
     : QWidget(parent, Qt::Popup), ui(std::make_unique<Ui::ModelTabDel>())
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     connect(ui->bt_supprimer, &QPushButton::clicked, this, &ModelsTabDel::validation);
     connect(ui->bt_annuler, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -13,6 +13,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browserfile.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
@@ -80,6 +81,7 @@ OrderWidget::OrderWidget(QWidget *main_window, TarveloDatas *tarvelo, Attributes
       attributes_widget(chooser)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     get_look_tableview(ui->order_table);
 
     if (attributes_widget)

@@ -2,11 +2,13 @@
 #include "ui_widgetattribute231.h"
 
 #include "foundation/roomtables.h"
+#include "foundation/ui/buttonkeys.h"
 
 WidgetAttribute231::WidgetAttribute231(QWidget *widget_piece)
     : RoomPicker(widget_piece), ui(std::make_unique<Ui::Attribute231>())
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     set_picture(QStringLiteral("room_231_"));
     watch_choices(ui->buttonGroup->buttons());
     connect_footer(ui->bt_valider, ui->bt_quitter);

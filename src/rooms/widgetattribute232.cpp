@@ -3,12 +3,14 @@
 
 #include "foundation/apptext.h"
 #include "foundation/roomtables.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/looks.h"
 
 WidgetAttribute232::WidgetAttribute232(QWidget *parent_current)
     : RoomPicker(parent_current), ui(std::make_unique<Ui::Attribute232>())
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     connect(ui->list, &QListWidget::itemDoubleClicked, this, &QWidget::close);
     get_look_tableview(ui->list);
     connect_footer(ui->bt_valider, ui->bt_quitter);

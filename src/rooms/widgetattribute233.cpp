@@ -2,6 +2,7 @@
 #include "ui_widgetattribute233.h"
 
 #include "foundation/roomtables.h"
+#include "foundation/ui/buttonkeys.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ WidgetAttribute233::WidgetAttribute233(QWidget *widget_piece)
     : RoomPicker(widget_piece), ui(std::make_unique<Ui::Attribute233>())
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     set_picture(QStringLiteral("room_233_"));
     watch_choices(ui->buttonGroup->buttons());
     connect_footer(ui->bt_valider, ui->bt_quitter);

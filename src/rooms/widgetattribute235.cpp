@@ -2,11 +2,13 @@
 #include "ui_widgetattribute235.h"
 
 #include "foundation/roomtables.h"
+#include "foundation/ui/buttonkeys.h"
 
 WidgetAttribute235::WidgetAttribute235(QWidget *widget_piece)
     : RoomPicker(widget_piece), ui(std::make_unique<Ui::Attribute235>())
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     set_picture(QStringLiteral("room_235_"));
     watch_choices(ui->buttonGroup->buttons());
     connect_footer(ui->bt_valider, ui->bt_quitter);

@@ -13,6 +13,7 @@
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/roomtables.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/popupplacement.h"
 #include "foundation/validatordouble.h"
@@ -30,6 +31,7 @@ WidgetRoom::WidgetRoom(TarveloDatas *tarvelo, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::Room>()), tarvelo(tarvelo)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     setWindowFlags(Qt::Window);
     setWindowModality(Qt::ApplicationModal);
 

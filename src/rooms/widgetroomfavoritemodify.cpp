@@ -2,6 +2,7 @@
 #include "ui_widgetroomfavoritemodify.h"
 
 #include "foundation/icons.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/formatting.h"
 
 #include <QCompleter>
@@ -18,6 +19,7 @@ WidgetRoomFavoriteModify::WidgetRoomFavoriteModify()
     : QWidget(nullptr, Qt::Popup), ui(std::make_unique<Ui::RoomFavoriteModify>())
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     m_form_style = ui->favorite_name->styleSheet();
     widget_options = std::make_unique<Formatting>();
     connect(widget_options.get(), &Formatting::save_modif_formatage, this,

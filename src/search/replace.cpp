@@ -22,6 +22,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/systemtools.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/formatting.h"
 #include "foundation/ui/looks.h"
@@ -98,6 +99,7 @@ Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *cata
 {
     // 1. The form.
     ui->setupUi(this);
+    bind_button_keys(this);
     changer_selection_apparence(ui->results_view);
     ui->search_bt->setStyleSheet(search_style_normal);
 

@@ -18,6 +18,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browserfile.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/popupplacement.h"
 
@@ -62,6 +63,7 @@ SearchFiterWidget::SearchFiterWidget(QWidget *main_window, TarveloDatas *tarvelo
 {
     // 1. The form.
     ui->setupUi(this);
+    bind_button_keys(this);
     get_look_combobox(ui->search_mode_list);
 
     // 3. The options.

@@ -7,6 +7,7 @@
 #include "foundation/maindatas.h"
 #include "foundation/systemtools.h"
 #include "foundation/textfiles.h"
+#include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/messagedialog.h"
 #include "host/tarvelodatas.h"
 #include "platform/hostpath.h"
@@ -43,6 +44,7 @@ ErrorReport::ErrorReport(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *
       tarvelo_datas(tarvelo_datas)
 {
     ui->setupUi(this);
+    bind_button_keys(this);
     setWindowTitle(application_title);
     connect(ui->version_list, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ErrorReport::report_version_changed);

@@ -102,9 +102,16 @@ TEST(ChoicesWidget, EveryOtherCloseSendsTheEmptyAnswerOnce)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.at(0).at(0).toString(), "");
 
-    // The language change keeps the title shown and the shortcuts.
+    // The language change keeps the title shown and the keys.
     dialog.retranslate();
     EXPECT_EQ(dialog.findChild<QWidget *>("title")->property("text").toString(), "?");
-    EXPECT_EQ(dialog.findChild<QPushButton *>("ok")->shortcut(), QKeySequence("Ctrl+S"));
-    EXPECT_EQ(dialog.findChild<QPushButton *>("quit")->shortcut(), QKeySequence(Qt::Key_Escape));
+    QSignalSpy chosen(&dialog, &ChoicesWidget::save_modif_choice);
+    when_shown([](QWidget *window) {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    });
+    dialog.choice_show(sets, "?");
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toString(), "Murs");
 }

@@ -2,6 +2,7 @@
 
 #include "ui_choiceswidget.h"
 
+#include "buttonkeys.h"
 #include "dialogmover.h"
 #include "foundation/icons.h"
 #include "foundation/maindatas.h"
@@ -21,14 +22,6 @@ const ChoicesWidget::ChoiceTable::value_type *find_choice(const ChoicesWidget::C
     return nullptr;
 }
 
-// A button's caption sets its shortcut to the caption's mnemonic, so the shortcuts follow the
-// captions.
-void set_shortcuts(Ui::Choices &ui)
-{
-    ui.ok->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    ui.quit->setShortcut(QKeySequence(Qt::Key_Escape));
-}
-
 } // namespace
 
 ChoicesWidget::ChoicesWidget(QWidget *parent)
@@ -36,7 +29,7 @@ ChoicesWidget::ChoicesWidget(QWidget *parent)
       m_choices_model(new QStandardItemModel(this))
 {
     m_ui->setupUi(this);
-    set_shortcuts(*m_ui);
+    bind_button_keys(this);
     setStyleSheet(styleSheet() + common_button_style);
     setWindowTitle(application_title);
     setWindowIcon(get_icon(app_icon));
@@ -55,7 +48,6 @@ void ChoicesWidget::retranslate()
 {
     const QString title = m_ui->title->text();
     m_ui->retranslateUi(this);
-    set_shortcuts(*m_ui);
     m_ui->title->setText(title);
     setWindowTitle(application_title);
 }
