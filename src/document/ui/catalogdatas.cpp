@@ -356,8 +356,18 @@ void CatalogDatas::catalog_load_start(const QString &path, const QString &loader
     catalog_open(path, loader, chemin_bdd);
 }
 
+bool CatalogDatas::catalog_load_if_correct(const QString &path, bool message)
+{
+    auto events = std::make_unique<SaxRecording>();
+    if (catalog_is_correct(path, message, events.get()).isEmpty())
+        return false;
+    catalog_open(path, QStringLiteral("xml"), QString(), std::move(events));
+    return true;
+}
+
 bool CatalogDatas::catalog_open(const QString &path, const QString &loader,
-                                const QString &chemin_bdd)
+                                const QString &chemin_bdd,
+                                std::unique_ptr<SaxRecording> checked_events)
 {
     const LoaderKind &kind = loader_kind(loader);
     const QString code = QLatin1String(kind.code);
@@ -366,12 +376,13 @@ bool CatalogDatas::catalog_open(const QString &path, const QString &loader,
     // The new catalog is checked before anything of the open one is given up.
     std::optional<CatalogFilePaths> paths;
     // What the check parsed, for the read to play back rather than parse the file again.
-    std::unique_ptr<SaxRecording> checked_events;
     if (!path.isEmpty()) {
         QString reason;
         if (catalog_reader) {
-            checked_events = std::make_unique<SaxRecording>();
-            reason = catalog_file_error(path, checked_events.get());
+            if (!checked_events) {
+                checked_events = std::make_unique<SaxRecording>();
+                reason = catalog_file_error(path, checked_events.get());
+            }
         } else if (!m_database_readers.value(code))
             reason = QStringLiteral("no reader for ") + code;
         else if (chemin_bdd.isEmpty() || !QFileInfo::exists(chemin_bdd))
@@ -648,8 +659,10 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
         return backup_path + QStringLiteral(" don't exist");
     if (catalog_path.isEmpty())
         return QStringLiteral("no catalog open");
-    // A damaged copy would replace a catalog that opens with one that does not.
-    const QString unreadable = catalog_file_error(backup_path);
+    // A damaged copy would replace a catalog that opens with one that does not. What the check
+    // parses is what the reopen reads.
+    auto events = std::make_unique<SaxRecording>();
+    const QString unreadable = catalog_file_error(backup_path, events.get());
     if (!unreadable.isEmpty())
         return backup_path + QStringLiteral(" : ") + unreadable;
 
@@ -661,7 +674,7 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     }
     const bool display_swapped = display_backup_swap(backup_index, backup_time);
 
-    if (catalog_open(catalog_path, QStringLiteral("xml"), QString()))
+    if (catalog_open(catalog_path, QStringLiteral("xml"), QString(), std::move(events)))
         return QString();
     // The restored catalog could not be opened: the files go back to where they were, so that
     // the catalog shown is the catalog on disk.

@@ -94,6 +94,11 @@ public:
     void catalog_load_start(const QString &catalog_path,
                             const QString &loader = QStringLiteral("xml"),
                             const QString &chemin_bdd = QString());
+    // Opens the catalog file when it passes the catalog kind test (catalog_is_correct, told to
+    // the user with `message`), made in the same pass over the file as the read. False when it
+    // does not: then nothing has changed. A catalog that passes is opened as catalog_load_start
+    // opens it, refusals included.
+    bool catalog_load_if_correct(const QString &catalog_path, bool message);
     // The reader of a database loader code ("ZORV", "VELKOR", "PENDRIX"); an open with a code
     // that has none is refused.
     void database_reader_set(const QString &loader, DatabaseReaderMaker maker);
@@ -406,9 +411,12 @@ private:
     void busy_close();
     void catalog_name_warnings(const QString &name);
     void catalog_open_refused(const QString &catalog_path, const QString &reason);
-    // The open itself: false when the new catalog was refused and nothing changed.
+    // The open itself: false when the new catalog was refused and nothing changed. With
+    // `checked_events`, the catalog file has been checked by the caller and they are what its
+    // check parsed; otherwise the open checks it.
     bool catalog_open(const QString &catalog_path, const QString &loader,
-                      const QString &chemin_bdd);
+                      const QString &chemin_bdd,
+                      std::unique_ptr<SaxRecording> checked_events = nullptr);
     // Exchanges the display file with the copy of the same save as the catalog copy; false
     // (logged) when there is none or the exchange failed.
     // The display copy made by the same save as the catalog copy of that index.
