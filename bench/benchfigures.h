@@ -78,3 +78,9 @@ void measure(
     state.counters["added_MiB"] = best.added;
     bench_keep(name, best);
 }
+
+// A benchmark of measured steps: in milliseconds, each run once per repetition, five times.
+inline void measured_five_times(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+}

@@ -163,17 +163,12 @@ void BM_CatalogSave(benchmark::State &state)
     drop_shown_catalog();
 }
 
-void repeated(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
-}
-
-BENCHMARK(BM_BareParse)->Apply(repeated);
-BENCHMARK(BM_BareFormattedSave)->Apply(repeated);
-BENCHMARK(BM_CatalogOpen)->Arg(big_catalog)->Apply(repeated);
-BENCHMARK(BM_CatalogSave)->Apply(repeated);
-BENCHMARK(BM_CatalogOpen)->Arg(small_catalog)->Apply(repeated);
-BENCHMARK(BM_CatalogOpen)->Arg(medium_catalog)->Apply(repeated);
+BENCHMARK(BM_BareParse)->Apply(measured_five_times);
+BENCHMARK(BM_BareFormattedSave)->Apply(measured_five_times);
+BENCHMARK(BM_CatalogOpen)->Arg(big_catalog)->Apply(measured_five_times);
+BENCHMARK(BM_CatalogSave)->Apply(measured_five_times);
+BENCHMARK(BM_CatalogOpen)->Arg(small_catalog)->Apply(measured_five_times);
+BENCHMARK(BM_CatalogOpen)->Arg(medium_catalog)->Apply(measured_five_times);
 
 void summary()
 {

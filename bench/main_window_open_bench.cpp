@@ -218,17 +218,12 @@ void BM_DocumentOpen(benchmark::State &state)
     window_close();
 }
 
-void repeated(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
-}
-
-BENCHMARK(BM_BareParse)->Apply(repeated);
-BENCHMARK(BM_Xmllint)->Apply(repeated);
-BENCHMARK(BM_Start)->Arg(small_catalog)->Apply(repeated);
-BENCHMARK(BM_Start)->Arg(big_catalog)->Apply(repeated);
-BENCHMARK(BM_CtrlO)->Apply(repeated);
-BENCHMARK(BM_DocumentOpen)->Apply(repeated);
+BENCHMARK(BM_BareParse)->Apply(measured_five_times);
+BENCHMARK(BM_Xmllint)->Apply(measured_five_times);
+BENCHMARK(BM_Start)->Arg(small_catalog)->Apply(measured_five_times);
+BENCHMARK(BM_Start)->Arg(big_catalog)->Apply(measured_five_times);
+BENCHMARK(BM_CtrlO)->Apply(measured_five_times);
+BENCHMARK(BM_DocumentOpen)->Apply(measured_five_times);
 
 void summary()
 {
