@@ -15,7 +15,8 @@
 //   catalog's rows; by then the title names the catalog. The start of 10 materials is the fixed
 //   cost of a start, which the summary takes off the big one's;
 // - ctrl_o: in a window started with the 10-material catalog, Ctrl+O, and the big catalog
-//   chosen in the picker: from the choice to the first paint of the new tree;
+//   chosen in the picker: from the choice to the first paint of the new tree; ctrl_o/over_big:
+//   the same in a window that shows the big catalog already, whose tree the open replaces;
 // - document: the document's open of the big catalog in that window, up to the tree laid out
 //   but not painted (the figure of catalog_file_bench).
 //
@@ -27,6 +28,7 @@
 #include "foundation/ui/browser.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
 #include "benchfigures.h"
@@ -67,12 +69,14 @@ Catalogs &catalogs()
     return files;
 }
 
-// The first paint of a main tree that shows the rows of a catalog, once a window's title
-// names that catalog, watched over the whole application from `start()`.
+// The first paint of a main tree that shows the rows of a catalog in a window whose title names
+// that catalog, watched over the whole application from `start()`; the tree shown until then
+// (`former`) does not count.
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(const QString &path) : m_path(path)
+    explicit FirstPaint(const QString &path, const CatalogModel *former = nullptr)
+        : m_path(path), m_former(former)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -97,25 +101,23 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowTitleChange && !m_titled) {
-            const auto *window = qobject_cast<QWidget *>(watched);
-            m_titled = window && window->isWindow() && window->windowTitle().contains(m_path);
-        } else if (event->type() == QEvent::Paint && m_titled && m_painted < 0) {
-            const auto *view = qobject_cast<Hierarchy *>(watched->parent());
-            if (view && watched == view->viewport() && view->model() &&
-                view->model()->rowCount() > 0) {
-                m_painted = double(m_timer.nsecsElapsed()) / 1e9;
-                if (m_loop)
-                    m_loop->quit();
-            }
+        if (event->type() != QEvent::Paint || m_painted >= 0)
+            return false;
+        const auto *view = qobject_cast<Hierarchy *>(watched->parent());
+        if (view && watched == view->viewport() && view->cat_model() &&
+            view->cat_model() != m_former && view->cat_model()->rowCount() > 0 &&
+            view->window()->windowTitle().contains(m_path)) {
+            m_painted = double(m_timer.nsecsElapsed()) / 1e9;
+            if (m_loop)
+                m_loop->quit();
         }
         return false;
     }
 
 private:
     QString m_path;
+    const CatalogModel *m_former;
     QElapsedTimer m_timer;
-    bool m_titled = false;
     double m_painted = -1;
     QEventLoop *m_loop = nullptr;
 };
@@ -171,9 +173,11 @@ void BM_Start(benchmark::State &state)
     window_close();
 }
 
+// Ctrl+O of the big catalog in a window showing the small one (0) or the big one itself (1).
 void BM_CtrlO(benchmark::State &state)
 {
     const QString path = catalogs().big;
+    const bool over_big = state.range(0) == 1;
     QElapsedTimer chosen;
     Browser::set_responder([&path, &chosen](QFileDialog &dialog) {
         dialog.selectFile(path);
@@ -182,7 +186,7 @@ void BM_CtrlO(benchmark::State &state)
     });
     std::unique_ptr<FirstPaint> paint;
     measure(
-        state, "ctrl_o",
+        state, over_big ? "ctrl_o/over_big" : "ctrl_o",
         [&] {
             QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
             const double seconds = paint->wait();
@@ -191,10 +195,10 @@ void BM_CtrlO(benchmark::State &state)
         },
         [&] {
             window_close();
-            start(catalogs().small);
+            start(over_big ? path : catalogs().small);
             QApplication::setActiveWindow(window.get());
             QTest::qWaitForWindowActive(window.get());
-            paint = std::make_unique<FirstPaint>(path);
+            paint = std::make_unique<FirstPaint>(path, window->ui->hierarchy->cat_model());
             paint->start();
         });
     Browser::set_responder(nullptr);
@@ -222,7 +226,8 @@ BENCHMARK(BM_BareParse)->Apply(measured_five_times);
 BENCHMARK(BM_Xmllint)->Apply(measured_five_times);
 BENCHMARK(BM_Start)->Arg(small_catalog)->Apply(measured_five_times);
 BENCHMARK(BM_Start)->Arg(big_catalog)->Apply(measured_five_times);
-BENCHMARK(BM_CtrlO)->Apply(measured_five_times);
+BENCHMARK(BM_CtrlO)->Arg(0)->Apply(measured_five_times);
+BENCHMARK(BM_CtrlO)->Arg(1)->Apply(measured_five_times);
 BENCHMARK(BM_DocumentOpen)->Apply(measured_five_times);
 
 void summary()
@@ -232,6 +237,7 @@ void summary()
     const Figures *big = bench_figure("start/" + std::to_string(big_catalog));
     const Figures *small = bench_figure("start/" + std::to_string(small_catalog));
     const Figures *ctrl_o = bench_figure("ctrl_o");
+    const Figures *ctrl_o_over_big = bench_figure("ctrl_o/over_big");
     const Figures *document = bench_figure("document");
     std::printf("\nCatalog of %d materials, %.1f MiB (fastest runs)\n", big_catalog,
                 catalogs().big_file_mib);
@@ -252,6 +258,8 @@ void summary()
     }
     if (ctrl_o)
         ratio("Ctrl+O, choice to painted tree:", ctrl_o->seconds);
+    if (ctrl_o_over_big)
+        ratio("Ctrl+O over the big catalog shown:", ctrl_o_over_big->seconds);
     if (document)
         ratio("document open (reader):", document->seconds);
     const auto memory = [parse](const char *label, const Figures &figures) {
@@ -264,6 +272,8 @@ void summary()
         memory("memory of the start:", *big);
     if (ctrl_o)
         memory("memory of Ctrl+O:", *ctrl_o);
+    if (ctrl_o_over_big)
+        memory("memory of Ctrl+O over the big one:", *ctrl_o_over_big);
 }
 
 } // namespace
