@@ -16,6 +16,9 @@
 struct Figures
 {
     double seconds = 0;
+    // The processor time the process spent in the step (all its threads, user and system): less
+    // sensitive than `seconds` to what else the machine runs.
+    double cpu_seconds = 0;
     double peak = 0;  // peak resident memory of the process during the step, MiB
     double added = 0; // that peak less the resident memory when the step began, MiB
 };
@@ -39,6 +42,8 @@ inline void bench_keep(const std::string &name, const Figures &run)
     Figures &kept = bench_figures()[name];
     if (kept.seconds == 0 || run.seconds < kept.seconds)
         kept.seconds = run.seconds;
+    if (kept.cpu_seconds == 0 || run.cpu_seconds < kept.cpu_seconds)
+        kept.cpu_seconds = run.cpu_seconds;
     kept.peak = std::max(kept.peak, run.peak);
     kept.added = std::max(kept.added, run.added);
 }
@@ -56,6 +61,7 @@ void measure(
         trim_heap();
         reset_peak();
         const double before = resident_mib();
+        const double cpu_before = process_cpu_seconds();
         QElapsedTimer timer;
         timer.start();
         double seconds = 0;
@@ -67,13 +73,17 @@ void measure(
             step();
             seconds = double(timer.nsecsElapsed()) / 1e9;
         }
+        const double cpu_seconds = process_cpu_seconds() - cpu_before;
         state.SetIterationTime(seconds);
         const double peak = peak_resident_mib();
         if (best.seconds == 0 || seconds < best.seconds)
             best.seconds = seconds;
+        if (best.cpu_seconds == 0 || cpu_seconds < best.cpu_seconds)
+            best.cpu_seconds = cpu_seconds;
         best.peak = std::max(best.peak, peak);
         best.added = std::max(best.added, peak - before);
     }
+    state.counters["cpu_s"] = best.cpu_seconds;
     state.counters["peak_MiB"] = best.peak;
     state.counters["added_MiB"] = best.added;
     bench_keep(name, best);

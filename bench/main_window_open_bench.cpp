@@ -20,8 +20,11 @@
 // - document: the document's open of the big catalog in that window, up to the tree laid out
 //   but not painted (the figure of catalog_file_bench).
 //
-// Each figure comes with the peak resident memory of the process during its own run
-// (`peak_MiB`) and that peak less the resident memory when the run began (`added_MiB`).
+// Each figure comes with the processor time of the process during its own run (`cpu_s`, which
+// for Ctrl+O holds the picker's own work), its peak resident memory (`peak_MiB`) and that peak
+// less the resident memory when the run began (`added_MiB`). With CATALOG_BENCH_COPY set to a
+// path, the big catalog is copied there. Under a varying load,
+// --benchmark_enable_random_interleaving=true mixes the runs of the figures compared.
 
 #include "catalogs/mainbar.h"
 #include "document/ui/catalogdatas.h"
@@ -241,11 +244,13 @@ void summary()
     const Figures *document = bench_figure("document");
     std::printf("\nCatalog of %d materials, %.1f MiB (fastest runs)\n", big_catalog,
                 catalogs().big_file_mib);
-    const auto ratio = [parse, xmllint](const char *label, double seconds) {
-        std::printf("  %-34s %6.2f s / parse %5.2f s = %5.2f", label, seconds, parse->seconds,
-                    seconds / parse->seconds);
+    // Wall time and processor time against the bare parse's, and wall time against xmllint's.
+    const auto ratio = [parse, xmllint](const char *label, double seconds, double cpu_seconds) {
+        std::printf("  %-36s %6.2f s / parse %5.2f s = %5.2f; processor %5.2f s / %5.2f s = %5.2f",
+                    label, seconds, parse->seconds, seconds / parse->seconds, cpu_seconds,
+                    parse->cpu_seconds, cpu_seconds / parse->cpu_seconds);
         if (xmllint && xmllint->seconds > 0)
-            std::printf(", / xmllint %5.2f s = %5.2f", xmllint->seconds,
+            std::printf("; / xmllint %5.2f s = %5.2f", xmllint->seconds,
                         seconds / xmllint->seconds);
         std::printf(" (target <= 2)\n");
     };
@@ -254,14 +259,16 @@ void summary()
     if (big && small) {
         std::printf("  start of %d materials: %.2f s, of %d: %.2f s\n", big_catalog,
                     big->seconds, small_catalog, small->seconds);
-        ratio("start, less a 10-material start:", big->seconds - small->seconds);
+        ratio("start, less a 10-material start:", big->seconds - small->seconds,
+              big->cpu_seconds - small->cpu_seconds);
     }
     if (ctrl_o)
-        ratio("Ctrl+O, choice to painted tree:", ctrl_o->seconds);
+        ratio("Ctrl+O, choice to painted tree:", ctrl_o->seconds, ctrl_o->cpu_seconds);
     if (ctrl_o_over_big)
-        ratio("Ctrl+O over the big catalog shown:", ctrl_o_over_big->seconds);
+        ratio("Ctrl+O over the big catalog shown:", ctrl_o_over_big->seconds,
+              ctrl_o_over_big->cpu_seconds);
     if (document)
-        ratio("document open (reader):", document->seconds);
+        ratio("document open (reader):", document->seconds, document->cpu_seconds);
     const auto memory = [parse](const char *label, const Figures &figures) {
         std::printf("  %-34s %6.0f MiB / parse %6.0f MiB added = %5.2f, peaks %6.0f / %6.0f MiB "
                     "= %5.2f (target <= 1.5)\n",
@@ -287,6 +294,12 @@ int main(int argc, char *argv[])
     files.big = files.sample.write_catalog(big_catalog);
     files.small = files.sample.write_catalog(small_catalog);
     files.big_file_mib = double(QFile(files.big).size()) / (1024.0 * 1024.0);
+    // A copy of the big catalog to try other tools on, or the program itself.
+    const QString copy = qEnvironmentVariable("CATALOG_BENCH_COPY");
+    if (!copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(files.big, copy);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
