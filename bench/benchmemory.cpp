@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <malloc.h>
+#include <time.h>
 
 namespace {
 
@@ -50,4 +51,11 @@ void reset_peak()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
+}
+
+double process_cpu_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Memory figures of the running process for the benchmarks (Linux).
+// Memory and processor figures of the running process for the benchmarks (Linux).
 
 // Bytes of heap in use.
 double heap_in_use();
@@ -15,3 +15,5 @@ double resident_mib();
 void trim_heap();
 // Starts a new peak of resident memory, so that each benchmark reports its own.
 void reset_peak();
+// The processor time of the process so far (all threads, user and system), in seconds.
+double process_cpu_seconds();

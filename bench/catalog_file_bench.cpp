@@ -23,49 +23,28 @@
 // memory the step itself needed. A summary of the ratios follows the table. With
 // CATALOG_BENCH_COPY set to a path, the big catalog is copied there.
 
-#include "document/catalogsaver.h"
-#include "document/tarvelolookup.h"
 #include "document/ui/catalogdatas.h"
 
-#include "host/attributedatas.h"
 #include "host/tarvelodatas.h"
 
-#include "tree/attribute.h"
 #include "tree/catalogmodel.h"
-#include "tree/component.h"
-#include "tree/folder.h"
-#include "tree/info.h"
-#include "tree/link.h"
-#include "tree/material.h"
 #include "tree/view/hierarchy.h"
 
-#include "foundation/apptext.h"
-#include "foundation/attributedefault.h"
-#include "foundation/itemroles.h"
-#include "foundation/ui/messagedialog.h"
-
-#include "support/testenvironment.h"
-
-#include "benchcatalog.h"
-#include "benchmemory.h"
+#include "benchfigures.h"
+#include "benchsample.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QStandardItemModel>
 
 #include <benchmark/benchmark.h>
 
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -73,11 +52,10 @@ constexpr int big_catalog = 10000;
 constexpr int small_catalog = 2000;
 constexpr int medium_catalog = 8000;
 
-// The sample host installed in a folder of its own, a catalog document and its tree view.
+// The sample host, a catalog document and its tree view.
 struct BenchHost
 {
-    TestEnvironment environment;
-    std::unique_ptr<TarveloDatas> datas;
+    BenchSample sample;
     std::unique_ptr<CatalogDatas> document;
     std::unique_ptr<Hierarchy> view;
     // Catalog file by number of materials.
@@ -91,52 +69,11 @@ BenchHost &host()
     return bench;
 }
 
-QString display_path(const QString &folder, const QString &name)
-{
-    return folder + QStringLiteral("/QLY_settings/") + name + QStringLiteral("_display.ini");
-}
-
-void write_catalog(int count, const HostValues &values)
-{
-    BenchHost &bench = host();
-    const QString folder = bench.environment.root() + QStringLiteral("/catalogs");
-    const QString name = QStringLiteral("Ouvrages%1").arg(count);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".xml");
-    QDir().mkpath(folder + QStringLiteral("/QLY_settings"));
-    CatalogDatas::catalog_create_path_file(path, bench.datas->tarvelo_paths->std_path,
-                                           QStringLiteral("2025"), QStringLiteral("83"));
-    QStringList folders;
-    QStringList selected;
-    const std::unique_ptr<CatalogModel> built = build_catalog(count, values, folders, selected);
-    const HostAttributeLookup lookup = tarvelo_attribute_lookup(bench.datas.get());
-    CatalogSaver(built.get(), folders, selected, &lookup, path, display_path(folder, name));
-    bench.catalogs[count] = path;
-}
-
 void prepare()
 {
     BenchHost &bench = host();
-    bench.environment.install_sample();
-    bench.environment.load_main_datas();
-    app_text.set_language(QStringLiteral("FR"));
-    app_text.translate();
-    attribut_default_obj.set_current(QStringLiteral("83"));
-    MessageDialog::set_responder([](MessageDialog &) { return QMessageBox::Ok; });
-
-    bench.datas = std::make_unique<TarveloDatas>(true);
-    bench.datas->version_tarvelo_current = QStringLiteral("2025");
-    if (bench.datas->load_all_paths()) {
-        bench.datas->catalog_user_path = bench.datas->tarvelo_paths->std_path;
-        bench.datas->user_attributes_xml_path = bench.datas->tarvelo_paths->std_xml_path;
-    }
-    bench.datas->tarvelo_loading();
-
-    const HostValues values = host_values(bench.datas.get());
-    std::fprintf(stderr, "host lists: %d finishes, %d choices, %d units, %d layers, %d colours\n",
-                 int(values.finishes.size()), int(values.choices.size()), int(values.units.size()),
-                 int(values.layers.size()), int(values.colours.size()));
     for (const int count : {big_catalog, small_catalog, medium_catalog})
-        write_catalog(count, values);
+        bench.catalogs[count] = bench.sample.write_catalog(count);
     bench.big_file_mib = double(QFile(bench.catalogs.at(big_catalog)).size()) / (1024.0 * 1024.0);
     // A copy of the big catalog to try other tools on (xmllint --noout).
     const QString copy = qEnvironmentVariable("CATALOG_BENCH_COPY");
@@ -145,50 +82,10 @@ void prepare()
         QFile::copy(bench.catalogs.at(big_catalog), copy);
     }
 
-    bench.document = std::make_unique<CatalogDatas>(bench.datas.get());
+    bench.document = std::make_unique<CatalogDatas>(bench.sample.datas.get());
     bench.view = std::make_unique<Hierarchy>();
     bench.view->resize(900, 700);
     bench.document->hierarchy = bench.view.get();
-}
-
-// The fastest time (s) and the memory figures of each benchmark, for the summary.
-struct Figures
-{
-    double seconds = 0;
-    double peak = 0;
-    double added = 0;
-};
-std::map<std::string, Figures> figures;
-
-// A measured step: trims the heap and starts a new peak before it, records time and memory.
-template <typename Step, typename Setup = void (*)()>
-void measure(
-    benchmark::State &state, const std::string &name, const Step &step, const Setup &setup = [] {})
-{
-    Figures best;
-    for (auto _ : state) {
-        setup();
-        trim_heap();
-        reset_peak();
-        const double before = resident_mib();
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(seconds);
-        const double peak = peak_resident_mib();
-        if (best.seconds == 0 || seconds < best.seconds)
-            best.seconds = seconds;
-        best.peak = std::max(best.peak, peak);
-        best.added = std::max(best.added, peak - before);
-    }
-    state.counters["peak_MiB"] = best.peak;
-    state.counters["added_MiB"] = best.added;
-    Figures &kept = figures[name];
-    if (kept.seconds == 0 || best.seconds < kept.seconds)
-        kept.seconds = best.seconds;
-    kept.peak = std::max(kept.peak, best.peak);
-    kept.added = std::max(kept.added, best.added);
 }
 
 // Frees the catalog the view shows, as the next open would, outside any figure.
@@ -206,7 +103,7 @@ void drop_shown_catalog()
 void fresh_start()
 {
     drop_shown_catalog();
-    host().datas->tarvelo_loading();
+    host().sample.datas->tarvelo_loading();
 }
 
 void open_catalog(const QString &path)
@@ -219,21 +116,15 @@ void open_catalog(const QString &path)
 
 void BM_BareParse(benchmark::State &state)
 {
-    const QByteArray path = QFile::encodeName(host().catalogs.at(big_catalog));
-    measure(state, "parse", [&path] {
-        // xmllint's own options.
-        xmlDocPtr document =
-            xmlReadFile(path.constData(), nullptr, XML_PARSE_COMPACT | XML_PARSE_BIG_LINES);
-        benchmark::DoNotOptimize(document);
-        xmlFreeDoc(document);
-    });
+    const QString path = host().catalogs.at(big_catalog);
+    measure(state, "parse", [&path] { bare_parse(path); });
 }
 
 void BM_BareFormattedSave(benchmark::State &state)
 {
     const QByteArray source = QFile::encodeName(host().catalogs.at(big_catalog));
     const QByteArray target =
-        QFile::encodeName(host().environment.root() + QStringLiteral("/bare.xml"));
+        QFile::encodeName(host().sample.environment.root() + QStringLiteral("/bare.xml"));
     xmlDocPtr document =
         xmlReadFile(source.constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
     measure(state, "save", [&] {
@@ -272,32 +163,21 @@ void BM_CatalogSave(benchmark::State &state)
     drop_shown_catalog();
 }
 
-void repeated(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
-}
-
-BENCHMARK(BM_BareParse)->Apply(repeated);
-BENCHMARK(BM_BareFormattedSave)->Apply(repeated);
-BENCHMARK(BM_CatalogOpen)->Arg(big_catalog)->Apply(repeated);
-BENCHMARK(BM_CatalogSave)->Apply(repeated);
-BENCHMARK(BM_CatalogOpen)->Arg(small_catalog)->Apply(repeated);
-BENCHMARK(BM_CatalogOpen)->Arg(medium_catalog)->Apply(repeated);
-
-const Figures *find(const std::string &name)
-{
-    const auto found = figures.find(name);
-    return found != figures.end() ? &found->second : nullptr;
-}
+BENCHMARK(BM_BareParse)->Apply(measured_five_times);
+BENCHMARK(BM_BareFormattedSave)->Apply(measured_five_times);
+BENCHMARK(BM_CatalogOpen)->Arg(big_catalog)->Apply(measured_five_times);
+BENCHMARK(BM_CatalogSave)->Apply(measured_five_times);
+BENCHMARK(BM_CatalogOpen)->Arg(small_catalog)->Apply(measured_five_times);
+BENCHMARK(BM_CatalogOpen)->Arg(medium_catalog)->Apply(measured_five_times);
 
 void summary()
 {
-    const Figures *parse = find("parse");
-    const Figures *save = find("save");
-    const Figures *open = find("open/" + std::to_string(big_catalog));
-    const Figures *written = find("written");
-    const Figures *small = find("open/" + std::to_string(small_catalog));
-    const Figures *medium = find("open/" + std::to_string(medium_catalog));
+    const Figures *parse = bench_figure("parse");
+    const Figures *save = bench_figure("save");
+    const Figures *open = bench_figure("open/" + std::to_string(big_catalog));
+    const Figures *written = bench_figure("written");
+    const Figures *small = bench_figure("open/" + std::to_string(small_catalog));
+    const Figures *medium = bench_figure("open/" + std::to_string(medium_catalog));
     std::printf("\nCatalog of %d materials, %.1f MiB (fastest runs)\n", big_catalog,
                 host().big_file_mib);
     if (parse && open)

@@ -68,6 +68,7 @@ AttributeCombobox::AttributeCombobox(const AttributeDatasPtr &attribute_datas,
     combo_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
     QComboBox *combo = ui->value_attrib;
+    combobox_for_long_list(combo);
     combo->setModel(combo_model.get());
     combo->setModelColumn(1);
     // A typed text must never enter the shared list by itself.

@@ -163,10 +163,8 @@ void MainBar::catalog_open_browse()
         if (path.isEmpty())
             return;
     }
-    if (catalog_is_correct(path, true).isEmpty())
-        return;
     log_line(QStringLiteral("catalog_open_browse"), path);
-    catalog->catalog_load_start(path);
+    catalog->catalog_load_if_correct(path, true);
 }
 
 void MainBar::menu_cat_recent_show()

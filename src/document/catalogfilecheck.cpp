@@ -2,6 +2,12 @@
 
 #include "saxrecording.h"
 
+#include "foundation/catalogcheck.h"
+#include "foundation/icons.h"
+#include "foundation/logger.h"
+#include "foundation/usermessage.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,8 +24,14 @@ constexpr qint64 chunk_size = 256 * 1024;
 struct Check
 {
     xmlParserCtxtPtr context = nullptr;
+    int depth = 0;
     bool root_seen = false;
     bool catalog = false;
+    // Elements directly under the root, which tell the catalog's kind.
+    bool node_child = false;
+    bool position_def_child = false;
+    // Ends the parse at the first Node under the root.
+    bool until_node = false;
     QString error;
     SaxRecording *events = nullptr;
 };
@@ -32,36 +44,44 @@ void keep_error(void *argument, xmlErrorPtr error)
                        QStringLiteral(" (line %1)").arg(error->line);
 }
 
-void root_start(void *argument, const xmlChar *local_name, const xmlChar *, const xmlChar *, int,
-                const xmlChar **, int, int, const xmlChar **)
+void element_start(void *argument, const xmlChar *local_name, const xmlChar *, const xmlChar *,
+                   int, const xmlChar **, int attribute_count, int, const xmlChar **attributes)
 {
     auto *check = static_cast<Check *>(argument);
-    if (check->root_seen)
-        return;
-    check->root_seen = true;
-    check->catalog = xmlStrEqual(local_name, BAD_CAST "TarveloCatalog");
-    if (!check->catalog)
-        xmlStopParser(check->context);
+    ++check->depth;
+    if (check->depth == 1 && !check->root_seen) {
+        check->root_seen = true;
+        check->catalog = xmlStrEqual(local_name, BAD_CAST "TarveloCatalog");
+        if (!check->catalog) {
+            xmlStopParser(check->context);
+            return;
+        }
+    } else if (check->depth == 2) {
+        if (xmlStrEqual(local_name, BAD_CAST "Node")) {
+            check->node_child = true;
+            if (check->until_node) {
+                xmlStopParser(check->context);
+                return;
+            }
+        } else if (xmlStrEqual(local_name, BAD_CAST "PositionDef")) {
+            check->position_def_child = true;
+        }
+    }
+    if (check->events)
+        check->events->start(local_name, attribute_count, attributes);
 }
 
-void kept_start(void *argument, const xmlChar *local_name, const xmlChar *prefix,
-                const xmlChar *uri, int namespace_count, const xmlChar **namespaces,
-                int attribute_count, int defaulted_count, const xmlChar **attributes)
+void element_end(void *argument, const xmlChar *, const xmlChar *, const xmlChar *)
 {
     auto *check = static_cast<Check *>(argument);
-    root_start(argument, local_name, prefix, uri, namespace_count, namespaces, attribute_count,
-               defaulted_count, attributes);
-    check->events->start(local_name, attribute_count, attributes);
+    --check->depth;
+    if (check->events)
+        check->events->end();
 }
 
-void kept_end(void *argument, const xmlChar *, const xmlChar *, const xmlChar *)
-{
-    static_cast<Check *>(argument)->events->end();
-}
-
-} // namespace
-
-QString catalog_file_error(const QString &catalog_path, SaxRecording *events)
+// Streams the file through the parser into `check`; the empty text, or why the file cannot be
+// read as a catalog.
+QString check_file(const QString &catalog_path, Check &check)
 {
     if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())
         return QStringLiteral("file not found");
@@ -74,13 +94,11 @@ QString catalog_file_error(const QString &catalog_path, SaxRecording *events)
     xmlSAXHandler handler;
     std::memset(&handler, 0, sizeof handler);
     handler.initialized = XML_SAX2_MAGIC;
-    handler.startElementNs = events ? kept_start : root_start;
-    handler.endElementNs = events ? kept_end : nullptr;
+    handler.startElementNs = element_start;
+    handler.endElementNs = element_end;
     handler.serror = keep_error;
-    Check check;
-    check.events = events;
-    if (events)
-        events->reserve_for(file.size());
+    if (check.events)
+        check.events->reserve_for(file.size());
     using Context = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
     const QByteArray url = QFile::encodeName(catalog_path);
     Context context(xmlCreatePushParserCtxt(&handler, &check, nullptr, 0, url.constData()),
@@ -106,9 +124,48 @@ QString catalog_file_error(const QString &catalog_path, SaxRecording *events)
         return QStringLiteral("file cannot be read");
     if (check.root_seen && !check.catalog)
         return QStringLiteral("not a catalog");
+    if (check.until_node && check.node_child)
+        return QString();
     if (!context->wellFormed)
         return check.error.isEmpty() ? QStringLiteral("not well-formed XML") : check.error;
     if (!check.root_seen)
         return QStringLiteral("no root element");
+    return QString();
+}
+
+} // namespace
+
+QString catalog_file_error(const QString &catalog_path, SaxRecording *events, QString *kind)
+{
+    Check check;
+    check.events = events;
+    const QString error = check_file(catalog_path, check);
+    if (kind)
+        *kind = !error.isEmpty() || !check.node_child ? QString()
+                : check.position_def_child           ? catalog_kind_xml
+                                                     : catalog_kind_xml_o;
+    return error;
+}
+
+bool catalog_file_starts_right(const QString &catalog_path)
+{
+    Check check;
+    check.until_node = true;
+    return check_file(catalog_path, check).isEmpty() && check.node_child;
+}
+
+QString catalog_is_correct(const QString &catalog_path, bool message, SaxRecording *events)
+{
+    QString kind;
+    const QString error = catalog_file_error(catalog_path, events, &kind);
+    if (!kind.isEmpty())
+        return kind;
+    logger.print({QStringLiteral("tools"), QStringLiteral("catalog_is_correct"),
+                  (error.isEmpty() ? QStringLiteral("no Node") : error) + QStringLiteral(" : ") +
+                      catalog_path});
+    if (message)
+        show_user_message(
+            QCoreApplication::translate("tools", "Le fichier semble être vide, désolé"),
+            error_icon);
     return QString();
 }

@@ -2,23 +2,11 @@
 
 #include "icons.h"
 #include "interfacetables.h"
-#include "logger.h"
 #include "usermessage.h"
-#include "xmltools.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
-
-bool has_child_element(xmlNodePtr parent, const char *name)
-{
-    for (xmlNodePtr child = parent->children; child; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && xmlStrEqual(child->name, BAD_CAST name))
-            return true;
-    }
-    return false;
-}
 
 // Characters as the user counts them (a character outside the BMP is one).
 int character_count(const QString &text)
@@ -33,29 +21,6 @@ QString first_characters(const QString &text, int count)
 }
 
 } // namespace
-
-QString catalog_is_correct(const QString &catalog_path, bool message)
-{
-    const auto refuse = [message](const QString &detail) {
-        logger.print({QStringLiteral("tools"), QStringLiteral("catalog_is_correct"), detail});
-        if (message)
-            show_user_message(
-                QCoreApplication::translate("tools", "Le fichier semble être vide, désolé"),
-                error_icon);
-        return QString();
-    };
-    if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())
-        return refuse(QStringLiteral("no file : ") + catalog_path);
-    const XmlDocument document = xml_get_root(catalog_path, true, false);
-    const xmlNodePtr root = document.root();
-    if (!root)
-        return refuse(QStringLiteral("not XML : ") + catalog_path);
-    if (!xmlStrEqual(root->name, BAD_CAST "TarveloCatalog"))
-        return refuse(QStringLiteral("not a catalog : ") + catalog_path);
-    if (!has_child_element(root, "Node"))
-        return refuse(QStringLiteral("no Node : ") + catalog_path);
-    return has_child_element(root, "PositionDef") ? catalog_kind_xml : catalog_kind_xml_o;
-}
 
 QString catalog_name_check(const QString &name)
 {

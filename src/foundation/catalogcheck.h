@@ -2,21 +2,17 @@
 
 #include <QString>
 
-// Recognising a catalog file and checking the name the user gives a catalog. A catalog is an
+// The kinds of catalog file and the rules of the name the user gives a catalog. A catalog is an
 // XML file "<name>.xml" whose root is TarveloCatalog.
 
 // Kinds of catalog: with PositionDef elements directly under the root, or only deeper (as this
-// program writes them).
+// program writes them). The kind test is the document's catalog_is_correct.
 inline const QString catalog_kind_xml = QStringLiteral("XML");
 inline const QString catalog_kind_xml_o = QStringLiteral("XML_O");
 // Result of catalog_name_check for a usable name.
 inline const QString catalog_name_ok = QStringLiteral("Ok");
 // Longest catalog name, in characters.
 constexpr int catalog_name_max = 27;
-
-// catalog_kind_xml, catalog_kind_xml_o, or the empty text for anything that is not a catalog
-// (the user is told, with `message`).
-QString catalog_is_correct(const QString &catalog_path, bool message = true);
 
 // catalog_name_ok, or the message naming the first rule the name breaks.
 QString catalog_name_check(const QString &name);

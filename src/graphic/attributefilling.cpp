@@ -138,6 +138,7 @@ void AttributeFilling::combo_setup(QComboBox *combo, QStandardItemModel *list,
     filter->setSourceModel(list);
     filter->setFilterKeyColumn(1);
     filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    combobox_for_long_list(combo);
     combo->setModel(list);
     combo->setModelColumn(1);
     combo->setInsertPolicy(QComboBox::NoInsert);

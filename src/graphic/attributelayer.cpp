@@ -125,6 +125,7 @@ void AttributeLayer::combo_setup(Member &entry)
     entry.filter->setFilterKeyColumn(1);
     entry.filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     QComboBox *combo = entry.combo;
+    combobox_for_long_list(combo);
     combo->setModel(entry.list);
     combo->setModelColumn(1);
     combo->setInsertPolicy(QComboBox::NoInsert);

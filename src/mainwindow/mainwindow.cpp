@@ -18,6 +18,7 @@
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "conversion/databasereaders.h"
+#include "document/catalogfilecheck.h"
 #include "conversion/ui/exportexcelcommand.h"
 #include "document/converttemplate.h"
 #include "document/ui/catalogdatas.h"
@@ -26,7 +27,6 @@
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
 #include "foundation/apptext.h"
-#include "foundation/catalogcheck.h"
 #include "foundation/catalogxml.h"
 #include "foundation/databasekinds.h"
 #include "foundation/helplinks.h"
@@ -192,7 +192,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
             [this] { new_catalog_widget->personnalisation(false, true, false); });
 
     // 12. The first catalog: the command line's, else the last one, else the host's default.
-    catalog->catalog_load_start(first_catalog_path(catalog_path));
+    first_catalog_open(catalog_path);
     const CatalogModel *shown = catalog->catalog_model();
     log_line(QStringLiteral("first catalog"), catalog->catalog_path + QStringLiteral(" -- ") +
                                                   QString::number(shown ? shown->rowCount() : 0) +
@@ -1046,15 +1046,16 @@ void Mainwindow::bouton_expand_collapse()
     ui->hierarchy->header_manage();
 }
 
-QString Mainwindow::first_catalog_path(const QString &command_line_path) const
+void Mainwindow::first_catalog_open(const QString &command_line_path)
 {
-    if (!command_line_path.isEmpty() && !catalog_is_correct(command_line_path, false).isEmpty())
-        return command_line_path;
+    // Each file is checked in the pass that reads it.
+    if (!command_line_path.isEmpty() && catalog->catalog_load_if_correct(command_line_path, false))
+        return;
     const auto last = settings_get(app_setting_file, QStringLiteral("path_catalog"));
     const QString last_path = last ? json_text(*last) : QString();
-    if (!last_path.isEmpty() && !catalog_is_correct(last_path, false).isEmpty())
-        return last_path;
-    return tarvelo_datas->catlog_default_file_path;
+    if (!last_path.isEmpty() && catalog->catalog_load_if_correct(last_path, false))
+        return;
+    catalog->catalog_load_start(tarvelo_datas->catlog_default_file_path);
 }
 
 void Mainwindow::catalog_model_connect()
@@ -1171,9 +1172,10 @@ bool Mainwindow::verification_drop(const QString &dropped, bool add)
         return !add || new_catalog_widget->personnalisation(false, false, true, path);
     if (!path.toLower().endsWith(QLatin1String(".xml")))
         return false;
-    // Catalogs of either kind open, those this program wrote included.
-    const QString kind = catalog_is_correct(path, false);
-    if (kind != catalog_kind_xml && kind != catalog_kind_xml_o)
+    // Catalogs of either kind open, those this program wrote included. While dragging, and
+    // before the save question, only the start of the file is looked at; the open checks the
+    // whole file in the pass that reads it.
+    if (!catalog_file_starts_right(path))
         return false;
     if (!add)
         return true;
@@ -1181,8 +1183,7 @@ bool Mainwindow::verification_drop(const QString &dropped, bool add)
     if (!catalog->catalog_save_ask())
         return false;
     log_line(QStringLiteral("verification_drop"), path);
-    catalog->catalog_load_start(path);
-    return true;
+    return catalog->catalog_load_if_correct(path, false);
 }
 
 namespace {

@@ -200,7 +200,9 @@ private:
     void hover_styles_restore();
     CatalogState catalog_state() const;
     QStandardItem *first_selected_item() const;
-    QString first_catalog_path(const QString &command_line_path) const;
+    // Opens the command line's catalog, else the last one, each when it is a catalog, else the
+    // host's default catalog.
+    void first_catalog_open(const QString &command_line_path);
     void document_connect();
     void catalog_commands_connect();
     void catalog_model_connect();

@@ -1,5 +1,8 @@
 #include "document/catalogfilecheck.h"
+#include "document/saxrecording.h"
 
+#include "foundation/catalogcheck.h"
+#include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
 #include <gtest/gtest.h>
@@ -60,4 +63,108 @@ TEST(CatalogFileCheck, ParserMessageNamesTheLine)
         "broken.xml", catalog_bytes(3, "  <Node name=\"a\"></Group>\n</TarveloCatalog>\n"));
     const QString error = catalog_file_error(path);
     EXPECT_TRUE(error.endsWith("(line 6)")) << error.toStdString();
+}
+
+TEST(CatalogFileCheck, CatalogKinds)
+{
+    TestEnvironment environment;
+    RecordedMessages recorded;
+    const QString written = environment.write_file(
+        "Maison.xml", "<TarveloCatalog><Node name='-'/><Position><PositionDef/></Position>"
+                      "</TarveloCatalog>");
+    EXPECT_EQ(catalog_is_correct(written), catalog_kind_xml_o);
+    const QString flat = environment.write_file(
+        "Flat.xml", "<TarveloCatalog><Node/><PositionDef/></TarveloCatalog>");
+    EXPECT_EQ(catalog_is_correct(flat), catalog_kind_xml);
+    // Past the parser's first chunk, after many folders.
+    const QString big_flat = environment.write_file(
+        "BigFlat.xml", catalog_bytes(20000, "<PositionDef/></TarveloCatalog>\n"));
+    EXPECT_EQ(catalog_is_correct(big_flat), catalog_kind_xml);
+    EXPECT_TRUE(recorded.isEmpty());
+
+    const QString foreign = environment.write_file("Foreign.xml", "<Other><Node/></Other>");
+    const QString no_node =
+        environment.write_file("NoNode.xml", "<TarveloCatalog><PositionDef/></TarveloCatalog>");
+    const QString deep_node = environment.write_file(
+        "DeepNode.xml", "<TarveloCatalog><Links><Node/></Links></TarveloCatalog>");
+    const QString broken = environment.write_file("Broken.xml", "<TarveloCatalog>");
+    const QString broken_late =
+        environment.write_file("BrokenLate.xml", catalog_bytes(20000, "</Catalog>\n"));
+    const QStringList refused = {foreign,     no_node, deep_node, broken, broken_late,
+                                 environment.root() + "/missing.xml", QString()};
+    for (const QString &path : refused)
+        EXPECT_EQ(catalog_is_correct(path), "") << path.toStdString();
+    ASSERT_EQ(recorded.size(), refused.size());
+    EXPECT_EQ(recorded.at(0).message, "Le fichier semble être vide, désolé");
+    EXPECT_EQ(catalog_is_correct(foreign, false), "");
+    EXPECT_EQ(recorded.size(), refused.size());
+}
+
+// The kind test keeps the elements it parses, as the check before an open does.
+TEST(CatalogFileCheck, KindTestKeepsTheEventsOfItsPass)
+{
+    TestEnvironment environment;
+    const QString path = environment.write_file("Maison.xml", catalog_bytes(20000));
+    SaxRecording kind_events;
+    SaxRecording check_events;
+    EXPECT_EQ(catalog_is_correct(path, false, &kind_events), catalog_kind_xml_o);
+    EXPECT_TRUE(catalog_file_error(path, &check_events).isEmpty());
+    ASSERT_TRUE(kind_events.usable());
+
+    // Both play back the same element names, in the same order.
+    struct Names
+    {
+        static void start(void *names, const xmlChar *name, const xmlChar *, const xmlChar *, int,
+                          const xmlChar **, int, int, const xmlChar **)
+        {
+            static_cast<QByteArrayList *>(names)->append(reinterpret_cast<const char *>(name));
+        }
+        static void end(void *names, const xmlChar *, const xmlChar *, const xmlChar *)
+        {
+            static_cast<QByteArrayList *>(names)->append("/");
+        }
+    };
+    xmlSAXHandler handler{};
+    handler.initialized = XML_SAX2_MAGIC;
+    handler.startElementNs = &Names::start;
+    handler.endElementNs = &Names::end;
+    QByteArrayList from_kind;
+    QByteArrayList from_check;
+    kind_events.replay(handler, &from_kind);
+    check_events.replay(handler, &from_check);
+    EXPECT_EQ(from_kind.size(), 2 * 20001);
+    EXPECT_EQ(from_kind, from_check);
+}
+
+// While a file is dragged, only its start is read: a catalog broken further on still looks
+// like one there, and its open refuses it.
+TEST(CatalogFileCheck, StartOfAFile)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray content;
+        bool catalog;
+    };
+    const Case cases[] = {
+        {"small.xml", catalog_bytes(1), true},
+        {"big.xml", catalog_bytes(20000), true},
+        {"broken_late.xml", catalog_bytes(20000, "</Catalog>\n"), true},
+        {"links_first.xml",
+         "<TarveloCatalog><Links><LinkDef name=\"a\"/></Links><Node name=\"-\"/>"
+         "</TarveloCatalog>",
+         true},
+        {"no_node.xml", "<TarveloCatalog><PositionDef/></TarveloCatalog>", false},
+        {"deep_node.xml", "<TarveloCatalog><Links><Node/></Links></TarveloCatalog>", false},
+        {"other.xml", "<Quillorie><Node name=\"a\"/></Quillorie>", false},
+        {"broken_early.xml", "<TarveloCatalog><Links></Link><Node/></TarveloCatalog>", false},
+        {"empty.xml", "", false},
+    };
+    TestEnvironment environment;
+    for (const Case &test : cases) {
+        const QString path = environment.write_file(QString::fromLatin1(test.name), test.content);
+        EXPECT_EQ(catalog_file_starts_right(path), test.catalog) << test.name;
+    }
+    EXPECT_FALSE(catalog_file_starts_right(environment.root() + "/missing.xml"));
+    EXPECT_FALSE(catalog_file_starts_right(QString()));
 }

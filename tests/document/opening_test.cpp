@@ -3,6 +3,7 @@
 #include "document/cataloglock.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "support/recordedmessages.h"
 #include "tree/catalogmodel.h"
 
 #include <QDir>
@@ -97,6 +98,45 @@ TEST_F(OpeningTest, ACatalogThatCannotBeOpenedChangesNothing)
                                  environment.root() + "/missing.mdb");
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(document->catalog_path, open);
+}
+
+// The open that asks for a catalog: a file that is none changes nothing (the user is told when
+// asked); one that is opens, and one that is but still cannot be opened is refused as any open.
+TEST_F(OpeningTest, OpenOnlyWhatIsACatalog)
+{
+    const QString open = write_catalog("Cat/Walls.xml");
+    document->catalog_load_start(open);
+    RecordedMessages told;
+    const QString no_node =
+        write_catalog("Bad/NoNode.xml", "<TarveloCatalog><PositionDef/></TarveloCatalog>");
+    const QString foreign = write_catalog("Bad/Foreign.xml", "<Other><Node/></Other>");
+    const QString broken = write_catalog("Bad/Broken.xml", "<TarveloCatalog><Node name='a'>");
+    const QString missing = environment.root() + "/Bad/Missing.xml";
+    QSignalSpy closing(document.get(), &CatalogDatas::close_library_signal);
+    for (const bool message : {false, true}) {
+        for (const QString &path : {no_node, foreign, broken, missing}) {
+            told.clear();
+            EXPECT_FALSE(document->catalog_load_if_correct(path, message)) << path.toStdString();
+            EXPECT_EQ(told.size(), message ? 1 : 0) << path.toStdString();
+            EXPECT_EQ(document->catalog_path, open);
+            EXPECT_TRUE(document->catalog_shown());
+        }
+    }
+    EXPECT_EQ(told.at(0).message, "Le fichier semble être vide, désolé");
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_TRUE(closing.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(environment.root() + "/Bad/QLY_settings"));
+
+    // A catalog without a Node under its root still opens when no kind test is asked.
+    document->catalog_load_start(no_node);
+    EXPECT_EQ(document->catalog_path, no_node);
+
+    const QString other = write_catalog("Other/Roofs.xml");
+    EXPECT_TRUE(document->catalog_load_if_correct(other, true));
+    EXPECT_EQ(document->catalog_path, other);
+    EXPECT_TRUE(document->catalog_shown());
+    ASSERT_TRUE(document->catalog_model());
+    EXPECT_GT(document->catalog_model()->rowCount(), 0);
 }
 
 TEST_F(OpeningTest, HostWithoutStdFolderRefusesTheOpen)

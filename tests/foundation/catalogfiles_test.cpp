@@ -38,32 +38,6 @@ QString attribute(xmlNodePtr node, const char *name)
 
 } // namespace
 
-TEST(CatalogCheck, CatalogKinds)
-{
-    TestEnvironment environment;
-    RecordedMessages recorded;
-    const QString written = environment.write_file(
-        "Maison.xml", "<TarveloCatalog><Node name='-'/><Position><PositionDef/></Position>"
-                      "</TarveloCatalog>");
-    EXPECT_EQ(catalog_is_correct(written), catalog_kind_xml_o);
-    const QString flat = environment.write_file(
-        "Flat.xml", "<TarveloCatalog><Node/><PositionDef/></TarveloCatalog>");
-    EXPECT_EQ(catalog_is_correct(flat), catalog_kind_xml);
-    EXPECT_TRUE(recorded.isEmpty());
-
-    const QString foreign = environment.write_file("Foreign.xml", "<Other><Node/></Other>");
-    const QString no_node =
-        environment.write_file("NoNode.xml", "<TarveloCatalog><PositionDef/></TarveloCatalog>");
-    const QString broken = environment.write_file("Broken.xml", "<TarveloCatalog>");
-    for (const QString &path :
-         {foreign, no_node, broken, environment.root() + "/missing.xml", QString()})
-        EXPECT_EQ(catalog_is_correct(path), "") << path.toStdString();
-    EXPECT_EQ(recorded.size(), 5);
-    EXPECT_EQ(recorded.at(0).message, "Le fichier semble être vide, désolé");
-    EXPECT_EQ(catalog_is_correct(foreign, false), "");
-    EXPECT_EQ(recorded.size(), 5);
-}
-
 TEST(CatalogCheck, NameRulesInTheirOrder)
 {
     const QString ok = catalog_name_ok;

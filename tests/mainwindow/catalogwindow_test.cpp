@@ -3,9 +3,11 @@
 
 #include "dialoganswers.h"
 #include "host/hostbuilder.h"
+#include "support/bytesread.h"
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include "catalogs/mainbar.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/apptext.h"
 #include "foundation/catalogxml.h"
@@ -13,6 +15,7 @@
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/browser.h"
 #include "platform/shell.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -33,6 +37,35 @@ QString read_text(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A catalog of that many materials in folders of 50, each with a description and a component.
+QByteArray catalog_of(int materials)
+{
+    QByteArray bytes = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                       "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n";
+    for (int material = 0; material < materials; ++material) {
+        const QByteArray number = QByteArray::number(material);
+        if (material % 50 == 0)
+            bytes += (material ? "  </Node>\n" : "") + QByteArray("  <Node name=\"Lot ") +
+                     QByteArray::number(material / 50) + "\">\n";
+        bytes += "    <Group name=\"Ouvrage " + number +
+                 "\"><GroupDef><Attribute id=\"83\" value=\"Ouvrage " + number +
+                 "\"/><Attribute id=\"207\" value=\"Maçonnerie de blocs creux, lot " + number +
+                 "\"/><Attribute id=\"202\" value=\"m²\"/></GroupDef>\n      <Position "
+                 "name=\"Bloc\"><PositionDef><Attribute id=\"83\" value=\"Bloc\"/><Attribute "
+                 "id=\"202\" value=\"u\"/></PositionDef></Position></Group>\n";
+    }
+    return bytes + (materials ? "  </Node>\n" : "") + "</TarveloCatalog>\n";
+}
+
+// The bytes the process reads while `step` runs.
+template <typename Step>
+qint64 bytes_read_by(const Step &step)
+{
+    const qint64 before = process_bytes_read();
+    step();
+    return process_bytes_read() - before;
 }
 
 // The main window on the sample host, which opens the host's default catalog.
@@ -336,4 +369,72 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
         EXPECT_EQ(room_and_formula_values(*main), c.first_values.join('\n').toStdString())
             << "reopened";
     }
+}
+
+// Every way of opening a catalog reads its file once: the checks before an open come from the
+// pass that reads it. What the process reads during an open is about the catalog's size (a
+// start reads besides what a start with a small catalog reads).
+TEST_F(CatalogWindowTest, EachOpenReadsTheCatalogOnce)
+{
+    const QString big = environment.write_file("Catalogues/Grand.xml", catalog_of(10000));
+    const QString small = environment.write_file("Catalogues/Petit.xml", catalog_of(1));
+    const qint64 size = QFileInfo(big).size();
+    ASSERT_GT(process_bytes_read(), 0);
+    const auto once = [size](const char *way, qint64 bytes) {
+        EXPECT_GT(bytes, size * 9 / 10) << way << ": " << bytes << " bytes read for " << size;
+        EXPECT_LT(bytes, size * 3 / 2) << way << ": " << bytes << " bytes read for " << size;
+    };
+
+    window(small); // what a first start alone reads
+    const qint64 start = bytes_read_by([&] { window(small); });
+    once("command line", bytes_read_by([&] {
+             EXPECT_EQ(window(big)->catalog->catalog_path, big);
+         }) - start);
+    once("last catalog", bytes_read_by([&] {
+             EXPECT_EQ(window()->catalog->catalog_path, big);
+         }) - start);
+
+    const auto main = window(small);
+    const auto opened = [&main, &big](const char *way, const CatalogModel *before) {
+        EXPECT_EQ(main->catalog->catalog_path, big) << way;
+        EXPECT_TRUE(main->catalog->catalog_shown()) << way;
+        EXPECT_NE(main->ui->hierarchy->cat_model(), before) << way << ": a new tree";
+    };
+    const CatalogModel *shown = main->ui->hierarchy->cat_model();
+    once("recent list", bytes_read_by([&] { main->main_bar->catalog_open_file(big); }));
+    opened("recent list", shown);
+
+    shown = main->ui->hierarchy->cat_model();
+    Browser::set_responder([&big](QFileDialog &dialog) {
+        dialog.selectFile(big);
+        return true;
+    });
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    once("Ctrl+O", bytes_read_by([&] {
+             QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] { return main->ui->hierarchy->cat_model() != shown; }, 10000));
+         }));
+    Browser::set_responder(nullptr);
+    opened("Ctrl+O", shown);
+
+    shown = main->ui->hierarchy->cat_model();
+    once("drop", bytes_read_by([&] { EXPECT_TRUE(main->verification_drop(big, true)); }));
+    opened("drop", shown);
+
+    ASSERT_TRUE(main->catalog->catalog_save_action());
+    const QString backup = environment.root() + "/Catalogues/Backup/Grand.xml";
+    ASSERT_TRUE(QFileInfo(backup).isFile());
+    shown = main->ui->hierarchy->cat_model();
+    once("restore", bytes_read_by([&] {
+             EXPECT_EQ(main->catalog->backup_restore_action(backup, "00"), "");
+         }));
+    opened("restore", shown);
+
+    shown = main->ui->hierarchy->cat_model();
+    once("language change",
+         bytes_read_by([&] { EXPECT_TRUE(main->language_save_and_changed("DE")); }));
+    opened("language change", shown);
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
 }

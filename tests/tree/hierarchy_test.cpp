@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,27 @@ void select_rows(Hierarchy &view, const QStringList &names)
         view.selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 }
+
+// Notes the paints of a widget.
+class PaintNotes : public QObject
+{
+public:
+    PaintNotes(QWidget *widget, QStringList *notes) : m_notes(notes)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_notes->append(QStringLiteral("painted"));
+        return false;
+    }
+
+private:
+    QStringList *m_notes;
+};
 
 } // namespace
 
@@ -282,4 +306,29 @@ TEST(Hierarchy, RowsShowChildrenExactlyWhenTheyHaveRowsToShow)
         view.search_clear();
         expect_children_shown_as_counted(view.model(), QModelIndex(), "search cleared");
     }
+}
+
+// The tree a new catalog replaces is freed once the new one is painted: a big catalog takes
+// about as long to free as to read.
+TEST(Hierarchy, TheReplacedTreeGoesAfterTheNewOneIsPainted)
+{
+    TestHierarchy view(sample_catalog());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    QStringList notes;
+    const PaintNotes paints(view.viewport(), &notes);
+    // As in the program: the open runs from an event of the running event loop.
+    QEventLoop loop;
+    QObject::connect(view.cat_model(), &QObject::destroyed, [&notes, &loop] {
+        notes.append(QStringLiteral("freed"));
+        loop.quit();
+    });
+    QTimer::singleShot(0, &view,
+                       [&view] { view.loading_model(sample_catalog(), {}, {}, QString()); });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_TRUE(notes.contains(QStringLiteral("freed")));
+    EXPECT_EQ(notes.first(), QStringLiteral("painted")) << notes.join(' ').toStdString();
 }

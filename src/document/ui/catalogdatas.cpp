@@ -372,15 +372,26 @@ void CatalogDatas::catalog_load_start(const QString &path, const QString &loader
         catalog_convert(path, loader, chemin_bdd);
 }
 
-bool CatalogDatas::catalog_open(const QString &path)
+bool CatalogDatas::catalog_load_if_correct(const QString &path, bool message)
+{
+    auto events = std::make_unique<SaxRecording>();
+    if (catalog_is_correct(path, message, events.get()).isEmpty())
+        return false;
+    catalog_open(path, std::move(events));
+    return true;
+}
+
+bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecording> checked_events)
 {
     // The new catalog is checked before anything of the open one is given up.
     std::optional<CatalogFilePaths> paths;
     // What the check parsed, for the read to play back rather than parse the file again.
-    std::unique_ptr<SaxRecording> checked_events;
     if (!path.isEmpty()) {
-        checked_events = std::make_unique<SaxRecording>();
-        QString reason = catalog_file_error(path, checked_events.get());
+        QString reason;
+        if (!checked_events) {
+            checked_events = std::make_unique<SaxRecording>();
+            reason = catalog_file_error(path, checked_events.get());
+        }
         if (reason.isEmpty()) {
             paths = CatalogFilePaths::derive(path);
             if (!paths)
@@ -744,8 +755,10 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
         return backup_path + QStringLiteral(" don't exist");
     if (catalog_path.isEmpty())
         return QStringLiteral("no catalog open");
-    // A damaged copy would replace a catalog that opens with one that does not.
-    const QString unreadable = catalog_file_error(backup_path);
+    // A damaged copy would replace a catalog that opens with one that does not. What the check
+    // parses is what the reopen reads.
+    auto events = std::make_unique<SaxRecording>();
+    const QString unreadable = catalog_file_error(backup_path, events.get());
     if (!unreadable.isEmpty())
         return backup_path + QStringLiteral(" : ") + unreadable;
 
@@ -757,7 +770,7 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     }
     const bool display_swapped = display_backup_swap(backup_index, backup_time);
 
-    if (catalog_open(catalog_path))
+    if (catalog_open(catalog_path, std::move(events)))
         return QString();
     // The restored catalog could not be opened: the files go back to where they were, so that
     // the catalog shown is the catalog on disk.

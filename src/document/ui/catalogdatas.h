@@ -103,6 +103,11 @@ public:
     // gives false.
     bool catalog_convert(const QString &catalog_path, const QString &loader,
                          const QString &database_path);
+    // Opens the catalog file when it passes the catalog kind test (catalog_is_correct, told to
+    // the user with `message`), made in the same pass over the file as the read. False when it
+    // does not: then nothing has changed. A catalog that passes is opened as catalog_load_start
+    // opens it, refusals included.
+    bool catalog_load_if_correct(const QString &catalog_path, bool message);
     // The reader of a database loader code ("ZORV", "VELKOR", "PENDRIX"); an open with a code
     // that has none is refused.
     void database_reader_set(const QString &loader, DatabaseReaderMaker maker);
@@ -419,7 +424,10 @@ private:
     // at `catalog_path`, whose paths are stored.
     void catalog_switch(const QString &catalog_path, const CatalogFilePaths &paths);
     // The open of a catalog file: false when the new catalog was refused and nothing changed.
-    bool catalog_open(const QString &catalog_path);
+    // With `checked_events`, the caller has checked the file and they are what its check
+    // parsed; otherwise the open checks it.
+    bool catalog_open(const QString &catalog_path,
+                      std::unique_ptr<SaxRecording> checked_events = nullptr);
     // Exchanges the display file with the copy of the same save as the catalog copy; false
     // (logged) when there is none or the exchange failed.
     // The display copy made by the same save as the catalog copy of that index.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 
 #include <array>
 #include <limits>
@@ -117,6 +118,16 @@ void get_look_combobox(QComboBox *combo)
         combo->view()->setPalette(palette);
     if (combo->lineEdit())
         changer_police(combo->lineEdit(), taille_police);
+}
+
+void combobox_for_long_list(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // One line per entry, all alike: the first entry's size stands for all.
+    if (auto *list = qobject_cast<QListView *>(combo->view()))
+        list->setUniformItemSizes(true);
 }
 
 QPalette set_appareance_button(QWidget *widget)

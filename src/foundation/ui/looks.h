@@ -36,6 +36,10 @@ void get_look_tableview(QWidget *widget);
 void get_look_treeview(QWidget *widget);
 // The combo box, its drop-down list and its edit line.
 void get_look_combobox(QComboBox *combo);
+// A combo box over one of the host's lists, which grow with the values a catalog holds (tens of
+// thousands of entries): neither its size nor its drop-down's layout measures every entry. The
+// field takes the width its layout gives it.
+void combobox_for_long_list(QComboBox *combo);
 // Dark blue focus highlight.
 QPalette set_appareance_button(QWidget *widget);
 

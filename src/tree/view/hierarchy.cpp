@@ -18,6 +18,7 @@
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -113,15 +114,20 @@ void Hierarchy::loading_model(QAbstractItemModel *model, const QStringList &expa
     m_cat_filter_1->setSourceModel(catalog);
     set_filter_role(m_cat_filter_1, type_role);
     set_filter_expression(m_cat_filter_1, kinds_expression());
-    if (former != catalog)
-        former->deleteLater();
 
     if (!expanded_list.isEmpty())
         expand_list(expanded_list);
     header_manage();
-    if (selected_list.isEmpty() || selectionModel() == nullptr)
-        return;
-    tree_select_list(selected_list);
+    if (!selected_list.isEmpty() && selectionModel() != nullptr)
+        tree_select_list(selected_list);
+
+    // The former tree goes once the new one is painted: freeing a big catalog takes about as
+    // long as reading it. Paint requests are posted at low priority, and a deferred delete of
+    // that priority posted after one comes after it.
+    if (former != catalog) {
+        viewport()->update();
+        QCoreApplication::postEvent(former, new QDeferredDeleteEvent, Qt::LowEventPriority);
+    }
 }
 
 void Hierarchy::header_manage()
