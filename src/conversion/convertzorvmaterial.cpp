@@ -55,8 +55,8 @@ bool ConvertZorvMaterial::run()
     ZorvTable table;
     bool read = table.open(file_path, DbfTable::Decoding::lenient);
     if (read) {
-        cid_dict.reserve(table.record_count());
-        m_store.reserve(m_store.size() + std::size_t(table.record_count()));
+        cid_dict.reserve(table.records_in_file());
+        m_store.reserve(m_store.size() + std::size_t(table.records_in_file()));
     }
     for (int record = 0; read && record < table.record_count(); ++record) {
         read = table.read_record(record);
