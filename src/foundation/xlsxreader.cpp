@@ -453,6 +453,12 @@ private:
         int status = 0;
         while ((status = xmlTextReaderRead(reader.get())) == 1) {
             const int node_type = xmlTextReaderNodeType(reader.get());
+            // Package parts hold no document type; one declaring entities would have them
+            // expanded at every attribute read.
+            if (node_type == XML_READER_TYPE_DOCUMENT_TYPE) {
+                *m_error = part + QStringLiteral(" : the part declares a document type");
+                return std::nullopt;
+            }
             const QString name = QString::fromUtf8(
                 reinterpret_cast<const char *>(xmlTextReaderConstLocalName(reader.get())));
             if (node_type == XML_READER_TYPE_ELEMENT) {
