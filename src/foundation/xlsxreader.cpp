@@ -4,7 +4,9 @@
 #include "logger.h"
 #include "pathtools.h"
 #include "xmltools.h"
+#include "zipdirectory.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -49,8 +51,19 @@ public:
                 zip_source_free(source);
         }
         if (!m_archive)
-            m_error = QString::fromUtf8(zip_error_strerror(&error));
+            m_error = QStringLiteral("not a zip package : ") +
+                      QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
+        // Parts are read up to the size they claim: the claims are checked first.
+        QBuffer buffer(&m_content);
+        const QString refused = m_archive && buffer.open(QIODevice::ReadOnly)
+                                    ? zip_directory_refusal(buffer)
+                                    : QString();
+        if (!refused.isEmpty()) {
+            zip_discard(m_archive);
+            m_archive = nullptr;
+            m_error = refused;
+        }
     }
     ~ZipPackage()
     {
@@ -397,8 +410,11 @@ private:
         if (value.isNull())
             return QVariant();
         if (type == QLatin1String("s")) {
-            const int index = value.toInt();
-            return index >= 0 && index < m_shared_strings.size()
+            // Only a whole number names a string: anything else ("1.5", "", a number past
+            // int) is no index at all, not the first string.
+            bool whole = false;
+            const int index = value.toInt(&whole);
+            return whole && index >= 0 && index < m_shared_strings.size()
                        ? QVariant(m_shared_strings.at(index))
                        : QVariant();
         }
@@ -593,7 +609,7 @@ std::optional<XlsxWorkbook> XlsxReader::read(const QByteArray &content, QString 
     const ZipPackage package(content);
     std::optional<XlsxWorkbook> workbook;
     if (!package.is_open())
-        reason = QStringLiteral("not a zip package : ") + package.error();
+        reason = package.error();
     else
         workbook = PackageReader(package).read(&reason);
     if (!workbook && error)
