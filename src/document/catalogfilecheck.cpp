@@ -2,6 +2,9 @@
 
 #include "saxrecording.h"
 
+#include "foundation/readlimits.h"
+#include "foundation/xmltools.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,9 +23,22 @@ struct Check
     xmlParserCtxtPtr context = nullptr;
     bool root_seen = false;
     bool catalog = false;
+    // Elements open; past catalog_depth_limit the check stops with too_deep.
+    int depth = 0;
+    bool too_deep = false;
     QString error;
     SaxRecording *events = nullptr;
 };
+
+// False, the parse stopped, when the element goes past the depth every catalog keeps to.
+bool enter(Check *check)
+{
+    if (++check->depth <= catalog_depth_limit)
+        return true;
+    check->too_deep = true;
+    xmlStopParser(check->context);
+    return false;
+}
 
 void keep_error(void *argument, xmlErrorPtr error)
 {
@@ -36,7 +52,7 @@ void root_start(void *argument, const xmlChar *local_name, const xmlChar *, cons
                 const xmlChar **, int, int, const xmlChar **)
 {
     auto *check = static_cast<Check *>(argument);
-    if (check->root_seen)
+    if (!enter(check) || check->root_seen)
         return;
     check->root_seen = true;
     check->catalog = xmlStrEqual(local_name, BAD_CAST "TarveloCatalog");
@@ -51,11 +67,18 @@ void kept_start(void *argument, const xmlChar *local_name, const xmlChar *prefix
     auto *check = static_cast<Check *>(argument);
     root_start(argument, local_name, prefix, uri, namespace_count, namespaces, attribute_count,
                defaulted_count, attributes);
-    check->events->start(local_name, attribute_count, attributes);
+    if (!check->too_deep)
+        check->events->start(local_name, attribute_count, attributes);
 }
 
-void kept_end(void *argument, const xmlChar *, const xmlChar *, const xmlChar *)
+void root_end(void *argument, const xmlChar *, const xmlChar *, const xmlChar *)
 {
+    --static_cast<Check *>(argument)->depth;
+}
+
+void kept_end(void *argument, const xmlChar *local_name, const xmlChar *prefix, const xmlChar *uri)
+{
+    root_end(argument, local_name, prefix, uri);
     static_cast<Check *>(argument)->events->end();
 }
 
@@ -75,16 +98,16 @@ QString catalog_file_error(const QString &catalog_path, SaxRecording *events)
     std::memset(&handler, 0, sizeof handler);
     handler.initialized = XML_SAX2_MAGIC;
     handler.startElementNs = events ? kept_start : root_start;
-    handler.endElementNs = events ? kept_end : nullptr;
+    handler.endElementNs = events ? kept_end : root_end;
     handler.serror = keep_error;
     Check check;
     check.events = events;
     if (events)
         events->reserve_for(file.size());
-    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
+    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xml_free_parser_context)>;
     const QByteArray url = QFile::encodeName(catalog_path);
     Context context(xmlCreatePushParserCtxt(&handler, &check, nullptr, 0, url.constData()),
-                    &xmlFreeParserCtxt);
+                    &xml_free_parser_context);
     if (!context)
         return QStringLiteral("file cannot be read");
     check.context = context.get();
@@ -106,6 +129,8 @@ QString catalog_file_error(const QString &catalog_path, SaxRecording *events)
         return QStringLiteral("file cannot be read");
     if (check.root_seen && !check.catalog)
         return QStringLiteral("not a catalog");
+    if (check.too_deep)
+        return depth_refusal();
     if (!context->wellFormed)
         return check.error.isEmpty() ? QStringLiteral("not well-formed XML") : check.error;
     if (!check.root_seen)

@@ -17,6 +17,7 @@
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/pathtools.h"
+#include "foundation/readlimits.h"
 #include "foundation/usermessage.h"
 #include "foundation/xmltools.h"
 
@@ -195,6 +196,9 @@ struct CatalogLoad::Stream
     };
 
     CatalogLoad *loader = nullptr;
+    // The parser when the file is parsed here; null when recorded events are played back.
+    xmlParserCtxtPtr context = nullptr;
+    // Set, the reading stops: every later event is passed over.
     QString error;
     bool root_seen = false;
     // Depth of the next element to start.
@@ -219,6 +223,13 @@ struct CatalogLoad::Stream
         const Level level = levels.takeLast();
         if (!level.placed)
             loader->append(parent_of(), level.row, QStringLiteral("catalog_load"));
+    }
+
+    void refuse(const QString &reason)
+    {
+        error = reason;
+        if (context)
+            xmlStopParser(context);
     }
 
     static QString attribute(int count, const xmlChar **attributes, const char *name,
@@ -272,6 +283,13 @@ struct CatalogLoad::Stream
     {
         auto *stream = static_cast<Stream *>(context);
         const int element_depth = stream->depth++;
+        if (!stream->error.isEmpty())
+            return;
+        // Deeper trees are refused before anything walks them.
+        if (element_depth >= catalog_depth_limit) {
+            stream->refuse(depth_refusal());
+            return;
+        }
         if (stream->skipped_depth >= 0)
             return;
         if (stream->whole_depth >= 0) {
@@ -307,6 +325,8 @@ struct CatalogLoad::Stream
     {
         auto *stream = static_cast<Stream *>(context);
         const int element_depth = --stream->depth;
+        if (!stream->error.isEmpty())
+            return;
         if (stream->skipped_depth >= 0) {
             if (element_depth == stream->skipped_depth)
                 stream->skipped_depth = -1;
@@ -361,18 +381,20 @@ bool CatalogLoad::stream_catalog(QFile &file, QString &error)
         m_checked_events.reset();
         while (stream.levels.size() > 1)
             stream.close_folder();
-        if (!stream.root_seen)
+        error = stream.error;
+        if (error.isEmpty() && !stream.root_seen)
             error = QStringLiteral("no root element");
-        return stream.root_seen;
+        return error.isEmpty();
     }
-    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
+    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xml_free_parser_context)>;
     const QByteArray url = QFile::encodeName(file_path);
     Context context(xmlCreatePushParserCtxt(&handler, &stream, nullptr, 0, url.constData()),
-                    &xmlFreeParserCtxt);
+                    &xml_free_parser_context);
     if (!context) {
         error = QStringLiteral("no parser");
         return false;
     }
+    stream.context = context.get();
     xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
 
     constexpr qint64 chunk_size = 256 * 1024;
