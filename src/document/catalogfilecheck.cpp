@@ -88,6 +88,9 @@ QString catalog_file_error(const QString &catalog_path, SaxRecording *events)
 {
     if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())
         return QStringLiteral("file not found");
+    const QString too_large = file_size_refusal(catalog_path);
+    if (!too_large.isEmpty())
+        return too_large;
     QFile file(catalog_path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("file cannot be read");

@@ -103,6 +103,14 @@ bool CatalogLoad::run()
         return false;
     }
 
+    m_registry_sizes = {material_list->size(), material_upper_list->size(), link_list->size(),
+                        material_with_link_list->size()};
+    // Every way a catalog comes in ends here: the bounds on its size and depth hold for all.
+    const QString too_large = file_size_refusal(file_path);
+    if (!too_large.isEmpty()) {
+        fail(too_large);
+        return false;
+    }
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
         fail(file.errorString());
@@ -119,8 +127,6 @@ bool CatalogLoad::run()
     m_material_names_upper =
         QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
     m_link_index = std::make_unique<CatalogLinkIndex>(m_code_number);
-    m_registry_sizes = {material_list->size(), material_upper_list->size(), link_list->size(),
-                        material_with_link_list->size()};
 
     QString error;
     const bool read = stream_catalog(file, error);

@@ -3,6 +3,7 @@
 #include "icons.h"
 #include "interfacetables.h"
 #include "logger.h"
+#include "readlimits.h"
 #include "usermessage.h"
 #include "xmltools.h"
 
@@ -46,6 +47,15 @@ QString catalog_is_correct(const QString &catalog_path, bool message)
     };
     if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())
         return refuse(QStringLiteral("no file : ") + catalog_path);
+    // Told as such, before anything of the file is read.
+    const QString too_large = file_size_refusal(catalog_path);
+    if (!too_large.isEmpty()) {
+        logger.print({QStringLiteral("tools"), QStringLiteral("catalog_is_correct"),
+                      catalog_path + QStringLiteral(" : ") + too_large});
+        if (message)
+            show_user_message(too_large, error_icon);
+        return QString();
+    }
     const XmlDocument document = xml_get_root(catalog_path, true, false);
     const xmlNodePtr root = document.root();
     if (!root)

@@ -64,6 +64,23 @@ TEST(CatalogCheck, CatalogKinds)
     EXPECT_EQ(recorded.size(), 5);
 }
 
+TEST(CatalogCheck, CatalogTooLargeIsToldAsSuchBeforeItIsRead)
+{
+    // A catalog of 2 GB was read whole (5.7 GB at the peak), then said to be empty.
+    TestEnvironment environment;
+    RecordedMessages recorded;
+    const QString big =
+        environment.write_file("Huge.xml", "<TarveloCatalog><Node name='a'/></TarveloCatalog>");
+    QFile file(big);
+    ASSERT_TRUE(file.resize(qint64(2) << 30)); // sparse: nothing of it is written to disk
+    EXPECT_EQ(catalog_is_correct(big), "");
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded.at(0).message, "Le fichier est trop volumineux : 2048 Mo, quand le "
+                                      "programme en lit au plus 1024 Mo.");
+    EXPECT_EQ(catalog_is_correct(big, false), "");
+    EXPECT_EQ(recorded.size(), 1);
+}
+
 TEST(CatalogCheck, NameRulesInTheirOrder)
 {
     const QString ok = catalog_name_ok;
