@@ -557,9 +557,17 @@ TEST_F(CatalogLoadTest, DisplayFileDeclaringEntitiesIsNotRead)
     // Its entity, used in every entry, was expanded again at each read of each entry: the
     // catalog opens without the display state, as with any display file that cannot be read.
     const QString path = catalog(head + folder("F", group("A") + group("B")) + tail);
-    display("<?xml version='1.0'?>\n<!DOCTYPE Quillorie [<!ENTITY f \"F\">]>\n"
-            "<Quillorie><Node name=\"&f;\" expanded=\"1\" selected=\"1\">"
-            "<Group name=\"A\" selected=\"1\"/></Node></Quillorie>");
+    const QByteArray entries = "<Node name=\"F\" expanded=\"True\" selected=\"True\">"
+                               "<Group name=\"A\" selected=\"True\"/></Node></Quillorie>";
+    display("<?xml version='1.0'?>\n<Quillorie>" + entries);
+    const ReadResult plain = read(path);
+    EXPECT_EQ(plain.expanded.size(), 1);
+    EXPECT_EQ(plain.selected.size(), 2);
+
+    QByteArray declaring = entries;
+    declaring.replace("\"F\"", "\"&f;\"");
+    display("<?xml version='1.0'?>\n<!DOCTYPE Quillorie [<!ENTITY f \"F\">]>\n<Quillorie>" +
+            declaring);
     const ReadResult result = read(path);
     ASSERT_TRUE(result.model);
     EXPECT_EQ(tree_lines(result.model->invisibleRootItem(), false),
