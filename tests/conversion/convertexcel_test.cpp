@@ -267,12 +267,7 @@ TEST_F(ConvertExcelTest, FoldersDeeperThanACatalogGoesAreLeftOut)
         rows.append({"Folder", "f" + QString::number(level), none,
                      level == 0 ? none : QVariant("f" + QString::number(level - 1))});
     const ReadResult result = read(rows);
-    int depth = 0;
-    for (const QString &line : lines(result)) {
-        if (!line.trimmed().startsWith('@'))
-            depth = qMax(depth, (line.size() - line.trimmed().size()) / 2 + 1);
-    }
-    EXPECT_EQ(depth, tree_depth_limit);
+    EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
     ASSERT_FALSE(result.errors.isEmpty());
     EXPECT_TRUE(result.errors.first().contains("deeper than 253 levels"))
         << result.errors.first().toStdString();

@@ -145,20 +145,9 @@ TEST_F(ConvertZorvComposantsTest, AFolderThatIsItsOwnAncestorIsLeftOut)
 TEST_F(ConvertZorvComposantsTest, FoldersDeeperThanACatalogGoesAreLeftOut)
 {
     // Parent identifiers can chain folders without end: each level was a call deeper.
-    QVector<ZorvRow> rows{{"X", "R", "", "0", "", "Racine"}};
-    QList<QByteArray> ids;
-    for (int level = 0; level < 300; ++level)
-        ids.append("f" + QByteArray::number(level));
-    for (int level = 0; level < ids.size(); ++level)
-        rows.append({"E", ids.at(level), level == 0 ? "" : ids.at(level - 1), "1", ids.at(level),
-                     "Dossier"});
-    rows.append({"P", "C", ids.last(), "1", "C", "Composant"});
-    ASSERT_TRUE(write_zorv(path(QStringLiteral("VW1.DBF")), rows));
+    ASSERT_TRUE(write_zorv(path(QStringLiteral("VW1.DBF")), zorv_folder_chain(300)));
     const ReadResult result = read();
-    int depth = 0;
-    for (const QString &line : tree_lines(result.model->root(), false))
-        depth = qMax(depth, (line.size() - line.trimmed().size()) / 2 + 1);
-    EXPECT_EQ(depth, tree_depth_limit);
+    EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
     EXPECT_EQ(result.errors, QStringList{"zorv_load_hierarchy -- folder f253 deeper than 253 "
                                          "levels"});
 }

@@ -205,19 +205,8 @@ TEST_F(ConvertZorvMaterialTest, FoldersDeeperThanACatalogGoesAreLeftOut)
 {
     // Parent identifiers can chain folders without end: each level was a call deeper, and
     // each node looked through all the nodes above it.
-    QVector<ZorvRow> rows{root};
-    QList<QByteArray> ids;
-    for (int level = 0; level < 300; ++level)
-        ids.append("f" + QByteArray::number(level));
-    for (int level = 0; level < ids.size(); ++level)
-        rows.append({"E", ids.at(level), level == 0 ? "" : ids.at(level - 1), "1", ids.at(level),
-                     "Dossier"});
-    rows.append({"P", "C", ids.last(), "1", "C", "Composant"});
-    const ReadResult result = read(rows);
-    int depth = 0;
-    for (const QString &line : tree_lines(result.model->root(), false))
-        depth = qMax(depth, (line.size() - line.trimmed().size()) / 2 + 1);
-    EXPECT_EQ(depth, tree_depth_limit);
+    const ReadResult result = read(zorv_folder_chain(300));
+    EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
     EXPECT_TRUE(result.errors.contains("analyse_children -- deeper than 253 levels : f253"))
         << result.errors.join("\n").toStdString();
 }
