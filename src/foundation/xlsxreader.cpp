@@ -3,6 +3,7 @@
 #include "httpget.h"
 #include "logger.h"
 #include "pathtools.h"
+#include "readlimits.h"
 #include "xmltools.h"
 #include "zipdirectory.h"
 
@@ -635,6 +636,12 @@ std::optional<XlsxWorkbook> excel_load_workbook(const QString &path)
         }
         content = *body;
     } else {
+        // Read whole, then unpacked part by part beside it.
+        const QString too_large = file_size_refusal(path_to_str(path));
+        if (!too_large.isEmpty()) {
+            log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") + too_large);
+            return std::nullopt;
+        }
         QFile file(path_to_str(path));
         if (!file.open(QIODevice::ReadOnly)) {
             log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") +
