@@ -6750,5 +6750,21 @@
         <source>Tous</source>
         <translation>Vše</translation>
     </message>
+    <message>
+        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <translation>Soubor je příliš velký: %1 MB, program čte nejvýše %2 MB.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <translation>Katalog vnořuje své prvky do více než %1 úrovní: nelze jej přečíst.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>Archiv je odmítnut: několik jeho souborů sdílí stejná data.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>Archiv je odmítnut: po rozbalení by zabral více než %1 MB.</translation>
+    </message>
 </context>
 </TS>

@@ -6750,5 +6750,21 @@
         <source>Tous</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <translation>Die Datei ist zu groß: %1 MB, das Programm liest höchstens %2 MB.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <translation>Der Katalog verschachtelt seine Elemente über mehr als %1 Ebenen: er kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>Das Archiv wird abgelehnt: mehrere seiner Dateien teilen sich dieselben Daten.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>Das Archiv wird abgelehnt: entpackt würde es mehr als %1 MB belegen.</translation>
+    </message>
 </context>
 </TS>

@@ -6750,5 +6750,21 @@
         <source>Tous</source>
         <translation>All</translation>
     </message>
+    <message>
+        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <translation>The file is too large: %1 MB, while the program reads at most %2 MB.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <translation>The catalog nests its elements more than %1 levels deep: it cannot be read.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>The archive is refused: several of its files share the same data.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>The archive is refused: unpacked, it would take more than %1 MB.</translation>
+    </message>
 </context>
 </TS>

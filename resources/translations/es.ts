@@ -6750,5 +6750,21 @@
         <source>Tous</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <translation>El archivo es demasiado grande: %1 MB, cuando el programa lee como máximo %2 MB.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <translation>El catálogo anida sus elementos en más de %1 niveles: no se puede leer.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>El archivo comprimido se rechaza: varios de sus ficheros comparten los mismos datos.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>El archivo comprimido se rechaza: descomprimido, ocuparía más de %1 MB.</translation>
+    </message>
 </context>
 </TS>

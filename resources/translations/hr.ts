@@ -6750,5 +6750,21 @@
         <source>Tous</source>
         <translation>Sve</translation>
     </message>
+    <message>
+        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <translation>Datoteka je prevelika: %1 MB, a program čita najviše %2 MB.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <translation>Katalog ugnježđuje svoje elemente u više od %1 razina: ne može se pročitati.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>Arhiva je odbijena: nekoliko njezinih datoteka dijeli iste podatke.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>Arhiva je odbijena: raspakirana bi zauzela više od %1 MB.</translation>
+    </message>
 </context>
 </TS>

@@ -6750,5 +6750,21 @@
         <source>Tous</source>
         <translation>Tutti</translation>
     </message>
+    <message>
+        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <translation>Il file è troppo grande: %1 MB, mentre il programma ne legge al massimo %2 MB.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <translation>Il catalogo annida i suoi elementi su più di %1 livelli: non può essere letto.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>L&apos;archivio è rifiutato: diversi suoi file condividono gli stessi dati.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>L&apos;archivio è rifiutato: decompresso, occuperebbe più di %1 MB.</translation>
+    </message>
 </context>
 </TS>

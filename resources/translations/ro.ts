@@ -6750,5 +6750,21 @@
         <source>Tous</source>
         <translation>Toate</translation>
     </message>
+    <message>
+        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <translation>Fișierul este prea mare: %1 MB, iar programul citește cel mult %2 MB.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <translation>Catalogul își imbrică elementele pe mai mult de %1 niveluri: nu poate fi citit.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>Arhiva este refuzată: mai multe dintre fișierele sale au aceleași date.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>Arhiva este refuzată: dezarhivată, ar ocupa mai mult de %1 MB.</translation>
+    </message>
 </context>
 </TS>

@@ -6750,5 +6750,21 @@
         <source>Tous</source>
         <translation>Все</translation>
     </message>
+    <message>
+        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <translation>Файл слишком велик: %1 МБ, а программа читает не более %2 МБ.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <translation>Каталог вкладывает свои элементы более чем на %1 уровней: его нельзя прочитать.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>Архив отклонён: несколько его файлов используют одни и те же данные.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>Архив отклонён: в распакованном виде он занял бы более %1 МБ.</translation>
+    </message>
 </context>
 </TS>

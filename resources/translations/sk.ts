@@ -6750,5 +6750,21 @@
         <source>Tous</source>
         <translation>Všetky</translation>
     </message>
+    <message>
+        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <translation>Súbor je príliš veľký: %1 MB, program číta najviac %2 MB.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <translation>Katalóg vnára svoje prvky do viac ako %1 úrovní: nedá sa prečítať.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>Archív je odmietnutý: viaceré jeho súbory zdieľajú rovnaké údaje.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>Archív je odmietnutý: po rozbalení by zabral viac ako %1 MB.</translation>
+    </message>
 </context>
 </TS>

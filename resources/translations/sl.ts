@@ -6750,5 +6750,21 @@
         <source>Tous</source>
         <translation>Vse</translation>
     </message>
+    <message>
+        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <translation>Datoteka je prevelika: %1 MB, program pa prebere največ %2 MB.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <translation>Katalog gnezdi svoje elemente v več kot %1 ravni: ni ga mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>Arhiv je zavrnjen: več njegovih datotek si deli iste podatke.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>Arhiv je zavrnjen: razpakiran bi zasedel več kot %1 MB.</translation>
+    </message>
 </context>
 </TS>

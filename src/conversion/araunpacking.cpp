@@ -47,13 +47,15 @@ QString find_table(const QString &cache_folder)
 
 } // namespace
 
-QString unpack_ara_file(const QString &file_path)
+QString unpack_ara_file(const QString &file_path, QString *refusal)
 {
-    return unpack_ara_file(file_path, app_export_path);
+    return unpack_ara_file(file_path, app_export_path, refusal);
 }
 
-QString unpack_ara_file(const QString &file_path, const QString &export_folder)
+QString unpack_ara_file(const QString &file_path, const QString &export_folder, QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     const QString archive_path = path_to_str(file_path);
     const QFileInfo archive(archive_path);
     if (archive_path.isEmpty() || !archive.isFile()) {
@@ -86,6 +88,8 @@ QString unpack_ara_file(const QString &file_path, const QString &export_folder)
     ZipArchive zip;
     if (!zip.open(archive_path) || !zip.is_safe()) {
         log_line(QStringLiteral("refused archive : ") + zip.error());
+        if (refusal)
+            *refusal = zip.refusal();
         return QString();
     }
     if (QFileInfo::exists(backup_folder) && !QDir(backup_folder).removeRecursively()) {

@@ -7,6 +7,10 @@
 // archive's size in <export>/<N>/<N>.ini, and unpacked again only when that size changes; the
 // previous unpacking is then kept as <export>/<N>_bak/. Gives the path of the unpacked VW1.DBF,
 // or the empty text on any failure (logged). An archive holding an entry that could land
-// outside its folder is refused before anything is written.
-QString unpack_ara_file(const QString &file_path);
-QString unpack_ara_file(const QString &file_path, const QString &export_folder);
+// outside its folder, or entries sharing their bytes or unpacking into more than the read
+// bounds allow, is refused before anything is written; for the last two, *refusal (when
+// given) receives the message for the user. An entry that unpacks into more than it claims
+// stops the unpacking, and what it wrote is removed.
+QString unpack_ara_file(const QString &file_path, QString *refusal = nullptr);
+QString unpack_ara_file(const QString &file_path, const QString &export_folder,
+                        QString *refusal = nullptr);

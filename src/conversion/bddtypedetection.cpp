@@ -168,9 +168,10 @@ bool BddTypeDetection::by_extension(const QString &extension, const QString &tit
     if (extension == QLatin1String("XML"))
         return xml_file(title);
     if (extension == QLatin1String("ARA")) {
-        const QString table = unpack_ara_file(file_path);
+        QString refusal;
+        const QString table = unpack_ara_file(file_path, &refusal);
         if (table.isEmpty())
-            return not_recognised();
+            return refusal.isEmpty() ? not_recognised() : refuse(refusal);
         file_path = table;
         return dbase_table();
     }

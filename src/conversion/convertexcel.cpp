@@ -10,6 +10,7 @@
 
 #include "foundation/elementkinds.h"
 #include "foundation/pathtools.h"
+#include "foundation/readlimits.h"
 #include "foundation/xlsxreader.h"
 
 #include "host/creation.h"
@@ -171,6 +172,12 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
             }
         }
 
+        // The catalog's depth rule: a row naming its parent row can chain levels without end.
+        if (depth_of(current_parent) >= tree_depth_limit) {
+            report(step_material, QStringLiteral("deeper than %1 levels").arg(tree_depth_limit) +
+                                      row_mark(row_number));
+            continue;
+        }
         std::unique_ptr<ObjExcel> element;
         QString refusal;
         if (folder_code_list.contains(type)) {
@@ -196,6 +203,16 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
     }
     model_add(cat_model->root(), *m_root);
     return true;
+}
+
+int ConvertExcel::depth_of(const ObjExcel *element)
+{
+    // Walked up at most to the limit: deeper elements are never made.
+    int depth = 0;
+    for (const ObjExcel *up = element->his_parent(); up && depth <= tree_depth_limit;
+         up = up->his_parent())
+        ++depth;
+    return depth;
 }
 
 ObjExcel *ConvertExcel::get_parent(ObjExcel *from, const QString &name)

@@ -35,6 +35,8 @@ private:
     // The element named `name` among the ancestors of `from` and their children, nearest
     // first; null when none.
     ObjExcel *get_parent(ObjExcel *from, const QString &name);
+    // The element's level below the root (whose own is 0).
+    static int depth_of(const ObjExcel *element);
     void model_add(QStandardItem *row, const ObjExcel &object);
     QStandardItemModel *fill_list(const ObjExcel &object) const;
     // The sheet's titles; false (reported) when one is unusable.

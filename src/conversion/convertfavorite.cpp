@@ -7,6 +7,7 @@
 #include "foundation/attributetables.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/readlimits.h"
 #include "foundation/xmltools.h"
 
 #include "host/creation.h"
@@ -93,6 +94,9 @@ bool ConvertFavorite::run()
     if (!tarvelo || !creation)
         return failed(QStringLiteral("no host data"));
 
+    const QString too_large = file_size_refusal(file_path);
+    if (!too_large.isEmpty())
+        return failed(too_large);
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(file.errorString());
@@ -100,16 +104,20 @@ bool ConvertFavorite::run()
     file.close();
 
     // Recovering mode passes over what is malformed; the network, external entities and
-    // entity substitution stay off and the parser's size limits stay on.
+    // entity substitution stay off, entity declarations are refused as in every XML file read
+    // (xmltools.h) and the parser's size limits stay on.
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(),
                                                                          &xmlFreeParserCtxt);
     if (!context)
         return failed(QStringLiteral("no parser"));
+    xml_refuse_entities(context.get());
     const QByteArray url = QFile::encodeName(file_path);
     const XmlDocument document(xmlCtxtReadMemory(
         context.get(), content.constData(), content.size(), url.constData(), nullptr,
         XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
             XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA));
+    if (xml_entities_refused(context.get()))
+        return failed(QStringLiteral("the document declares entities"));
     const xmlError *error = xmlCtxtGetLastError(context.get());
     // An entity that would blow up (a "billion laughs" file) is refused, not recovered.
     if (error && error->code == XML_ERR_ENTITY_LOOP)

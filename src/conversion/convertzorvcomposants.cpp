@@ -2,6 +2,7 @@
 
 #include "foundation/elementkinds.h"
 #include "foundation/logger.h"
+#include "foundation/readlimits.h"
 
 #include "host/creation.h"
 #include "host/formulaservices.h"
@@ -174,6 +175,12 @@ void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
         if (m_building.contains(article.cid_index)) {
             report(function, QStringLiteral("folder ") + article.code +
                                  QStringLiteral(" is its own ancestor"));
+            continue;
+        }
+        // The catalog's depth rule: what lies deeper is left out, with its line.
+        if (m_building.size() > tree_depth_limit) {
+            report(function, QStringLiteral("folder ") + article.code +
+                                 QStringLiteral(" deeper than %1 levels").arg(tree_depth_limit));
             continue;
         }
         const CatalogRow row = creation->folder_line(article.code, article.desc, QString(), false);

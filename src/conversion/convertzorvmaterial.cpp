@@ -3,6 +3,7 @@
 #include "foundation/elementkinds.h"
 #include "foundation/formats.h"
 #include "foundation/logger.h"
+#include "foundation/readlimits.h"
 
 #include "document/linkloops.h"
 
@@ -58,8 +59,9 @@ bool ConvertZorvMaterial::run()
         end_loading();
         return false;
     }
-    cid_dict.reserve(table.record_count());
-    m_store.reserve(m_store.size() + std::size_t(table.record_count()));
+    // Sized by the records the file holds, never by the count its header claims.
+    cid_dict.reserve(table.records_in_file());
+    m_store.reserve(m_store.size() + std::size_t(table.records_in_file()));
     // A table cut short (a copy that failed on the way) keeps the records before the cut: the
     // tree is built from them, with the error of the first record that could not be read.
     bool read = true;
@@ -198,7 +200,14 @@ void ConvertZorvMaterial::zorv_load_hierarchy(const ZorvArticleMaterial *node,
 {
     const QString function = QStringLiteral("zorv_load_hierarchy");
     const QString parent_kind = kind_of(parent_item);
-    m_building.append(node);
+    m_building.insert(node);
+    // The restructuring may add a level or two below the deepest records.
+    if (m_building.size() > tree_depth_limit && !node->children_article_list.isEmpty()) {
+        report(function,
+               QStringLiteral("deeper than %1 levels : ").arg(tree_depth_limit) + node->code);
+        m_building.remove(node);
+        return;
+    }
     for (ZorvArticleMaterial *child : node->children_article_list) {
         if (m_building.contains(child))
             continue; // taken out, with its line, by the restructuring
@@ -238,7 +247,7 @@ void ConvertZorvMaterial::zorv_load_hierarchy(const ZorvArticleMaterial *node,
                                  QStringLiteral(" : ") + parent_item->text());
         }
     }
-    m_building.removeLast();
+    m_building.remove(node);
 }
 
 void ConvertZorvMaterial::attributes_add(QStandardItem *value_item, const ZorvArticleMaterial *node)

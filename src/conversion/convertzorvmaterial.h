@@ -55,7 +55,7 @@ private:
     QHash<QString, DatabaseFormulas> m_formula_blocks;
     QSet<QString> m_texts;
     // Nodes whose rows are being built, against records that are their own ancestors.
-    QVector<const ZorvArticleMaterial *> m_building;
+    QSet<const ZorvArticleMaterial *> m_building;
     // The material names in upper case, as a set: a list scan per material is quadratic.
     QSet<QString> m_upper_names;
 };

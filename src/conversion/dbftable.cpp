@@ -271,6 +271,18 @@ bool DbfTable::open(const QString &path, Decoding decoding)
         log_line(QStringLiteral("open"), m_error);
         return false;
     }
+    const qint64 data_size = QFileInfo(real_path).size() - dbf(m_handle)->nHeaderLength;
+    const int record_length = dbf(m_handle)->nRecordLength;
+    m_records_in_file =
+        record_length > 0 && data_size > 0
+            ? int(qMin<qint64>(DBFGetRecordCount(dbf(m_handle)), data_size / record_length))
+            : 0;
+    if (m_records_in_file < DBFGetRecordCount(dbf(m_handle)))
+        log_line(QStringLiteral("open"),
+                 QStringLiteral("%1 records claimed, room for %2 in %3")
+                     .arg(DBFGetRecordCount(dbf(m_handle)))
+                     .arg(m_records_in_file)
+                     .arg(path));
     m_language_driver = quint8(dbf(m_handle)->iLanguageDriver);
     m_code_page = code_page_of(m_language_driver);
     m_table = m_code_page == CodePage::cp850 ? &cp850_table() : &cp1252_table();
@@ -299,6 +311,7 @@ void DbfTable::close()
         DBFClose(dbf(m_handle));
     m_handle = nullptr;
     m_record = nullptr;
+    m_records_in_file = 0;
     m_fields.clear();
     m_offsets.clear();
 }
@@ -306,6 +319,11 @@ void DbfTable::close()
 int DbfTable::record_count() const
 {
     return m_handle ? DBFGetRecordCount(dbf(m_handle)) : 0;
+}
+
+int DbfTable::records_in_file() const
+{
+    return m_handle ? m_records_in_file : 0;
 }
 
 int DbfTable::field_index(const QString &name) const

@@ -47,7 +47,12 @@ public:
     QString path() const { return m_path; }
     QString error() const { return m_error; }
 
+    // The records the header claims. A damaged header may claim far more than the file holds:
+    // reading stops at the first record that cannot be read.
     int record_count() const;
+    // The records the file has room for: the header's count, never more than the bytes after
+    // the header can hold. What anything sized by the number of records is sized by.
+    int records_in_file() const;
     const QVector<DbfField> &fields() const { return m_fields; }
     // The field of that name, without regard to case; -1 when there is none.
     int field_index(const QString &name) const;
@@ -78,6 +83,7 @@ private:
     QString m_error;
     QVector<DbfField> m_fields;
     QVector<int> m_offsets;
+    int m_records_in_file = 0;
     quint8 m_language_driver = 0;
     CodePage m_code_page = CodePage::windows_1252;
     Decoding m_decoding = Decoding::lenient;

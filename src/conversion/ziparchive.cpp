@@ -1,6 +1,7 @@
 #include "ziparchive.h"
 
 #include "foundation/logger.h"
+#include "foundation/zipdirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,7 @@ bool ZipArchive::open(const QString &path)
     close();
     m_path = path;
     m_error.clear();
+    m_refusal.clear();
     if (!QFileInfo(path).isFile()) {
         m_error = QStringLiteral("missing file : ") + path;
         log_line(QStringLiteral("open"), m_error);
@@ -46,6 +48,20 @@ bool ZipArchive::open(const QString &path)
         m_error = path + QStringLiteral(" : ") + QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
         log_line(QStringLiteral("open"), m_error);
+        return false;
+    }
+    // libzip has read the directory: what it says of the entries is checked before any entry
+    // is read.
+    QFile file(path);
+    bool damaged = true;
+    const QString refused =
+        file.open(QIODevice::ReadOnly) ? zip_directory_refusal(file, &damaged) : file.errorString();
+    if (!refused.isEmpty()) {
+        if (!damaged)
+            m_refusal = refused;
+        m_error = path + QStringLiteral(" : ") + refused;
+        log_line(QStringLiteral("open"), m_error);
+        close();
         return false;
     }
     return true;
@@ -194,16 +210,27 @@ bool ZipArchive::extract_entry(qint64 index, const QString &target)
     EntryFile entry(zip_fopen_index(m_archive, zip_uint64_t(index), 0), &zip_fclose);
     if (!entry)
         return fail(QString::fromUtf8(zip_strerror(m_archive)));
+    zip_stat_t stat;
+    if (zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE))
+        return fail(QStringLiteral("no size"));
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(file.errorString());
+    // The directory's claims were checked at the open: an entry that unpacks into more than it
+    // claims is damaged, and the unpacking stops there.
     QByteArray buffer(1 << 16, Qt::Uninitialized);
+    zip_uint64_t written = 0;
     for (;;) {
         const zip_int64_t read = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
         if (read < 0)
             return fail(QString::fromUtf8(zip_file_strerror(entry.get())));
         if (read == 0)
             break;
+        written += zip_uint64_t(read);
+        if (written > stat.size)
+            return fail(
+                QStringLiteral("the entry unpacks into more than its %1 bytes").arg(stat.size));
         if (file.write(buffer.constData(), read) != read)
             return fail(file.errorString());
     }

@@ -8,9 +8,11 @@
 
 struct zip;
 
-// A zip archive read through libzip (stored and deflated entries). Unpacking refuses, before
-// writing anything, an archive that holds an entry which could land outside the target folder:
-// an absolute path, a drive, a ".." part or a symbolic link.
+// A zip archive read through libzip (stored and deflated entries). Opening refuses an archive
+// whose entries share their bytes or claim to unpack into more than the read bounds allow
+// (readlimits.h); reading and unpacking hold each entry to the size it claims. Unpacking
+// refuses, before writing anything, an archive that holds an entry which could land outside the
+// target folder: an absolute path, a drive, a ".." part or a symbolic link.
 class ZipArchive
 {
 public:
@@ -19,11 +21,14 @@ public:
     ZipArchive(const ZipArchive &) = delete;
     ZipArchive &operator=(const ZipArchive &) = delete;
 
-    // False, with the reason in error(), when the file is missing or no zip archive.
+    // False, with the reason in error(), when the file is missing, no zip archive or refused.
     bool open(const QString &path);
     void close();
     bool is_open() const { return m_archive != nullptr; }
     QString error() const { return m_error; }
+    // Why the last open or unpacking refused what the archive holds, told to the user; empty
+    // when nothing was refused for it.
+    QString refusal() const { return m_refusal; }
 
     QStringList entry_names() const;
     // The content of the entry of exactly that name; nothing when it cannot be read.
@@ -31,7 +36,8 @@ public:
     // True when every entry stays inside the folder it is unpacked into.
     bool is_safe();
     // Writes every entry below `folder` (created when missing). Refused when the archive is
-    // not safe; false as soon as one entry cannot be written.
+    // not safe; false as soon as one entry cannot be written or unpacks into more than it
+    // claims (what it wrote is then left for the caller to remove).
     bool extract_all(const QString &folder);
 
     // The entry name as a relative path with "/" separators, or the empty text when the name
@@ -45,4 +51,5 @@ private:
     zip *m_archive = nullptr;
     QString m_path;
     QString m_error;
+    QString m_refusal;
 };

@@ -1,6 +1,9 @@
 #include "zorvarticlematerial.h"
 
 #include "foundation/elementkinds.h"
+#include "foundation/readlimits.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -19,20 +22,24 @@ bool is_folder_or_material(const ZorvArticleMaterial *node)
     return node->type_ele == folder_code || node->type_ele == material_code;
 }
 
-// Every node below `node` that is neither a folder nor a material, depth first, in order.
+// Every node below `node` that is neither a folder nor a material, depth first, in order,
+// each once (`taken` holds those found).
 void collect_components(const ZorvArticleMaterial *node, QVector<ZorvArticleMaterial *> &found,
-                        QVector<const ZorvArticleMaterial *> &path)
+                        QSet<const ZorvArticleMaterial *> &taken,
+                        QSet<const ZorvArticleMaterial *> &path)
 {
     if (path.contains(node))
         return;
-    path.append(node);
+    path.insert(node);
     for (ZorvArticleMaterial *child : node->children_article_list) {
         if (is_folder_or_material(child))
-            collect_components(child, found, path);
-        else if (!found.contains(child))
+            collect_components(child, found, taken, path);
+        else if (!taken.contains(child)) {
+            taken.insert(child);
             found.append(child);
+        }
     }
-    path.removeLast();
+    path.remove(node);
 }
 
 } // namespace
@@ -47,12 +54,12 @@ QStringList ZorvArticleMaterial::get_children_type() const
 
 void ZorvArticleMaterial::analyse_children(ZorvArticleStore &store, QStringList &errors)
 {
-    QVector<const ZorvArticleMaterial *> path;
+    QSet<const ZorvArticleMaterial *> path;
     analyse(store, errors, path);
 }
 
 void ZorvArticleMaterial::analyse(ZorvArticleStore &store, QStringList &errors,
-                                  QVector<const ZorvArticleMaterial *> &path)
+                                  QSet<const ZorvArticleMaterial *> &path)
 {
     std::stable_sort(children_article_list.begin(), children_article_list.end(),
                      [](const ZorvArticleMaterial *left, const ZorvArticleMaterial *right) {
@@ -61,7 +68,7 @@ void ZorvArticleMaterial::analyse(ZorvArticleStore &store, QStringList &errors,
     if (is_component_like(this) || type_ele == comment_code)
         return;
 
-    path.append(this);
+    path.insert(this);
     for (int index = 0; index < children_article_list.size();) {
         ZorvArticleMaterial *child = children_article_list.at(index);
         if (path.contains(child)) {
@@ -70,10 +77,18 @@ void ZorvArticleMaterial::analyse(ZorvArticleStore &store, QStringList &errors,
             children_article_list.remove(index);
             continue;
         }
+        // The catalog's depth rule: what lies deeper is left out, with its line.
+        if (path.size() > tree_depth_limit) {
+            errors.append(QStringLiteral("analyse_children -- deeper than %1 levels : ")
+                              .arg(tree_depth_limit) +
+                          child->code);
+            children_article_list.remove(index);
+            continue;
+        }
         child->analyse(store, errors, path);
         ++index;
     }
-    path.removeLast();
+    path.remove(this);
 
     const QStringList kinds = get_children_type();
     if (kinds.isEmpty()) {
@@ -161,22 +176,28 @@ void ZorvArticleMaterial::move_all_components_to_new_material(ZorvArticleStore &
 {
     ZorvArticleMaterial *material = make_node(store, material_code, code, desc);
     QVector<ZorvArticleMaterial *> kept;
+    // What the new material holds, each node once.
+    QSet<const ZorvArticleMaterial *> held;
+    const auto hold = [material, &held](ZorvArticleMaterial *node) {
+        if (held.contains(node))
+            return;
+        held.insert(node);
+        material->children_article_list.append(node);
+    };
     for (ZorvArticleMaterial *child : children_article_list) {
         if (is_folder_or_material(child)) {
             QVector<ZorvArticleMaterial *> found;
-            QVector<const ZorvArticleMaterial *> path;
-            collect_components(child, found, path);
-            for (ZorvArticleMaterial *node : found) {
-                if (!material->children_article_list.contains(node))
-                    material->children_article_list.append(node);
-            }
+            QSet<const ZorvArticleMaterial *> taken;
+            QSet<const ZorvArticleMaterial *> path;
+            collect_components(child, found, taken, path);
+            for (ZorvArticleMaterial *node : found)
+                hold(node);
             kept.append(child);
             continue;
         }
         if (child->type_ele == comment_code)
             change_comment_to(child, component_code);
-        if (!material->children_article_list.contains(child))
-            material->children_article_list.append(child);
+        hold(child);
     }
     kept.prepend(material);
     children_article_list = kept;

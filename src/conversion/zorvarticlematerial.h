@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -22,7 +23,8 @@ public:
 
     // Sorts the children and settles every level, the deepest first. A child that is already
     // one of this node's ancestors is taken out (with a line in `errors`), so that a database
-    // whose records form a loop cannot make the restructuring run forever.
+    // whose records form a loop cannot make the restructuring run forever; so is a child
+    // deeper than tree_depth_limit levels (readlimits.h).
     void analyse_children(ZorvArticleStore &store, QStringList &errors);
     QStringList get_children_type() const;
 
@@ -44,7 +46,7 @@ public:
 
 private:
     void analyse(ZorvArticleStore &store, QStringList &errors,
-                 QVector<const ZorvArticleMaterial *> &path);
+                 QSet<const ZorvArticleMaterial *> &path);
     ZorvArticleMaterial *make_node(ZorvArticleStore &store, const QString &kind,
                                    const QString &name, const QString &description) const;
     void change_comment_to(ZorvArticleMaterial *comment, const QString &kind) const;

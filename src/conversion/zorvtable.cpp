@@ -54,7 +54,7 @@ QHash<QString, QString> ZorvTable::read_prices(const QString &main_table, QStrin
     }
     const int id_field = table.field_index(QStringLiteral("PRIDPOS"));
     const int price_field = table.field_index(QStringLiteral("PREPB"));
-    prices.reserve(table.record_count());
+    prices.reserve(table.records_in_file());
     for (int record = 0; record < table.record_count(); ++record) {
         if (!table.read_record(record)) {
             errors.append(QStringLiteral("get_all_prices -- ") + table.error());

@@ -33,6 +33,7 @@ public:
     bool open(const QString &path, DbfTable::Decoding decoding);
     QString error() const { return m_table.error(); }
     int record_count() const { return m_table.record_count(); }
+    int records_in_file() const { return m_table.records_in_file(); }
     bool read_record(int index) { return m_table.read_record(index); }
     bool is_deleted() const { return m_table.is_deleted(); }
     QVariant value(Field field) const;

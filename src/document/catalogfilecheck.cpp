@@ -5,7 +5,9 @@
 #include "foundation/catalogcheck.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
+#include "foundation/readlimits.h"
 #include "foundation/usermessage.h"
+#include "foundation/xmltools.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,7 +26,9 @@ constexpr qint64 chunk_size = 256 * 1024;
 struct Check
 {
     xmlParserCtxtPtr context = nullptr;
+    // Elements open; past catalog_depth_limit the check stops with too_deep.
     int depth = 0;
+    bool too_deep = false;
     bool root_seen = false;
     bool catalog = false;
     // Elements directly under the root, which tell the catalog's kind.
@@ -35,6 +39,16 @@ struct Check
     QString error;
     SaxRecording *events = nullptr;
 };
+
+// False, the parse stopped, when the element goes past the depth every catalog keeps to.
+bool enter(Check *check)
+{
+    if (++check->depth <= catalog_depth_limit)
+        return true;
+    check->too_deep = true;
+    xmlStopParser(check->context);
+    return false;
+}
 
 void keep_error(void *argument, xmlErrorPtr error)
 {
@@ -48,7 +62,8 @@ void element_start(void *argument, const xmlChar *local_name, const xmlChar *, c
                    int, const xmlChar **, int attribute_count, int, const xmlChar **attributes)
 {
     auto *check = static_cast<Check *>(argument);
-    ++check->depth;
+    if (!enter(check))
+        return;
     if (check->depth == 1 && !check->root_seen) {
         check->root_seen = true;
         check->catalog = xmlStrEqual(local_name, BAD_CAST "TarveloCatalog");
@@ -85,6 +100,9 @@ QString check_file(const QString &catalog_path, Check &check)
 {
     if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())
         return QStringLiteral("file not found");
+    const QString too_large = file_size_refusal(catalog_path);
+    if (!too_large.isEmpty())
+        return too_large;
     QFile file(catalog_path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("file cannot be read");
@@ -99,10 +117,10 @@ QString check_file(const QString &catalog_path, Check &check)
     handler.serror = keep_error;
     if (check.events)
         check.events->reserve_for(file.size());
-    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
+    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xml_free_parser_context)>;
     const QByteArray url = QFile::encodeName(catalog_path);
     Context context(xmlCreatePushParserCtxt(&handler, &check, nullptr, 0, url.constData()),
-                    &xmlFreeParserCtxt);
+                    &xml_free_parser_context);
     if (!context)
         return QStringLiteral("file cannot be read");
     check.context = context.get();
@@ -124,6 +142,8 @@ QString check_file(const QString &catalog_path, Check &check)
         return QStringLiteral("file cannot be read");
     if (check.root_seen && !check.catalog)
         return QStringLiteral("not a catalog");
+    if (check.too_deep)
+        return depth_refusal();
     if (check.until_node && check.node_child)
         return QString();
     if (!context->wellFormed)
@@ -163,9 +183,14 @@ QString catalog_is_correct(const QString &catalog_path, bool message, SaxRecordi
     logger.print({QStringLiteral("tools"), QStringLiteral("catalog_is_correct"),
                   (error.isEmpty() ? QStringLiteral("no Node") : error) + QStringLiteral(" : ") +
                       catalog_path});
-    if (message)
-        show_user_message(
-            QCoreApplication::translate("tools", "Le fichier semble être vide, désolé"),
-            error_icon);
+    if (message) {
+        // A file refused by the read bounds is told as such.
+        const bool bounded = !error.isEmpty() && (error == file_size_refusal(catalog_path) ||
+                                                    error == depth_refusal());
+        show_user_message(bounded ? error
+                                  : QCoreApplication::translate(
+                                        "tools", "Le fichier semble être vide, désolé"),
+                          error_icon);
+    }
     return QString();
 }

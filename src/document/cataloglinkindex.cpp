@@ -40,20 +40,28 @@ CatalogLinkIndex::CatalogLinkIndex(const QString &code_number)
 
 void CatalogLinkIndex::add(xmlNodePtr element)
 {
-    if (!element || element->type != XML_ELEMENT_NODE)
-        return;
-    if (is_element(element, catalog_tag::link)) {
-        if (const char *name = raw_attribute(element, catalog_key::name))
-            ++m_counts[QByteArray(name)];
-        return;
-    }
-    if (is_element(element, catalog_tag::position_def))
-        return;
-    if (is_element(element, catalog_tag::group))
-        add_material(element);
-    for (xmlNodePtr child = element->children; child; child = child->next) {
-        if (!is_element(child, catalog_tag::group_def))
-            add(child);
+    // Walked in document order with a stack of its own, not the call stack: however deep the
+    // elements nest, the walk costs one step per element.
+    m_pending.clear();
+    m_pending.push_back(element);
+    while (!m_pending.empty()) {
+        xmlNodePtr node = m_pending.back();
+        m_pending.pop_back();
+        if (!node || node->type != XML_ELEMENT_NODE)
+            continue;
+        if (is_element(node, catalog_tag::link)) {
+            if (const char *name = raw_attribute(node, catalog_key::name))
+                ++m_counts[QByteArray(name)];
+            continue;
+        }
+        if (is_element(node, catalog_tag::position_def))
+            continue;
+        if (is_element(node, catalog_tag::group))
+            add_material(node);
+        for (xmlNodePtr child = node->last; child; child = child->prev) {
+            if (!is_element(child, catalog_tag::group_def))
+                m_pending.push_back(child);
+        }
     }
 }
 

@@ -56,6 +56,8 @@ private:
     std::vector<std::unique_ptr<char[]>> m_long_values;
     QVector<QString> m_descriptions;
 
+    // The elements still to walk, kept from one call to the next.
+    std::vector<xmlNodePtr> m_pending;
     QByteArray m_code_number;
     QHash<QByteArray, int> m_counts;
     QSet<QByteArray> m_borne;

@@ -17,6 +17,7 @@
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/pathtools.h"
+#include "foundation/readlimits.h"
 #include "foundation/usermessage.h"
 #include "foundation/xmltools.h"
 
@@ -102,6 +103,14 @@ bool CatalogLoad::run()
         return false;
     }
 
+    m_registry_sizes = {material_list->size(), material_upper_list->size(), link_list->size(),
+                        material_with_link_list->size()};
+    // Every way a catalog comes in ends here: the bounds on its size and depth hold for all.
+    const QString too_large = file_size_refusal(file_path);
+    if (!too_large.isEmpty()) {
+        fail(too_large);
+        return false;
+    }
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
         fail(file.errorString());
@@ -118,8 +127,6 @@ bool CatalogLoad::run()
     m_material_names_upper =
         QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
     m_link_index = std::make_unique<CatalogLinkIndex>(m_code_number);
-    m_registry_sizes = {material_list->size(), material_upper_list->size(), link_list->size(),
-                        material_with_link_list->size()};
 
     QString error;
     const bool read = stream_catalog(file, error);
@@ -195,6 +202,9 @@ struct CatalogLoad::Stream
     };
 
     CatalogLoad *loader = nullptr;
+    // The parser when the file is parsed here; null when recorded events are played back.
+    xmlParserCtxtPtr context = nullptr;
+    // Set, the reading stops: every later event is passed over.
     QString error;
     bool root_seen = false;
     // Depth of the next element to start.
@@ -219,6 +229,13 @@ struct CatalogLoad::Stream
         const Level level = levels.takeLast();
         if (!level.placed)
             loader->append(parent_of(), level.row, QStringLiteral("catalog_load"));
+    }
+
+    void refuse(const QString &reason)
+    {
+        error = reason;
+        if (context)
+            xmlStopParser(context);
     }
 
     static QString attribute(int count, const xmlChar **attributes, const char *name,
@@ -272,6 +289,13 @@ struct CatalogLoad::Stream
     {
         auto *stream = static_cast<Stream *>(context);
         const int element_depth = stream->depth++;
+        if (!stream->error.isEmpty())
+            return;
+        // Deeper trees are refused before anything walks them.
+        if (element_depth >= catalog_depth_limit) {
+            stream->refuse(depth_refusal());
+            return;
+        }
         if (stream->skipped_depth >= 0)
             return;
         if (stream->whole_depth >= 0) {
@@ -307,6 +331,8 @@ struct CatalogLoad::Stream
     {
         auto *stream = static_cast<Stream *>(context);
         const int element_depth = --stream->depth;
+        if (!stream->error.isEmpty())
+            return;
         if (stream->skipped_depth >= 0) {
             if (element_depth == stream->skipped_depth)
                 stream->skipped_depth = -1;
@@ -361,18 +387,20 @@ bool CatalogLoad::stream_catalog(QFile &file, QString &error)
         m_checked_events.reset();
         while (stream.levels.size() > 1)
             stream.close_folder();
-        if (!stream.root_seen)
+        error = stream.error;
+        if (error.isEmpty() && !stream.root_seen)
             error = QStringLiteral("no root element");
-        return stream.root_seen;
+        return error.isEmpty();
     }
-    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)>;
+    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xml_free_parser_context)>;
     const QByteArray url = QFile::encodeName(file_path);
     Context context(xmlCreatePushParserCtxt(&handler, &stream, nullptr, 0, url.constData()),
-                    &xmlFreeParserCtxt);
+                    &xml_free_parser_context);
     if (!context) {
         error = QStringLiteral("no parser");
         return false;
     }
+    stream.context = context.get();
     xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
 
     constexpr qint64 chunk_size = 256 * 1024;

@@ -3,8 +3,11 @@
 #include "httpget.h"
 #include "logger.h"
 #include "pathtools.h"
+#include "readlimits.h"
 #include "xmltools.h"
+#include "zipdirectory.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -49,8 +52,19 @@ public:
                 zip_source_free(source);
         }
         if (!m_archive)
-            m_error = QString::fromUtf8(zip_error_strerror(&error));
+            m_error = QStringLiteral("not a zip package : ") +
+                      QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
+        // Parts are read up to the size they claim: the claims are checked first.
+        QBuffer buffer(&m_content);
+        const QString refused = m_archive && buffer.open(QIODevice::ReadOnly)
+                                    ? zip_directory_refusal(buffer)
+                                    : QString();
+        if (!refused.isEmpty()) {
+            zip_discard(m_archive);
+            m_archive = nullptr;
+            m_error = refused;
+        }
     }
     ~ZipPackage()
     {
@@ -397,8 +411,11 @@ private:
         if (value.isNull())
             return QVariant();
         if (type == QLatin1String("s")) {
-            const int index = value.toInt();
-            return index >= 0 && index < m_shared_strings.size()
+            // Only a whole number names a string: anything else ("1.5", "", a number past
+            // int) is no index at all, not the first string.
+            bool whole = false;
+            const int index = value.toInt(&whole);
+            return whole && index >= 0 && index < m_shared_strings.size()
                        ? QVariant(m_shared_strings.at(index))
                        : QVariant();
         }
@@ -453,6 +470,12 @@ private:
         int status = 0;
         while ((status = xmlTextReaderRead(reader.get())) == 1) {
             const int node_type = xmlTextReaderNodeType(reader.get());
+            // Package parts hold no document type; one declaring entities would have them
+            // expanded at every attribute read.
+            if (node_type == XML_READER_TYPE_DOCUMENT_TYPE) {
+                *m_error = part + QStringLiteral(" : the part declares a document type");
+                return std::nullopt;
+            }
             const QString name = QString::fromUtf8(
                 reinterpret_cast<const char *>(xmlTextReaderConstLocalName(reader.get())));
             if (node_type == XML_READER_TYPE_ELEMENT) {
@@ -587,7 +610,7 @@ std::optional<XlsxWorkbook> XlsxReader::read(const QByteArray &content, QString 
     const ZipPackage package(content);
     std::optional<XlsxWorkbook> workbook;
     if (!package.is_open())
-        reason = QStringLiteral("not a zip package : ") + package.error();
+        reason = package.error();
     else
         workbook = PackageReader(package).read(&reason);
     if (!workbook && error)
@@ -613,6 +636,12 @@ std::optional<XlsxWorkbook> excel_load_workbook(const QString &path)
         }
         content = *body;
     } else {
+        // Read whole, then unpacked part by part beside it.
+        const QString too_large = file_size_refusal(path_to_str(path));
+        if (!too_large.isEmpty()) {
+            log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") + too_large);
+            return std::nullopt;
+        }
         QFile file(path_to_str(path));
         if (!file.open(QIODevice::ReadOnly)) {
             log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") +

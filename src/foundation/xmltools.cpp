@@ -5,6 +5,7 @@
 #include "icons.h"
 #include "logger.h"
 #include "pathtools.h"
+#include "readlimits.h"
 #include "usermessage.h"
 #include "xmlstreamwriter.h"
 
@@ -59,6 +60,15 @@ void tell_parse_error(const QString &details)
 XmlDocument parse_file(const QString &file_path, bool remove_blank_text, bool message,
                        const QString &function)
 {
+    // Read whole, then held as a tree several times its size.
+    const QString too_large = file_size_refusal(file_path);
+    if (!too_large.isEmpty()) {
+        log_line(function,
+                 QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + too_large);
+        if (message)
+            tell_unreadable(file_path + QStringLiteral(" : ") + too_large);
+        return XmlDocument();
+    }
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
         log_line(function, QStringLiteral("error : ") + file_path + QStringLiteral(" : ") +
@@ -81,6 +91,16 @@ bool is_utf8(const QString &encoding)
 {
     const QString name = encoding.toUpper();
     return name == QLatin1String("UTF-8") || name == QLatin1String("UTF8");
+}
+
+// Marks a context whose parse stopped at an entity declaration.
+char entities_refused_mark;
+
+void refuse_entity(void *context, const xmlChar *, int, const xmlChar *, const xmlChar *, xmlChar *)
+{
+    auto *parser = static_cast<xmlParserCtxtPtr>(context);
+    parser->_private = &entities_refused_mark;
+    xmlStopParser(parser);
 }
 
 // Receives the serialised document piece by piece; false stops the serialisation.
@@ -169,9 +189,15 @@ XmlDocument xml_parse_bytes(const QByteArray &content, const QString &name, bool
         options |= XML_PARSE_NOBLANKS;
     if (read_only)
         options |= XML_PARSE_COMPACT;
+    xml_refuse_entities(context.get());
     const QByteArray url = name.toUtf8();
     XmlDocument document(xmlCtxtReadMemory(context.get(), content.constData(), content.size(),
                                            url.constData(), nullptr, options));
+    if (xml_entities_refused(context.get())) {
+        if (error)
+            *error = QStringLiteral("the document declares entities");
+        return XmlDocument();
+    }
     if (!document) {
         if (error)
             *error = error_message(xmlCtxtGetLastError(context.get()));
@@ -183,6 +209,27 @@ XmlDocument xml_parse_bytes(const QByteArray &content, const QString &name, bool
         return XmlDocument();
     }
     return document;
+}
+
+void xml_refuse_entities(xmlParserCtxtPtr context)
+{
+    if (context && context->sax)
+        context->sax->entityDecl = refuse_entity;
+}
+
+bool xml_entities_refused(xmlParserCtxtPtr context)
+{
+    return context && context->_private == &entities_refused_mark;
+}
+
+void xml_free_parser_context(xmlParserCtxtPtr context)
+{
+    if (!context)
+        return;
+    if (context->myDoc)
+        xmlFreeDoc(context->myDoc);
+    context->myDoc = nullptr;
+    xmlFreeParserCtxt(context);
 }
 
 XmlDocument xml_get_root(const QString &path, bool remove_blank_text, bool message)

@@ -2,6 +2,8 @@
 
 #include "xmldocument.h"
 
+#include <libxml/parser.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,6 +11,9 @@
 
 // Reading and writing the program's and the host's XML files with libxml2. Parsing never
 // loads external entities or DTDs, never substitutes entities and never goes to the network.
+// A document that declares entities is refused: left in place, an entity used in many values
+// would be expanded again at every read of each (a few kilobytes standing for gigabytes).
+// Files larger than xml_file_size_limit (readlimits.h) are refused before they are read.
 
 // The parsed document of a file or of an http(s) address (fetched with 3 s to connect and
 // 60 s to read); null when it cannot be read or parsed or has no root element. Blank text
@@ -21,8 +26,8 @@ XmlDocument xml_get_root(const QString &path, bool remove_blank_text = true, boo
 XmlDocument validation_fichier_xml(const QString &path, bool show_messages = true);
 
 // Parses XML held in memory (`name` only labels errors); null and the reason in *error on
-// failure. A `read_only` document keeps short texts inside their nodes, which saves memory and
-// time on big files but forbids any change to the tree.
+// failure (a document declaring entities included). A `read_only` document keeps short texts inside
+// their nodes, which saves memory and time on big files but forbids any change to the tree.
 XmlDocument xml_parse_bytes(const QByteArray &content, const QString &name,
                             bool remove_blank_text = true, QString *error = nullptr,
                             bool read_only = false);
@@ -44,6 +49,15 @@ bool xml_write_root(const QString &path, xmlNodePtr root,
 bool xml_write_root(const QString &path, const XmlDocument &document,
                     const QString &encoding = QStringLiteral("UTF-8"), bool standalone = false,
                     bool message = true);
+
+// Makes a parser context built for a document tree (its SAX callbacks receive the context)
+// stop at the first entity declaration; xml_entities_refused then tells it did.
+void xml_refuse_entities(xmlParserCtxtPtr context);
+bool xml_entities_refused(xmlParserCtxtPtr context);
+
+// Frees a parser context with the document libxml2 makes by itself, in SAX mode, to hold the
+// entities a DOCTYPE declares: xmlFreeParserCtxt leaves that document behind.
+void xml_free_parser_context(xmlParserCtxtPtr context);
 
 class XmlStreamWriter;
 

@@ -5,6 +5,8 @@
 
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 QStandardItem *catalog_parent(const QStandardItem *item)
 {
     if (item == nullptr)
@@ -36,12 +38,23 @@ QString row_refusal(const QStandardItem *parent, int position, const CatalogRow 
         if (!is_detached(cell) || row.indexOf(const_cast<QStandardItem *>(cell)) != column)
             return QStringLiteral("cell %1 already placed").arg(column);
     }
-    // A top-level cell is parented to the model's root, which is never one of the cells.
-    for (const QStandardItem *ancestor = parent; ancestor != nullptr;
-         ancestor = ancestor->parent()) {
-        if (row.contains(const_cast<QStandardItem *>(ancestor)))
+    // The cells are detached: only the top of the parent's ancestors can be one of them, and
+    // only a cell with rows of its own can be an ancestor at all. A fresh row (what readers
+    // insert, row after row, however deep) is so checked without walking up the tree. A
+    // top-level cell is parented to the model's root, which is never one of the cells.
+    for (const QStandardItem *cell : row) {
+        if (cell == parent)
             return QStringLiteral("cell inserted under itself");
     }
+    const bool may_hold_parent = std::any_of(
+        row.cbegin(), row.cend(), [](const QStandardItem *cell) { return cell->hasChildren(); });
+    if (!may_hold_parent || parent->model() != nullptr)
+        return QString();
+    const QStandardItem *top = parent;
+    while (top->parent() != nullptr)
+        top = top->parent();
+    if (row.contains(const_cast<QStandardItem *>(top)))
+        return QStringLiteral("cell inserted under itself");
     return QString();
 }
 

@@ -2,6 +2,8 @@
 
 #include "conversion/araunpacking.h"
 
+#include "foundation/readlimits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -114,6 +116,43 @@ TEST_F(AraUnpackingTest, RefusalsGiveTheEmptyText)
     EXPECT_TRUE(files_below(export_folder()).isEmpty())
         << files_below(export_folder()).join(' ').toStdString();
     EXPECT_TRUE(unpack_ara_file(without_table, QString()).isEmpty());
+}
+
+TEST_F(AraUnpackingTest, ArchivesThatUnpackWithoutEndAreRefusedAndLeaveNothing)
+{
+    // Fifty directory entries naming the bytes of one entry filled a 2 GB disk in 2 s.
+    enum Refusal
+    {
+        shared_bytes,
+        too_much,
+        damaged // refused without a message of its own
+    };
+    const struct
+    {
+        const char *file; // in the kind detection's fuzz corpus, after its first byte
+        Refusal refusal;
+    } cases[] = {
+        {"failed-ara-entries-sharing-bytes.ara", shared_bytes},
+        {"failed-ara-unpacks-1000-times-its-size.ara", too_much},
+        {"failed-ara-entry-unpacks-past-its-claim.ara", damaged},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.file);
+        QFile corpus(QStringLiteral(QUILLORY_FIXTURES "/../fuzz/corpus/detection/") + test.file);
+        ASSERT_TRUE(corpus.open(QIODevice::ReadOnly));
+        const QString ara = archive(QStringLiteral("Base.ara"));
+        QFile file(ara);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(corpus.readAll().mid(1));
+        file.close();
+        const QString expected = test.refusal == shared_bytes ? archive_overlap_refusal()
+                                 : test.refusal == too_much   ? archive_size_refusal(file.size())
+                                                              : QString();
+        QString refusal = QStringLiteral("untouched");
+        EXPECT_TRUE(unpack_ara_file(ara, export_folder(), &refusal).isEmpty());
+        EXPECT_EQ(refusal, expected);
+        EXPECT_EQ(files_below(folder.path()), QStringList{QStringLiteral("data/Base.ara")});
+    }
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 
 #include "foundation/databasekinds.h"
 #include "foundation/maindatas.h"
+#include "foundation/readlimits.h"
 #include "foundation/settingsstore.h"
 #include "support/languageguard.h"
 #include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -355,6 +357,18 @@ TEST_F(BddTypeDetectionTest, AnArchiveIsReadThroughItsUnpackedTable)
     EXPECT_EQ(detection.bdd_type, bdd_type_zorv_c);
     EXPECT_EQ(detection.file_path, app_export_path + QStringLiteral("Toitures/VW1.DBF"));
     EXPECT_TRUE(QFile::exists(detection.file_path));
+}
+
+TEST_F(BddTypeDetectionTest, AnArchiveRefusedForWhatItUnpacksSaysWhy)
+{
+    QFile corpus(QStringLiteral(QUILLORY_FIXTURES
+                                "/../fuzz/corpus/detection/failed-ara-entries-sharing-bytes.ara"));
+    ASSERT_TRUE(corpus.open(QIODevice::ReadOnly));
+    const QString ara = file(QStringLiteral("Partage.ara"), corpus.readAll().mid(1));
+    BddTypeDetection detection;
+    EXPECT_FALSE(detection.search_bdd_type(ara));
+    EXPECT_EQ(detection.error_message, QStringLiteral("Erreur -- ") + archive_overlap_refusal());
+    EXPECT_FALSE(QFileInfo::exists(app_export_path + QStringLiteral("Partage")));
 }
 
 TEST_F(BddTypeDetectionTest, GimiIndexFilesRememberTheirFolder)

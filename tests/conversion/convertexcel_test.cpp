@@ -3,6 +3,7 @@
 #include "conversion/convertexcel.h"
 
 #include "foundation/attributedefault.h"
+#include "foundation/readlimits.h"
 
 #include <QDate>
 
@@ -256,4 +257,18 @@ TEST_F(ConvertExcelTest, ComponentRowsFollowTheCatalogsCodeAttribute)
     EXPECT_TRUE(result.errors.isEmpty());
     EXPECT_EQ(lines(result),
               (QStringList{"Folder liste", "  @207 ", "  Component b", "    @207 ", "    @83 a"}));
+}
+
+TEST_F(ConvertExcelTest, FoldersDeeperThanACatalogGoesAreLeftOut)
+{
+    // Each row naming the row above as its parent, the levels went on without end.
+    QList<SheetRow> rows{{"Type", "Value", "Attribute", "Parent"}};
+    for (int level = 0; level < 300; ++level)
+        rows.append({"Folder", "f" + QString::number(level), none,
+                     level == 0 ? none : QVariant("f" + QString::number(level - 1))});
+    const ReadResult result = read(rows);
+    EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
+    ASSERT_FALSE(result.errors.isEmpty());
+    EXPECT_TRUE(result.errors.first().contains("deeper than 253 levels"))
+        << result.errors.first().toStdString();
 }

@@ -5,6 +5,7 @@
 #include "tree/catalogmodel.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -292,4 +293,24 @@ TEST_F(ConvertExternTest, ExternalEntitiesAreNotLoaded)
     const ReadResult result = read_content(content);
     for (const QString &line : tree_lines(result.model->root()))
         EXPECT_FALSE(line.contains("SECRET"));
+}
+
+TEST_F(ConvertExternTest, LibraryDeclaringEntitiesIsRefused)
+{
+    // One entity used in many names and values kept the reader busy for minutes at 400 MB.
+    QFile corpus(
+        QStringLiteral(QUILLORY_FIXTURES "/../fuzz/corpus/readerxml/failed-library-entities.xml"));
+    ASSERT_TRUE(corpus.open(QIODevice::ReadOnly));
+    const ReadResult refused = read_content(corpus.readAll().mid(1));
+    ASSERT_TRUE(refused.model);
+    EXPECT_EQ(refused.model->rowCount(), 0);
+    ASSERT_EQ(refused.errors.size(), 1);
+    EXPECT_TRUE(refused.errors.first().startsWith("run -- "))
+        << refused.errors.first().toStdString();
+
+    const ReadResult small =
+        read_content("<?xml version='1.0'?>\n<!DOCTYPE Synermi [<!ENTITY m \"Mur\">]>\n<Synermi>"
+                     "<Folder name=\"&m;\"/></Synermi>\n");
+    EXPECT_EQ(small.model->rowCount(), 0);
+    EXPECT_EQ(small.errors.size(), 1);
 }

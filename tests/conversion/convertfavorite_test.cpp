@@ -160,3 +160,14 @@ TEST_F(ConvertFavoriteTest, EntityBombIsRefusedEvenWhenRecovering)
     ASSERT_EQ(result.errors.size(), 1);
     EXPECT_TRUE(result.errors.first().startsWith("run -- "));
 }
+
+TEST_F(ConvertFavoriteTest, DeclaredEntitiesAreRefusedEvenWhenRecovering)
+{
+    // Below the parser's own bound, each use would be expanded again at every read.
+    const ReadResult result =
+        read("<?xml version='1.0'?>\n<!DOCTYPE V [<!ENTITY m \"Mur\">]>\n<V>" + set({"83=&m;"}) +
+             "</V>\n");
+    EXPECT_EQ(result.model->rowCount(), 0);
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_EQ(result.errors.first(), "run -- the document declares entities");
+}

@@ -3,6 +3,8 @@
 
 #include "conversion/convertzorvcomposants.h"
 
+#include "foundation/readlimits.h"
+
 #include "tree/catalogmodel.h"
 
 #include <QDir>
@@ -138,6 +140,16 @@ TEST_F(ConvertZorvComposantsTest, AFolderThatIsItsOwnAncestorIsLeftOut)
     EXPECT_EQ(tree_lines(result.model->root(), false),
               (QStringList{"Folder A [Dossier A]", "  Component C [Composant]"}));
     EXPECT_EQ(result.errors, QStringList{"zorv_load_hierarchy -- folder A2 is its own ancestor"});
+}
+
+TEST_F(ConvertZorvComposantsTest, FoldersDeeperThanACatalogGoesAreLeftOut)
+{
+    // Parent identifiers can chain folders without end: each level was a call deeper.
+    ASSERT_TRUE(write_zorv(path(QStringLiteral("VW1.DBF")), zorv_folder_chain(300)));
+    const ReadResult result = read();
+    EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
+    EXPECT_EQ(result.errors, QStringList{"zorv_load_hierarchy -- folder f253 deeper than 253 "
+                                         "levels"});
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "conversion/convertzorvmaterial.h"
 
 #include "platform/hostpath.h"
+#include "foundation/readlimits.h"
+
 #include "tree/catalogmodel.h"
 
 #include <QFile>
@@ -226,3 +228,13 @@ TEST_F(ConvertZorvMaterialTest, AnUnreadableTableGivesAnEmptyTree)
 }
 
 } // namespace
+
+TEST_F(ConvertZorvMaterialTest, FoldersDeeperThanACatalogGoesAreLeftOut)
+{
+    // Parent identifiers can chain folders without end: each level was a call deeper, and
+    // each node looked through all the nodes above it.
+    const ReadResult result = read(zorv_folder_chain(300));
+    EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
+    EXPECT_TRUE(result.errors.contains("analyse_children -- deeper than 253 levels : f253"))
+        << result.errors.join("\n").toStdString();
+}

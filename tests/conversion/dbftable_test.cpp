@@ -193,6 +193,35 @@ TEST_F(DbfTableTest, TruncatedRecordsFailToReadInsteadOfGivingGarbage)
     EXPECT_FALSE(table.read_record(19));
 }
 
+TEST_F(DbfTableTest, RecordsAHeaderClaimsBeyondTheFileAreNeitherSizedForNorRead)
+{
+    const QString file = path(QStringLiteral("claims.dbf"));
+    ASSERT_TRUE(write_dbf(file, {{"NAME", 'C', 8}}, QVector<DbfRecordFixture>(4, {{"abc"}})));
+    const struct
+    {
+        quint32 claimed;
+        int in_file;
+    } cases[] = {{4, 4}, {3, 3}, {5, 4}, {0x7FFFFFFF, 4}, {858914823, 4}};
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.claimed);
+        QFile table_file(file);
+        ASSERT_TRUE(table_file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(table_file.seek(4));
+        const char count[4] = {char(test.claimed), char(test.claimed >> 8),
+                               char(test.claimed >> 16), char(test.claimed >> 24)};
+        ASSERT_EQ(table_file.write(count, 4), 4);
+        table_file.close();
+        DbfTable table;
+        ASSERT_TRUE(table.open(file));
+        EXPECT_EQ(table.record_count(), int(test.claimed));
+        EXPECT_EQ(table.records_in_file(), test.in_file);
+        for (int record = 0; record < test.in_file; ++record)
+            EXPECT_TRUE(table.read_record(record));
+        // Past the records the file holds, whatever the header claims, nothing reads.
+        EXPECT_FALSE(table.read_record(test.in_file));
+    }
+}
+
 TEST_F(DbfTableTest, DamagedHeadersNeverCrashTheReading)
 {
     const QString file = path(QStringLiteral("sound.dbf"));

@@ -128,6 +128,19 @@ bool write_zorv(const QString &path, const QVector<ZorvRow> &rows, int language_
     return write_dbf(path, fields, records, language_driver);
 }
 
+QVector<ZorvRow> zorv_folder_chain(int levels)
+{
+    QVector<ZorvRow> rows{{"X", "R", "", "0", "", "Racine"}};
+    QByteArray parent;
+    for (int level = 0; level < levels; ++level) {
+        const QByteArray id = "f" + QByteArray::number(level);
+        rows.append({"E", id, parent, "1", id, "Dossier"});
+        parent = id;
+    }
+    rows.append({"P", "C", parent, "1", "C", "Composant"});
+    return rows;
+}
+
 bool write_zorv_prices(const QString &path, const QVector<QPair<QByteArray, QByteArray>> &prices)
 {
     QVector<DbfRecordFixture> records;

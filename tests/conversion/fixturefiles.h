@@ -77,5 +77,8 @@ struct ZorvRow
 
 // A main table with every field the readers use (VWSRT a whole number).
 bool write_zorv(const QString &path, const QVector<ZorvRow> &rows, int language_driver = 0x57);
+// A root record, then `levels` folders f0, f1, ... each the parent of the next, and a component
+// C in the last one.
+QVector<ZorvRow> zorv_folder_chain(int levels);
 // A price table: record identifier and price as written in PREPB (two decimals).
 bool write_zorv_prices(const QString &path, const QVector<QPair<QByteArray, QByteArray>> &prices);

@@ -36,3 +36,11 @@ ReadResult run_reader(ConvertTemplate &reader, bool *done)
     result.materials_with_links = reader.materials_with_links();
     return result;
 }
+
+int element_depth(const QStandardItem *root)
+{
+    int depth = 0;
+    for (const QString &line : tree_lines(root, false))
+        depth = qMax(depth, (line.size() - line.trimmed().size()) / 2 + 1);
+    return depth;
+}

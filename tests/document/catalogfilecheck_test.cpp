@@ -5,6 +5,8 @@
 #include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,23 @@ TEST(CatalogFileCheck, CatalogKinds)
 }
 
 // The kind test keeps the elements it parses, as the check before an open does.
+TEST(CatalogFileCheck, CatalogTooLargeIsToldAsSuchBeforeItIsRead)
+{
+    // A catalog of 2 GB was read whole (5.7 GB at the peak), then said to be empty.
+    TestEnvironment environment;
+    RecordedMessages recorded;
+    const QString big =
+        environment.write_file("Huge.xml", "<TarveloCatalog><Node name='a'/></TarveloCatalog>");
+    QFile file(big);
+    ASSERT_TRUE(file.resize(qint64(2) << 30)); // sparse: nothing of it is written to disk
+    EXPECT_EQ(catalog_is_correct(big), "");
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded.at(0).message, "Le fichier est trop volumineux : 2048 Mo, quand le "
+                                      "programme en lit au plus 1024 Mo.");
+    EXPECT_EQ(catalog_is_correct(big, false), "");
+    EXPECT_EQ(recorded.size(), 1);
+}
+
 TEST(CatalogFileCheck, KindTestKeepsTheEventsOfItsPass)
 {
     TestEnvironment environment;

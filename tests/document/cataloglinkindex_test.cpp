@@ -45,3 +45,19 @@ TEST(CatalogLinkIndex, CountsDescriptionsAndMaterialNames)
     EXPECT_TRUE(by_group.has_material(quoted));
     EXPECT_FALSE(by_group.has_material("A"));
 }
+
+TEST(CatalogLinkIndex, ElementsNestedFarDeeperThanTheCallStackGoes)
+{
+    // A material 100,000 levels deep overflowed the stack: the walk is one step per element.
+    XmlDocument document = XmlDocument::create("Group");
+    xmlNodePtr element = document.root();
+    xmlNewProp(element, BAD_CAST "name", BAD_CAST "top");
+    for (int level = 0; level < 100000; ++level)
+        element = xmlNewChild(element, nullptr, BAD_CAST "Group", nullptr);
+    xmlNewProp(xmlNewChild(element, nullptr, BAD_CAST "Link", nullptr), BAD_CAST "name",
+               BAD_CAST "top");
+    CatalogLinkIndex index{QString()};
+    index.add(document.root());
+    EXPECT_EQ(index.link_count("top"), 1);
+    EXPECT_TRUE(index.has_material("top"));
+}

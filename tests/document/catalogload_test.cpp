@@ -8,6 +8,7 @@
 #include "foundation/attributedefault.h"
 #include "foundation/catalognames.h"
 #include "foundation/maindatas.h"
+#include "foundation/readlimits.h"
 #include "support/recordedmessages.h"
 
 #include "host/attributedatas.h"
@@ -510,4 +511,83 @@ TEST_F(CatalogLoadTest, EntitiesOfADocumentTypeAreNotRead)
     ASSERT_EQ(result.errors.size(), 1);
     EXPECT_TRUE(result.errors.first().startsWith("run -- Entity 'e' not defined, line 4, column "))
         << result.errors.first().toStdString();
+}
+
+TEST_P(CatalogReadingTest, NestingPastTheDepthLimitIsRefusedBeforeAnythingWalksIt)
+{
+    // 100,000 nested materials overflowed the stack; 100,000 nested folders took hours, each
+    // row walking up all the folders above it.
+    const auto nested = [](const QByteArray &element, int levels) {
+        QByteArray body;
+        for (int level = 0; level < levels; ++level)
+            body += "<" + element + " name=\"n" + QByteArray::number(level) + "\">";
+        for (int level = 0; level < levels; ++level)
+            body += "</" + element + ">";
+        return body;
+    };
+    const struct
+    {
+        const char *title;
+        QByteArray body;
+    } refused[] = {
+        {"100,000 folders", nested("Node", 100000)},
+        {"100,000 materials", folder("F", nested("Group", 100000))},
+        {"one level too many", nested("Node", catalog_depth_limit)},
+    };
+    for (const auto &test : refused) {
+        SCOPED_TRACE(test.title);
+        const QString path = catalog(head + test.body + tail);
+        EXPECT_EQ(catalog_file_error(path), depth_refusal());
+        const ReadResult result = read(path);
+        ASSERT_TRUE(result.model);
+        EXPECT_EQ(result.model->rowCount(), 0);
+        EXPECT_EQ(result.errors, QStringList{"run -- " + depth_refusal()});
+    }
+    // The root and 255 folders: as deep as a catalog goes.
+    const QString deepest = catalog(head + nested("Node", catalog_depth_limit - 1) + tail);
+    EXPECT_EQ(catalog_file_error(deepest), QString());
+    const ReadResult result = read(deepest);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(result.model->rowCount(), 1);
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join("\n").toStdString();
+}
+
+TEST_F(CatalogLoadTest, DisplayFileDeclaringEntitiesIsNotRead)
+{
+    // Its entity, used in every entry, was expanded again at each read of each entry: the
+    // catalog opens without the display state, as with any display file that cannot be read.
+    const QString path = catalog(head + folder("F", group("A") + group("B")) + tail);
+    const QByteArray entries = "<Node name=\"F\" expanded=\"True\" selected=\"True\">"
+                               "<Group name=\"A\" selected=\"True\"/></Node></Quillorie>";
+    display("<?xml version='1.0'?>\n<Quillorie>" + entries);
+    const ReadResult plain = read(path);
+    EXPECT_EQ(plain.expanded.size(), 1);
+    EXPECT_EQ(plain.selected.size(), 2);
+
+    QByteArray declaring = entries;
+    declaring.replace("\"F\"", "\"&f;\"");
+    display("<?xml version='1.0'?>\n<!DOCTYPE Quillorie [<!ENTITY f \"F\">]>\n<Quillorie>" +
+            declaring);
+    const ReadResult result = read(path);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(tree_lines(result.model->invisibleRootItem(), false),
+              (QStringList{"Folder F", "  Material A", "  Material B"}));
+    EXPECT_TRUE(result.expanded.isEmpty());
+    EXPECT_TRUE(result.selected.isEmpty());
+    EXPECT_TRUE(result.errors.isEmpty());
+}
+
+TEST_F(CatalogLoadTest, CatalogTooLargeToHoldIsRefusedBeforeItIsRead)
+{
+    const QString path = catalog(head + folder("F", group("A")) + tail);
+    QFile file(path);
+    // Sparse: nothing of it is written to disk.
+    ASSERT_TRUE(file.resize(xml_file_size_limit + 1));
+    const QString too_large = file_size_refusal(path);
+    ASSERT_FALSE(too_large.isEmpty());
+    EXPECT_EQ(catalog_file_error(path), too_large);
+    const ReadResult result = read(path);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(result.model->rowCount(), 0);
+    EXPECT_EQ(result.errors, QStringList{"run -- " + too_large});
 }

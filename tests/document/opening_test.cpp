@@ -1,6 +1,7 @@
 #include "documenttest.h"
 
 #include "document/cataloglock.h"
+#include "foundation/readlimits.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "support/recordedmessages.h"
@@ -137,6 +138,24 @@ TEST_F(OpeningTest, OpenOnlyWhatIsACatalog)
     EXPECT_TRUE(document->catalog_shown());
     ASSERT_TRUE(document->catalog_model());
     EXPECT_GT(document->catalog_model()->rowCount(), 0);
+}
+
+TEST_F(OpeningTest, CatalogTooLargeIsRefusedWithItsSizeBeforeItIsRead)
+{
+    const QString open = write_catalog("Cat/Walls.xml");
+    document->catalog_load_start(open);
+    // A catalog of 2 GB was read whole, 5.7 GB at its peak, then called malformed.
+    const QString big = write_catalog("Big/Huge.xml");
+    QFile file(big);
+    ASSERT_TRUE(file.resize(qint64(2) << 30)); // sparse: nothing of it is written to disk
+    questions.clear();
+    document->catalog_load_start(big);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
+    EXPECT_EQ(questions.at(0).details,
+              big + " : Le fichier est trop volumineux : 2048 Mo, quand le programme en lit au "
+                    "plus 1024 Mo.");
+    EXPECT_EQ(document->catalog_path, open);
 }
 
 TEST_F(OpeningTest, HostWithoutStdFolderRefusesTheOpen)

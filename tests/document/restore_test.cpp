@@ -1,5 +1,7 @@
 #include "documenttest.h"
 
+#include "foundation/readlimits.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -131,5 +133,20 @@ TEST_F(RestoreTest, CatalogThatCannotBeReopenedIsPutBack)
     EXPECT_EQ(read(copy), catalog_content("copy 07"));
     EXPECT_EQ(read(display), "display current");
     EXPECT_EQ(read(display_copy("07")), "display 07");
+    EXPECT_EQ(document->catalog_path, catalog);
+}
+
+TEST_F(RestoreTest, CopyNestedPastTheDepthLimitIsNotRestored)
+{
+    // Such a copy overflowed the reader's stack once restored.
+    const QString copy = make_copies("05");
+    QByteArray deep = "<?xml version='1.0'?>\n<TarveloCatalog Region=\"FR\"><Node name=\"F\">";
+    deep += QByteArray("<Group name=\"g\">").repeated(100000) +
+            QByteArray("</Group>").repeated(100000) + "</Node></TarveloCatalog>";
+    environment.write_file("Cat/Backup/Walls - 05.xml", deep);
+    EXPECT_EQ(document->backup_restore_action(copy, "05"), copy + " : " + depth_refusal());
+    EXPECT_EQ(read(catalog), catalog_content("current"));
+    EXPECT_EQ(read(copy), deep);
+    EXPECT_EQ(read(display), "display current");
     EXPECT_EQ(document->catalog_path, catalog);
 }

@@ -1,3 +1,4 @@
+#include "foundation/readlimits.h"
 #include "foundation/xlsxreader.h"
 #include "support/testenvironment.h"
 
@@ -101,6 +102,8 @@ TEST(XlsxReader, HostileWorkbooksGiveAClearErrorAndNothingElse)
 {
     // Each of these once overflowed, threw or allocated gigabytes; they are kept with the fuzz
     // corpus of the reader.
+    const char *const claims_too_much =
+        "L'archive est refusée : décompressée, elle occuperait plus de 64 Mo.";
     const struct
     {
         const char *file;
@@ -110,9 +113,11 @@ TEST(XlsxReader, HostileWorkbooksGiveAClearErrorAndNothingElse)
         {"failed-column-zzzzzz.xlsx", "cell reference past the sheet's limits : ZZZZZZ1"},
         {"failed-row-int-max.xlsx", "cell reference past the sheet's limits : A2147483647"},
         {"failed-row-200000000.xlsx", "cell reference past the sheet's limits : A200000000"},
-        {"failed-entry-claims-1gb.xlsx", "part too large xl/worksheets/sheet1.xml"},
-        {"failed-entry-claims-2gb.xlsx", "part too large xl/worksheets/sheet1.xml"},
-        {"entry-claims-100mb.xlsx", "unreadable part xl/worksheets/sheet1.xml"},
+        // What the parts claim to unpack into is weighed against the package's own size
+        // before any part is read.
+        {"failed-entry-claims-1gb.xlsx", claims_too_much},
+        {"failed-entry-claims-2gb.xlsx", claims_too_much},
+        {"entry-claims-100mb.xlsx", claims_too_much},
         {"column-past-xfd.xlsx", "cell reference past the sheet's limits : XFE1"},
         {"row-past-limit.xlsx", "row past the sheet's last row"},
         // "../../../worksheets/sheet1.xml" from "xl": nothing lies above the package's root.
@@ -153,4 +158,40 @@ TEST(XlsxReader, CellsAtTheSheetLimitsAndDatesOutOfRange)
     ASSERT_TRUE(far);
     // No date lies that far: the cell keeps its number.
     EXPECT_EQ(far->active()->rows().at(0).at(0), QVariant(1e300));
+}
+
+TEST(XlsxReader, SharedStringIndexesThatAreNoWholeNumberInRangeReadAsEmptyCells)
+{
+    // Cells of type "s" holding 1, 1.5, 1e300, 2147483648, nothing, -1, 2 and 01, over a table
+    // of the two strings "zero" and "one".
+    QFile file(QStringLiteral(QUILLORY_FIXTURES
+                              "/../fuzz/corpus/xlsx/failed-shared-string-indexes.xlsx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::optional<XlsxWorkbook> workbook = XlsxReader::read(file.readAll());
+    ASSERT_TRUE(workbook);
+    const XlsxSheet *sheet = workbook->active();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->cell(1, 1), QVariant(QStringLiteral("one")));
+    for (int column = 2; column <= 7; ++column)
+        EXPECT_FALSE(sheet->cell(1, column).isValid()) << "column " << column;
+    EXPECT_EQ(sheet->cell(1, 8), QVariant(QStringLiteral("one")));
+}
+
+TEST(XlsxReader, PackagesWhosePartsShareBytesOrDeclareEntitiesAreRefused)
+{
+    const auto read = [](const char *file, QString *error) {
+        QFile corpus(QStringLiteral(QUILLORY_FIXTURES "/../fuzz/corpus/xlsx/") + file);
+        return corpus.open(QIODevice::ReadOnly) ? XlsxReader::read(corpus.readAll(), error)
+                                                : std::nullopt;
+    };
+    // The same two sheets, the second one once with bytes of its own.
+    QString error;
+    const std::optional<XlsxWorkbook> sound = read("seed-two-sheets.xlsx", &error);
+    ASSERT_TRUE(sound) << error.toStdString();
+    EXPECT_EQ(sound->sheet(1)->cell(1, 1), QVariant(QStringLiteral("mur")));
+
+    EXPECT_FALSE(read("failed-sheets-sharing-bytes.xlsx", &error));
+    EXPECT_EQ(error, archive_overlap_refusal());
+    EXPECT_FALSE(read("failed-sheet-declares-entities.xlsx", &error));
+    EXPECT_EQ(error, "xl/worksheets/sheet2.xml : the part declares a document type");
 }

@@ -1,3 +1,4 @@
+#include "foundation/readlimits.h"
 #include "foundation/xmlstreamwriter.h"
 #include "foundation/xmltools.h"
 #include "support/recordedmessages.h"
@@ -122,19 +123,57 @@ TEST_F(XmlToolsTest, ValidationKeepsBlankTextAndGetRootDropsIt)
     EXPECT_EQ(name_of(xml_get_root(path, false).root()->children), "text");
 }
 
-TEST_F(XmlToolsTest, EntitiesAreNotExpandedAndExternalOnesNotLoaded)
+TEST_F(XmlToolsTest, DocumentsDeclaringEntitiesAreRefusedAndExternalOnesNeverLoaded)
 {
+    // An entity used in many values was expanded again at every read of each: a 200 KB file
+    // took 25 s to read. Declaring one is enough to be refused; a bare document type is not.
     const QString secret = environment.write_file("secret.txt", "top secret");
-    const QString path = environment.write_file(
-        "entities.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY ext SYSTEM \"file://" +
-                            secret.toUtf8() +
-                            "\"><!ENTITY word \"inner\">]>\n<a><b>&ext;</b><c>&word;</c></a>");
-    const XmlDocument document = xml_get_root(path);
-    ASSERT_TRUE(document);
-    const QByteArray written = xml_to_bytes(document.get());
-    EXPECT_FALSE(written.contains("top secret"));
-    EXPECT_TRUE(written.contains("&ext;"));
-    EXPECT_EQ(xml_get_value(document.root()->children), QString());
+    const QByteArray laughs = "<!ENTITY l0 \"lol\"><!ENTITY l1 \"&l0;&l0;&l0;&l0;&l0;\">"
+                              "<!ENTITY l2 \"&l1;&l1;&l1;&l1;&l1;\">";
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+    } refused[] = {
+        {"external.xml", "<!DOCTYPE a [<!ENTITY ext SYSTEM \"file://" + secret.toUtf8() +
+                             "\">]>\n<a><b>&ext;</b></a>"},
+        {"internal.xml", "<!DOCTYPE a [" + laughs + "]>\n<a v=\"&l2;\"><b v=\"&l2;\"/></a>"},
+        {"unused.xml", "<!DOCTYPE a [<!ENTITY word \"inner\">]>\n<a/>"},
+        {"parameter.xml", "<!DOCTYPE a [<!ENTITY % p \"x\">]>\n<a/>"},
+    };
+    for (const auto &test : refused) {
+        SCOPED_TRACE(test.name);
+        const QByteArray content = "<?xml version=\"1.0\"?>\n" + test.content;
+        EXPECT_FALSE(xml_get_root(environment.write_file(test.name, content)));
+        QString error;
+        EXPECT_FALSE(xml_parse_bytes(content, test.name, true, &error));
+        EXPECT_EQ(error, "the document declares entities");
+    }
+    EXPECT_TRUE(messages.isEmpty());
+    const XmlDocument bare = xml_parse_bytes("<!DOCTYPE a SYSTEM \"file://" + secret.toUtf8() +
+                                                 "\">\n<a v=\"x &amp; &#233;\"/>",
+                                             "bare");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(xml_attribute(bare.root(), "v"), QString::fromUtf8("x & é"));
+    EXPECT_FALSE(xml_to_bytes(bare.get()).contains("top secret"));
+}
+
+TEST_F(XmlToolsTest, FilesTooLargeToBeReadWholeAreRefusedBeforeReading)
+{
+    const QString path = environment.write_file("big.xml", "<a/>");
+    QFile file(path);
+    // Sparse: nothing of it is written to disk.
+    ASSERT_TRUE(file.resize(xml_file_size_limit + 1));
+    EXPECT_FALSE(xml_get_root(path));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(xml_get_root(path, true, true));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).message, "Le fichier est inaccessible");
+    EXPECT_TRUE(messages.at(0).details.toString().endsWith(
+        "Le fichier est trop volumineux : 1025 Mo, quand le programme en lit au plus 1024 Mo."))
+        << messages.at(0).details.toString().toStdString();
+    ASSERT_TRUE(file.resize(xml_file_size_limit));
+    EXPECT_EQ(file_size_refusal(path), QString());
 }
 
 TEST_F(XmlToolsTest, ElementTextAccessors)

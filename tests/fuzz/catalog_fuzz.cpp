@@ -37,5 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                          model.reset(read);
                      });
     reader.run();
+    FuzzWorld::settle();
     return 0;
 }

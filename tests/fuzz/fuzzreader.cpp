@@ -20,6 +20,7 @@ void fuzz_run_reader(ConvertTemplate &reader)
     reader.run();
     if (model)
         (void)model->rowCount();
+    FuzzWorld::settle();
 }
 
 QString fuzz_input_path(const QString &name)

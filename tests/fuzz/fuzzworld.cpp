@@ -67,6 +67,12 @@ TarveloDatas &FuzzWorld::datas()
     return *m_datas;
 }
 
+void FuzzWorld::settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bool FuzzWorld::write(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -27,6 +27,11 @@ public:
     // The host data, built and loaded on first use.
     TarveloDatas &datas();
 
+    // Delivers what was posted for later, as the program's event loop would: the release of a
+    // reading's scratch and the deletions put off. Without it, each run's leftovers pile up
+    // until the process runs out of memory.
+    static void settle();
+
     // Writes a file, creating its folder; false when it cannot be written.
     static bool write(const QString &path, const QByteArray &content);
     static QByteArray read(const QString &path);

@@ -13,6 +13,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 
+// Under the sanitizers, every input is held to the memory bound of the fuzz runs
+// (scripts/fuzz): one allocation past it fails the replay instead of taking the machine's
+// memory. ASAN_OPTIONS, when it names the option, still decides.
+extern "C" const char *__asan_default_options()
+{
+    return "max_allocation_size_mb=2048";
+}
+
 int main(int argc, char *argv[])
 {
     QStringList files;

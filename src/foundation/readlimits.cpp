@@ -1,0 +1,57 @@
+#include "readlimits.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 megabyte = 1024 * 1024;
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number((bytes + megabyte - 1) / megabyte);
+}
+
+} // namespace
+
+qint64 archive_unpacked_limit(qint64 archive_size)
+{
+    const qint64 by_ratio = std::max<qint64>(0, archive_size) * archive_ratio;
+    return std::min(archive_size_limit, std::max(archive_ratio_floor, by_ratio));
+}
+
+QString file_size_refusal(const QString &path, qint64 limit)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() <= limit)
+        return QString();
+    return QCoreApplication::translate("tools",
+                                       "Le fichier est trop volumineux : %1 Mo, quand le "
+                                       "programme en lit au plus %2 Mo.")
+        .arg(megabytes(file.size()), megabytes(limit));
+}
+
+QString depth_refusal()
+{
+    return QCoreApplication::translate("tools",
+                                       "Le catalogue imbrique ses éléments sur plus de %1 "
+                                       "niveaux : il ne peut pas être lu.")
+        .arg(catalog_depth_limit);
+}
+
+QString archive_overlap_refusal()
+{
+    return QCoreApplication::translate("tools",
+                                       "L'archive est refusée : plusieurs de ses fichiers "
+                                       "partagent les mêmes données.");
+}
+
+QString archive_size_refusal(qint64 archive_size)
+{
+    return QCoreApplication::translate("tools",
+                                       "L'archive est refusée : décompressée, elle occuperait "
+                                       "plus de %1 Mo.")
+        .arg(megabytes(archive_unpacked_limit(archive_size)));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The bounds the program puts on files it did not write itself: past them a file is refused
+// with a message, rather than read at any cost of memory, disk or time.
+
+// Levels of elements a catalog nests, its root included; libxml2 refuses deeper documents by
+// itself. Deeper trees are no catalogs: folders rarely go ten levels down.
+constexpr int catalog_depth_limit = 256;
+// Levels of rows a reader builds, top-level rows counted 1: the catalog written from the tree
+// nests, besides, its root, and a component's definition and attributes below its rows.
+constexpr int tree_depth_limit = catalog_depth_limit - 3;
+
+// Bytes of an XML file read whole (catalogs, display files, host and library files): a tree
+// of a bigger file would not fit in memory.
+constexpr qint64 xml_file_size_limit = qint64(1) << 30;
+
+// What the entries of an archive may unpack into, in all: never more than
+// archive_size_limit, and past archive_ratio_floor never more than archive_ratio times the
+// archive's own size (honest tables and sheets compress ten to fifty times).
+constexpr qint64 archive_size_limit = qint64(2) << 30;
+constexpr qint64 archive_ratio = 100;
+constexpr qint64 archive_ratio_floor = qint64(64) << 20;
+
+// The bytes an archive of that size may unpack into.
+qint64 archive_unpacked_limit(qint64 archive_size);
+
+// The message telling that the file is too large to be read (its size and the limit in
+// megabytes); empty when it is not larger than `limit` or cannot be measured.
+QString file_size_refusal(const QString &path, qint64 limit = xml_file_size_limit);
+
+// The message telling that a catalog nests its elements deeper than catalog_depth_limit.
+QString depth_refusal();
+
+// The messages telling why an archive is refused: entries sharing their bytes (so that a few
+// bytes unpack many times), or more to unpack than archive_unpacked_limit allows.
+QString archive_overlap_refusal();
+QString archive_size_refusal(qint64 archive_size);
