@@ -49,7 +49,9 @@ QString replace_operators(const QString &text, const TextPairs &operators)
 QString name_functions(const QString &text, const TextPairs &functions)
 {
     QString result = text;
-    for (const auto &[name, readable] : functions) {
+    for (const auto &function : functions) {
+        const QString &name = function.first;
+        const QString &readable = function.second;
         const QRegularExpression call(QStringLiteral("\\b") + QRegularExpression::escape(name) +
                                           QStringLiteral("\\b *\\(?"),
                                       QRegularExpression::CaseInsensitiveOption |
