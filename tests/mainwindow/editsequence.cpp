@@ -96,14 +96,6 @@ QString question_name(EditSession::Question question)
     return QString();
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 class RandomRun
 {
 public:
@@ -175,7 +167,7 @@ QString RandomRun::report() const
 
 void RandomRun::check(const QString &when)
 {
-    settle();
+    EditSession::settle();
     if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TRACE")) {
         QStringList selected;
         for (const QStandardItem *item : m_session->selection())
@@ -350,12 +342,10 @@ void RandomRun::leave_panel()
 
 void RandomRun::finish_edit(bool line)
 {
-    // A click outside the completion list of a field first closes the list.
+    // The completion list of a field closes first (a click outside does that).
     if (QWidget *popup = QApplication::activePopupWidget()) {
-        if (!line || pick(2) == 0) {
-            log(QStringLiteral("    (the completion list closes)"));
-            popup->close();
-        }
+        log(QStringLiteral("    (the completion list closes)"));
+        popup->close();
     }
     const int way = pick(line ? 7 : 6);
     switch (way) {
@@ -489,7 +479,7 @@ void RandomRun::attribute_rows()
         const QStandardItem *target = one_of(owners);
         log(QStringLiteral("click ") + quoted(target->text()));
         m_session->click_row(target);
-        settle();
+        EditSession::settle();
     }
     if (m_session->document()->clipboard_current == QLatin1String("Attribute") && chance(40)) {
         log(QStringLiteral("click ") + ui()->paste_bt->objectName());
@@ -581,7 +571,7 @@ void RandomRun::to_new_folder()
 void RandomRun::close_run()
 {
     leave_panel();
-    settle();
+    EditSession::settle();
     log(QStringLiteral("end: Ctrl+S"));
     m_session->save();
     const QByteArray final_file = m_session->saved_catalog();
@@ -641,7 +631,7 @@ void RandomRun::close_run()
     }
     log(QStringLiteral("end: the saved file read again"));
     m_session->reload();
-    settle();
+    EditSession::settle();
     if (m_session->tree_text() != final_tree)
         fail(QStringLiteral("the saved file read again gives another tree:\n") +
              m_session->tree_text() + QStringLiteral("\nexpected:\n") + final_tree);

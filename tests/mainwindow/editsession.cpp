@@ -87,7 +87,7 @@ void write_rows(const TarveloDatas *tarvelo, const QStandardItem *parent, int de
     }
 }
 
-QString shown_value(const QWidget *field)
+QString field_text(const QWidget *field)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(field))
         return line->text();
@@ -193,9 +193,12 @@ void EditSession::open(const QByteArray &catalog_xml)
 
 bool EditSession::activate()
 {
-    // The busy window of a save and the popups take the activation away for a moment.
+    // The busy window of a save and the popups take the activation away for a moment (the
+    // offscreen platform activates every window it shows, a moment later).
+    QCoreApplication::processEvents();
     if (QApplication::activeWindow() == m_window.get())
         return true;
+    m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     return QTest::qWaitForWindowActive(m_window.get());
 }
@@ -357,12 +360,18 @@ void EditSession::reveal(QWidget *field)
     }
 }
 
-void EditSession::type_into(QWidget *field, const QString &text)
+void EditSession::click_into(QWidget *field)
 {
     activate();
     reveal(field);
     QWidget *target = click_target(field);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(4, target->height() / 2));
+}
+
+void EditSession::type_into(QWidget *field, const QString &text)
+{
+    click_into(field);
+    QWidget *target = click_target(field);
     QWidget *focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target;
     QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
@@ -400,6 +409,29 @@ QList<EditSession::PanelRow> EditSession::panel_rows() const
         rows.append(entry);
     }
     return rows;
+}
+
+void EditSession::settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QString EditSession::shown_value(const QWidget *field)
+{
+    return field_text(field);
+}
+
+QWidget *EditSession::panel_field(const QString &number) const
+{
+    for (const PanelRow &row : panel_rows()) {
+        const bool name = row.kind == QLatin1String("Code") || row.kind == QLatin1String("Nom");
+        if (number.isEmpty() ? name : row.number == number)
+            return value_field(row);
+    }
+    return nullptr;
 }
 
 QWidget *EditSession::value_field(const PanelRow &row)

@@ -86,10 +86,15 @@ public:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Scrolls the panel to the row that holds the field.
     void reveal(QWidget *field);
+    // Clicks into a field of the panel (scrolled to it first).
+    void click_into(QWidget *field);
     // Clicks into a field, selects its whole text and types `text` (nothing is finished).
     void type_into(QWidget *field, const QString &text);
     // Types the text on the widget, key by key.
     static void type_text(QWidget *widget, const QString &text);
+
+    // Lets the window handle what the last command left pending (deferred rebuilds, deletions).
+    static void settle();
 
     // --- The attribute panel
 
@@ -105,6 +110,10 @@ public:
     QList<PanelRow> panel_rows() const;
     // The value field of a panel row ("value_attrib"), or null.
     static QWidget *value_field(const PanelRow &row);
+    // The value field of the panel row of that attribute number ("" for the name), or null.
+    QWidget *panel_field(const QString &number) const;
+    // What a panel field shows (a check box: "1" or "0").
+    static QString shown_value(const QWidget *field);
     // Selects panel rows as a click on them does (Control adds).
     void select_panel_row(const PanelRow &row, bool add);
 

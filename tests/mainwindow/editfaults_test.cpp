@@ -1,0 +1,73 @@
+// The exact user steps of faults that the editing sequences found, kept as fixed cases on the
+// sequences' test catalog (a folder "Cloisons" with the materials "Cloison alvéolaire 50" and
+// "Cloison carreaux 70", an empty folder "Enduits").
+
+#include "editsequence.h"
+#include "editsession.h"
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowform.h"
+
+#include "document/ui/catalogdatas.h"
+#include "tree/catalogitem.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditFaultsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(session.active()); }
+
+    Ui_MainWindow *ui() const { return session.window()->ui.get(); }
+
+    // Clicks the element's row in the tree.
+    void click(const QString &name)
+    {
+        QStandardItem *element = session.element(name);
+        ASSERT_TRUE(element) << name.toStdString();
+        ASSERT_TRUE(session.click_row(element)) << name.toStdString();
+        EditSession::settle();
+    }
+
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        session.press(key, modifiers);
+        EditSession::settle();
+    }
+
+    QString shown(const QString &number) const
+    {
+        return EditSession::shown_value(session.panel_field(number));
+    }
+
+    EditSession session{edit_fixture()};
+};
+
+} // namespace
+
+TEST_F(EditFaultsTest, AnUndoneValueStaysUndoneInThePanel)
+{
+    click("Cloison alvéolaire 50");
+    session.type_into(session.panel_field("202"), "ml");
+    key(Qt::Key_Return);
+    click("Cloison alvéolaire 50");
+    ASSERT_EQ(session.undo_count(), 1);
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shown("202"), "m²");
+    EXPECT_TRUE(session.panel_mismatches().isEmpty());
+    // Entering the field and leaving it writes nothing.
+    session.click_into(session.panel_field("202"));
+    click("Cloison alvéolaire 50");
+    EXPECT_EQ(session.undo_count(), 0);
+    EXPECT_EQ(session.redo_count(), 1);
+    EXPECT_EQ(CatalogItem::from(session.element("Cloison alvéolaire 50"))
+                  ->get_attribute_value_by_number("202"),
+              "m²");
+}
