@@ -439,7 +439,7 @@ void Mainwindow::language_changed()
 {
     formula_widget_close();
     // Cancel keeps the catalog and the present texts; the new language comes at the next start.
-    if (catalog && catalog->change_made && !catalog->catalog_save_ask())
+    if (catalog && !catalog->catalog_save_ask())
         return;
     translation_loading();
     app_text.translate();
@@ -604,6 +604,7 @@ bool Mainwindow::ktlg_editor_show()
 void Mainwindow::export_excel()
 {
     formula_widget_close();
+    catalog->focused_edit_commit();
     export_excel_command(this, tarvelo_datas, ui->hierarchy->cat_model());
 }
 

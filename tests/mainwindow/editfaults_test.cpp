@@ -11,6 +11,7 @@
 #include "document/ui/catalogdatas.h"
 #include "tree/catalogitem.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -70,4 +71,29 @@ TEST_F(EditFaultsTest, AnUndoneValueStaysUndoneInThePanel)
     EXPECT_EQ(CatalogItem::from(session.element("Cloison alvéolaire 50"))
                   ->get_attribute_value_by_number("202"),
               "m²");
+}
+
+TEST_F(EditFaultsTest, CtrlSWhileTypingSavesTheTypedText)
+{
+    click("Cloison carreaux 70");
+    QWidget *description = session.panel_field("207");
+    session.type_into(description, "Carreaux de plâtre hydrofugés");
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(session.saved_catalog().contains(
+        "<Attribute id=\"207\" value=\"Carreaux de plâtre hydrofugés\"/>"));
+    EXPECT_FALSE(session.document()->change_made);
+    EXPECT_EQ(session.undo_count(), 1);
+    // The typing goes on in the same field (once the busy window of the save has gone).
+    session.activate();
+    EXPECT_TRUE(description->hasFocus() || description->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(EditFaultsTest, ClosingTheWindowWhileTypingAsksAndSavesTheTypedText)
+{
+    click("Cloison carreaux 70");
+    session.type_into(session.panel_field("220"), "4.5");
+    session.window()->close();
+    EditSession::settle();
+    EXPECT_TRUE(session.questions().contains("Voulez-vous sauvegarder votre travail?"));
+    EXPECT_TRUE(session.saved_catalog().contains("<Attribute id=\"220\" value=\"4.5\"/>"));
 }

@@ -104,6 +104,11 @@ public:
 
     // --- Saving and the modified flag
 
+    // Commits the field of the attribute panel that has the focus, as its loss of the focus
+    // would; every command that reads or writes the whole catalog does this first (the save
+    // question and the save do it themselves).
+    void focused_edit_commit();
+
     // Asked before anything replaces or leaves the catalog: true when the caller may go on.
     // A save that is declined or fails answers false and keeps the flag set.
     bool catalog_save_ask(const QString &excluded_attribute = QString());
