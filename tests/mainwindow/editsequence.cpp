@@ -10,6 +10,7 @@
 #include "document/ui/catalogdatas.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "tree/catalogitem.h"
+#include "tree/clipboarddatas.h"
 #include "tree/history/actioninfo.h"
 #include "tree/history/actionsdata.h"
 #include "tree/view/hierarchy.h"
@@ -119,6 +120,14 @@ private:
             m_problem = problem;
     }
     bool failed() const { return !m_problem.isEmpty(); }
+    // Whether cut elements wait for their paste.
+    bool cut_waiting() const
+    {
+        CatalogDatas *catalog = m_session->document();
+        const ClipboardDatas *cut = catalog->get_clipboard(catalog->clipboard_current).second;
+        return catalog->clipboard_current != QLatin1String("Attribute") && cut != nullptr &&
+               cut->len_datas() > 0;
+    }
     QString report() const;
 
     Ui_MainWindow *ui() const { return m_session->window()->ui.get(); }
@@ -227,16 +236,39 @@ EditRunReport RandomRun::run()
     for (const auto &step : steps)
         total += step.weight;
 
+    // What a user does between a cut and its paste: delete, rename, undo, select elsewhere.
+    const struct
+    {
+        int weight;
+        void (RandomRun::*step)();
+    } after_cut[] = {{3, &RandomRun::remove},     {3, &RandomRun::rename},
+                     {2, &RandomRun::panel_edit}, {3, &RandomRun::undo_redo},
+                     {4, &RandomRun::select},     {4, &RandomRun::paste}};
+    int after_cut_total = 0;
+    for (const auto &step : after_cut)
+        after_cut_total += step.weight;
+
     const int count = 12 + pick(20);
     int done = 0;
     for (; done < count && !failed(); ++done) {
-        int draw = pick(total);
-        for (const auto &step : steps) {
-            if (draw < step.weight) {
-                (this->*step.step)();
-                break;
+        if (cut_waiting() && chance(60)) {
+            int draw = pick(after_cut_total);
+            for (const auto &step : after_cut) {
+                if (draw < step.weight) {
+                    (this->*step.step)();
+                    break;
+                }
+                draw -= step.weight;
             }
-            draw -= step.weight;
+        } else {
+            int draw = pick(total);
+            for (const auto &step : steps) {
+                if (draw < step.weight) {
+                    (this->*step.step)();
+                    break;
+                }
+                draw -= step.weight;
+            }
         }
         check(QStringLiteral("after step %1").arg(m_steps.size()));
     }
@@ -327,6 +359,7 @@ void RandomRun::move()
 
 void RandomRun::leave_panel()
 {
+    m_session->activate();
     QWidget *focus = QApplication::focusWidget();
     if (focus == nullptr || !ui()->attributes_detail->isAncestorOf(focus))
         return;
