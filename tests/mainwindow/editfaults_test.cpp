@@ -97,3 +97,87 @@ TEST_F(EditFaultsTest, ClosingTheWindowWhileTypingAsksAndSavesTheTypedText)
     EXPECT_TRUE(session.questions().contains("Voulez-vous sauvegarder votre travail?"));
     EXPECT_TRUE(session.saved_catalog().contains("<Attribute id=\"220\" value=\"4.5\"/>"));
 }
+
+TEST_F(EditFaultsTest, ACutElementDeletedBeforeItsPasteComesBackAsACopy)
+{
+    click("Carreau 70");
+    key(Qt::Key_X, Qt::ControlModifier);
+    key(Qt::Key_Delete);
+    ASSERT_EQ(session.element("Carreau 70"), nullptr);
+    click("Cloison alvéolaire 50");
+    key(Qt::Key_V, Qt::ControlModifier);
+
+    const QStandardItem *pasted = session.element("Carreau 70");
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(pasted->parent()->text(), "Cloison alvéolaire 50");
+    ASSERT_EQ(session.undo_count(), 2);
+    EXPECT_TRUE(ui()->undo_bt->isEnabled());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(session.element("Carreau 70"), nullptr);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(session.element("Carreau 70"));
+    EXPECT_EQ(session.element("Carreau 70")->parent()->text(), "Cloison carreaux 70");
+    EXPECT_EQ(session.undo_count(), 0);
+    EXPECT_FALSE(ui()->undo_bt->isEnabled());
+    session.save();
+    EXPECT_EQ(session.saved_catalog(), without_marker(edit_fixture()));
+}
+
+namespace {
+
+// Renames the selected element through F2, as a user does.
+void rename(EditSession &session, const QString &name)
+{
+    session.press(Qt::Key_F2);
+    auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_TRUE(field);
+    EditSession::type_text(field, name);
+    session.press(Qt::Key_Return);
+    EditSession::settle();
+}
+
+} // namespace
+
+// Both runs of a folder cut, renamed before or after the cut, and pasted: the folder moves as it
+// is at the paste, and undoing everything gives the original file back.
+TEST_F(EditFaultsTest, ACutFolderRenamedThenUndoneMovesAsItIs)
+{
+    click("Cloisons");
+    rename(session, "Platre");
+    click("Platre");
+    key(Qt::Key_X, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(session.element("Platre"), nullptr);
+    ASSERT_TRUE(session.element("Cloisons"));
+    EXPECT_EQ(session.questions(), QStringList());
+
+    while (ui()->undo_bt->isEnabled()) {
+        const int before = session.undo_count();
+        session.click(ui()->undo_bt);
+        EditSession::settle();
+        ASSERT_LT(session.undo_count(), before);
+    }
+    session.save();
+    EXPECT_EQ(session.saved_catalog(), without_marker(edit_fixture()));
+}
+
+TEST_F(EditFaultsTest, ACutFolderRenamedBeforeItsPasteKeepsItsNewName)
+{
+    click("Cloisons");
+    key(Qt::Key_X, Qt::ControlModifier);
+    rename(session, "Platre");
+    click("Platre");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(session.element("Cloisons"), nullptr);
+    ASSERT_TRUE(session.element("Platre"));
+
+    while (ui()->undo_bt->isEnabled()) {
+        const int before = session.undo_count();
+        session.click(ui()->undo_bt);
+        EditSession::settle();
+        ASSERT_LT(session.undo_count(), before);
+    }
+    session.save();
+    EXPECT_EQ(session.saved_catalog(), without_marker(edit_fixture()));
+}

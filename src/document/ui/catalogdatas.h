@@ -217,10 +217,8 @@ public:
     // the title, which may well be the kind's own word ("Ouvrage" is a default name).
     bool hierarchy_paste_action(const QString &title, const QString &kind,
                                 const QString &id = QStringLiteral("0"), bool whole = false);
-    // Takes out of their old place the cut rows that a paste placed (all of them when
-    // `placed` is absent), then empties the cut clipboard.
-    void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut,
-                                         const std::optional<QSet<QString>> &placed = std::nullopt);
+    // Ends a cut once its paste moved the cut elements: empties the cut clipboard.
+    void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut);
 
     // --- Attribute rows: deleting, copying, cutting (the panel's selected rows)
 
