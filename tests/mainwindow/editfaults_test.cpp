@@ -181,3 +181,27 @@ TEST_F(EditFaultsTest, ACutFolderRenamedBeforeItsPasteKeepsItsNewName)
     session.save();
     EXPECT_EQ(session.saved_catalog(), without_marker(edit_fixture()));
 }
+
+TEST_F(EditFaultsTest, TheRedoOfAMoveIntoANewFolderMakesTheSameFolder)
+{
+    // The folder is named after the material chosen, the first of the two in name order.
+    click("Cloison carreaux 70");
+    session.click_row(session.element("Cloison alvéolaire 50"), Qt::ControlModifier);
+    EditSession::settle();
+    ASSERT_EQ(session.selection().size(), 2);
+    ASSERT_TRUE(session.context_menu_choose("Déplacer les ouvrages dans un nouveau dossier"));
+    EditSession::settle();
+    ASSERT_TRUE(session.save());
+    const QByteArray moved = session.saved_catalog();
+    ASSERT_TRUE(moved.contains("<Node name=\"Cloison alvéolaire 50 -- Cloison à âme alvéolaire, "
+                               "50 mm\" comment=\"Cloison à âme alvéolaire, 50 mm\">"));
+
+    session.click(ui()->undo_bt);
+    EditSession::settle();
+    session.save();
+    EXPECT_EQ(session.saved_catalog(), without_marker(edit_fixture()));
+    session.click(ui()->redo_bt);
+    EditSession::settle();
+    session.save();
+    EXPECT_EQ(session.saved_catalog(), moved);
+}

@@ -189,10 +189,14 @@ void RandomRun::check(const QString &when)
                 shown = line->text();
             panel.append(row.kind + QLatin1Char(':') + row.number + QLatin1Char('=') + shown);
         }
-        log(QStringLiteral("      [selected %1 | panel %2 | undo %3 redo %4]")
+        const ActionInfo *newest = m_session->document()->undo_list.newest();
+        log(QStringLiteral("      [selected %1 | panel %2 | undo %3 (%4) redo %5]")
                 .arg(selected.join(QLatin1Char(',')), panel.join(QLatin1Char(' ')))
                 .arg(m_session->undo_count())
+                .arg(newest != nullptr ? newest->action_name : QString())
                 .arg(m_session->redo_count()));
+        if (qEnvironmentVariableIntValue("QUILLORY_EDIT_TRACE") > 1)
+            log(m_session->tree_text());
     }
     const QStringList panel = m_session->panel_mismatches();
     if (!panel.isEmpty())
@@ -588,17 +592,7 @@ void RandomRun::to_new_folder()
     log(QStringLiteral("right-click %1: \"Déplacer les ouvrages dans un nouveau dossier\"")
             .arg(quoted(material->text())));
     m_session->click_row(material);
-    Hierarchy *view = ui()->hierarchy;
-    const QRect rect = view->visualRect(view->get_qm_filter_by_qs(material));
-    emit view->customContextMenuRequested(rect.center());
-    MyContextMenu *menu = m_session->window()->action_bar->hierarchy_menu;
-    for (QAction *action : menu->actions()) {
-        if (action->text() == QStringLiteral("Déplacer les ouvrages dans un nouveau dossier")) {
-            action->trigger();
-            break;
-        }
-    }
-    menu->close();
+    m_session->context_menu_choose(QStringLiteral("Déplacer les ouvrages dans un nouveau dossier"));
 }
 
 void RandomRun::close_run()

@@ -13,6 +13,7 @@
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/messagelocation.h"
+#include "foundation/ui/mycontextmenu.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
@@ -20,6 +21,7 @@
 #include "tree/view/widgethistory.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -308,6 +310,25 @@ bool EditSession::click_row(const QStandardItem *element, Qt::KeyboardModifiers 
         return false;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
     return true;
+}
+
+bool EditSession::context_menu_choose(const QString &text)
+{
+    activate();
+    Hierarchy *view = m_window->ui->hierarchy;
+    const QRect rect = view->visualRect(view->currentIndex());
+    emit view->customContextMenuRequested(rect.center());
+    MyContextMenu *menu = m_window->action_bar->hierarchy_menu;
+    bool chosen = false;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) {
+            action->trigger();
+            chosen = true;
+            break;
+        }
+    }
+    menu->close();
+    return chosen;
 }
 
 void EditSession::click_tree_background()

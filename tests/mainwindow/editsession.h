@@ -77,6 +77,9 @@ public:
     // first); Control adds it to the selection. False when the tree does not show it.
     bool click_row(const QStandardItem *element,
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Opens the tree's context menu on the current row and chooses its entry of that text;
+    // false when the menu has no such entry.
+    bool context_menu_choose(const QString &text);
     // Clicks an empty place of the tree: the selection is emptied.
     void click_tree_background();
     // A mouse click on a button; false when it is disabled or hidden.

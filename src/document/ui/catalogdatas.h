@@ -190,7 +190,7 @@ public:
                             QSet<QString> &visited) const;
     bool link_get_forbidden_list(const QString &name, QSet<QString> &names) const;
     // Moves every material of the folders of the selected materials into a new folder named
-    // after the first selected material of each folder.
+    // after the first selected material of each folder (in name order), with its description.
     bool material_to_new_folder();
     // `guid_folder`: the identifier a redo gives the new folder (no record is then made).
     bool material_to_new_folder_action(const QList<QStandardItem *> &materials,

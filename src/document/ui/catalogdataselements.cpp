@@ -389,29 +389,26 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
         selection.append(row.first()->data(guid_role).toString());
     }
     for (QStandardItem *material : qAsConst(sorted)) {
+        // The first of a folder's materials names its new folder.
         QStandardItem *folder = material->parent();
         QStandardItem *new_folder = new_folders.value(folder);
         if (new_folder == nullptr)
             continue;
         new_folders.remove(folder);
         const int insertion = CatalogItem::from(new_folder)->get_insertion_index();
-        QString noted_guid;
-        QString noted_name;
         for (int row = folder->rowCount() - 1; row >= 0; --row) {
             if (!CatalogItem::is_kind(folder->child(row, col_cat_value), ItemKind::material))
                 continue;
             const CatalogRow cells = folder->takeRow(row);
-            if (noted_guid.isEmpty()) {
-                noted_guid = cells.first()->data(guid_role).toString();
-                noted_name = cells.first()->text();
-            }
             if (!insert_catalog_row(new_folder, insertion, cells, QStringLiteral("CatalogDatas"),
                                     QStringLiteral("material_to_new_folder")))
                 qDeleteAll(cells);
         }
+        // The redo makes the same folder again from the material that named it.
         if (guid_folder.isEmpty())
-            history_move_materials(folder->data(guid_role).toString(), noted_guid,
-                                   new_folder->data(guid_role).toString(), noted_name);
+            history_move_materials(folder->data(guid_role).toString(),
+                                   material->data(guid_role).toString(),
+                                   new_folder->data(guid_role).toString(), material->text());
     }
     tree_select(selection, true, true);
     change_made = true;

@@ -13,5 +13,5 @@ public:
 
     QString guid_parent;     // the folder that held the materials
     QString guid_new_folder; // the folder made for them, made again with this guid by a redo
-    QString guid_material;
+    QString guid_material;   // the material that named the new folder (and gave its description)
 };
