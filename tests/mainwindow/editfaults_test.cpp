@@ -205,3 +205,31 @@ TEST_F(EditFaultsTest, TheRedoOfAMoveIntoANewFolderMakesTheSameFolder)
     session.save();
     EXPECT_EQ(session.saved_catalog(), moved);
 }
+
+TEST_F(EditFaultsTest, AnEditOfTheNewFolderIsRedoneAfterTheMoveThatMadeIt)
+{
+    click("Cloison alvéolaire 50");
+    ASSERT_TRUE(session.context_menu_choose("Déplacer les ouvrages dans un nouveau dossier"));
+    EditSession::settle();
+    // The new folder is selected: its description is edited.
+    session.type_into(session.panel_field("207"), "Cloisons légères");
+    click("Enduits");
+    ASSERT_EQ(session.undo_count(), 2);
+    session.save();
+    const QByteArray edited = session.saved_catalog();
+    ASSERT_TRUE(edited.contains("comment=\"Cloisons légères\""));
+
+    for (int step = 0; step < 2; ++step) {
+        session.click(ui()->undo_bt);
+        EditSession::settle();
+    }
+    session.save();
+    EXPECT_EQ(session.saved_catalog(), without_marker(edit_fixture()));
+    for (int step = 0; step < 2; ++step) {
+        session.click(ui()->redo_bt);
+        EditSession::settle();
+    }
+    EXPECT_EQ(session.redo_count(), 0);
+    session.save();
+    EXPECT_EQ(session.saved_catalog(), edited);
+}

@@ -192,9 +192,7 @@ public:
     // Moves every material of the folders of the selected materials into a new folder named
     // after the first selected material of each folder (in name order), with its description.
     bool material_to_new_folder();
-    // `guid_folder`: the identifier a redo gives the new folder (no record is then made).
-    bool material_to_new_folder_action(const QList<QStandardItem *> &materials,
-                                       const QString &guid_folder = QString());
+    bool material_to_new_folder_action(const QList<QStandardItem *> &materials);
 
     // --- Deleting, copying and pasting elements
 
@@ -419,6 +417,8 @@ private:
     bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time);
     void log_line(const QString &function, const QString &detail) const;
 
+    // Moves every material of `folder`, in order, into `new_folder` (one of its folders).
+    void materials_into_folder(QStandardItem *folder, QStandardItem *new_folder);
     // Ends an applied replay: the modified flag, then the record changes list.
     bool replay_end(const ActionInfo *record, bool undo);
     // Refreshes the buttons after a recorder's answer, which it passes on.

@@ -348,8 +348,20 @@ bool CatalogDatas::material_to_new_folder()
     return material_to_new_folder_action(hierarchy->get_qs_selection_list());
 }
 
-bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &materials,
-                                                 const QString &guid_folder)
+void CatalogDatas::materials_into_folder(QStandardItem *folder, QStandardItem *new_folder)
+{
+    const int insertion = CatalogItem::from(new_folder)->get_insertion_index();
+    for (int row = folder->rowCount() - 1; row >= 0; --row) {
+        if (!CatalogItem::is_kind(folder->child(row, col_cat_value), ItemKind::material))
+            continue;
+        const CatalogRow cells = folder->takeRow(row);
+        if (!insert_catalog_row(new_folder, insertion, cells, QStringLiteral("CatalogDatas"),
+                                QStringLiteral("materials_into_folder")))
+            qDeleteAll(cells);
+    }
+}
+
+bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &materials)
 {
     if (materials.isEmpty() || tarvelo_datas == nullptr || tarvelo_datas->creation_line == nullptr)
         return false;
@@ -383,8 +395,6 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
             sound = false;
             break;
         }
-        if (!guid_folder.isEmpty())
-            CatalogItem::from(row.first())->set_guid(guid_folder);
         new_folders.insert(folder, row.first());
         selection.append(row.first()->data(guid_role).toString());
     }
@@ -395,20 +405,10 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
         if (new_folder == nullptr)
             continue;
         new_folders.remove(folder);
-        const int insertion = CatalogItem::from(new_folder)->get_insertion_index();
-        for (int row = folder->rowCount() - 1; row >= 0; --row) {
-            if (!CatalogItem::is_kind(folder->child(row, col_cat_value), ItemKind::material))
-                continue;
-            const CatalogRow cells = folder->takeRow(row);
-            if (!insert_catalog_row(new_folder, insertion, cells, QStringLiteral("CatalogDatas"),
-                                    QStringLiteral("material_to_new_folder")))
-                qDeleteAll(cells);
-        }
-        // The redo makes the same folder again from the material that named it.
-        if (guid_folder.isEmpty())
-            history_move_materials(folder->data(guid_role).toString(),
-                                   material->data(guid_role).toString(),
-                                   new_folder->data(guid_role).toString(), material->text());
+        materials_into_folder(folder, new_folder);
+        history_move_materials(folder->data(guid_role).toString(),
+                               material->data(guid_role).toString(),
+                               new_folder->data(guid_role).toString(), material->text());
     }
     tree_select(selection, true, true);
     change_made = true;

@@ -268,12 +268,10 @@ bool CatalogDatas::action_move_material(ActionInfo *record, bool undo)
     if (move == nullptr)
         return refuse(QStringLiteral("action_move_material"), QStringLiteral("wrong record"));
     QStandardItem *folder = guid_get_qs(move->guid_parent);
-    QStandardItem *material = guid_get_qs(move->guid_material);
-    if (!CatalogItem::is_kind(folder, ItemKind::folder) ||
-        !CatalogItem::is_kind(material, ItemKind::material))
+    if (!CatalogItem::is_kind(folder, ItemKind::folder))
         return refuse(QStringLiteral("action_move_material"), QStringLiteral("no folder"));
     if (undo) {
-        QStandardItem *made = material->parent();
+        QStandardItem *made = guid_get_qs(move->guid_new_folder);
         if (!CatalogItem::is_kind(made, ItemKind::folder) || made->parent() != folder)
             return refuse(QStringLiteral("action_move_material"), QStringLiteral("no new folder"));
         const int at = made->row();
@@ -282,13 +280,18 @@ bool CatalogDatas::action_move_material(ActionInfo *record, bool undo)
                 continue;
             insert_row(folder, at + 1, made->takeRow(row), QStringLiteral("action_move_material"));
         }
-        folder->removeRow(made->row());
+        move->qs_list = HeldCells(folder->takeRow(made->row()));
         tree_select({move->guid_parent}, true, false);
     } else {
-        if (move->guid_new_folder.isEmpty())
-            return refuse(QStringLiteral("action_move_material"), QStringLiteral("no guid"));
-        if (!material_to_new_folder_action({material}, move->guid_new_folder))
+        const CatalogRow cells = move->qs_list.cells();
+        if (cells.size() != col_cat_count)
+            return refuse(QStringLiteral("action_move_material"), QStringLiteral("no cells"));
+        // The folder goes back at the end of its parent, where the move made it.
+        if (!insert_row(folder, folder->rowCount(), cells, QStringLiteral("action_move_material")))
             return false;
+        move->qs_list.clear();
+        materials_into_folder(folder, cells.first());
+        tree_select({move->guid_new_folder}, true, true);
     }
     return replay_end(record, undo);
 }
