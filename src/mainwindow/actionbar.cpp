@@ -549,7 +549,8 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
         ActionInfo *record = list.action(id);
         if (record == nullptr)
             break;
-        // A failed replay leaves its record in the list; the run goes on.
+        // A replay that cannot apply takes the older records of its list with it: the run
+        // stops there.
         catalog->history_pressed(record, undo);
     }
     // A replay that selects the element already shown does not rebuild the panel by itself.

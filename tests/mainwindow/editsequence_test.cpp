@@ -59,6 +59,8 @@ TEST_P(EditSequenceTest, RandomRunsKeepThePanelTheButtonsAndTheFileTrue)
     const bool keep_going = qEnvironmentVariableIsSet("QUILLORY_EDIT_KEEP_GOING");
     EditSession session(edit_fixture());
     for (const quint32 seed : qAsConst(seeds)) {
+        // A run that crashes the program is known by its seed, the last printed.
+        std::cout << "[ seed ] " << seed << std::endl;
         const EditRunReport report = edit_random_run(session, seed);
         steps += report.steps;
         if (!report.failure.isEmpty()) {

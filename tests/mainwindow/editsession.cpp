@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplashScreen>
 #include <QTest>
@@ -77,6 +78,12 @@ void write_rows(const TarveloDatas *tarvelo, const QStandardItem *parent, int de
         if (CatalogItem::is_kind(value, ItemKind::attribute) &&
             !index_kept(tarvelo, parent->child(row, col_cat_number)))
             cells[col_cat_index] = QStringLiteral("(list)");
+        // The reader writes a unit of another language in the catalog's ("Pc", offered by the
+        // unit list, is read as "Qt").
+        const QStandardItem *number = parent->child(row, col_cat_number);
+        if (CatalogItem::is_kind(value, ItemKind::attribute) && number != nullptr &&
+            number->text() == QLatin1String("202"))
+            cells[col_cat_value] = TarveloDatas::convert_unit(cells.at(col_cat_value));
         // A link shows its material's description, which the file does not hold: the reader
         // looks it up again.
         if (CatalogItem::is_kind(value, ItemKind::link))
@@ -357,12 +364,17 @@ void EditSession::press(int key, Qt::KeyboardModifiers modifiers)
     if (target == nullptr || target->window() != m_window.get())
         target = m_window.get();
     QTest::keyClick(target, Qt::Key(key), modifiers);
-    // A button's shortcut presses it and clicks it a moment later.
-    const QList<QAbstractButton *> buttons = m_window->findChildren<QAbstractButton *>();
+    // A button's shortcut presses it and clicks it a moment later. The key may have rebuilt
+    // the panel: its buttons are gone.
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
+        if (!button->shortcut().isEmpty())
+            buttons.append(button);
+    }
     const bool clicked = QTest::qWaitFor(
         [&buttons] {
-            for (const QAbstractButton *button : buttons) {
-                if (button->isDown())
+            for (const QPointer<QAbstractButton> &button : buttons) {
+                if (button != nullptr && button->isDown())
                     return false;
             }
             return true;

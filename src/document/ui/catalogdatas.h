@@ -262,9 +262,10 @@ public:
     void library_synchro_end();
 
     // --- Undo and redo replay: each applier exchanges what the record holds with what the
-    // tree holds, then moves the record to the other list; false (the record stays) when it
-    // cannot be applied.
+    // tree holds, then moves the record to the other list; false when it cannot be applied.
 
+    // Replays the record; one that cannot be applied leaves its list together with the older
+    // records of that list.
     bool history_pressed(ActionInfo *record, bool undo = true);
     bool action_add_ele(ActionInfo *record, bool undo);
     bool action_del_ele(ActionInfo *record, bool undo);
@@ -419,6 +420,8 @@ private:
 
     // Moves every material of `folder`, in order, into `new_folder` (one of its folders).
     void materials_into_folder(QStandardItem *folder, QStandardItem *new_folder);
+    // The applier of the record's kind.
+    bool history_apply(ActionInfo *record, bool undo);
     // Ends an applied replay: the modified flag, then the record changes list.
     bool replay_end(const ActionInfo *record, bool undo);
     // Refreshes the buttons after a recorder's answer, which it passes on.

@@ -70,6 +70,25 @@ bool CatalogDatas::history_pressed(ActionInfo *record, bool undo)
 {
     if (record == nullptr)
         return refuse(QStringLiteral("history_pressed"), QStringLiteral("no record"));
+    const int id = record->action_id;
+    if (history_apply(record, undo))
+        return true;
+    // A record that cannot apply leaves its list, with the older records, which only apply
+    // after it: the button never offers a step that does nothing.
+    ActionsData &list = undo ? undo_list : redo_list;
+    const QList<int> ids = list.action_get_list();
+    const int position = ids.indexOf(id);
+    for (int i = 0; i <= position; ++i)
+        list.supprimer_action(ids.at(i));
+    refuse(QStringLiteral("history_pressed"),
+           QString::number(position + 1) + QStringLiteral(" records dropped"));
+    undo_button_manage();
+    redo_button_manage();
+    return false;
+}
+
+bool CatalogDatas::history_apply(ActionInfo *record, bool undo)
+{
     if (dynamic_cast<ActionAddEle *>(record))
         return undo ? action_add_ele(record, undo) : action_del_ele(record, undo);
     if (dynamic_cast<ActionDelEle *>(record))
@@ -92,7 +111,7 @@ bool CatalogDatas::history_pressed(ActionInfo *record, bool undo)
         return action_cut_attribute(record, undo);
     if (dynamic_cast<ActionLibrarySynchro *>(record))
         return action_library_synchro(record, undo);
-    return refuse(QStringLiteral("history_pressed"),
+    return refuse(QStringLiteral("history_apply"),
                   QStringLiteral("unknown record ") + record->action_type);
 }
 
