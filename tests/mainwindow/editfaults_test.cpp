@@ -9,6 +9,8 @@
 #include "mainwindow/mainwindowform.h"
 
 #include "document/ui/catalogdatas.h"
+#include "search/replace.h"
+#include "search/replaceform.h"
 #include "tree/catalogitem.h"
 
 #include <QApplication>
@@ -71,6 +73,31 @@ TEST_F(EditFaultsTest, AnUndoneValueStaysUndoneInThePanel)
     EXPECT_EQ(CatalogItem::from(session.element("Cloison alvéolaire 50"))
                   ->get_attribute_value_by_number("202"),
               "m²");
+}
+
+// A command other than a replay that changes the values shown: the replacement selects the
+// element already shown again.
+TEST_F(EditFaultsTest, AReplacementOfAShownValueIsShownInThePanel)
+{
+    click("Cloison carreaux 70");
+    Replace *replace = session.window()->replace_widget;
+    ASSERT_TRUE(replace);
+    replace->form()->material_bt->setChecked(true);
+    replace->form()->component_bt->setChecked(false);
+    replace->attribute_changed("207");
+    replace->form()->value_search->setText("Carreaux de plâtre pleins, 70 mm");
+    replace->search_launch(false);
+    ASSERT_EQ(replace->results()->rowCount(), 1);
+    replace->form()->lineedit_value->setText("Carreaux hydrofugés");
+    replace->replace_all();
+    EditSession::settle();
+
+    EXPECT_EQ(shown("207"), "Carreaux hydrofugés");
+    EXPECT_TRUE(session.panel_mismatches().isEmpty());
+    // Entering the field and leaving it writes nothing.
+    session.click_into(session.panel_field("207"));
+    click("Cloison carreaux 70");
+    EXPECT_EQ(session.undo_count(), 0);
 }
 
 TEST_F(EditFaultsTest, CtrlSWhileTypingSavesTheTypedText)
