@@ -49,6 +49,20 @@ protected:
         return EditSession::shown_value(session.panel_field(number));
     }
 
+    // Clicks the undo button until it greys, each click undoing a record, then saves: the
+    // original file comes back.
+    void undo_everything_gives_the_original_back()
+    {
+        while (ui()->undo_bt->isEnabled()) {
+            const int before = session.undo_count();
+            session.click(ui()->undo_bt);
+            EditSession::settle();
+            ASSERT_LT(session.undo_count(), before);
+        }
+        session.save();
+        EXPECT_EQ(session.saved_catalog(), without_marker(edit_fixture()));
+    }
+
     EditSession session{edit_fixture()};
 };
 
@@ -179,14 +193,7 @@ TEST_F(EditFaultsTest, ACutFolderRenamedThenUndoneMovesAsItIs)
     ASSERT_TRUE(session.element("Cloisons"));
     EXPECT_EQ(session.questions(), QStringList());
 
-    while (ui()->undo_bt->isEnabled()) {
-        const int before = session.undo_count();
-        session.click(ui()->undo_bt);
-        EditSession::settle();
-        ASSERT_LT(session.undo_count(), before);
-    }
-    session.save();
-    EXPECT_EQ(session.saved_catalog(), without_marker(edit_fixture()));
+    undo_everything_gives_the_original_back();
 }
 
 TEST_F(EditFaultsTest, ACutFolderRenamedBeforeItsPasteKeepsItsNewName)
@@ -199,14 +206,7 @@ TEST_F(EditFaultsTest, ACutFolderRenamedBeforeItsPasteKeepsItsNewName)
     EXPECT_EQ(session.element("Cloisons"), nullptr);
     ASSERT_TRUE(session.element("Platre"));
 
-    while (ui()->undo_bt->isEnabled()) {
-        const int before = session.undo_count();
-        session.click(ui()->undo_bt);
-        EditSession::settle();
-        ASSERT_LT(session.undo_count(), before);
-    }
-    session.save();
-    EXPECT_EQ(session.saved_catalog(), without_marker(edit_fixture()));
+    undo_everything_gives_the_original_back();
 }
 
 TEST_F(EditFaultsTest, TheRedoOfAMoveIntoANewFolderMakesTheSameFolder)
