@@ -159,10 +159,13 @@ bool AttributeCombobox::combo_changed()
 
 bool AttributeCombobox::combo_edit_finished()
 {
-    const QString text = ui->value_attrib->lineEdit()->text();
-    // Focus alone is no edit: the stored value, even one the list lacks, stays as it is.
-    if (qs_value != nullptr && text == qs_value->text())
+    QLineEdit *field = ui->value_attrib->lineEdit();
+    const QString text = field->text();
+    // Focus alone is no edit: the stored value, even one the list lacks, stays as it is, and
+    // a field the user did not type in writes nothing.
+    if (!field->isModified() || (qs_value != nullptr && text == qs_value->text()))
         return true;
+    field->setModified(false);
     return combo_apply(text, -1);
 }
 

@@ -70,6 +70,7 @@ bool AttributeEditor::commit_value(const QString &number, QStandardItem *value, 
         return false;
     }
 
+    const Writing writing;
     value->setText(text);
     if (index_changed)
         index->setText(index_text);

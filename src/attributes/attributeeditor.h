@@ -46,6 +46,10 @@ public:
     // would otherwise make it commit into the cells of the catalog just closed).
     void retire();
 
+    // True while an editor writes the cells of a finished edit: the panel shows those values
+    // already, so their change calls for no rebuild of the panel (see PanelRefresh).
+    static bool writing() { return s_writing > 0; }
+
 signals:
     // One finished edit: the owner's guid, what a replay writes back, the owner's text, the
     // values as [old, new] by number, and the group label of a whole group's edit.
@@ -55,6 +59,16 @@ signals:
                                   const QString &group_label);
 
 protected:
+    // Held by an editor while it writes the cells of one finished edit.
+    class Writing
+    {
+    public:
+        Writing() { ++s_writing; }
+        ~Writing() { --s_writing; }
+        Writing(const Writing &) = delete;
+        Writing &operator=(const Writing &) = delete;
+    };
+
     // The commit of one attribute: when `text` (or `index_text`) differs from the cells, writes
     // the cells (and the element's description cell for 207), then reports the change. False
     // when nothing changed or the owner could not be found; nothing is written then.
@@ -76,4 +90,5 @@ protected:
 
 private:
     QListWidgetItem *m_list_item = nullptr;
+    static inline int s_writing = 0;
 };

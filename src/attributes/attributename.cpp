@@ -159,6 +159,7 @@ void AttributeName::icon_changed(const QString &file_path)
     icons_used().append(file_path);
     const QList<QStandardItem *> folders =
         qs_selection_list.isEmpty() ? QList<QStandardItem *>{qs_value} : qs_selection_list;
+    const Writing writing;
     for (QStandardItem *item : folders) {
         auto *folder = dynamic_cast<Folder *>(item);
         if (folder == nullptr)

@@ -104,6 +104,7 @@ bool TitleRow::title_check_before_update(const QString &value_new)
                       QStringLiteral("title_check_before_update"), QStringLiteral("no guid")});
         return false;
     }
+    const Writing writing;
     const QString current_upper = current.toUpper();
     if (forbidden_names_list.removeAll(current_upper) > 0)
         forbidden_names_list.append(title.toUpper());

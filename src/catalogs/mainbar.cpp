@@ -186,6 +186,7 @@ void MainBar::catalog_open_file(const QString &path)
 void MainBar::catalog_save_as()
 {
     emit formula_close_request();
+    catalog->focused_edit_commit();
     if (catalog->catalog_path.isEmpty())
         return;
     const PickerFolders folders = picker_folders(tarvelo);

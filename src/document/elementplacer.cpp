@@ -65,7 +65,7 @@ int ElementPlacer::recherche_index_valeur(const QStandardItem *destination, cons
 }
 
 int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &row, int position,
-                                 int current_index, bool with_children, bool cut, bool update,
+                                 int current_index, bool with_children, bool update,
                                  bool top_level)
 {
     if (row.isEmpty() || !CatalogItem::is_element(row.first())) {
@@ -77,7 +77,7 @@ int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &r
     QStandardItem *element = nullptr;
     int attribute_count = 0;
     if (!update) {
-        element = coller_creation(destination, position, row, cut, top_level);
+        element = coller_creation(destination, position, row, top_level);
         if (element == nullptr)
             return -1;
         attribute_count = element->rowCount();
@@ -91,7 +91,7 @@ int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &r
     const auto *source_item = CatalogItem::from(source);
     int k = 0;
     for (const CatalogRow &child : source_item->get_children_qs(true, false)) {
-        if (coller_update(element, child, attribute_count + k, k, true, cut, update, false) == -1)
+        if (coller_update(element, child, attribute_count + k, k, true, update, false) == -1)
             return -1;
         ++k;
     }
@@ -114,7 +114,7 @@ bool ElementPlacer::link_accepted(const QStandardItem *destination, const QStrin
 }
 
 QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int position,
-                                              const CatalogRow &row, bool cut, bool top_level)
+                                              const CatalogRow &row, bool top_level)
 {
     if (destination == nullptr || !row_is_sound(row)) {
         log(QStringLiteral("coller_creation"), QStringLiteral("malformed row"));
@@ -130,21 +130,18 @@ QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int po
     if (source->kind() == ItemKind::link && !link_accepted(destination, source->text()))
         return m_placeholder.get();
 
-    const bool new_guid = !cut;
     CatalogRow clones;
     for (const QStandardItem *cell : row)
-        clones.append(CatalogItem::from(cell)->clone_creation(new_guid));
+        clones.append(CatalogItem::from(cell)->clone_creation(true));
     QStandardItem *element = clones.first();
-    if (!cut)
-        coller_gestion_nom_ouvrage(element);
+    coller_gestion_nom_ouvrage(element);
     if (source->kind() == ItemKind::link) {
-        if (!cut)
-            link_list.append(source->text());
+        link_list.append(source->text());
         if (!material_with_link_list.contains(destination->text().toUpper()))
             material_with_link_list.append(destination->text().toUpper());
     }
     if (source->hasChildren())
-        CatalogItem::clone_attributes(source, element, new_guid);
+        CatalogItem::clone_attributes(source, element, true);
     const int at =
         position < 0 || position > destination->rowCount() ? destination->rowCount() : position;
     if (!insert_catalog_row(destination, at, clones, QStringLiteral("ElementPlacer"),
@@ -155,21 +152,47 @@ QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int po
     if (source->kind() == ItemKind::link)
         m_registry.material_update_link_number(source->text());
 
-    if (cut) {
-        const QString key = element_key(row);
-        const QPair<QStandardItem *, int> origin = m_hooks.cut_source
-                                                       ? m_hooks.cut_source(kind, key)
-                                                       : QPair<QStandardItem *, int>(nullptr, -1);
-        if (origin.first != nullptr && m_hooks.record_cut) {
-            int old_row = origin.second;
-            if (origin.first == destination && old_row > at)
-                --old_row;
-            m_hooks.record_cut(origin.first->data(guid_role).toString(), element, old_row);
-        }
-    } else if (top_level && m_hooks.record_paste) {
+    if (top_level && m_hooks.record_paste)
         m_hooks.record_paste(element);
-    }
     return element;
+}
+
+bool ElementPlacer::move_cut(QStandardItem *destination, int position, QStandardItem *element)
+{
+    const CatalogItem *moved = CatalogItem::from(element);
+    QStandardItem *source = catalog_parent(element);
+    if (destination == nullptr || moved == nullptr || source == nullptr) {
+        log(QStringLiteral("move_cut"), QStringLiteral("no element or destination"));
+        return false;
+    }
+    const CatalogItem *holder = CatalogItem::from(destination);
+    if (holder != nullptr &&
+        (holder->kind() == ItemKind::folder || holder->kind() == ItemKind::material) &&
+        !holder->is_possible_to_add(moved->kind_code()))
+        return false;
+    if (moved->kind() == ItemKind::link && !link_accepted(destination, element->text()))
+        return false;
+    const int from = element->row();
+    int at = position < 0 || position > destination->rowCount() ? destination->rowCount()
+                                                                  : position;
+    // The position counts the element's own row when it stays under the same parent.
+    if (source == destination && from < at)
+        --at;
+    if (source == destination && from == at)
+        return true;
+    const CatalogRow cells = source->takeRow(from);
+    if (!insert_catalog_row(destination, at, cells, QStringLiteral("ElementPlacer"),
+                            QStringLiteral("move_cut"))) {
+        insert_catalog_row(source, from, cells, QStringLiteral("ElementPlacer"),
+                           QStringLiteral("move_cut"));
+        return false;
+    }
+    if (moved->kind() == ItemKind::link &&
+        !material_with_link_list.contains(destination->text().toUpper()))
+        material_with_link_list.append(destination->text().toUpper());
+    if (m_hooks.record_cut)
+        m_hooks.record_cut(source, element, from);
+    return true;
 }
 
 void ElementPlacer::coller_gestion_nom_ouvrage(QStandardItem *element) const

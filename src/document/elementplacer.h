@@ -13,10 +13,10 @@ class MaterialRegistry;
 class QStandardItem;
 
 // Places pasted element rows in the open catalog, one row at a time with its children when
-// asked: a clone with new identifiers for a copy, with the same ones for a cut. A copied
-// material gets a name free in the catalog; a link to a material the catalog lacks, or one
-// that would close a loop, is refused. In update mode a row merges into its namesake instead.
-// The registries follow every placed row.
+// asked: a clone with new identifiers of a copied row, or the very row of a cut element, moved
+// as it is at the paste. A copied material gets a name free in the catalog; a link to a
+// material the catalog lacks, or one that would close a loop, is refused. In update mode a row
+// merges into its namesake instead. The registries follow every placed row.
 class ElementPlacer
 {
 public:
@@ -24,13 +24,9 @@ public:
     {
         // A copied top-level row was placed.
         std::function<void(const QStandardItem *element)> record_paste;
-        // A cut row was placed; `row` is where an undo puts it back under `guid_parent`.
-        std::function<void(const QString &guid_parent, const QStandardItem *element, int row)>
+        // A cut element moved; `row` is where an undo puts it back under `source`.
+        std::function<void(const QStandardItem *source, const QStandardItem *element, int row)>
             record_cut;
-        // The cut entry of a kind by its key: the cut element's parent and current row, or
-        // (null, -1).
-        std::function<QPair<QStandardItem *, int>(const QString &kind, const QString &key)>
-            cut_source;
         // A merged destination is shown open.
         std::function<void(QStandardItem *destination)> expand;
         // A merge changed attribute values of an element (the entries hold the former values).
@@ -46,13 +42,19 @@ public:
     ElementPlacer(const MaterialRegistry &registry, Hooks hooks);
     ~ElementPlacer();
 
-    // Places one row (and, with children, its sub-tree); -1 on failure, else 0 or more.
+    // Places a copy of one row (and, with children, of its sub-tree); -1 on failure, else 0 or
+    // more.
     int coller_update(QStandardItem *destination, const CatalogRow &row, int position,
-                      int current_index, bool with_children, bool cut, bool update, bool top_level);
+                      int current_index, bool with_children, bool update, bool top_level);
     // The new value cell; the destination itself when it may not hold the row's kind; the
     // placeholder when a link is refused; null for a malformed row.
     QStandardItem *coller_creation(QStandardItem *destination, int position, const CatalogRow &row,
-                                   bool cut, bool top_level);
+                                   bool top_level);
+    // Moves the row of a cut element of the tree, with everything below it, to `position`
+    // under the destination (a position counted with the element still in its place) and
+    // records the move. False, and nothing moves, when the destination may not hold it or
+    // refuses a link.
+    bool move_cut(QStandardItem *destination, int position, QStandardItem *element);
     bool update_with(QStandardItem *destination, int index, const CatalogRow &row);
     void coller_gestion_nom_ouvrage(QStandardItem *element) const;
     static int recherche_index_valeur(const QStandardItem *destination, const QString &name,

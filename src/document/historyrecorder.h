@@ -40,6 +40,7 @@ public:
     bool history_move_ele(const QStandardItem *element, int row_before, int row_after);
     // `element` is the pasted element; `row` where an undo puts it back under `guid_parent`.
     bool history_cut_ele(const QString &guid_parent, const QStandardItem *element, int row);
+    // `guid_material`: the material that named the new folder.
     bool history_move_materials(const QString &guid_folder, const QString &guid_material,
                                 const QString &guid_new_folder, const QString &material_name);
     // Called before the folder's icon changes.

@@ -159,6 +159,7 @@ bool Attribute335::surface_update()
                       QStringLiteral("surface_update"), QStringLiteral("no owner")});
         return false;
     }
+    const Writing writing;
     qs_value->setText(new_text);
     const QString number = ui->num_attrib->text();
     emit attribute_changed_signal(guid.toString(), {AttributeModifyData(number, old_text)},

@@ -239,6 +239,7 @@ bool AttributeFilling::group_write(const Group &group)
         return false;
     const Group old{qs_118->text(),     qs_111_val->text(), qs_111_ind->text(),
                     qs_252_val->text(), qs_252_ind->text(), qs_336->text()};
+    const Writing writing;
     qs_118->setText(group.v118);
     qs_111_val->setText(group.v111);
     qs_111_ind->setText(group.i111);
@@ -444,6 +445,7 @@ bool AttributeFilling::mise_a_jour(QStandardItem *value, QStandardItem *index,
     QStandardItem *element = owner();
     if (element == nullptr)
         return false;
+    const Writing writing;
     value->setText(new_value);
     index->setText(new_index);
     emit attribute_changed_signal(element->data(guid_role).toString(),
@@ -516,6 +518,7 @@ bool AttributeFilling::mise_a_jour_surface()
     QStandardItem *element = owner();
     if (element == nullptr)
         return false;
+    const Writing writing;
     qs_336->setText(new_value);
     const QString number = QStringLiteral("336");
     emit attribute_changed_signal(element->data(guid_role).toString(),

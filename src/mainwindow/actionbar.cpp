@@ -11,6 +11,7 @@
 #include "attributes/linkadd.h"
 #include "attributes/linkaddagain.h"
 #include "attributes/panelfiller.h"
+#include "attributes/panelrefresh.h"
 #include "catalogs/mainbar.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
@@ -40,10 +41,9 @@
 #include "models/orderwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
-#include "tree/history/actionattributerows.h"
-#include "tree/history/actioncutattribute.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
+#include "tree/history/actioninfo.h"
 #include "tree/view/widgethistory.h"
 
 #include <QGuiApplication>
@@ -163,6 +163,8 @@ ActionBar::ActionBar(Mainwindow *qly)
         QSet<QString> visited;
         return catalog != nullptr && catalog->link_get_structure(name, preview_parent, visited);
     };
+    m_refresh = new PanelRefresh([this] { return hierarchy->get_qs_selection_list(); },
+                                 [this] { panel_fill(); }, this);
     panel_context_set();
 
     // 6. The models window.
@@ -350,6 +352,10 @@ void ActionBar::views_connect()
     // The view keeps its selection model when a catalog is opened: connected once.
     connect(hierarchy->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ActionBar::hierarchie_gestion_selection);
+    // Each open installs a new model, whose changes the panel follows.
+    m_refresh->watch(hierarchy->cat_model());
+    connect(hierarchy->cat_filter_1(), &QAbstractProxyModel::sourceModelChanged, this,
+            [this] { m_refresh->watch(hierarchy->cat_model()); });
     hierarchy->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(hierarchy, &QWidget::customContextMenuRequested, this,
             &ActionBar::hierarchie_menu_contextuel);
@@ -406,6 +412,11 @@ void ActionBar::hierarchie_selection_change()
     if (catalog)
         catalog->change_made = true;
     library_selection_changed();
+    m_refresh->rebuild();
+}
+
+void ActionBar::panel_fill()
+{
     if (hierarchy->model() && hierarchy->model()->rowCount() > 0)
         hierarchy->header_manage();
     const QList<QStandardItem *> selection = hierarchy->get_qs_selection_list();
@@ -528,35 +539,22 @@ void ActionBar::attributs_menu_afficher()
 // -------------------------------------------------------------------------------------------
 // Undo and redo
 
-namespace {
-
-// Records whose replay adds or takes out rows of the panel's element.
-bool changes_attribute_rows(const ActionInfo *record)
-{
-    return dynamic_cast<const ActionAttributeRows *>(record) != nullptr ||
-           dynamic_cast<const ActionCutAttribute *>(record) != nullptr;
-}
-
-} // namespace
-
-bool ActionBar::history_replay(const QList<int> &action_ids, bool undo)
+void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
 {
     if (!catalog)
-        return false;
+        return;
     qly->formula_widget_close();
     ActionsData &list = undo ? catalog->undo_list : catalog->redo_list;
-    bool rows_changed = false;
     for (int id : action_ids) {
         ActionInfo *record = list.action(id);
         if (record == nullptr)
             break;
-        rows_changed = rows_changed || changes_attribute_rows(record);
-        // A failed replay leaves its record in the list; the run goes on.
+        // A replay that cannot apply takes the older records of its list with it: the run
+        // stops there.
         catalog->history_pressed(record, undo);
     }
-    if (rows_changed)
-        hierarchie_selection_change();
-    return rows_changed;
+    // A replay that selects the element already shown does not rebuild the panel by itself.
+    m_refresh->flush();
 }
 
 void ActionBar::undo_button_pressed()

@@ -24,6 +24,7 @@ class WidgetPaste;
 class ClipboardDatas;
 class OrderWidget;
 class PanelFiller;
+class PanelRefresh;
 class QPushButton;
 class QWidgetAction;
 class TarveloDatas;
@@ -55,6 +56,8 @@ public:
     void hierarchie_gestion_selection();
     // Rebuilds the panel for the tree's selection.
     void hierarchie_selection_change();
+    // Rebuilds the panel whenever something but its own editors changed the rows it shows.
+    PanelRefresh *panel_refresh() const { return m_refresh; }
     // The external library window, when shown, follows the tree's current item.
     void library_selection_changed();
     bool attribute_load_list(const PanelRecord &record, const QModelIndex &element);
@@ -175,11 +178,14 @@ private:
     // Shows the pick-one dialog of the pending attribute sets of 18358.
     void attribute_set_choice();
     void history_popup(WidgetHistory *popup, QWidget *button);
-    // Replays the records of those ids (newest first) until one is missing; true when one of
-    // them changed attribute rows (the panel is then rebuilt).
-    bool history_replay(const QList<int> &action_ids, bool undo);
+    // Replays the records of those ids (newest first) until one is missing; the panel then
+    // shows the values the replay left.
+    void history_replay(const QList<int> &action_ids, bool undo);
+    // Builds the panel for the tree's selection.
+    void panel_fill();
     // After a rebuild: the formula editor moves to the same attribute of the new element.
     void formula_follow(const QString &number);
 
     PanelFiller *m_filler;
+    PanelRefresh *m_refresh;
 };

@@ -442,7 +442,8 @@ bool Mainwindow::language_save_and_changed(const QString &language)
     // its formulas, its region and its last-save marker are then all of the language it was
     // read in. Cancel changes nothing, the stored language included.
     formula_widget_close();
-    if (catalog && catalog->change_made && !catalog->catalog_save_ask())
+    // The save question commits the field being typed in first, which may make the change.
+    if (catalog && !catalog->catalog_save_ask())
         return false;
     app_text.set_language(language);
     settings_save_value(app_setting_file, QStringLiteral("language"), app_text.language());
@@ -615,6 +616,7 @@ bool Mainwindow::ktlg_editor_show()
 void Mainwindow::export_excel()
 {
     formula_widget_close();
+    catalog->focused_edit_commit();
     export_excel_command(this, tarvelo_datas, ui->hierarchy->cat_model());
 }
 

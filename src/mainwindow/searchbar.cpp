@@ -236,5 +236,7 @@ void SearchBar::search_error_clicked()
 void SearchBar::search_replace_clicked()
 {
     qly->formula_widget_close();
+    if (qly->catalog)
+        qly->catalog->focused_edit_commit();
     emit replace_requested();
 }

@@ -241,6 +241,7 @@ void AttributeRoom::chargement_favoris(const QStringList &values)
                       QStringLiteral("no element")});
         return;
     }
+    const Writing writing;
     QList<AttributeModifyData> restore;
     AttributeChanges changes;
     for (int position = 0; position < room_value_count; ++position) {

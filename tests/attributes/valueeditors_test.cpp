@@ -313,12 +313,16 @@ TEST_F(ValueEditorsTest, ATypedTextIsMatchedWhenTheEditEnds)
     QLineEdit *field = combo->ui->value_attrib->lineEdit();
     const int entries = combo->combo_model->rowCount();
 
-    // Entering and leaving writes nothing.
+    // Entering and leaving writes nothing, nor does a text the user did not type.
+    focus_out(combo->ui->value_attrib);
+    field->setText("ml");
     focus_out(combo->ui->value_attrib);
     EXPECT_EQ(document->undo_list.size(), 0);
+    EXPECT_EQ(attribute_cell("Mur", "202")->text(), "m²");
 
     // Return commits an entry and never adds the typed text by itself.
     field->setText("m");
+    field->setModified(true);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(attribute_cell("Mur", "202")->text(), "m");
     EXPECT_EQ(attribute_cell("Mur", "202", col_cat_index)->text(), "0");
@@ -326,6 +330,7 @@ TEST_F(ValueEditorsTest, ATypedTextIsMatchedWhenTheEditEnds)
 
     // A unit the list lacks becomes its last entry, numbered by the entries found.
     field->setText("ml");
+    field->setModified(true);
     focus_out(combo->ui->value_attrib);
     EXPECT_EQ(combo->combo_model->rowCount(), entries + 1);
     EXPECT_EQ(combo->combo_model->item(entries, 0)->text(), QString::number(entries));
@@ -349,10 +354,12 @@ TEST_F(ValueEditorsTest, AFixedListKeepsAStoredIndexItLacks)
 
     // A text that is no entry comes back to the stored one; an entry is taken.
     combo->ui->value_attrib->lineEdit()->setText("Mu");
+    combo->ui->value_attrib->lineEdit()->setModified(true);
     focus_out(combo->ui->value_attrib);
     EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "Index non valide !");
     EXPECT_EQ(document->undo_list.size(), 0);
     combo->ui->value_attrib->lineEdit()->setText("Dalles");
+    combo->ui->value_attrib->lineEdit()->setModified(true);
     focus_out(combo->ui->value_attrib);
     EXPECT_EQ(attribute_cell("Mur", "1500")->text(), "Dalles");
     EXPECT_EQ(attribute_cell("Mur", "1500", col_cat_index)->text(), "1");

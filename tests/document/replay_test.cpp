@@ -185,18 +185,25 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
     }
 }
 
-TEST_F(ReplayTest, FailedReplayStaysInItsList)
+TEST_F(ReplayTest, AFailedReplayLeavesItsListWithTheOlderRecords)
 {
+    select({"Mur 15"});
+    document->catalog_copy_action();
+    select({"Vide"});
+    document->catalog_paste(material_code);
     select({"DALLE BA"});
     document->catalog_delete();
-    ASSERT_EQ(document->undo_list.size(), 1);
+    ASSERT_EQ(document->undo_list.size(), 2);
+    QList<bool> undo_enabled;
+    QObject::connect(document.get(), &CatalogDatas::undo_enabled_signal,
+                     [&undo_enabled](bool enabled) { undo_enabled.append(enabled); });
     // The folder that held it is gone: the record cannot put it back.
     QStandardItem *dalles = cell("Dalles");
     model->root()->removeRow(dalles->row());
-    ActionInfo *record = document->undo_list.newest();
-    EXPECT_FALSE(document->history_pressed(record, true));
-    EXPECT_EQ(document->undo_list.newest(), record);
+    EXPECT_FALSE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_EQ(document->undo_list.size(), 0);
     EXPECT_EQ(document->redo_list.size(), 0);
+    EXPECT_EQ(undo_enabled.value(undo_enabled.size() - 1, true), false);
 }
 
 TEST_F(ReplayTest, UndoingTheOnlyAddedElementSelectsItsParent)

@@ -28,10 +28,12 @@
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QRegularExpression>
 
 namespace {
@@ -561,8 +563,23 @@ void CatalogDatas::catalog_modif_manage()
     change_made = true;
 }
 
+void CatalogDatas::focused_edit_commit()
+{
+    // A field of the attribute panel keeps what the user typed until it loses the focus: the
+    // focus leaves it, so that it commits as that loss would, and comes back to it.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr || attributes_detail == nullptr || !attributes_detail->isAncestorOf(focus))
+        return;
+    const QPointer<QWidget> field(focus);
+    focus->clearFocus();
+    // The commit may have rebuilt the panel.
+    if (field != nullptr && field->isVisible())
+        field->setFocus(Qt::OtherFocusReason);
+}
+
 bool CatalogDatas::catalog_save_ask(const QString &excluded_attribute)
 {
+    focused_edit_commit();
     if (!m_model || m_model->rowCount() == 0)
         return true;
     if (!change_made)
@@ -596,6 +613,7 @@ void CatalogDatas::catalog_save()
 
 bool CatalogDatas::catalog_save_action(const QString &excluded_attribute)
 {
+    focused_edit_commit();
     const QString function = QStringLiteral("catalog_save_action");
     // After an open that did not complete, the rows shown are not this catalog's.
     if (catalog_path.isEmpty() || !m_model || m_shown_path != catalog_path) {

@@ -118,6 +118,11 @@ public:
 
     // --- Saving and the modified flag
 
+    // Commits the field of the attribute panel that has the focus, as its loss of the focus
+    // would; every command that reads or writes the whole catalog does this first (the save
+    // question and the save do it themselves).
+    void focused_edit_commit();
+
     // Asked before anything replaces or leaves the catalog: true when the caller may go on.
     // A save that is declined or fails answers false and keeps the flag set.
     bool catalog_save_ask(const QString &excluded_attribute = QString());
@@ -199,11 +204,9 @@ public:
                             QSet<QString> &visited) const;
     bool link_get_forbidden_list(const QString &name, QSet<QString> &names) const;
     // Moves every material of the folders of the selected materials into a new folder named
-    // after the first selected material of each folder.
+    // after the first selected material of each folder (in name order), with its description.
     bool material_to_new_folder();
-    // `guid_folder`: the identifier a redo gives the new folder (no record is then made).
-    bool material_to_new_folder_action(const QList<QStandardItem *> &materials,
-                                       const QString &guid_folder = QString());
+    bool material_to_new_folder_action(const QList<QStandardItem *> &materials);
 
     // --- Deleting, copying and pasting elements
 
@@ -226,10 +229,8 @@ public:
     // the title, which may well be the kind's own word ("Ouvrage" is a default name).
     bool hierarchy_paste_action(const QString &title, const QString &kind,
                                 const QString &id = QStringLiteral("0"), bool whole = false);
-    // Takes out of their old place the cut rows that a paste placed (all of them when
-    // `placed` is absent), then empties the cut clipboard.
-    void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut,
-                                         const std::optional<QSet<QString>> &placed = std::nullopt);
+    // Ends a cut once its paste moved the cut elements: empties the cut clipboard.
+    void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut);
 
     // --- Attribute rows: deleting, copying, cutting (the panel's selected rows)
 
@@ -275,9 +276,10 @@ public:
     void library_synchro_end();
 
     // --- Undo and redo replay: each applier exchanges what the record holds with what the
-    // tree holds, then moves the record to the other list; false (the record stays) when it
-    // cannot be applied.
+    // tree holds, then moves the record to the other list; false when it cannot be applied.
 
+    // Replays the record; one that cannot be applied leaves its list together with the older
+    // records of that list.
     bool history_pressed(ActionInfo *record, bool undo = true);
     bool action_add_ele(ActionInfo *record, bool undo);
     bool action_del_ele(ActionInfo *record, bool undo);
@@ -435,6 +437,10 @@ private:
     bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time);
     void log_line(const QString &function, const QString &detail) const;
 
+    // Moves every material of `folder`, in order, into `new_folder` (one of its folders).
+    void materials_into_folder(QStandardItem *folder, QStandardItem *new_folder);
+    // The applier of the record's kind.
+    bool history_apply(ActionInfo *record, bool undo);
     // Ends an applied replay: the modified flag, then the record changes list.
     bool replay_end(const ActionInfo *record, bool undo);
     // Refreshes the buttons after a recorder's answer, which it passes on.

@@ -348,8 +348,20 @@ bool CatalogDatas::material_to_new_folder()
     return material_to_new_folder_action(hierarchy->get_qs_selection_list());
 }
 
-bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &materials,
-                                                 const QString &guid_folder)
+void CatalogDatas::materials_into_folder(QStandardItem *folder, QStandardItem *new_folder)
+{
+    const int insertion = CatalogItem::from(new_folder)->get_insertion_index();
+    for (int row = folder->rowCount() - 1; row >= 0; --row) {
+        if (!CatalogItem::is_kind(folder->child(row, col_cat_value), ItemKind::material))
+            continue;
+        const CatalogRow cells = folder->takeRow(row);
+        if (!insert_catalog_row(new_folder, insertion, cells, QStringLiteral("CatalogDatas"),
+                                QStringLiteral("materials_into_folder")))
+            qDeleteAll(cells);
+    }
+}
+
+bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &materials)
 {
     if (materials.isEmpty() || tarvelo_datas == nullptr || tarvelo_datas->creation_line == nullptr)
         return false;
@@ -383,35 +395,20 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
             sound = false;
             break;
         }
-        if (!guid_folder.isEmpty())
-            CatalogItem::from(row.first())->set_guid(guid_folder);
         new_folders.insert(folder, row.first());
         selection.append(row.first()->data(guid_role).toString());
     }
     for (QStandardItem *material : qAsConst(sorted)) {
+        // The first of a folder's materials names its new folder.
         QStandardItem *folder = material->parent();
         QStandardItem *new_folder = new_folders.value(folder);
         if (new_folder == nullptr)
             continue;
         new_folders.remove(folder);
-        const int insertion = CatalogItem::from(new_folder)->get_insertion_index();
-        QString noted_guid;
-        QString noted_name;
-        for (int row = folder->rowCount() - 1; row >= 0; --row) {
-            if (!CatalogItem::is_kind(folder->child(row, col_cat_value), ItemKind::material))
-                continue;
-            const CatalogRow cells = folder->takeRow(row);
-            if (noted_guid.isEmpty()) {
-                noted_guid = cells.first()->data(guid_role).toString();
-                noted_name = cells.first()->text();
-            }
-            if (!insert_catalog_row(new_folder, insertion, cells, QStringLiteral("CatalogDatas"),
-                                    QStringLiteral("material_to_new_folder")))
-                qDeleteAll(cells);
-        }
-        if (guid_folder.isEmpty())
-            history_move_materials(folder->data(guid_role).toString(), noted_guid,
-                                   new_folder->data(guid_role).toString(), noted_name);
+        materials_into_folder(folder, new_folder);
+        history_move_materials(folder->data(guid_role).toString(),
+                               material->data(guid_role).toString(),
+                               new_folder->data(guid_role).toString(), material->text());
     }
     tree_select(selection, true, true);
     change_made = true;
@@ -542,12 +539,8 @@ void CatalogDatas::catalog_copy_action(bool cut)
 void CatalogDatas::catalog_paste(const QString &kind)
 {
     const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = get_clipboard(kind);
-    if (clipboards.first == nullptr)
-        return;
-    if (!attribute_paste_manage(clipboards.first, clipboards.second))
-        return;
-    if (clipboards.second->len_datas() > 0)
-        hierarchie_couper_coller_action(clipboards.second);
+    if (clipboards.first != nullptr)
+        attribute_paste_manage(clipboards.first, clipboards.second);
 }
 
 bool CatalogDatas::hierarchy_paste_action(const QString &title, const QString &kind,
@@ -574,8 +567,6 @@ bool CatalogDatas::hierarchy_paste_action(const QString &title, const QString &k
         return false;
     }
     clipboard_current = kind;
-    if (!attributes && clipboards.second->len_datas() > 0)
-        hierarchie_couper_coller_action(clipboards.second);
     return true;
 }
 
@@ -584,32 +575,64 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
 {
     if (clipboard == nullptr || !m_model)
         return false;
-    const bool cut_mode = clipboard_cut != nullptr && clipboard_cut->len_datas() > 0;
     QStringList titles = clipboard->get_titles_list(true);
     QString real_title;
-    QList<CatalogRow> rows;
-    if (title.isEmpty()) {
-        for (const ClipboardValue *value : clipboard->get_values_list()) {
-            const CatalogRow cells = value->cells();
-            if (cells.size() == col_cat_count && CatalogItem::is_element(cells.first()))
-                rows.append(cells);
-            else
-                log_element(QStringLiteral("attribute_paste_manage"),
-                            QStringLiteral("malformed clipboard row"));
-        }
-    } else {
-        const ClipboardValue *value = clipboard->get_datas_title(title, id);
-        const CatalogRow cells = value ? value->cells() : CatalogRow();
-        if (cells.size() == col_cat_count && CatalogItem::is_element(cells.first())) {
-            rows.append(cells);
-            real_title = cells.first()->text();
-        }
+    // The entries pasted, by their place in the clipboard; the cut clipboard holds the cut
+    // elements at the same places.
+    QList<int> entries;
+    const QList<ClipboardDatas::Entry> &datas = clipboard->datas();
+    const ClipboardValue *chosen = title.isEmpty() ? nullptr : clipboard->get_datas_title(title, id);
+    for (int k = 0; k < datas.size(); ++k) {
+        if (chosen != nullptr && &datas.at(k).value != chosen)
+            continue;
+        const CatalogRow cells = datas.at(k).value.cells();
+        if (cells.size() == col_cat_count && CatalogItem::is_element(cells.first()))
+            entries.append(k);
+        else
+            log_element(QStringLiteral("attribute_paste_manage"),
+                        QStringLiteral("malformed clipboard row"));
+        if (chosen != nullptr)
+            break;
     }
-    if (rows.isEmpty())
+    if (entries.isEmpty())
         return false;
+    if (chosen != nullptr)
+        real_title = datas.at(entries.first()).value.cells().first()->text();
+
+    // A cut element moves as it is now. One that has left the tree since (deleted, or its
+    // addition undone) is pasted as the copy taken at the cut; with none left in the tree, the
+    // paste is a copy's, questions included.
+    QList<CatalogRow> rows;
+    QList<QStandardItem *> cut_elements;
+    bool moving = false;
+    const bool same_entries =
+        clipboard_cut != nullptr && clipboard_cut->len_datas() == clipboard->len_datas();
+    for (int k : qAsConst(entries)) {
+        rows.append(datas.at(k).value.cells());
+        QStandardItem *element = nullptr;
+        if (same_entries) {
+            const CatalogRow cut_cells = clipboard_cut->datas().at(k).value.cells();
+            element = cut_cells.size() == 2 ? cut_cells.at(1) : nullptr;
+            if (element != nullptr && (element->model() != m_model || catalog_parent(element) == nullptr))
+                element = nullptr;
+        }
+        cut_elements.append(element);
+        moving = moving || element != nullptr;
+    }
+    if (!moving && clipboard_cut != nullptr)
+        clipboard_cut->clear();
+    // A cut element below another cut one goes with it.
+    QList<bool> carried;
+    for (const QStandardItem *element : qAsConst(cut_elements)) {
+        bool below = false;
+        for (const QStandardItem *other : qAsConst(cut_elements))
+            below = below || (element != nullptr && other != nullptr && other != element &&
+                              is_within(element, other));
+        carried.append(below);
+    }
 
     QList<CatalogRow> with_children;
-    if (cut_mode) {
+    if (moving) {
         with_children = rows;
     } else {
         const std::optional<QList<CatalogRow>> answer = recherche_enfants(rows);
@@ -622,10 +645,8 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
         return false;
 
     // A cut row can go neither into itself nor below itself.
-    if (cut_mode) {
-        for (const ClipboardDatas::Entry &entry : clipboard_cut->datas()) {
-            const CatalogRow cut_cells = entry.value.cells();
-            const QStandardItem *cut_element = cut_cells.size() == 2 ? cut_cells.at(1) : nullptr;
+    if (moving) {
+        for (const QStandardItem *cut_element : qAsConst(cut_elements)) {
             if (cut_element == nullptr)
                 continue;
             for (const PasteDestination &record : qAsConst(records)) {
@@ -647,12 +668,10 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     const MaterialRegistry names_registry = registry();
     ElementPlacer::Hooks hooks;
     hooks.record_paste = [this](const QStandardItem *element) { history_add_ele(element, true); };
-    hooks.record_cut = [this](const QString &guid_parent, const QStandardItem *element, int row) {
-        history_cut_ele(guid_parent, element, row);
-    };
-    hooks.cut_source = [this](const QString &kind, const QString &key) {
-        const ClipboardDatas *cut = get_clipboard(kind).second;
-        return cut ? cut->get_cut_datas(key) : QPair<QStandardItem *, int>(nullptr, -1);
+    hooks.record_cut = [this](const QStandardItem *source, const QStandardItem *element, int row) {
+        history_cut_ele(source == m_model->root() ? m_model->root_guid()
+                                                  : source->data(guid_role).toString(),
+                        element, row);
     };
     hooks.expand = [this](QStandardItem *destination) {
         if (hierarchy != nullptr)
@@ -672,7 +691,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     ElementPlacer placer(names_registry, hooks);
 
     QStringList placed_guids;
-    QSet<QString> placed_cut;
+    QSet<const QStandardItem *> moved;
     bool stopped = false;
     for (const PasteDestination &record : qAsConst(records)) {
         QStandardItem *destination = record.qstandarditem_destination.item();
@@ -684,6 +703,18 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
         for (int k = 0; k < rows.size(); ++k) {
             const CatalogRow &row = rows.at(k);
             int position = record.index_insertion + k;
+            if (carried.at(k))
+                continue;
+            if (QStandardItem *element = cut_elements.at(k)) {
+                // A cut element has one place: the first destination that takes it.
+                if (moved.contains(element))
+                    continue;
+                if (placer.move_cut(destination, position, element)) {
+                    moved.insert(element);
+                    placed_guids.append(element->data(guid_role).toString());
+                }
+                continue;
+            }
             const bool children = with_children.contains(row);
             if (record.remplacer) {
                 const int namesake =
@@ -701,7 +732,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                 // A linked namesake stays: the row goes beside it.
             }
             const int before = destination->rowCount();
-            if (placer.coller_update(destination, row, position, current_index, children, cut_mode,
+            if (placer.coller_update(destination, row, position, current_index, children,
                                      record.update, true) == -1) {
                 stopped = true;
                 break;
@@ -715,17 +746,14 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
             } else if (inserted) {
                 placed = destination->child(at);
             }
-            if (placed != nullptr && CatalogItem::is_element(placed)) {
+            if (placed != nullptr && CatalogItem::is_element(placed))
                 placed_guids.append(placed->data(guid_role).toString());
-                if (cut_mode && inserted)
-                    placed_cut.insert(placed->data(guid_role).toString());
-            }
         }
         if (stopped)
             break;
     }
-    if (cut_mode)
-        hierarchie_couper_coller_action(clipboard_cut, placed_cut);
+    if (moving)
+        hierarchie_couper_coller_action(clipboard_cut);
     placed_guids.removeDuplicates();
     tree_select(placed_guids, placed_guids.size() > 1, true);
     change_made = true;
@@ -978,24 +1006,11 @@ QList<PasteDestination> CatalogDatas::recherche_existant(QList<PasteDestination>
     return records;
 }
 
-void CatalogDatas::hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut,
-                                                   const std::optional<QSet<QString>> &placed)
+void CatalogDatas::hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut)
 {
+    // The cut elements moved during the paste: the cut is over.
     if (clipboard_cut == nullptr)
         return;
-    for (const ClipboardDatas::Entry &entry : clipboard_cut->datas()) {
-        const CatalogRow cells = entry.value.cells();
-        if (cells.size() != 2 || cells.at(0) == nullptr || cells.at(1) == nullptr)
-            continue;
-        QStandardItem *element = cells.at(1);
-        if (placed && !placed->contains(element->data(guid_role).toString()))
-            continue;
-        QStandardItem *parent = catalog_parent(element);
-        // The very cell must still stand in its row: a pasted copy shares its identifier.
-        if (parent == nullptr || parent->child(element->row()) != element)
-            continue;
-        parent->removeRow(element->row());
-    }
     clipboard_cut->clear();
     change_made = true;
 }

@@ -70,6 +70,25 @@ bool CatalogDatas::history_pressed(ActionInfo *record, bool undo)
 {
     if (record == nullptr)
         return refuse(QStringLiteral("history_pressed"), QStringLiteral("no record"));
+    const int id = record->action_id;
+    if (history_apply(record, undo))
+        return true;
+    // A record that cannot apply leaves its list, with the older records, which only apply
+    // after it: the button never offers a step that does nothing.
+    ActionsData &list = undo ? undo_list : redo_list;
+    const QList<int> ids = list.action_get_list();
+    const int position = ids.indexOf(id);
+    for (int i = 0; i <= position; ++i)
+        list.supprimer_action(ids.at(i));
+    refuse(QStringLiteral("history_pressed"),
+           QString::number(position + 1) + QStringLiteral(" records dropped"));
+    undo_button_manage();
+    redo_button_manage();
+    return false;
+}
+
+bool CatalogDatas::history_apply(ActionInfo *record, bool undo)
+{
     if (dynamic_cast<ActionAddEle *>(record))
         return undo ? action_add_ele(record, undo) : action_del_ele(record, undo);
     if (dynamic_cast<ActionDelEle *>(record))
@@ -92,7 +111,7 @@ bool CatalogDatas::history_pressed(ActionInfo *record, bool undo)
         return action_cut_attribute(record, undo);
     if (dynamic_cast<ActionLibrarySynchro *>(record))
         return action_library_synchro(record, undo);
-    return refuse(QStringLiteral("history_pressed"),
+    return refuse(QStringLiteral("history_apply"),
                   QStringLiteral("unknown record ") + record->action_type);
 }
 
@@ -268,12 +287,10 @@ bool CatalogDatas::action_move_material(ActionInfo *record, bool undo)
     if (move == nullptr)
         return refuse(QStringLiteral("action_move_material"), QStringLiteral("wrong record"));
     QStandardItem *folder = guid_get_qs(move->guid_parent);
-    QStandardItem *material = guid_get_qs(move->guid_material);
-    if (!CatalogItem::is_kind(folder, ItemKind::folder) ||
-        !CatalogItem::is_kind(material, ItemKind::material))
+    if (!CatalogItem::is_kind(folder, ItemKind::folder))
         return refuse(QStringLiteral("action_move_material"), QStringLiteral("no folder"));
     if (undo) {
-        QStandardItem *made = material->parent();
+        QStandardItem *made = guid_get_qs(move->guid_new_folder);
         if (!CatalogItem::is_kind(made, ItemKind::folder) || made->parent() != folder)
             return refuse(QStringLiteral("action_move_material"), QStringLiteral("no new folder"));
         const int at = made->row();
@@ -282,13 +299,18 @@ bool CatalogDatas::action_move_material(ActionInfo *record, bool undo)
                 continue;
             insert_row(folder, at + 1, made->takeRow(row), QStringLiteral("action_move_material"));
         }
-        folder->removeRow(made->row());
+        move->qs_list = HeldCells(folder->takeRow(made->row()));
         tree_select({move->guid_parent}, true, false);
     } else {
-        if (move->guid_new_folder.isEmpty())
-            return refuse(QStringLiteral("action_move_material"), QStringLiteral("no guid"));
-        if (!material_to_new_folder_action({material}, move->guid_new_folder))
+        const CatalogRow cells = move->qs_list.cells();
+        if (cells.size() != col_cat_count)
+            return refuse(QStringLiteral("action_move_material"), QStringLiteral("no cells"));
+        // The folder goes back at the end of its parent, where the move made it.
+        if (!insert_row(folder, folder->rowCount(), cells, QStringLiteral("action_move_material")))
             return false;
+        move->qs_list.clear();
+        materials_into_folder(folder, cells.first());
+        tree_select({move->guid_new_folder}, true, true);
     }
     return replay_end(record, undo);
 }

@@ -2,7 +2,11 @@
 
 #include "actioninfo.h"
 
-// Materials moved into a folder made for them.
+#include "tree/heldcells.h"
+
+// Materials moved into a folder made for them. An undo takes the new folder's own row out of
+// the tree and holds it; the redo puts the very cells back, so that records made in the folder
+// since find them again.
 class ActionMoveMaterial : public ActionInfo
 {
 public:
@@ -12,6 +16,7 @@ public:
                        const QString &guid_new_folder, const QString &guid_material);
 
     QString guid_parent;     // the folder that held the materials
-    QString guid_new_folder; // the folder made for them, made again with this guid by a redo
-    QString guid_material;
+    QString guid_new_folder; // the folder made for them
+    QString guid_material;   // the material that named the new folder (and gave its description)
+    HeldCells qs_list;       // the new folder's row, held between an undo and its redo
 };

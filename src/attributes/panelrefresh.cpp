@@ -1,0 +1,127 @@
+#include "panelrefresh.h"
+
+#include "attributeeditor.h"
+
+#include "foundation/itemroles.h"
+
+#include <QAbstractItemModel>
+#include <QStandardItemModel>
+
+namespace {
+
+// Roles whose change the panel shows: the texts, and the icon of a folder.
+bool shown_roles(const QVector<int> &roles)
+{
+    if (roles.isEmpty())
+        return true;
+    for (int role : roles) {
+        if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::DecorationRole)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+PanelRefresh::PanelRefresh(std::function<QList<QStandardItem *>()> shown,
+                           std::function<void()> rebuild, QObject *parent)
+    : QObject(parent), m_shown(std::move(shown)), m_rebuild(std::move(rebuild))
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &PanelRefresh::rebuild);
+}
+
+void PanelRefresh::watch(QAbstractItemModel *model)
+{
+    if (model == m_model)
+        return;
+    for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_model = model;
+    if (model == nullptr)
+        return;
+    m_connections = {
+        connect(model, &QAbstractItemModel::dataChanged, this, &PanelRefresh::data_changed),
+        connect(model, &QAbstractItemModel::rowsInserted, this, &PanelRefresh::rows_changed),
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &PanelRefresh::rows_changed),
+        connect(model, &QAbstractItemModel::modelReset, this, &PanelRefresh::schedule),
+        connect(model, &QAbstractItemModel::layoutChanged, this, &PanelRefresh::schedule)};
+}
+
+void PanelRefresh::rebuild()
+{
+    m_timer.stop();
+    if (m_building)
+        return;
+    m_building = true;
+    m_rebuild();
+    m_building = false;
+}
+
+void PanelRefresh::flush()
+{
+    if (pending())
+        rebuild();
+}
+
+void PanelRefresh::schedule()
+{
+    if (!m_building && !AttributeEditor::writing())
+        m_timer.start();
+}
+
+void PanelRefresh::data_changed(const QModelIndex &top_left, const QModelIndex &bottom_right,
+                                const QVector<int> &roles)
+{
+    if (pending() || m_building || AttributeEditor::writing() || !shown_roles(roles))
+        return;
+    for (int row = top_left.row(); row <= bottom_right.row(); ++row) {
+        if (touches_shown(top_left.siblingAtRow(row))) {
+            schedule();
+            return;
+        }
+    }
+}
+
+void PanelRefresh::rows_changed(const QModelIndex &parent, int first, int last)
+{
+    if (pending() || m_building || AttributeEditor::writing())
+        return;
+    if (touches_shown(parent)) {
+        schedule();
+        return;
+    }
+    // A shown element, or an element above it, leaves the tree.
+    for (int row = first; row <= last; ++row) {
+        if (touches_shown(m_model->index(row, col_cat_value, parent))) {
+            schedule();
+            return;
+        }
+    }
+}
+
+bool PanelRefresh::touches_shown(const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const QStandardItemModel *>(m_model);
+    if (model == nullptr || !index.isValid())
+        return false;
+    const QList<QStandardItem *> shown = m_shown();
+    if (shown.isEmpty())
+        return false;
+    for (QModelIndex at = index.siblingAtColumn(col_cat_value); at.isValid(); at = at.parent()) {
+        if (shown.contains(model->itemFromIndex(at)))
+            return true;
+    }
+    // A removed row holds a shown element below it.
+    const QStandardItem *removed = model->itemFromIndex(index.siblingAtColumn(col_cat_value));
+    for (const QStandardItem *element : shown) {
+        for (const QStandardItem *at = element; at != nullptr; at = at->parent()) {
+            if (at == removed)
+                return true;
+        }
+    }
+    return false;
+}

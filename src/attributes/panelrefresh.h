@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QAbstractItemModel;
+class QModelIndex;
+class QStandardItem;
+
+// Keeps the attribute panel true to the catalog. The panel's editors hold the tree's cells and
+// show what they held when the panel was built; whatever else changes the rows of the elements
+// shown (an undo or a redo, a paste of attribute rows, a library synchronisation, a replacement,
+// a formula correction) makes the panel be built again from the catalog, once, when the event
+// loop next runs or when a command flushes it at its end. The panel's own edits and its own
+// building change nothing that it does not show already, and call for nothing.
+class PanelRefresh : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `shown`: the elements whose rows the panel shows; `rebuild`: builds the panel anew.
+    PanelRefresh(std::function<QList<QStandardItem *>()> shown, std::function<void()> rebuild,
+                 QObject *parent = nullptr);
+
+    // Follows the changes of that model (the tree of the open catalog), and of that one only.
+    void watch(QAbstractItemModel *model);
+    // Builds the panel now; whatever was pending is then done.
+    void rebuild();
+    // Builds the panel now when a change is pending.
+    void flush();
+    bool pending() const { return m_timer.isActive(); }
+
+private:
+    void data_changed(const QModelIndex &top_left, const QModelIndex &bottom_right,
+                      const QVector<int> &roles);
+    void rows_changed(const QModelIndex &parent, int first, int last);
+    // Whether the cell, or an element above it, is shown.
+    bool touches_shown(const QModelIndex &index) const;
+    void schedule();
+
+    std::function<QList<QStandardItem *>()> m_shown;
+    std::function<void()> m_rebuild;
+    QPointer<QAbstractItemModel> m_model;
+    QList<QMetaObject::Connection> m_connections;
+    QTimer m_timer;
+    bool m_building = false;
+};

@@ -1,0 +1,687 @@
+#include "editsequence.h"
+
+#include "editsession.h"
+
+#include "mainwindow/actionbar.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowform.h"
+
+#include "attributes/linkadd.h"
+#include "document/ui/catalogdatas.h"
+#include "foundation/ui/mycontextmenu.h"
+#include "tree/catalogitem.h"
+#include "tree/clipboarddatas.h"
+#include "tree/history/actioninfo.h"
+#include "tree/history/actionsdata.h"
+#include "tree/view/hierarchy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+// Names, texts and values a user types: existing names in other cases, blanks, markup, values
+// a field refuses.
+const QStringList typed_names = {
+    QStringLiteral("Platre"),           QStringLiteral("Cloison carreaux 70"),
+    QStringLiteral("cloison alvéolaire 50"), QStringLiteral("Enduits"),
+    QStringLiteral("Carreau 70"),       QStringLiteral("Mur 09"),
+    QStringLiteral("A & B \"x\" <y>"),  QString(),
+    QStringLiteral("  Espaces  "),      QStringLiteral("Nouveau dossier")};
+const QStringList typed_texts = {QStringLiteral("Plâtre fin"), QString(),
+                                 QStringLiteral("Texte & <balise> \"cité\""),
+                                 QStringLiteral("Cloison carreaux 70"), QStringLiteral("  x  ")};
+const QStringList typed_integers = {QStringLiteral("12"), QStringLiteral("0"),
+                                    QStringLiteral("-3"), QStringLiteral("abc"),
+                                    QStringLiteral("95"), QString()};
+const QStringList typed_decimals = {QStringLiteral("2.5"), QStringLiteral("3,75"),
+                                    QStringLiteral("x"), QString(), QStringLiteral("-0.125")};
+const QStringList typed_units = {QStringLiteral("ml"), QStringLiteral("m²"), QStringLiteral("u"),
+                                 QStringLiteral("kg"), QStringLiteral("sac")};
+const QStringList typed_dates = {QStringLiteral("01/02/2027"), QStringLiteral("31/12/2026"),
+                                 QStringLiteral("32/13/2026"), QString(),
+                                 QStringLiteral("2027")};
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+QString answer_name(QMessageBox::StandardButton answer)
+{
+    switch (answer) {
+    case QMessageBox::Ok:
+        return QStringLiteral("Ok");
+    case QMessageBox::Yes:
+        return QStringLiteral("Yes");
+    case QMessageBox::No:
+        return QStringLiteral("No");
+    case QMessageBox::Save:
+        return QStringLiteral("Save");
+    case QMessageBox::YesAll:
+        return QStringLiteral("YesAll");
+    case QMessageBox::NoAll:
+        return QStringLiteral("NoAll");
+    case QMessageBox::SaveAll:
+        return QStringLiteral("SaveAll");
+    case QMessageBox::Cancel:
+        return QStringLiteral("Cancel");
+    default:
+        return QString::number(int(answer));
+    }
+}
+
+QString question_name(EditSession::Question question)
+{
+    switch (question) {
+    case EditSession::Question::message:
+        return QStringLiteral("message");
+    case EditSession::Question::location:
+        return QStringLiteral("location");
+    case EditSession::Question::children:
+        return QStringLiteral("children");
+    case EditSession::Question::existing:
+        return QStringLiteral("namesake");
+    }
+    return QString();
+}
+
+class RandomRun
+{
+public:
+    RandomRun(EditSession &session, quint32 seed)
+        : m_seed(seed), m_random(seed), m_session(&session)
+    {
+    }
+
+    EditRunReport run();
+
+private:
+    int pick(int count) { return count <= 1 ? 0 : int(m_random() % quint32(count)); }
+    bool chance(int percent) { return pick(100) < percent; }
+    template <typename T> const T &one_of(const QList<T> &list) { return list.at(pick(list.size())); }
+
+    void log(const QString &step) { m_steps.append(step); }
+    // Records a problem; the run stops at the first one.
+    void fail(const QString &problem)
+    {
+        if (m_problem.isEmpty())
+            m_problem = problem;
+    }
+    bool failed() const { return !m_problem.isEmpty(); }
+    // Whether cut elements wait for their paste.
+    bool cut_waiting() const
+    {
+        CatalogDatas *catalog = m_session->document();
+        const ClipboardDatas *cut = catalog->get_clipboard(catalog->clipboard_current).second;
+        return catalog->clipboard_current != QLatin1String("Attribute") && cut != nullptr &&
+               cut->len_datas() > 0;
+    }
+    QString report() const;
+
+    Ui_MainWindow *ui() const { return m_session->window()->ui.get(); }
+    void check(const QString &when);
+
+    // Steps.
+    void select();
+    void add();
+    void add_link();
+    void copy_or_cut();
+    void paste();
+    void remove();
+    void move();
+    void rename();
+    void panel_edit();
+    void attribute_rows();
+    void undo_redo();
+    void history_run();
+    void save();
+    void to_new_folder();
+
+    // Ends an edit in a field as a user does; `line` when Return ends it.
+    void finish_edit(bool line);
+    // The focus leaves the panel's fields (a click on the current row of the tree).
+    void leave_panel();
+
+    // The end of the run: undo everything, redo everything, read the file again.
+    void close_run();
+
+    quint32 m_seed;
+    std::mt19937 m_random;
+    EditSession *m_session;
+    QStringList m_steps;
+    QString m_problem;
+    bool m_overflow = false;
+};
+
+QString RandomRun::report() const
+{
+    QString text = QStringLiteral("seed %1 (replay with QUILLORY_EDIT_SEED=%1)\n").arg(m_seed);
+    for (int i = 0; i < m_steps.size(); ++i)
+        text += QStringLiteral("  %1. %2\n").arg(i + 1).arg(m_steps.at(i));
+    text += QStringLiteral("problem: ") + m_problem;
+    return text;
+}
+
+void RandomRun::check(const QString &when)
+{
+    EditSession::settle();
+    if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TRACE")) {
+        QStringList selected;
+        for (const QStandardItem *item : m_session->selection())
+            selected.append(item->text());
+        QStringList panel;
+        for (const EditSession::PanelRow &row : m_session->panel_rows()) {
+            const QWidget *field = EditSession::value_field(row);
+            QString shown;
+            if (const auto *line = qobject_cast<const QLineEdit *>(field))
+                shown = line->text();
+            panel.append(row.kind + QLatin1Char(':') + row.number + QLatin1Char('=') + shown);
+        }
+        const ActionInfo *newest = m_session->document()->undo_list.newest();
+        log(QStringLiteral("      [selected %1 | panel %2 | undo %3 (%4) redo %5]")
+                .arg(selected.join(QLatin1Char(',')), panel.join(QLatin1Char(' ')))
+                .arg(m_session->undo_count())
+                .arg(newest != nullptr ? newest->action_name : QString())
+                .arg(m_session->redo_count()));
+        if (qEnvironmentVariableIntValue("QUILLORY_EDIT_TRACE") > 1)
+            log(m_session->tree_text());
+    }
+    const QStringList panel = m_session->panel_mismatches();
+    if (!panel.isEmpty())
+        fail(when + QStringLiteral(": the panel is wrong: ") + panel.join(QStringLiteral("; ")));
+    const QString buttons = m_session->button_mismatches();
+    if (!buttons.isEmpty())
+        fail(when + QStringLiteral(": ") + buttons);
+    if (m_session->undo_count() >= ActionsData::nb_max)
+        m_overflow = true;
+}
+
+EditRunReport RandomRun::run()
+{
+    QElapsedTimer timer;
+    timer.start();
+    m_session->open(edit_fixture());
+    if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES"))
+        fprintf(stderr, "TIME open %lld\n", timer.restart());
+    m_session->set_answer([this](EditSession::Question question, const QString &text,
+                                 const QList<QMessageBox::StandardButton> &answers) {
+        // Mostly the first answer (Ok, child, with children, update), any of them at times.
+        QMessageBox::StandardButton answer = answers.first();
+        if (question == EditSession::Question::existing || chance(30))
+            answer = one_of(answers);
+        log(QStringLiteral("    %1 %2 -> %3")
+                .arg(question_name(question), text.left(60), answer_name(answer)));
+        return answer;
+    });
+    const struct
+    {
+        int weight;
+        void (RandomRun::*step)();
+    } steps[] = {{22, &RandomRun::select},      {6, &RandomRun::add},
+                 {2, &RandomRun::add_link},     {9, &RandomRun::copy_or_cut},
+                 {8, &RandomRun::paste},        {5, &RandomRun::remove},
+                 {4, &RandomRun::move},         {5, &RandomRun::rename},
+                 {16, &RandomRun::panel_edit},  {5, &RandomRun::attribute_rows},
+                 {12, &RandomRun::undo_redo},   {3, &RandomRun::history_run},
+                 {3, &RandomRun::save},         {2, &RandomRun::to_new_folder}};
+    int total = 0;
+    for (const auto &step : steps)
+        total += step.weight;
+
+    // What a user does between a cut and its paste: delete, rename, undo, select elsewhere.
+    const struct
+    {
+        int weight;
+        void (RandomRun::*step)();
+    } after_cut[] = {{3, &RandomRun::remove},     {3, &RandomRun::rename},
+                     {2, &RandomRun::panel_edit}, {3, &RandomRun::undo_redo},
+                     {4, &RandomRun::select},     {4, &RandomRun::paste}};
+    int after_cut_total = 0;
+    for (const auto &step : after_cut)
+        after_cut_total += step.weight;
+
+    const int count = 12 + pick(20);
+    int done = 0;
+    for (; done < count && !failed(); ++done) {
+        if (cut_waiting() && chance(60)) {
+            int draw = pick(after_cut_total);
+            for (const auto &step : after_cut) {
+                if (draw < step.weight) {
+                    (this->*step.step)();
+                    break;
+                }
+                draw -= step.weight;
+            }
+        } else {
+            int draw = pick(total);
+            for (const auto &step : steps) {
+                if (draw < step.weight) {
+                    (this->*step.step)();
+                    break;
+                }
+                draw -= step.weight;
+            }
+        }
+        check(QStringLiteral("after step %1").arg(m_steps.size()));
+    }
+    if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES"))
+        fprintf(stderr, "TIME steps %lld (%d)\n", timer.restart(), done);
+    if (!failed())
+        close_run();
+    if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES"))
+        fprintf(stderr, "TIME close %lld\n", timer.restart());
+    EditRunReport result;
+    result.steps = done;
+    if (failed())
+        result.failure = report();
+    m_session->set_answer(nullptr);
+    return result;
+}
+
+void RandomRun::select()
+{
+    const QList<QStandardItem *> all = m_session->elements();
+    if (all.isEmpty() || chance(4)) {
+        log(QStringLiteral("click the tree's background"));
+        m_session->click_tree_background();
+        return;
+    }
+    const QStandardItem *target = one_of(all);
+    const bool add = !m_session->selection().isEmpty() && chance(15);
+    log(QStringLiteral("%1 %2 (%3)")
+            .arg(add ? QStringLiteral("ctrl-click") : QStringLiteral("click"), quoted(target->text()),
+                 target->data(type_role).toString()));
+    m_session->click_row(target, add ? Qt::ControlModifier : Qt::NoModifier);
+}
+
+void RandomRun::add()
+{
+    QPushButton *buttons[] = {ui()->folder_add_bt, ui()->material_add_bt, ui()->component_add_bt};
+    QPushButton *button = buttons[pick(3)];
+    log(QStringLiteral("click ") + button->objectName());
+    m_session->click(button);
+}
+
+void RandomRun::add_link()
+{
+    log(QStringLiteral("click link_add_bt"));
+    if (!m_session->click(ui()->link_add_bt))
+        return;
+    LinkAdd *dialog = m_session->window()->action_bar->link_add_widget;
+    if (dialog == nullptr || !dialog->isVisible())
+        return;
+    auto *list = dialog->findChild<QListView *>(QStringLiteral("links_list"));
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("ok"));
+    const int rows = list != nullptr && list->model() != nullptr ? list->model()->rowCount() : 0;
+    if (rows > 0 && ok != nullptr && chance(85)) {
+        const QModelIndex index = list->model()->index(pick(rows), 0);
+        log(QStringLiteral("    link to ") + quoted(index.data().toString()));
+        list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        m_session->click(ok);
+    }
+    if (dialog->isVisible())
+        dialog->close();
+}
+
+void RandomRun::copy_or_cut()
+{
+    QPushButton *button = chance(50) ? ui()->copy_bt : ui()->cut_bt;
+    log(QStringLiteral("click ") + button->objectName());
+    m_session->click(button);
+}
+
+void RandomRun::paste()
+{
+    log(QStringLiteral("click ") + ui()->paste_bt->objectName());
+    m_session->click(ui()->paste_bt);
+}
+
+void RandomRun::remove()
+{
+    log(QStringLiteral("click ") + ui()->del_bt->objectName());
+    m_session->click(ui()->del_bt);
+}
+
+void RandomRun::move()
+{
+    QPushButton *button = chance(50) ? ui()->move_up_bt : ui()->move_down_bt;
+    log(QStringLiteral("click ") + button->objectName());
+    m_session->click(button);
+}
+
+void RandomRun::leave_panel()
+{
+    m_session->activate();
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr || !ui()->attributes_detail->isAncestorOf(focus))
+        return;
+    const QList<QStandardItem *> selected = m_session->selection();
+    if (selected.size() == 1) {
+        log(QStringLiteral("    click the selected row"));
+        m_session->click_row(selected.first());
+    } else {
+        log(QStringLiteral("    click the tree's background"));
+        m_session->click_tree_background();
+    }
+}
+
+void RandomRun::finish_edit(bool line)
+{
+    // The completion list of a field closes first (a click outside does that).
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        log(QStringLiteral("    (the completion list closes)"));
+        popup->close();
+    }
+    const int way = pick(line ? 7 : 6);
+    switch (way) {
+    case 0: {
+        const QList<QStandardItem *> all = m_session->elements();
+        if (!all.isEmpty()) {
+            const QStandardItem *target = one_of(all);
+            log(QStringLiteral("    click ") + quoted(target->text()));
+            m_session->click_row(target);
+        }
+        break;
+    }
+    case 1:
+        log(QStringLiteral("    Ctrl+S"));
+        m_session->save();
+        // The save took what was typed: the field shows what the file holds.
+        check(QStringLiteral("right after Ctrl+S"));
+        break;
+    case 2:
+        log(QStringLiteral("    click undo_bt"));
+        m_session->click(ui()->undo_bt);
+        break;
+    case 3:
+        log(QStringLiteral("    click ") + ui()->copy_bt->objectName());
+        m_session->click(ui()->copy_bt);
+        break;
+    case 4:
+        log(QStringLiteral("    Tab"));
+        m_session->press(Qt::Key_Tab);
+        break;
+    case 5:
+        log(QStringLiteral("    click the tree's background"));
+        m_session->click_tree_background();
+        break;
+    default:
+        log(QStringLiteral("    Return"));
+        m_session->press(Qt::Key_Return);
+        break;
+    }
+    // A field left by Tab keeps the focus in the panel: the next field is left as well.
+    leave_panel();
+}
+
+void RandomRun::rename()
+{
+    log(QStringLiteral("F2"));
+    m_session->press(Qt::Key_F2);
+    QWidget *focus = QApplication::focusWidget();
+    auto *field = qobject_cast<QLineEdit *>(focus);
+    if (field == nullptr || !ui()->attributes_detail->isAncestorOf(field))
+        return;
+    const QString name = one_of(typed_names);
+    log(QStringLiteral("    type ") + quoted(name));
+    m_session->type_into(field, name);
+    finish_edit(true);
+}
+
+void RandomRun::panel_edit()
+{
+    QList<EditSession::PanelRow> editable;
+    for (const EditSession::PanelRow &row : m_session->panel_rows()) {
+        static const QStringList kinds = {QStringLiteral("Code"),  QStringLiteral("Nom"),
+                                          QStringLiteral("Ligne"), QStringLiteral("Combo"),
+                                          QStringLiteral("Checkbox"), QStringLiteral("Date")};
+        if (kinds.contains(row.kind) && EditSession::value_field(row) != nullptr)
+            editable.append(row);
+    }
+    if (editable.isEmpty()) {
+        select();
+        return;
+    }
+    const EditSession::PanelRow row = one_of(editable);
+    QWidget *field = EditSession::value_field(row);
+    const QString what = row.number.isEmpty() ? QStringLiteral("the name") : row.number;
+    if (auto *check = qobject_cast<QCheckBox *>(field)) {
+        log(QStringLiteral("click the check box of ") + what);
+        m_session->reveal(check);
+        QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(8, check->height() / 2));
+        leave_panel();
+        return;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(field); combo != nullptr && chance(40)) {
+        if (combo->count() > 0) {
+            const int index = pick(combo->count());
+            log(QStringLiteral("choose %1 in the list of %2")
+                    .arg(quoted(combo->itemText(index)), what));
+            m_session->reveal(combo);
+            QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+            // What a pick in the open list does.
+            combo->setCurrentIndex(index);
+            leave_panel();
+            return;
+        }
+    }
+    QString text;
+    if (row.number.isEmpty())
+        text = one_of(typed_names);
+    else if (row.number == QLatin1String("207"))
+        text = one_of(typed_texts);
+    else if (row.number == QLatin1String("110"))
+        text = one_of(typed_integers);
+    else if (row.number == QLatin1String("220"))
+        text = one_of(typed_decimals);
+    else if (row.number == QLatin1String("202"))
+        text = one_of(typed_units);
+    else if (row.kind == QLatin1String("Date"))
+        text = one_of(typed_dates);
+    else
+        text = one_of(typed_texts);
+    log(QStringLiteral("type %1 into %2").arg(quoted(text), what));
+    m_session->type_into(field, text);
+    finish_edit(qobject_cast<QPlainTextEdit *>(field) == nullptr);
+}
+
+void RandomRun::attribute_rows()
+{
+    // A material or component first, then one or two of its panel rows.
+    const QList<QStandardItem *> selected = m_session->selection();
+    const bool owner = selected.size() == 1 &&
+                       (CatalogItem::is_kind(selected.first(), ItemKind::material) ||
+                        CatalogItem::is_kind(selected.first(), ItemKind::component));
+    if (!owner || chance(30)) {
+        QList<QStandardItem *> owners;
+        for (QStandardItem *item : m_session->elements()) {
+            if (CatalogItem::is_kind(item, ItemKind::material) ||
+                CatalogItem::is_kind(item, ItemKind::component))
+                owners.append(item);
+        }
+        if (owners.isEmpty())
+            return;
+        const QStandardItem *target = one_of(owners);
+        log(QStringLiteral("click ") + quoted(target->text()));
+        m_session->click_row(target);
+        EditSession::settle();
+    }
+    if (m_session->document()->clipboard_current == QLatin1String("Attribute") && chance(40)) {
+        log(QStringLiteral("click ") + ui()->paste_bt->objectName());
+        m_session->click(ui()->paste_bt);
+        return;
+    }
+    QList<EditSession::PanelRow> rows;
+    for (const EditSession::PanelRow &row : m_session->panel_rows()) {
+        if (!row.number.isEmpty())
+            rows.append(row);
+    }
+    if (rows.isEmpty())
+        return;
+    const EditSession::PanelRow first = one_of(rows);
+    log(QStringLiteral("select the panel row ") + first.number);
+    m_session->select_panel_row(first, false);
+    if (chance(30)) {
+        const EditSession::PanelRow second = one_of(rows);
+        log(QStringLiteral("ctrl-select the panel row ") + second.number);
+        m_session->select_panel_row(second, true);
+    }
+    QPushButton *buttons[] = {ui()->copy_bt, ui()->cut_bt, ui()->del_bt};
+    QPushButton *button = buttons[pick(3)];
+    log(QStringLiteral("click ") + button->objectName());
+    m_session->click(button);
+}
+
+void RandomRun::undo_redo()
+{
+    const bool undo = chance(65);
+    if (chance(25)) {
+        leave_panel();
+        log(undo ? QStringLiteral("Ctrl+Z") : QStringLiteral("Ctrl+Y"));
+        m_session->press(undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        return;
+    }
+    QPushButton *button = undo ? ui()->undo_bt : ui()->redo_bt;
+    log(QStringLiteral("click ") + button->objectName());
+    m_session->click(button);
+}
+
+void RandomRun::history_run()
+{
+    const bool undo = chance(60);
+    const int count = undo ? m_session->undo_count() : m_session->redo_count();
+    if (count == 0)
+        return;
+    const int position = pick(std::min(count, 6));
+    log(QStringLiteral("%1 popup: press entry %2 of %3")
+            .arg(undo ? QStringLiteral("undo") : QStringLiteral("redo"))
+            .arg(position + 1)
+            .arg(count));
+    m_session->history_run(undo, position);
+}
+
+void RandomRun::save()
+{
+    log(QStringLiteral("Ctrl+S"));
+    m_session->save();
+    check(QStringLiteral("right after Ctrl+S"));
+}
+
+void RandomRun::to_new_folder()
+{
+    QList<QStandardItem *> materials;
+    for (QStandardItem *item : m_session->elements()) {
+        if (CatalogItem::is_kind(item, ItemKind::material))
+            materials.append(item);
+    }
+    if (materials.isEmpty())
+        return;
+    const QStandardItem *material = one_of(materials);
+    log(QStringLiteral("right-click %1: \"Déplacer les ouvrages dans un nouveau dossier\"")
+            .arg(quoted(material->text())));
+    m_session->click_row(material);
+    m_session->context_menu_choose(QStringLiteral("Déplacer les ouvrages dans un nouveau dossier"));
+}
+
+void RandomRun::close_run()
+{
+    leave_panel();
+    EditSession::settle();
+    log(QStringLiteral("end: Ctrl+S"));
+    m_session->save();
+    const QByteArray final_file = m_session->saved_catalog();
+    const QString final_tree = m_session->tree_text();
+    const int undone = m_session->undo_count();
+
+    // Everything undone, one record at a time or in runs from the popup.
+    while (!failed() && m_session->undo_count() > 0) {
+        const int before = m_session->undo_count();
+        const QString name = m_session->document()->undo_list.newest()->action_name;
+        if (chance(15)) {
+            const int position = pick(before);
+            log(QStringLiteral("end: undo popup, entry %1 of %2").arg(position + 1).arg(before));
+            m_session->history_run(true, position);
+        } else {
+            log(QStringLiteral("end: click undo_bt (%1)").arg(name));
+            m_session->click(ui()->undo_bt);
+        }
+        check(QStringLiteral("undoing everything"));
+        if (m_session->undo_count() >= before)
+            fail(QStringLiteral("the undo of \"%1\" does nothing").arg(name));
+    }
+    if (failed())
+        return;
+    log(QStringLiteral("end: Ctrl+S"));
+    m_session->save();
+    if (!m_overflow && m_session->saved_catalog() != without_marker(edit_fixture())) {
+        fail(QStringLiteral("undoing everything does not give the original file back:\n") +
+             QString::fromUtf8(m_session->saved_catalog()));
+        return;
+    }
+
+    // The records undone are redone; those the run had undone itself stay in the redo list.
+    for (int redo = 0; redo < undone && !failed(); ++redo) {
+        const int before = m_session->redo_count();
+        const QString name = m_session->document()->redo_list.newest()->action_name;
+        log(QStringLiteral("end: click redo_bt (%1)").arg(name));
+        m_session->click(ui()->redo_bt);
+        check(QStringLiteral("redoing everything"));
+        if (m_session->redo_count() >= before)
+            fail(QStringLiteral("the redo of \"%1\" does nothing").arg(name));
+    }
+    if (failed())
+        return;
+    log(QStringLiteral("end: Ctrl+S"));
+    m_session->save();
+    if (m_session->saved_catalog() != final_file) {
+        fail(QStringLiteral("redoing everything does not give the final file:\n") +
+             QString::fromUtf8(m_session->saved_catalog()) + QStringLiteral("\nexpected:\n") +
+             QString::fromUtf8(final_file));
+        return;
+    }
+    if (m_session->tree_text() != final_tree) {
+        fail(QStringLiteral("redoing everything does not give the final tree:\n") +
+             m_session->tree_text() + QStringLiteral("\nexpected:\n") + final_tree);
+        return;
+    }
+    log(QStringLiteral("end: the saved file read again"));
+    m_session->reload();
+    EditSession::settle();
+    if (m_session->tree_text() != final_tree)
+        fail(QStringLiteral("the saved file read again gives another tree:\n") +
+             m_session->tree_text() + QStringLiteral("\nexpected:\n") + final_tree);
+}
+
+} // namespace
+
+QByteArray edit_fixture()
+{
+    static const QByteArray normalised = [] {
+        QFile file(QStringLiteral(QUILLORY_FIXTURES "/mainwindow/Cloisons.xml"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        EditSession session(file.readAll());
+        session.document()->change_made = true;
+        session.save();
+        QFile saved(session.catalog_path());
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    }();
+    return normalised;
+}
+
+EditRunReport edit_random_run(EditSession &session, quint32 seed)
+{
+    return RandomRun(session, seed).run();
+}

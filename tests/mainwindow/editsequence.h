@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The test catalog (a folder "Cloisons" with two materials, their components and a link, and an
+// empty folder "Enduits"), as the catalog writer writes it.
+QByteArray edit_fixture();
+
+struct EditRunReport
+{
+    int steps = 0;
+    // What went wrong, with the seed and the steps that led there; empty for a sound run.
+    QString failure;
+};
+
+class EditSession;
+
+// One random run of user commands in the session's window, its steps drawn from `seed`. The
+// run opens the test catalog afresh first, so that a run depends on its seed alone.
+EditRunReport edit_random_run(EditSession &session, quint32 seed);

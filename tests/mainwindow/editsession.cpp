@@ -1,0 +1,612 @@
+#include "editsession.h"
+
+#include "mainwindow/actionbar.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowform.h"
+
+#include "document/ui/catalogdatas.h"
+#include "foundation/attributedefault.h"
+#include "foundation/attributetables.h"
+#include "foundation/elementkinds.h"
+#include "foundation/itemroles.h"
+#include "foundation/ui/messagechildren.h"
+#include "foundation/ui/messagedialog.h"
+#include "foundation/ui/messageexisting.h"
+#include "foundation/ui/messagelocation.h"
+#include "foundation/ui/mycontextmenu.h"
+#include "host/tarvelodatas.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/view/hierarchy.h"
+#include "tree/view/widgethistory.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplashScreen>
+#include <QTest>
+
+namespace {
+
+const QString marker_hyphens = QStringLiteral("-------------------");
+
+void collect(const QStandardItem *parent, QList<QStandardItem *> *elements)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStandardItem *cell = parent->child(row, col_cat_value);
+        if (!CatalogItem::is_element(cell))
+            continue;
+        elements->append(cell);
+        collect(cell, elements);
+    }
+}
+
+// The second cell of an attribute row is the index of its value in a choice list; the file
+// keeps it only for the lists whose values are chosen by number, the other lists find it again
+// from the value.
+bool index_kept(const TarveloDatas *tarvelo, const QStandardItem *number)
+{
+    const AttributeDatasPtr definition =
+        tarvelo != nullptr && number != nullptr ? tarvelo->attributes_dict.value(number->text())
+                                                : AttributeDatasPtr();
+    return definition == nullptr || definition->option == code_attr_combo_int ||
+           !definition->option.contains(QLatin1String("ComboBox"));
+}
+
+void write_rows(const TarveloDatas *tarvelo, const QStandardItem *parent, int depth,
+                QString *text)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < col_cat_count; ++column) {
+            const QStandardItem *cell = parent->child(row, column);
+            cells.append(cell != nullptr ? cell->text() : QStringLiteral("(none)"));
+        }
+        const QStandardItem *value = parent->child(row, col_cat_value);
+        if (CatalogItem::is_kind(value, ItemKind::attribute) &&
+            !index_kept(tarvelo, parent->child(row, col_cat_number)))
+            cells[col_cat_index] = QStringLiteral("(list)");
+        // The reader writes a unit of another language in the catalog's ("Pc", offered by the
+        // unit list, is read as "Qt").
+        const QStandardItem *number = parent->child(row, col_cat_number);
+        if (CatalogItem::is_kind(value, ItemKind::attribute) && number != nullptr &&
+            number->text() == QLatin1String("202"))
+            cells[col_cat_value] = TarveloDatas::convert_unit(cells.at(col_cat_value));
+        // A link shows its material's description, which the file does not hold: the reader
+        // looks it up again.
+        if (CatalogItem::is_kind(value, ItemKind::link))
+            cells[col_cat_desc] = QStringLiteral("(looked up)");
+        const QString kind = value != nullptr ? value->data(type_role).toString() : QString();
+        text->append(QString(depth * 2, QLatin1Char(' ')) + kind + QStringLiteral(" | ") +
+                     cells.join(QStringLiteral(" | ")) + QLatin1Char('\n'));
+        if (value != nullptr)
+            write_rows(tarvelo, value, depth + 1, text);
+    }
+}
+
+QString field_text(const QWidget *field)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(field))
+        return box->toPlainText();
+    if (const auto *combo = qobject_cast<const QComboBox *>(field))
+        return combo->lineEdit() != nullptr ? combo->lineEdit()->text() : combo->currentText();
+    if (const auto *check = qobject_cast<const QCheckBox *>(field))
+        return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return QString();
+}
+
+// Where a click gives a field the focus.
+QWidget *click_target(QWidget *field)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(field))
+        return combo->lineEdit() != nullptr ? combo->lineEdit() : field;
+    if (auto *box = qobject_cast<QPlainTextEdit *>(field))
+        return box->viewport();
+    return field;
+}
+
+// Windows shows the busy window of an open or a save (a splash screen) without activating it, so
+// the field the user types in keeps the focus through a save. The offscreen platform activates
+// every window it shows: the field would lose the focus, and commit, before the catalog is
+// written. This filter keeps that loss from reaching the main window's fields while a splash
+// screen is up, as on Windows.
+class ActivationKeeper : public QObject
+{
+public:
+    explicit ActivationKeeper(QWidget *window) : m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut ||
+            static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget == nullptr || widget->window() != m_window)
+            return false;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QSplashScreen *>(top) != nullptr && top->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+QByteArray without_marker(const QByteArray &catalog)
+{
+    QList<QByteArray> lines = catalog.split('\n');
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        const QString line = QString::fromUtf8(lines.at(i)).trimmed();
+        if (line.startsWith(QStringLiteral("<Node name=\"") + marker_hyphens) &&
+            line.endsWith(marker_hyphens + QStringLiteral("\"/>")))
+            lines.removeAt(i);
+    }
+    return lines.join('\n');
+}
+
+EditSession::EditSession(const QByteArray &catalog_xml)
+{
+    m_environment.install_sample();
+    m_environment.load_main_datas();
+    m_catalog_path = m_environment.write_file(QStringLiteral("Catalogues/Cloisons.xml"), catalog_xml);
+    install_answers();
+    m_window = std::make_unique<Mainwindow>(false, true, m_catalog_path);
+    // A row that opens slides into place, and the view takes no click while it slides: the
+    // runs do not wait for it.
+    m_window->ui->hierarchy->setAnimated(false);
+    m_activation_keeper = std::make_unique<ActivationKeeper>(m_window.get());
+    qApp->installEventFilter(m_activation_keeper.get());
+    m_active = activate();
+}
+
+void EditSession::open(const QByteArray &catalog_xml)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != m_window.get() && window->isVisible())
+            window->close();
+    }
+    const QString folder = QFileInfo(m_catalog_path).absolutePath();
+    QDir(folder + QStringLiteral("/QLY_settings")).removeRecursively();
+    QDir(folder + QStringLiteral("/Backup")).removeRecursively();
+    m_environment.write_file(QStringLiteral("Catalogues/Cloisons.xml"), catalog_xml);
+    CatalogDatas *catalog = document();
+    for (const QString &kind : {folder_code, material_code, component_code, link_code,
+                                attribute_code})
+        catalog->get_clipboard(kind, true);
+    catalog->clipboard_current.clear();
+    m_window->boutons_hierarchie_coller();
+    m_questions.clear();
+    catalog->catalog_load_start(m_catalog_path);
+    m_window->ui->hierarchy->setFocus();
+    m_active = activate();
+}
+
+bool EditSession::activate()
+{
+    // The busy window of a save and the popups take the activation away for a moment (the
+    // offscreen platform activates every window it shows, a moment later).
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() == m_window.get())
+        return true;
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
+EditSession::~EditSession()
+{
+    qApp->removeEventFilter(m_activation_keeper.get());
+    m_window.reset();
+    MessageDialog::set_responder(nullptr);
+    MessageLocation::set_responder(nullptr);
+    MessageChildren::set_responder(nullptr);
+    MessageExisting::set_responder(nullptr);
+}
+
+void EditSession::install_answers()
+{
+    MessageDialog::set_responder([this](MessageDialog &dialog) {
+        QList<QMessageBox::StandardButton> offered;
+        const struct
+        {
+            const char *name;
+            QMessageBox::StandardButton answer;
+        } buttons[] = {{"yes_bt", QMessageBox::Ok},
+                       {"no_bt", QMessageBox::No},
+                       {"save_bt", QMessageBox::Save},
+                       {"cancel_bt", QMessageBox::Cancel}};
+        for (const auto &button : buttons) {
+            const auto *widget = dialog.findChild<QPushButton *>(QLatin1String(button.name));
+            if (widget != nullptr && !widget->isHidden())
+                offered.append(button.answer);
+        }
+        if (offered.isEmpty())
+            offered.append(QMessageBox::Ok);
+        m_questions.append(dialog.message_text());
+        return m_answer ? m_answer(Question::message, dialog.message_text(), offered)
+                        : offered.first();
+    });
+    MessageLocation::set_responder([this](MessageLocation &) {
+        m_questions.append(QStringLiteral("location"));
+        const QList<QMessageBox::StandardButton> offered = {QMessageBox::Yes, QMessageBox::No,
+                                                            QMessageBox::Cancel};
+        return m_answer ? m_answer(Question::location, QString(), offered) : QMessageBox::Yes;
+    });
+    MessageChildren::set_responder([this](MessageChildren &) {
+        m_questions.append(QStringLiteral("children"));
+        const QList<QMessageBox::StandardButton> offered = {
+            QMessageBox::Yes, QMessageBox::No, QMessageBox::YesAll, QMessageBox::NoAll,
+            QMessageBox::Cancel};
+        return m_answer ? m_answer(Question::children, QString(), offered) : QMessageBox::Yes;
+    });
+    MessageExisting::set_responder([this](MessageExisting &) {
+        m_questions.append(QStringLiteral("existing"));
+        const QList<QMessageBox::StandardButton> offered = {
+            QMessageBox::Yes,    QMessageBox::Save,    QMessageBox::No,    QMessageBox::YesAll,
+            QMessageBox::SaveAll, QMessageBox::NoAll, QMessageBox::Cancel};
+        return m_answer ? m_answer(Question::existing, QString(), offered) : QMessageBox::No;
+    });
+}
+
+CatalogDatas *EditSession::document() const
+{
+    return m_window->catalog;
+}
+
+CatalogModel *EditSession::model() const
+{
+    return m_window->ui->hierarchy->cat_model();
+}
+
+QList<QStandardItem *> EditSession::elements() const
+{
+    QList<QStandardItem *> all;
+    if (model() != nullptr)
+        collect(model()->invisibleRootItem(), &all);
+    return all;
+}
+
+QStandardItem *EditSession::element(const QString &name) const
+{
+    for (QStandardItem *item : elements()) {
+        if (item->text() == name && !CatalogItem::is_kind(item, ItemKind::link))
+            return item;
+    }
+    return nullptr;
+}
+
+QList<QStandardItem *> EditSession::selection() const
+{
+    return m_window->ui->hierarchy->get_qs_selection_list();
+}
+
+bool EditSession::click_row(const QStandardItem *element, Qt::KeyboardModifiers modifiers)
+{
+    activate();
+    Hierarchy *view = m_window->ui->hierarchy;
+    const QModelIndex index = view->get_qm_filter_by_qs(element);
+    if (!index.isValid())
+        return false;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        view->expand(parent);
+    // The view lays its rows out anew when the event loop runs.
+    QCoreApplication::processEvents();
+    view->scrollTo(index);
+    QCoreApplication::processEvents();
+    const QRect rect = view->visualRect(index);
+    if (!rect.isValid())
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
+    return true;
+}
+
+bool EditSession::context_menu_choose(const QString &text)
+{
+    activate();
+    Hierarchy *view = m_window->ui->hierarchy;
+    const QRect rect = view->visualRect(view->currentIndex());
+    emit view->customContextMenuRequested(rect.center());
+    MyContextMenu *menu = m_window->action_bar->hierarchy_menu;
+    bool chosen = false;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) {
+            action->trigger();
+            chosen = true;
+            break;
+        }
+    }
+    menu->close();
+    return chosen;
+}
+
+void EditSession::click_tree_background()
+{
+    activate();
+    Hierarchy *view = m_window->ui->hierarchy;
+    QWidget *viewport = view->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(viewport->width() / 2, viewport->height() - 2));
+}
+
+bool EditSession::click(QAbstractButton *button)
+{
+    if (button == nullptr || !button->isEnabled() || !button->isVisible())
+        return false;
+    if (button->window() == m_window.get())
+        activate();
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+void EditSession::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    activate();
+    QWidget *target = QApplication::focusWidget();
+    if (target == nullptr || target->window() != m_window.get())
+        target = m_window.get();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    // A button's shortcut presses it and clicks it a moment later. The key may have rebuilt
+    // the panel: its buttons are gone.
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
+        if (!button->shortcut().isEmpty())
+            buttons.append(button);
+    }
+    const bool clicked = QTest::qWaitFor(
+        [&buttons] {
+            for (const QPointer<QAbstractButton> &button : buttons) {
+                if (button != nullptr && button->isDown())
+                    return false;
+            }
+            return true;
+        },
+        2000);
+    Q_UNUSED(clicked)
+}
+
+void EditSession::reveal(QWidget *field)
+{
+    QListWidget *panel = m_window->ui->attributes_detail;
+    for (int row = 0; row < panel->count(); ++row) {
+        QWidget *editor = panel->itemWidget(panel->item(row));
+        if (editor != nullptr && editor->isAncestorOf(field))
+            panel->scrollToItem(panel->item(row));
+    }
+}
+
+void EditSession::click_into(QWidget *field)
+{
+    activate();
+    reveal(field);
+    QWidget *target = click_target(field);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(4, target->height() / 2));
+}
+
+void EditSession::type_into(QWidget *field, const QString &text)
+{
+    click_into(field);
+    QWidget *target = click_target(field);
+    QWidget *focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target;
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(focus, Qt::Key_Delete);
+    else
+        type_text(focus, text);
+}
+
+void EditSession::type_text(QWidget *widget, const QString &text)
+{
+    // QTest::keyClicks knows the keys of ASCII characters only.
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+    }
+}
+
+QList<EditSession::PanelRow> EditSession::panel_rows() const
+{
+    QList<PanelRow> rows;
+    QListWidget *panel = m_window->ui->attributes_detail;
+    for (int row = 0; row < panel->count(); ++row) {
+        PanelRow entry;
+        entry.item = panel->item(row);
+        entry.kind = entry.item->data(type_role).toString();
+        entry.editor = panel->itemWidget(entry.item);
+        const auto *number =
+            entry.editor != nullptr ? entry.editor->findChild<QLabel *>(QStringLiteral("num_attrib"))
+                                    : nullptr;
+        if (number != nullptr && entry.kind != QLatin1String("Code"))
+            entry.number = number->text();
+        rows.append(entry);
+    }
+    return rows;
+}
+
+void EditSession::settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QString EditSession::shown_value(const QWidget *field)
+{
+    return field_text(field);
+}
+
+QWidget *EditSession::panel_field(const QString &number) const
+{
+    for (const PanelRow &row : panel_rows()) {
+        const bool name = row.kind == QLatin1String("Code") || row.kind == QLatin1String("Nom");
+        if (number.isEmpty() ? name : row.number == number)
+            return value_field(row);
+    }
+    return nullptr;
+}
+
+QWidget *EditSession::value_field(const PanelRow &row)
+{
+    return row.editor != nullptr ? row.editor->findChild<QWidget *>(QStringLiteral("value_attrib"))
+                                 : nullptr;
+}
+
+void EditSession::select_panel_row(const PanelRow &row, bool add)
+{
+    QListWidget *panel = m_window->ui->attributes_detail;
+    panel->setCurrentItem(row.item, add ? QItemSelectionModel::Select
+                                        : QItemSelectionModel::ClearAndSelect);
+}
+
+bool EditSession::history_run(bool undo, int position)
+{
+    QAbstractButton *list_button = undo ? m_window->ui->undo_list_bt : m_window->ui->redo_list_bt;
+    if (!click(list_button))
+        return false;
+    WidgetHistory *popup =
+        undo ? m_window->action_bar->undo_widget : m_window->action_bar->redo_widget;
+    if (popup == nullptr || !popup->isVisible() || position >= popup->count()) {
+        if (popup != nullptr)
+            popup->close();
+        return false;
+    }
+    const QRect rect = popup->visualItemRect(popup->item(position));
+    QTest::mousePress(popup->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    if (popup->isVisible())
+        QTest::mouseRelease(popup->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    popup->close();
+    return true;
+}
+
+int EditSession::undo_count() const
+{
+    return document()->undo_list.size();
+}
+
+int EditSession::redo_count() const
+{
+    return document()->redo_list.size();
+}
+
+QStringList EditSession::panel_mismatches() const
+{
+    QStringList wrong;
+    const QList<QStandardItem *> selected = selection();
+    const QList<PanelRow> rows = panel_rows();
+    if (selected.isEmpty()) {
+        if (!rows.isEmpty())
+            wrong.append(QStringLiteral("the panel shows rows while nothing is selected"));
+        return wrong;
+    }
+    if (selected.size() > 1)
+        return wrong;
+    const QStandardItem *element = selected.first();
+    const auto *item = CatalogItem::from(element);
+    if (item == nullptr || item->kind() == ItemKind::link)
+        return wrong;
+
+    QStringList expected_numbers;
+    for (const QString &number : item->get_attribute_numbers_list()) {
+        if (number != attribut_default_obj.current && !expected_numbers.contains(number))
+            expected_numbers.append(number);
+    }
+    QStringList shown_numbers;
+    for (const PanelRow &row : rows) {
+        const QWidget *field = value_field(row);
+        if (row.kind == QLatin1String("Code") || row.kind == QLatin1String("Nom")) {
+            if (field != nullptr && shown_value(field) != element->text())
+                wrong.append(QStringLiteral("name shows '%1', the catalog holds '%2'")
+                                 .arg(shown_value(field), element->text()));
+            continue;
+        }
+        if (row.number.isEmpty())
+            continue;
+        shown_numbers.append(row.number);
+        if (field == nullptr)
+            continue;
+        const QString held = item->get_attribute_value_by_number(row.number);
+        const QString shown = shown_value(field);
+        const bool same = qobject_cast<const QCheckBox *>(field) != nullptr
+                              ? shown == (held == QLatin1String("1") ? QStringLiteral("1")
+                                                                     : QStringLiteral("0"))
+                              : shown == held;
+        if (!same)
+            wrong.append(QStringLiteral("%1 shows '%2', the catalog holds '%3'")
+                             .arg(row.number, shown, held));
+    }
+    QStringList expected_sorted = expected_numbers;
+    QStringList shown_sorted = shown_numbers;
+    expected_sorted.sort();
+    shown_sorted.sort();
+    if (expected_sorted != shown_sorted)
+        wrong.append(QStringLiteral("the panel shows the rows %1, the element holds %2")
+                         .arg(shown_sorted.join(QLatin1Char(',')),
+                              expected_sorted.join(QLatin1Char(','))));
+    return wrong;
+}
+
+QString EditSession::button_mismatches() const
+{
+    const Ui_MainWindow *ui = m_window->ui.get();
+    const bool undo = undo_count() > 0;
+    const bool redo = redo_count() > 0;
+    QStringList wrong;
+    if (ui->undo_bt->isEnabled() != undo || ui->undo_list_bt->isEnabled() != undo)
+        wrong.append(QStringLiteral("undo buttons %1 with %2 records")
+                         .arg(ui->undo_bt->isEnabled() ? QStringLiteral("enabled")
+                                                       : QStringLiteral("disabled"))
+                         .arg(undo_count()));
+    if (ui->redo_bt->isEnabled() != redo || ui->redo_list_bt->isEnabled() != redo)
+        wrong.append(QStringLiteral("redo buttons %1 with %2 records")
+                         .arg(ui->redo_bt->isEnabled() ? QStringLiteral("enabled")
+                                                       : QStringLiteral("disabled"))
+                         .arg(redo_count()));
+    return wrong.join(QStringLiteral("; "));
+}
+
+QString EditSession::tree_text() const
+{
+    QString text;
+    if (model() != nullptr)
+        write_rows(m_window->tarvelo_datas, model()->invisibleRootItem(), 0, &text);
+    return text;
+}
+
+QByteArray EditSession::saved_catalog() const
+{
+    QFile file(m_catalog_path);
+    return file.open(QIODevice::ReadOnly) ? without_marker(file.readAll()) : QByteArray();
+}
+
+bool EditSession::save()
+{
+    press(Qt::Key_S, Qt::ControlModifier);
+    return !document()->change_made;
+}
+
+void EditSession::reload()
+{
+    document()->catalog_load_start(m_catalog_path);
+}
