@@ -423,7 +423,7 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
         change_made = false;
         return true;
     }
-    catalog_reader_run(QStringLiteral("xml"), path, std::move(checked_events));
+    catalog_reader_run(path, std::move(checked_events));
     return true;
 }
 
@@ -847,21 +847,11 @@ void CatalogDatas::database_reader_set(const QString &loader, DatabaseReaderMake
     m_database_readers.insert(loader, std::move(maker));
 }
 
-void CatalogDatas::catalog_reader_run(const QString &loader, const QString &file_path,
+void CatalogDatas::catalog_reader_run(const QString &file_path,
                                       std::unique_ptr<SaxRecording> checked_events)
 {
-    std::unique_ptr<ConvertTemplate> reader;
-    if (loader == QLatin1String("xml")) {
-        auto catalog = std::make_unique<CatalogLoad>(tarvelo_datas, file_path, catalog_name);
-        catalog->set_checked_events(std::move(checked_events));
-        reader = std::move(catalog);
-    } else if (const DatabaseReaderMaker maker = m_database_readers.value(loader))
-        reader = maker(tarvelo_datas, file_path, catalog_name);
-    if (!reader) {
-        log_line(QStringLiteral("catalog_reader_run"), QStringLiteral("no reader : ") + loader);
-        busy_close();
-        return;
-    }
+    auto reader = std::make_unique<CatalogLoad>(tarvelo_datas, file_path, catalog_name);
+    reader->set_checked_events(std::move(checked_events));
     log_line(QStringLiteral("catalog_load_start"),
              QStringLiteral("starting load catalog : ") + catalog_name);
     clear_catalog_names();

@@ -409,9 +409,9 @@ private:
     void catalog_path_file_apply(const CatalogPaths &paths);
     QString catalog_default_version(const QString &path_file) const;
     void catalog_paths_store(const CatalogFilePaths &paths);
-    // Runs the reader of the loader code on the file; its report ends the open.
-    // `checked_events`: what the check before the open parsed of a catalog file.
-    void catalog_reader_run(const QString &loader, const QString &file_path,
+    // Runs the catalog reader on the file; its report ends the open.
+    // `checked_events`: what the check before the open parsed of it.
+    void catalog_reader_run(const QString &file_path,
                             std::unique_ptr<SaxRecording> checked_events = nullptr);
     // Takes the model a reader built when no tree view took it.
     void catalog_model_keep(QStandardItemModel *model, const ConvertTemplate *reader);
