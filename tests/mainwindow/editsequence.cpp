@@ -201,6 +201,10 @@ void RandomRun::check(const QString &when)
     const QStringList panel = m_session->panel_mismatches();
     if (!panel.isEmpty())
         fail(when + QStringLiteral(": the panel is wrong: ") + panel.join(QStringLiteral("; ")));
+    const QStringList descriptions = m_session->description_mismatches();
+    if (!descriptions.isEmpty())
+        fail(when + QStringLiteral(": the tree is wrong: ") +
+             descriptions.join(QStringLiteral("; ")));
     const QString buttons = m_session->button_mismatches();
     if (!buttons.isEmpty())
         fail(when + QStringLiteral(": ") + buttons);
@@ -252,7 +256,10 @@ EditRunReport RandomRun::run()
     for (const auto &step : after_cut)
         after_cut_total += step.weight;
 
-    const int count = 12 + pick(20);
+    // QUILLORY_EDIT_STEPS sets the length of every run (longer runs in a search for faults).
+    bool fixed = false;
+    const int steps_wanted = qEnvironmentVariableIntValue("QUILLORY_EDIT_STEPS", &fixed);
+    const int count = fixed && steps_wanted > 0 ? steps_wanted : 12 + pick(20);
     int done = 0;
     for (; done < count && !failed(); ++done) {
         if (cut_waiting() && chance(60)) {

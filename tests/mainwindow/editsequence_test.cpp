@@ -4,9 +4,10 @@
 // everything the final one, and reading the saved file again the same tree.
 //
 // QUILLORY_EDIT_SEED=<n> replays the run of that seed alone (its steps are printed when it
-// fails); QUILLORY_EDIT_RUNS=<n> changes the number of runs; QUILLORY_EDIT_KEEP_GOING goes on
-// after a failed run; QUILLORY_EDIT_TRACE adds the selection, the panel and the history lists
-// to the steps printed.
+// fails); QUILLORY_EDIT_RUNS=<n> changes the number of runs and QUILLORY_EDIT_FIRST_SEED=<n> the
+// first seed (1 by default); QUILLORY_EDIT_STEPS=<n> makes every run that long;
+// QUILLORY_EDIT_KEEP_GOING goes on after a failed run; QUILLORY_EDIT_TRACE adds the selection,
+// the panel and the history lists to the steps printed.
 
 #include "editsession.h"
 #include "editsequence.h"
@@ -50,8 +51,10 @@ TEST_P(EditSequenceTest, RandomRunsKeepThePanelTheButtonsAndTheFileTrue)
         seeds.append(quint32(replayed));
     } else {
         const int runs = total_runs();
+        bool offset = false;
+        const int first = qEnvironmentVariableIntValue("QUILLORY_EDIT_FIRST_SEED", &offset);
         for (int run = block; run < runs; run += blocks)
-            seeds.append(quint32(run + 1));
+            seeds.append(quint32(run + (offset ? first : 1)));
     }
     QElapsedTimer timer;
     timer.start();

@@ -17,6 +17,7 @@
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/catalogrows.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
 
@@ -564,6 +565,42 @@ QStringList EditSession::panel_mismatches() const
         wrong.append(QStringLiteral("the panel shows the rows %1, the element holds %2")
                          .arg(shown_sorted.join(QLatin1Char(',')),
                               expected_sorted.join(QLatin1Char(','))));
+    return wrong;
+}
+
+QStringList EditSession::description_mismatches() const
+{
+    QStringList wrong;
+    const QList<QStandardItem *> all = elements();
+    const auto description_of = [](const QStandardItem *element) {
+        const auto *item = CatalogItem::from(element);
+        return item != nullptr ? item->get_attribute_value_by_number(QStringLiteral("207"))
+                               : QString();
+    };
+    for (const QStandardItem *element : all) {
+        const QStandardItem *parent = catalog_parent(element);
+        const QStandardItem *shown = parent ? parent->child(element->row(), col_cat_desc) : nullptr;
+        if (shown == nullptr)
+            continue;
+        QString held;
+        if (CatalogItem::is_kind(element, ItemKind::link)) {
+            const QStandardItem *material = nullptr;
+            for (const QStandardItem *other : all) {
+                if (CatalogItem::is_kind(other, ItemKind::material) &&
+                    other->text() == element->text())
+                    material = other;
+            }
+            if (material == nullptr)
+                continue;
+            held = description_of(material);
+        } else {
+            held = description_of(element);
+        }
+        if (shown->text() != held)
+            wrong.append(QStringLiteral("%1 '%2' shows the description '%3', its description is '%4'")
+                             .arg(element->data(type_role).toString(), element->text(),
+                                  shown->text(), held));
+    }
     return wrong;
 }
 

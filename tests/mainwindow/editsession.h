@@ -134,6 +134,9 @@ public:
     QStringList panel_mismatches() const;
     // The undo and redo buttons are enabled exactly when their list holds a record.
     QString button_mismatches() const;
+    // The tree's description column shows each element's description (207), and each link its
+    // material's.
+    QStringList description_mismatches() const;
 
     // --- The catalog as text and as a file
 
