@@ -51,14 +51,16 @@ QString ElementPlacer::element_key(const CatalogRow &row)
                                  : element->text() + QStringLiteral(" - ") + description;
 }
 
-int ElementPlacer::recherche_index_valeur(const QStandardItem *destination, const QString &name,
-                                          int fallback)
+int ElementPlacer::recherche_index_valeur(const QStandardItem *destination,
+                                          const QStandardItem *source, int fallback)
 {
-    if (destination == nullptr)
+    const CatalogItem *pasted = CatalogItem::from(source);
+    if (destination == nullptr || pasted == nullptr)
         return fallback;
+    // A component and a link of one name are no namesakes.
     for (int row = 0; row < destination->rowCount(); ++row) {
-        const QStandardItem *cell = destination->child(row, col_cat_value);
-        if (CatalogItem::is_element(cell) && cell->text() == name)
+        const CatalogItem *cell = CatalogItem::from(destination->child(row, col_cat_value));
+        if (cell != nullptr && cell->kind() == pasted->kind() && cell->text() == source->text())
             return row;
     }
     return fallback;
@@ -73,7 +75,7 @@ int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &r
         return -1;
     }
     const QStandardItem *source = row.first();
-    const int namesake = recherche_index_valeur(destination, source->text(), current_index);
+    const int namesake = recherche_index_valeur(destination, source, current_index);
     QStandardItem *element = nullptr;
     int attribute_count = 0;
     if (!update) {
@@ -216,6 +218,7 @@ bool ElementPlacer::update_with(QStandardItem *destination, int index, const Cat
     if (!CatalogItem::is_element(existing) || existing->text() != row.first()->text())
         return false;
     log(QStringLiteral("update_with"), QStringLiteral("merge into ") + existing->text());
+    QStandardItem *description = destination->child(index, col_cat_desc);
     if (!CatalogItem::is_kind(existing, ItemKind::material)) {
         for (int column : {col_cat_value, col_cat_desc}) {
             QStandardItem *cell = destination->child(index, column);
@@ -254,7 +257,18 @@ bool ElementPlacer::update_with(QStandardItem *destination, int index, const Cat
                 continue;
             value->setText(attribute.at(col_cat_value)->text());
             index->setText(attribute.at(col_cat_index)->text());
-            modified.append({number, old_value, old_index});
+            // The description is shown in the element's row and by the links to a material;
+            // the record names the row's cell so that its replay shows the description it sets.
+            QString guid_desc;
+            if (number == QLatin1String("207")) {
+                if (description != nullptr) {
+                    description->setText(value->text());
+                    guid_desc = description->data(guid_role).toString();
+                }
+                if (CatalogItem::is_kind(existing, ItemKind::material))
+                    m_registry.material_desc_changed(existing->text(), value->text());
+            }
+            modified.append({number, old_value, old_index, guid_desc});
             changes.append({number, {old_value, value->text()}});
             continue;
         }

@@ -57,8 +57,10 @@ public:
     bool move_cut(QStandardItem *destination, int position, QStandardItem *element);
     bool update_with(QStandardItem *destination, int index, const CatalogRow &row);
     void coller_gestion_nom_ouvrage(QStandardItem *element) const;
-    static int recherche_index_valeur(const QStandardItem *destination, const QString &name,
-                                      int fallback);
+    // The row of the destination's child element of the source's kind and name (its namesake),
+    // or `fallback`.
+    static int recherche_index_valeur(const QStandardItem *destination,
+                                      const QStandardItem *source, int fallback);
 
     // Whether that item is the stand-in of a refused link.
     bool is_placeholder(const QStandardItem *item) const { return item == m_placeholder.get(); }

@@ -260,3 +260,163 @@ TEST_F(EditFaultsTest, AnEditOfTheNewFolderIsRedoneAfterTheMoveThatMadeIt)
     session.save();
     EXPECT_EQ(session.saved_catalog(), edited);
 }
+
+namespace {
+
+// Answers a namesake with "Mettre à jour" and lets no children come.
+void update_namesakes(EditSession &session)
+{
+    session.set_answer([](EditSession::Question question, const QString &,
+                          const QList<QMessageBox::StandardButton> &answers) {
+        if (question == EditSession::Question::existing)
+            return QMessageBox::Yes;
+        if (question == EditSession::Question::children)
+            return QMessageBox::No;
+        return answers.first();
+    });
+}
+
+} // namespace
+
+// The description column of the tree, the folders' descriptions in the file included, and the
+// links of a material follow the description (207) whichever command writes it: here a copy
+// pasted onto its namesake with "Mettre à jour", and the undo and redo of that update.
+TEST_F(EditFaultsTest, AnUpdateByAPastedCopyKeepsTheDescriptionsShown)
+{
+    struct Case
+    {
+        const char *element;
+        const char *typed;
+    };
+    for (const Case &run : {Case{"Cloisons", "Plâtre fin"},
+                            Case{"Cloison carreaux 70", "Carreaux hydrofugés"}}) {
+        SCOPED_TRACE(run.element);
+        session.open(edit_fixture());
+        update_namesakes(session);
+        click(run.element);
+        key(Qt::Key_C, Qt::ControlModifier);
+        session.type_into(session.panel_field("207"), run.typed);
+        click(run.element);
+        session.save();
+        const QByteArray typed = session.saved_catalog();
+        // Pasted where its namesake is: on the folder itself, into the material's folder.
+        click("Cloisons");
+        key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(session.questions().contains("existing"))
+            << session.questions().join("|").toStdString() << session.tree_text().toStdString();
+        EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+        session.save();
+        const QByteArray updated = session.saved_catalog();
+        EXPECT_NE(updated, typed);
+
+        session.click(ui()->undo_bt);
+        EditSession::settle();
+        EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+        session.document()->change_made = true;
+        session.save();
+        EXPECT_EQ(session.saved_catalog(), typed);
+        session.click(ui()->redo_bt);
+        EditSession::settle();
+        EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+        session.document()->change_made = true;
+        session.save();
+        EXPECT_EQ(session.saved_catalog(), updated);
+        undo_everything_gives_the_original_back();
+        EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+    }
+}
+
+// The description is a row of every element: cut with other rows, it is pasted as a copy and
+// stays with its element, while the other rows move; the description column follows.
+TEST_F(EditFaultsTest, ADescriptionCutWithOtherRowsIsCopied)
+{
+    click("Cloison carreaux 70");
+    bool first = true;
+    for (const EditSession::PanelRow &row : session.panel_rows()) {
+        if (row.number == "303" || row.number == "207") {
+            session.select_panel_row(row, !first);
+            first = false;
+        }
+    }
+    EditSession::settle();
+    ASSERT_TRUE(session.click(ui()->cut_bt));
+    EditSession::settle();
+    click("Cloison alvéolaire 50");
+    session.select_panel_row(session.panel_rows().last(), false);
+    EditSession::settle();
+    ASSERT_TRUE(session.click(ui()->paste_bt));
+    EditSession::settle();
+    const CatalogItem *target = CatalogItem::from(session.element("Cloison alvéolaire 50"));
+    const CatalogItem *source = CatalogItem::from(session.element("Cloison carreaux 70"));
+    EXPECT_EQ(target->get_attribute_value_by_number("207"), "Carreaux de plâtre pleins, 70 mm");
+    EXPECT_EQ(target->get_attribute_value_by_number("303"), "01/02/2027");
+    EXPECT_EQ(source->get_attribute_value_by_number("207"), "Carreaux de plâtre pleins, 70 mm");
+    EXPECT_FALSE(source->get_attribute_numbers_list().contains("303"));
+    EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+    session.save();
+    const QByteArray pasted = session.saved_catalog();
+
+    session.click(ui()->undo_bt);
+    EditSession::settle();
+    EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+    session.click(ui()->redo_bt);
+    EditSession::settle();
+    EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+    undo_everything_gives_the_original_back();
+    EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+    while (ui()->redo_bt->isEnabled()) {
+        session.click(ui()->redo_bt);
+        EditSession::settle();
+    }
+    session.document()->change_made = true;
+    session.save();
+    EXPECT_EQ(session.saved_catalog(), pasted);
+    // Read again, the file gives the tree the window showed.
+    const QString shown = session.tree_text();
+    session.reload();
+    EditSession::settle();
+    EXPECT_EQ(session.tree_text(), shown);
+}
+
+// A pasted component named like a link of the material it goes into is no namesake of the link:
+// the link is neither updated with the component's rows nor replaced by it.
+TEST_F(EditFaultsTest, APastedComponentNamedLikeALinkLeavesTheLinkAlone)
+{
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::Save}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "update" : "replace");
+        session.open(edit_fixture());
+        session.set_answer([answer](EditSession::Question question, const QString &,
+                                    const QList<QMessageBox::StandardButton> &answers) {
+            return question == EditSession::Question::existing ? answer : answers.first();
+        });
+        click("Panneau 50");
+        rename(session, "Cloison carreaux 70");
+        session.click_row(session.selection().first());
+        EditSession::settle();
+        key(Qt::Key_C, Qt::ControlModifier);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(session.element("Panneau 50"));
+        click("Cloison alvéolaire 50");
+        key(Qt::Key_V, Qt::ControlModifier);
+
+        EXPECT_FALSE(session.questions().contains("existing"));
+        const QStandardItem *material = session.element("Cloison alvéolaire 50");
+        int links = 0;
+        int components = 0;
+        for (int row = 0; row < material->rowCount(); ++row) {
+            const QStandardItem *child = material->child(row);
+            if (child->text() != "Cloison carreaux 70")
+                continue;
+            if (CatalogItem::is_kind(child, ItemKind::link)) {
+                ++links;
+                EXPECT_EQ(child->rowCount(), 0);
+            } else if (CatalogItem::is_kind(child, ItemKind::component)) {
+                ++components;
+            }
+        }
+        EXPECT_EQ(links, 1);
+        EXPECT_EQ(components, 1);
+        EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+        undo_everything_gives_the_original_back();
+    }
+}

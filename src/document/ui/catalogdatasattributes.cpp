@@ -349,7 +349,9 @@ void CatalogDatas::attribute_copy_search(bool cut)
         const QString key = number + QStringLiteral(" -- ") + definition->name +
                             QStringLiteral(" -- ") + copies.first()->text();
         clipboard_attribute.append(key, ClipboardValue::copies(copies));
-        if (cut) {
+        // The description is a row of every element, which no deletion takes out either: its
+        // cut acts as a copy.
+        if (cut && number != QLatin1String("207")) {
             const QList<QStandardItem *> originals = attribute_get_original(source, {number});
             if (originals.size() == 1)
                 clipboard_attribute_cut.append(
@@ -544,10 +546,14 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
             return false;
     }
 
+    // The rows with a cut entry move; the others (the description, a row gone from its
+    // element since the cut) are pasted as the copies taken at the cut.
     QStandardItem *source = nullptr;
     QHash<QString, AttributeCutData> moves;
-    if (move && !attribute_get_cut_datas(&source, &moves))
-        return false;
+    if (move && !attribute_get_cut_datas(&source, &moves)) {
+        source = nullptr;
+        moves.clear();
+    }
 
     for (QStandardItem *element : elements) {
         CatalogItem *owner = CatalogItem::from(element);
@@ -573,7 +579,10 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
             const QString label = group ? group->label : HistoryRecorder::number_label(number);
             const bool closes = group == nullptr || group->members.last() == number;
             const bool has = numbers.contains(number);
-            if (!move) {
+            if (!moves.contains(number)) {
+                // Pasted back into the element of the cut, the row stays as it is.
+                if (source == element)
+                    continue;
                 if (cells.size() != col_cat_count)
                     return false;
                 if (has && update) {
@@ -608,8 +617,6 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
                         {guid_of(copies.first()), copies.first()->row(), HeldCells(copies)});
                 }
             } else {
-                if (!moves.contains(number))
-                    return false;
                 AttributeCutData data = moves.value(number);
                 // Pasted back into its own element: the row stays where it is.
                 if (source == element || (has && !update))

@@ -718,7 +718,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
             const bool children = with_children.contains(row);
             if (record.remplacer) {
                 const int namesake =
-                    ElementPlacer::recherche_index_valeur(destination, row.first()->text(), -1);
+                    ElementPlacer::recherche_index_valeur(destination, row.first(), -1);
                 QStandardItem *old = namesake >= 0 ? destination->child(namesake) : nullptr;
                 if (old != nullptr && names_registry.material_delete(old)) {
                     const CatalogRow cells = destination->takeRow(namesake);
@@ -742,7 +742,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
             const QStandardItem *placed = nullptr;
             if (record.update) {
                 placed = destination->child(
-                    ElementPlacer::recherche_index_valeur(destination, row.first()->text(), -1));
+                    ElementPlacer::recherche_index_valeur(destination, row.first(), -1));
             } else if (inserted) {
                 placed = destination->child(at);
             }
@@ -813,9 +813,10 @@ QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind
         record.qstandarditem_destination = ItemReference(destination);
         record.nom_parent =
             destination == root ? tr("Racine de la hiérarchie") : destination->text();
+        // Namesakes are elements of the pasted kind: a component may bear a link's name.
         for (int row = 0; row < destination->rowCount(); ++row) {
             const QStandardItem *cell = destination->child(row, col_cat_value);
-            if (CatalogItem::is_element(cell))
+            if (CatalogItem::is_element(cell) && CatalogItem::from(cell)->kind_code() == kind)
                 record.parent_ses_enfants.append(cell->text().toUpper());
         }
         record.qs_actuel = ItemReference(selected);
