@@ -900,6 +900,9 @@ void Replace::replace_action(const QList<int> &rows)
     if (catalog != nullptr) {
         for (const auto &[before, after] : report.renamed_materials)
             catalog->material_code_renamed(before, after);
+        // The links show their material's description.
+        for (const QString &title : report.described_materials)
+            catalog->material_desc_changed(title, replacement);
         catalog->catalog_modif_manage();
     }
     if (view != nullptr && !current_guid.isNull() && guids.contains(current_guid) &&

@@ -71,6 +71,9 @@ ReplaceReport ReplaceAction::run(const ReplaceResults &results, const QList<QUui
         const bool ok = m_criteria.titles()
                             ? replace_title(result->element, material_titles, report)
                             : replace_attribute(result->element);
+        if (ok && m_criteria.number == description_number &&
+            CatalogItem::is_kind(result->element, ItemKind::material))
+            report.described_materials.append(result->element->text());
         (ok ? report.ok_list : report.error_list).append(result->path);
     }
     return report;

@@ -12,12 +12,14 @@
 class QStandardItem;
 
 // What one replacement did: the paths really changed and the paths left as they were, and
-// the materials renamed (old title, new title) that the document must follow up.
+// the materials renamed (old title, new title) or given a new description (their titles) that
+// the document must follow up.
 struct ReplaceReport
 {
     QStringList ok_list;
     QStringList error_list;
     QList<QPair<QString, QString>> renamed_materials;
+    QStringList described_materials;
     // The guids handed in, successes and failures alike.
     QList<QUuid> handled;
 };

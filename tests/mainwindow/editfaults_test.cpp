@@ -108,6 +108,8 @@ TEST_F(EditFaultsTest, AReplacementOfAShownValueIsShownInThePanel)
 
     EXPECT_EQ(shown("207"), "Carreaux hydrofugés");
     EXPECT_TRUE(session.panel_mismatches().isEmpty());
+    // The tree shows it too, on the material's row and on its link.
+    EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
     // Entering the field and leaving it writes nothing.
     session.click_into(session.panel_field("207"));
     click("Cloison carreaux 70");

@@ -111,10 +111,13 @@ TEST_F(ReplaceActionTest, IndexAndDescriptionFollowTheReplacement)
     EXPECT_EQ(replace({"oak", "120", code(), false}, "ash", "7").ok_list.size(), 2);
     EXPECT_EQ(index(door(), "120"), "7");
 
-    EXPECT_EQ(replace({"old", "207", code(), false}, "new").ok_list.size(), 2);
+    const ReplaceReport report = replace({"old", "207", code(), false}, "new");
+    EXPECT_EQ(report.ok_list.size(), 2);
     EXPECT_EQ(value(wall(), "207"), "new");
     EXPECT_EQ(folder()->child(0, col_cat_desc)->text(), "new");
     EXPECT_EQ(folder()->child(1, col_cat_desc)->text(), "new");
+    // The links to these materials show the new description once the document follows up.
+    EXPECT_EQ(report.described_materials, QStringList({"Wall", "Door"}));
 }
 
 TEST_F(ReplaceActionTest, NothingIsWrittenForAnEmptyOrUnchangedReplacement)
