@@ -142,6 +142,14 @@ QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int po
         if (!material_with_link_list.contains(destination->text().toUpper()))
             material_with_link_list.append(destination->text().toUpper());
     }
+    if (source->kind() == ItemKind::link) {
+        // A link shows its material's description as it is now, not as it was at the copy.
+        const CatalogItem *material =
+            CatalogItem::from(m_registry.get_qs_by_material_name(source->text()));
+        if (material != nullptr && clones.value(col_cat_desc) != nullptr)
+            clones.at(col_cat_desc)->setText(
+                material->get_attribute_value_by_number(QStringLiteral("207")));
+    }
     if (source->hasChildren())
         CatalogItem::clone_attributes(source, element, true);
     const int at =

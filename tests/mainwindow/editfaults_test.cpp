@@ -422,3 +422,17 @@ TEST_F(EditFaultsTest, APastedComponentNamedLikeALinkLeavesTheLinkAlone)
         undo_everything_gives_the_original_back();
     }
 }
+
+// A link pasted with a copied material shows its material's description as it is at the paste.
+TEST_F(EditFaultsTest, APastedLinkShowsTheDescriptionOfItsMaterialNow)
+{
+    click("Cloison alvéolaire 50");
+    key(Qt::Key_C, Qt::ControlModifier);
+    click("Cloison carreaux 70");
+    session.type_into(session.panel_field("207"), "Carreaux hydrofugés");
+    click("Cloison carreaux 70");
+    click("Cloisons");
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(session.element("Cloison alvéolaire 51"));
+    EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+}
