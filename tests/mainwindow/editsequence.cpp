@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -139,6 +140,7 @@ private:
     void add_link();
     void copy_or_cut();
     void paste();
+    void menu_paste();
     void remove();
     void move();
     void rename();
@@ -235,7 +237,8 @@ EditRunReport RandomRun::run()
         void (RandomRun::*step)();
     } steps[] = {{22, &RandomRun::select},      {6, &RandomRun::add},
                  {2, &RandomRun::add_link},     {9, &RandomRun::copy_or_cut},
-                 {8, &RandomRun::paste},        {5, &RandomRun::remove},
+                 {8, &RandomRun::paste},        {3, &RandomRun::menu_paste},
+                 {5, &RandomRun::remove},
                  {4, &RandomRun::move},         {5, &RandomRun::rename},
                  {16, &RandomRun::panel_edit},  {5, &RandomRun::attribute_rows},
                  {12, &RandomRun::undo_redo},   {3, &RandomRun::history_run},
@@ -251,7 +254,8 @@ EditRunReport RandomRun::run()
         void (RandomRun::*step)();
     } after_cut[] = {{3, &RandomRun::remove},     {3, &RandomRun::rename},
                      {2, &RandomRun::panel_edit}, {3, &RandomRun::undo_redo},
-                     {4, &RandomRun::select},     {4, &RandomRun::paste}};
+                     {4, &RandomRun::select},     {4, &RandomRun::paste},
+                     {1, &RandomRun::menu_paste}};
     int after_cut_total = 0;
     for (const auto &step : after_cut)
         after_cut_total += step.weight;
@@ -353,6 +357,34 @@ void RandomRun::paste()
 {
     log(QStringLiteral("click ") + ui()->paste_bt->objectName());
     m_session->click(ui()->paste_bt);
+}
+
+void RandomRun::menu_paste()
+{
+    // The tree's context menu, on the selection as it is (several elements at times): one of
+    // the entries of its paste submenus, an element or an attribute row of the clipboards.
+    m_session->activate();
+    Hierarchy *view = ui()->hierarchy;
+    const QRect rect = view->visualRect(view->currentIndex());
+    emit view->customContextMenuRequested(rect.center());
+    MyContextMenu *menu = m_session->window()->action_bar->hierarchy_menu;
+    QList<QAction *> entries;
+    for (QAction *action : menu->actions()) {
+        if (action->menu() == nullptr)
+            continue;
+        for (QAction *entry : action->menu()->actions()) {
+            if (entry->text().startsWith(QStringLiteral("Coller ")))
+                entries.append(entry);
+        }
+    }
+    menu->close();
+    if (entries.isEmpty())
+        return;
+    QAction *entry = one_of(entries);
+    log(QStringLiteral("context menu of %1 rows: %2")
+            .arg(m_session->selection().size())
+            .arg(quoted(entry->text().left(60))));
+    entry->trigger();
 }
 
 void RandomRun::remove()
@@ -525,11 +557,6 @@ void RandomRun::attribute_rows()
         m_session->click_row(target);
         EditSession::settle();
     }
-    if (m_session->document()->clipboard_current == QLatin1String("Attribute") && chance(40)) {
-        log(QStringLiteral("click ") + ui()->paste_bt->objectName());
-        m_session->click(ui()->paste_bt);
-        return;
-    }
     QList<EditSession::PanelRow> rows;
     for (const EditSession::PanelRow &row : m_session->panel_rows()) {
         if (!row.number.isEmpty())
@@ -537,6 +564,15 @@ void RandomRun::attribute_rows()
     }
     if (rows.isEmpty())
         return;
+    if (m_session->document()->clipboard_current == QLatin1String("Attribute") && chance(40)) {
+        // A click on a row of the panel offers the paste of attribute rows.
+        const EditSession::PanelRow row = one_of(rows);
+        log(QStringLiteral("select the panel row %1, click %2")
+                .arg(row.number, ui()->paste_bt->objectName()));
+        m_session->select_panel_row(row, false);
+        m_session->click(ui()->paste_bt);
+        return;
+    }
     const EditSession::PanelRow first = one_of(rows);
     log(QStringLiteral("select the panel row ") + first.number);
     m_session->select_panel_row(first, false);
