@@ -300,6 +300,8 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
 
 Mainwindow::~Mainwindow()
 {
+    // The tool windows without parent go first, while the catalog they work on still stands.
+    delete replace_widget;
     delete library_widget;
 }
 

@@ -14,6 +14,7 @@
 #include "tree/catalogitem.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -435,4 +436,26 @@ TEST_F(EditFaultsTest, APastedLinkShowsTheDescriptionOfItsMaterialNow)
     key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(session.element("Cloison alvéolaire 51"));
     EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+}
+
+// The search-and-replace window goes with the main window that made it: a search it put off
+// until the tree's change is over never runs into the tree of a window gone.
+TEST(EditWindowLifetime, TheReplaceWindowGoesWithItsMainWindow)
+{
+    QPointer<Replace> replace;
+    {
+        EditSession session(edit_fixture());
+        ASSERT_TRUE(session.active());
+        replace = session.window()->replace_widget;
+        ASSERT_TRUE(replace);
+        session.click(session.window()->ui->search_replace_bt);
+        EditSession::settle();
+        replace->form()->value_search->setText("Cloison");
+        replace->search_launch(false);
+        // A change of the tree puts a new search off until the event loop runs.
+        session.click_row(session.element("Enduits"));
+        session.click(session.window()->ui->folder_add_bt);
+    }
+    EXPECT_TRUE(replace.isNull());
+    EditSession::settle();
 }
