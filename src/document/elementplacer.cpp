@@ -227,7 +227,9 @@ bool ElementPlacer::update_with(QStandardItem *destination, int index, const Cat
         return false;
     log(QStringLiteral("update_with"), QStringLiteral("merge into ") + existing->text());
     QStandardItem *description = destination->child(index, col_cat_desc);
-    if (!CatalogItem::is_kind(existing, ItemKind::material)) {
+    // A link keeps showing its material's description, not the one of the copy.
+    if (!CatalogItem::is_kind(existing, ItemKind::material) &&
+        !CatalogItem::is_kind(existing, ItemKind::link)) {
         for (int column : {col_cat_value, col_cat_desc}) {
             QStandardItem *cell = destination->child(index, column);
             if (cell != nullptr && row.at(column) != nullptr &&

@@ -424,18 +424,39 @@ TEST_F(EditFaultsTest, APastedComponentNamedLikeALinkLeavesTheLinkAlone)
     }
 }
 
-// A link pasted with a copied material shows its material's description as it is at the paste.
+// A pasted link shows its material's description as it is at the paste: a link copied with its
+// material, and a link copied alone and pasted onto itself with "Mettre à jour".
 TEST_F(EditFaultsTest, APastedLinkShowsTheDescriptionOfItsMaterialNow)
 {
-    click("Cloison alvéolaire 50");
-    key(Qt::Key_C, Qt::ControlModifier);
-    click("Cloison carreaux 70");
-    session.type_into(session.panel_field("207"), "Carreaux hydrofugés");
-    click("Cloison carreaux 70");
-    click("Cloisons");
-    key(Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(session.element("Cloison alvéolaire 51"));
-    EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+    for (const bool alone : {false, true}) {
+        SCOPED_TRACE(alone ? "the link" : "its material");
+        session.open(edit_fixture());
+        // The material is pasted as a duplicate, the link updates its namesake: itself.
+        session.set_answer(nullptr);
+        if (alone)
+            update_namesakes(session);
+        QStandardItem *link = nullptr;
+        for (QStandardItem *element : session.elements()) {
+            if (CatalogItem::is_kind(element, ItemKind::link))
+                link = element;
+        }
+        ASSERT_TRUE(link);
+        if (alone)
+            ASSERT_TRUE(session.click_row(link));
+        else
+            click("Cloison alvéolaire 50");
+        key(Qt::Key_C, Qt::ControlModifier);
+        click("Cloison carreaux 70");
+        session.type_into(session.panel_field("207"), "Carreaux hydrofugés");
+        click("Cloison carreaux 70");
+        click(alone ? "Cloison alvéolaire 50" : "Cloisons");
+        key(Qt::Key_V, Qt::ControlModifier);
+        if (alone)
+            ASSERT_TRUE(session.questions().contains("existing"));
+        else
+            ASSERT_TRUE(session.element("Cloison alvéolaire 51"));
+        EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+    }
 }
 
 // The search-and-replace window goes with the main window that made it: a search it put off
