@@ -214,6 +214,14 @@ public:
         QTest::keyPress(handle, code, modifiers);
         if (handle)
             QTest::keyRelease(handle, code, modifiers);
+        // QTest releases a modifier with the modifier still down, and the application keeps it
+        // as held: the next case would click and select with Ctrl down. The modifiers go up.
+        if (modifiers != Qt::NoModifier) {
+            QWindow *target = handle ? handle.data() : QGuiApplication::focusWindow();
+            if (target)
+                QTest::keyRelease(target, Qt::Key_Control, Qt::NoModifier);
+        }
+        ASSERT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
     }
 
     QStandardItem *element(const QString &name) const
