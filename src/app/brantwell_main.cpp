@@ -22,7 +22,8 @@ bool display_possible(const QStringList &arguments)
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            arguments.contains(QStringLiteral("-platform")) ||
            arguments.contains(QStringLiteral("--platform")) ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #endif
 }
 
