@@ -304,6 +304,13 @@ template <Opened (*open)(KeysWindow &)> Opened menu(KeysWindow &t)
     return {opened.window, [&t] { return !t.menu_title.isEmpty(); }, [&t] { t.expect_menu(); }};
 }
 
+// The key makes the window's first tab current; the second one is current before it.
+Opened first_tab(QWidget *window, QTabWidget *tabs)
+{
+    return {window, [tabs] { return tabs->currentIndex() == 0; },
+            [tabs] { tabs->setCurrentIndex(1); }};
+}
+
 // --- Main window
 
 Opened main_window(KeysWindow &t)
@@ -672,8 +679,7 @@ Opened library_entry(KeysWindow &t)
 Opened library_first_tab(KeysWindow &t)
 {
     library_tab(t);
-    QTabWidget *tabs = t.main->library_widget->tabs();
-    return {tabs->window(), [tabs] { return tabs->currentIndex() == 0; }};
+    return first_tab(t.main->library_widget, t.main->library_widget->tabs());
 }
 
 // --- Formulas
@@ -771,9 +777,7 @@ Opened favorites_family(KeysWindow &t)
 Opened favorites_first_tab(KeysWindow &t)
 {
     FormulaFavorite *window = favorites_shown(t);
-    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("onglet"));
-    return {window, [tabs] { return tabs->currentIndex() == 0; },
-            [tabs] { tabs->setCurrentIndex(1); }};
+    return first_tab(window, window->findChild<QTabWidget *>(QStringLiteral("onglet")));
 }
 
 // F2 edits the families from the third tab on.
@@ -897,9 +901,7 @@ Opened models_tab_delete_confirm(KeysWindow &t)
 Opened models_first_tab(KeysWindow &t)
 {
     Models *window = models_shown(t);
-    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("onglet"));
-    return {window, [tabs] { return tabs->currentIndex() == 0; },
-            [tabs] { tabs->setCurrentIndex(1); }};
+    return first_tab(window, window->findChild<QTabWidget *>(QStringLiteral("onglet")));
 }
 
 // F2 edits the models from the third tab on: a new one is current.
