@@ -10,23 +10,28 @@
 
 namespace {
 
-// Run from a console or a service there is no display: the messages go to standard error. Qt's
-// offscreen and minimal platforms draw nowhere either, so nobody could answer a message box.
-bool display_available(const QStringList &arguments)
+// Run from a console or a service there is no display: the messages go to standard error.
+// Whether a display may be there is told before Qt starts (without one, a widget application
+// cannot start at all); which platform Qt started on, after.
+bool display_possible(const QStringList &arguments)
 {
-    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const int option = arguments.indexOf(QStringLiteral("-platform"));
-    if (option >= 0 && option + 1 < arguments.size())
-        platform = arguments.at(option + 1);
-    const QString name = platform.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
-    if (name == QLatin1String("offscreen") || name == QLatin1String("minimal"))
-        return false;
 #ifdef Q_OS_WIN
+    Q_UNUSED(arguments);
     return true;
 #else
-    return !name.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform")) ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #endif
+}
+
+// Qt's offscreen and minimal platforms draw nowhere, so nobody could answer a message box. The
+// platform is the one Qt started on: the variable and the option may name several to try.
+bool platform_shows(const QString &platform)
+{
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 } // namespace
@@ -39,12 +44,14 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    const bool display = display_available(arguments);
     std::unique_ptr<QCoreApplication> application;
-    if (display)
+    bool display = display_possible(arguments);
+    if (display) {
         application = std::make_unique<QApplication>(argc, argv);
-    else
+        display = platform_shows(QGuiApplication::platformName());
+    } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
+    }
 
     // Scripted runs (the tests that start the program) answer every message in the output.
     const bool scripted = qEnvironmentVariableIsSet("QUILLORY_SCRIPTED_ANSWERS");

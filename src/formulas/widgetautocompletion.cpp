@@ -217,6 +217,13 @@ void WidgetAutocompletion::keyPressEvent(QKeyEvent *event)
         ajouter_element(ui->liste->currentIndex());
         event->accept();
         return;
+    case Qt::Key_Escape:
+        // Escape dismisses the list only: passed on to the field, it would reach the window
+        // that holds the field, which closes on it (the list opens by itself while typing).
+        hide();
+        edit->setFocus();
+        event->accept();
+        return;
     default:
         break;
     }

@@ -170,10 +170,12 @@ TEST_F(BrantwellStart, WithoutADisplayTheMessageGoesToTheErrorOutput)
 }
 
 // Qt's offscreen and minimal platforms show nothing: a message box there would wait for an
-// answer nobody can give (an installer running the program as a service would hang).
+// answer nobody can give (an installer running the program as a service would hang). Qt also
+// takes a list of platforms to try in turn: the one it starts on is what counts.
 TEST_F(BrantwellStart, OnAPlatformWithoutDisplayTheMessageGoesToTheErrorOutput)
 {
-    for (const char *name : {"offscreen", "minimal", "offscreen:fontengine=freetype"}) {
+    for (const char *name : {"offscreen", "minimal", "offscreen:fontengine=freetype",
+                             "offscreen;xcb", "xcb;offscreen"}) {
         SCOPED_TRACE(name);
         platform = name;
         ASSERT_TRUE(run({}, false)) << "the program did not end";

@@ -58,6 +58,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -75,6 +77,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -214,6 +217,14 @@ public:
         QTest::keyPress(handle, code, modifiers);
         if (handle)
             QTest::keyRelease(handle, code, modifiers);
+        // QTest releases a modifier with the modifier still down, and the application keeps it
+        // as held: the next case would click and select with Ctrl down. The modifiers go up.
+        if (modifiers != Qt::NoModifier) {
+            QWindow *target = handle ? handle.data() : QGuiApplication::focusWindow();
+            if (target)
+                QTest::keyRelease(target, Qt::Key_Control, Qt::NoModifier);
+        }
+        ASSERT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
     }
 
     QStandardItem *element(const QString &name) const
@@ -293,6 +304,13 @@ template <Opened (*open)(KeysWindow &)> Opened menu(KeysWindow &t)
     return {opened.window, [&t] { return !t.menu_title.isEmpty(); }, [&t] { t.expect_menu(); }};
 }
 
+// The key makes the window's first tab current; the second one is current before it.
+Opened first_tab(QWidget *window, QTabWidget *tabs)
+{
+    return {window, [tabs] { return tabs->currentIndex() == 0; },
+            [tabs] { tabs->setCurrentIndex(1); }};
+}
+
 // --- Main window
 
 Opened main_window(KeysWindow &t)
@@ -305,6 +323,58 @@ Opened main_window_new(KeysWindow &t)
 {
     WidgetCatalogNew *dialog = t.main->new_catalog_widget;
     return {t.main.get(), [dialog] { return dialog->isVisible(); }};
+}
+
+// The tree's edit keys act on "Mur brique", chosen again after the language change (which
+// reads the catalog again); `before` prepares what the key needs.
+Opened tree_key(KeysWindow &t, std::function<bool()> acted, std::function<void()> before = {})
+{
+    return {t.main.get(), std::move(acted), [&t, before] {
+                EXPECT_TRUE(t.select("Mur brique"));
+                if (before)
+                    before();
+                t.main->ui->hierarchy->setFocus();
+            }};
+}
+
+Opened main_window_delete(KeysWindow &t)
+{
+    return tree_key(t, [&t] { return t.element("Mur brique") == nullptr; });
+}
+
+// Copy and cut fill the clipboard that the paste button offers.
+Opened main_window_copy(KeysWindow &t)
+{
+    return tree_key(t, [&t] { return t.main->ui->paste_bt->isEnabled(); });
+}
+
+Opened main_window_undo(KeysWindow &t)
+{
+    return tree_key(t, [&t] { return t.element("Mur brique") != nullptr; },
+                    [&t] { t.main->ui->del_bt->click(); });
+}
+
+Opened main_window_redo(KeysWindow &t)
+{
+    return tree_key(t, [&t] { return t.element("Mur brique") == nullptr; }, [&t] {
+        t.main->ui->del_bt->click();
+        t.main->ui->undo_bt->click();
+        EXPECT_TRUE(t.select("Mur brique"));
+    });
+}
+
+// The rename command selects the whole name in the panel's first row.
+Opened main_window_rename(KeysWindow &t)
+{
+    return tree_key(t, [] {
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        return field && field->selectedText() == QLatin1String("Mur brique");
+    });
+}
+
+Opened main_window_replace(KeysWindow &t)
+{
+    return tree_key(t, [&t] { return t.main->replace_widget->isVisible(); });
 }
 
 // --- Pick-one dialog (modal: the key is typed while its own loop runs)
@@ -606,6 +676,12 @@ Opened library_entry(KeysWindow &t)
     return {dialog, {}};
 }
 
+Opened library_first_tab(KeysWindow &t)
+{
+    library_tab(t);
+    return first_tab(t.main->library_widget, t.main->library_widget->tabs());
+}
+
 // --- Formulas
 
 Formula *formula_shown(KeysWindow &t)
@@ -696,6 +772,26 @@ Opened favorites_family(KeysWindow &t)
     FormulaFavoriteModify *popup = window->widget_modify;
     t.spy = std::make_unique<QSignalSpy>(popup, &FormulaFavoriteModify::appliquer_modifications);
     return {popup, [&t, popup] { return hidden(popup) && t.spy->size() == 1; }};
+}
+
+Opened favorites_first_tab(KeysWindow &t)
+{
+    FormulaFavorite *window = favorites_shown(t);
+    return first_tab(window, window->findChild<QTabWidget *>(QStringLiteral("onglet")));
+}
+
+// F2 edits the families from the third tab on.
+Opened favorites_edit(KeysWindow &t)
+{
+    FormulaFavorite *window = favorites_shown(t);
+    FormulaFavoriteModify *popup = window->widget_modify;
+    return {window, [popup] { return popup->isVisible(); }, [window, popup] {
+                while (window->family_count() < 3) {
+                    window->onglet_ajouter();
+                    popup->hide();
+                }
+                window->findChild<QTabWidget *>(QStringLiteral("onglet"))->setCurrentIndex(2);
+            }};
 }
 
 // --- Attribute chooser, models and display order
@@ -800,6 +896,23 @@ Opened models_tab_delete_confirm(KeysWindow &t)
     const Opened opened = models_tab_delete(t);
     QWidget *popup = opened.window;
     return {popup, [&t, popup] { return hidden(popup) && t.spy->size() == 1; }};
+}
+
+Opened models_first_tab(KeysWindow &t)
+{
+    Models *window = models_shown(t);
+    return first_tab(window, window->findChild<QTabWidget *>(QStringLiteral("onglet")));
+}
+
+// F2 edits the models from the third tab on: a new one is current.
+Opened models_edit(KeysWindow &t)
+{
+    Models *window = models_shown(t);
+    auto *popup = window->findChild<ModelsTabModify *>();
+    return {window, [popup] { return popup->isVisible(); }, [window, popup] {
+                window->onglet_ajouter();
+                popup->hide();
+            }};
 }
 
 OrderWidget *order_shown(KeysWindow &t)
@@ -948,6 +1061,28 @@ Opened vob_paste(KeysWindow &t)
     return {window, [window, rows] { return window->vob_model->rowCount() == rows + 1; }};
 }
 
+// Save as asks for the file: the key has acted when the file dialog shows.
+Opened vob_save_as(KeysWindow &t)
+{
+    Opened opened = vob_window(t);
+    auto asked = std::make_shared<bool>(false);
+    return {opened.window, [asked] { return *asked; }, [&t, asked] {
+                auto *watch = new QTimer(t.main.get());
+                QObject::connect(watch, &QTimer::timeout, watch, [watch, asked] {
+                    for (QWidget *window : QApplication::topLevelWidgets()) {
+                        auto *dialog = qobject_cast<QFileDialog *>(window);
+                        if (dialog && dialog->isVisible()) {
+                            *asked = true;
+                            dialog->reject();
+                            watch->deleteLater();
+                            return;
+                        }
+                    }
+                });
+                watch->start(10);
+            }};
+}
+
 // The host's assigned-library file, as the light editor opens it.
 Opened ktlg_light(KeysWindow &t)
 {
@@ -1036,6 +1171,13 @@ const KeyCase key_cases[] = {
     // The main window.
     {"MainWindow_Save", "Ctrl+S", main_window},
     {"MainWindow_New", "Ctrl+N", main_window_new},
+    {"MainWindow_Supprimer", "Del", main_window_delete},
+    {"MainWindow_Copier", "Ctrl+C", main_window_copy},
+    {"MainWindow_Couper", "Ctrl+X", main_window_copy},
+    {"MainWindow_Annuler", "Ctrl+Z", main_window_undo},
+    {"MainWindow_Retablir", "Ctrl+Y", main_window_redo},
+    {"MainWindow_Renommer", "F2", main_window_rename},
+    {"MainWindow_Remplacer", "Ctrl+H", main_window_replace},
     // The pick-one dialog.
     {"Choices_Valider", "Ctrl+S", choices},
     {"Choices_Annuler", "Esc", choices},
@@ -1076,6 +1218,7 @@ const KeyCase key_cases[] = {
     {"LibraryTab_ExpandMenu", "F3", menu<library_tab_window>},
     {"LibraryTab_CollapseMenu", "F4", menu<library_tab_window>},
     {"LibraryEntry_Close", "Esc", closing<library_entry>},
+    {"Library_FirstTab", "F6", library_first_tab},
     {"LibrarySynchro_Synchroniser", "Ctrl+S", library_synchro},
     {"LibrarySynchro_Quitter", "Esc", closing<library_synchro>},
     // Formulas.
@@ -1096,6 +1239,8 @@ const KeyCase key_cases[] = {
     {"FormulaFavoritesTab_Supprimer", "Del", favorites_delete},
     {"FormulaFamily_Enregistrer", "Return", favorites_family},
     {"FormulaFamily_Annuler", "Esc", closing<favorites_family>},
+    {"FormulaFavorites_FirstTab", "F6", favorites_first_tab},
+    {"FormulaFavorites_EditFamily", "F2", favorites_edit},
     // Attribute chooser, models and display order.
     {"AttributeChooser_Ajouter", "Ctrl+S", attribute_chooser},
     {"AttributeChooser_Quitter", "Esc", closing<attribute_chooser>},
@@ -1110,6 +1255,8 @@ const KeyCase key_cases[] = {
     {"ModelsTabDelete_Annuler", "Del", models_tab_delete},
     {"ModelsTabDelete_Escape", "Esc", models_tab_delete},
     {"ModelsTabDelete_Supprimer", "Return", models_tab_delete_confirm},
+    {"Models_FirstTab", "F6", models_first_tab},
+    {"Models_EditModel", "F2", models_edit},
     {"Order_Enregistrer", "Ctrl+S", order_save},
     {"Order_Quitter", "Esc", closing<order_window>},
     {"Order_Up", "Ctrl+Up", order_up},
@@ -1127,6 +1274,8 @@ const KeyCase key_cases[] = {
     {"Vob_Supprimer", "Del", vob_delete},
     {"Vob_Copier", "Ctrl+C", vob_copy_paste},
     {"Vob_Coller", "Ctrl+V", vob_paste},
+    {"Vob_Ouvrir", "Ctrl+O", menu<vob_window>},
+    {"Vob_EnregistrerSous", "Ctrl+Shift+S", vob_save_as},
     {"KtlgLight_Quitter", "Ctrl+F4", closing<ktlg_light>},
     {"Ktlg_Enregistrer", "Ctrl+S", ktlg_save},
     {"Ktlg_Quitter", "Ctrl+F4", closing<ktlg_window>},

@@ -18,11 +18,13 @@
 #include "models/attributeswidget.h"
 #include "tree/view/hierarchy.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -192,4 +194,33 @@ TEST_F(FormulaWiringTest, ClosingTheMainWindowClosesTheLibraryAndTheEditorBefore
     EXPECT_FALSE(main->library_widget->isVisible());
     EXPECT_FALSE(editor->isVisible());
     main->catalog->change_made = false;
+}
+
+// The completion list opens and closes by itself while a formula is typed: an Escape meant for
+// the list closes the list only, and the editor stays open with the text. The next Escape is
+// the editor's own, which asks about the edit.
+TEST_F(FormulaWiringTest, AnEscapeMeantForTheCompletionListClosesOnlyTheList)
+{
+    QPlainTextEdit client;
+    client.setPlainText(QStringLiteral("1+2"));
+    editor->show_formula(&client, main.get(), QStringLiteral("-1"), false);
+    TextFormule *field = editor_field();
+    QApplication::setActiveWindow(editor);
+    field->setFocus();
+    field->moveCursor(QTextCursor::End);
+    QTest::keyClicks(field, QStringLiteral("+ra"));
+    auto *popup = qobject_cast<WidgetAutocompletion *>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    answers.messages.clear();
+
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+    EXPECT_EQ(field->toPlainText(), "1+2+ra");
+
+    DialogAnswers cancel(QMessageBox::Cancel);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous enregistrer les modifications?"});
+    EXPECT_TRUE(editor->isVisible());
 }
