@@ -2,6 +2,7 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/readlimits.h"
 
 #include "host/creation.h"
 #include "host/formulaservices.h"
@@ -112,6 +113,8 @@ bool ConvertMXDB::run()
 {
     start_loading();
     m_folders.clear();
+    m_folder_depths.clear();
+    m_too_deep.clear();
     m_formulas.clear();
     m_material = nullptr;
     m_material_description.clear();
@@ -184,17 +187,33 @@ bool ConvertMXDB::get_folders(sqlite3 *database, QString &error)
         }
         const qint64 parent_id = sqlite3_column_int64(row, 0);
         QStandardItem *parent = cat_model->root();
+        int depth = 1;
         if (parent_id != 0) {
+            // What lies below a level left out for its depth is left out with it, silently.
+            if (m_too_deep.contains(parent_id)) {
+                m_too_deep.insert(id);
+                continue;
+            }
             parent = m_folders.value(parent_id);
             if (!parent) {
                 report(QStringLiteral("get_folders"), QStringLiteral("parent_id not found"));
                 continue;
             }
+            depth = m_folder_depths.value(parent_id) + 1;
+        }
+        // The catalog's depth rule, with room for an article and its sub-articles below the
+        // level: each level naming the one before could chain them without end.
+        if (depth > tree_depth_limit - 2) {
+            report(QStringLiteral("get_folders"),
+                   QStringLiteral("level %1 deeper than %2 levels").arg(code).arg(tree_depth_limit));
+            m_too_deep.insert(id);
+            continue;
         }
         const CatalogRow folder = creation->folder_line(code, description, QString(), false);
         if (!append(parent, folder))
             continue;
         m_folders.insert(id, folder.first());
+        m_folder_depths.insert(id, depth);
     }
     if (step != SQLITE_DONE) {
         error = database_error(database);

@@ -2,6 +2,8 @@
 
 #include "conversion/convertmxdb.h"
 
+#include "foundation/readlimits.h"
+
 #include "tree/catalogmodel.h"
 
 #include <QFile>
@@ -182,4 +184,29 @@ TEST_F(ConvertMxdbTest, FileThatIsNoDatabase)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// Each level naming the one before as its parent, the levels went on without end: a chain of
+// 20,000 took a minute to free and its tree could not be saved as a catalog read back.
+TEST_F(ConvertMxdbTest, LevelsDeeperThanACatalogGoesAreLeftOut)
+{
+    QByteArray statements = "BEGIN;";
+    for (int level = 1; level <= 300; ++level)
+        statements += QStringLiteral("INSERT INTO FLivelliArt VALUES (%1, %2, 'L%3', 'N');")
+                          .arg(level)
+                          .arg(level - 1)
+                          .arg(level, 4, 10, QLatin1Char('0'))
+                          .toUtf8();
+    // An article with its sub-article in the deepest level kept, one in the deepest level.
+    const QByteArray deepest_kept = QByteArray::number(tree_depth_limit - 2);
+    statements += "INSERT INTO FElencoPrezzi VALUES ('A1', " + deepest_kept + ", 0, 'Mur', '', NULL);"
+                  "INSERT INTO FElencoPrezzi VALUES ('A1.1', 0, 1, 'Pose', 'm', 2);"
+                  "INSERT INTO FElencoPrezzi VALUES ('A2', 300, 0, 'Dalle', '', NULL);"
+                  "COMMIT;";
+    const ReadResult result = read(database(statements));
+    EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
+    const QStringList deeper = result.errors.filter("deeper than 253 levels");
+    ASSERT_EQ(deeper.size(), 1) << joined(result.errors);
+    EXPECT_TRUE(deeper.first().contains("L0252")) << joined(result.errors);
+    EXPECT_EQ(result.errors.filter("A2").size(), 1) << joined(result.errors);
 }
