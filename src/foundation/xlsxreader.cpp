@@ -58,7 +58,7 @@ public:
         // Parts are read up to the size they claim: the claims are checked first.
         QBuffer buffer(&m_content);
         const QString refused = m_archive && buffer.open(QIODevice::ReadOnly)
-                                    ? zip_directory_refusal(buffer)
+                                    ? zip_directory_refusal(buffer, m_archive)
                                     : QString();
         if (!refused.isEmpty()) {
             zip_discard(m_archive);
