@@ -6,6 +6,7 @@
 
 #include "host/creation.h"
 #include "host/formulaservices.h"
+#include "host/outsidedatabase.h"
 #include "host/tarvelodatas.h"
 
 #include "tree/catalogmodel.h"
@@ -31,10 +32,6 @@ const char *const children_query =
     "SELECT UM1, PREZZO1, DESCRIZIONE1, PUNTARTPADRE, PUNT_LIVELLOART, CODICEARTICOLO_NF "
     "FROM FElencoPrezzi ORDER BY CODICEARTICOLO_NF";
 
-struct DatabaseDeleter
-{
-    void operator()(sqlite3 *database) const { sqlite3_close_v2(database); }
-};
 struct StatementDeleter
 {
     void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
@@ -132,18 +129,10 @@ bool ConvertMXDB::run()
     if (!QFileInfo(file_path).isFile())
         return failed(tr("La base de données n'existe pas : %1").arg(file_path));
 
-    sqlite3 *raw = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(file_path).constData(), &raw,
-                                       SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, DatabaseDeleter> database(raw);
-    if (opened != SQLITE_OK)
-        return failed(database_error(raw));
-    // The file comes from outside: its schema (views, triggers) may call no function with side
-    // effects, and nothing may write to it.
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-
     QString error;
+    const OutsideDatabase database(file_path, &error);
+    if (!database.is_open())
+        return failed(error);
     if (!get_folders(database.get(), error) || !get_children(database.get(), error))
         return failed(error);
     m_folders.clear();

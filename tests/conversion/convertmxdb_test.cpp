@@ -210,3 +210,35 @@ TEST_F(ConvertMxdbTest, LevelsDeeperThanACatalogGoesAreLeftOut)
     EXPECT_TRUE(deeper.first().contains("L0252")) << joined(result.errors);
     EXPECT_EQ(result.errors.filter("A2").size(), 1) << joined(result.errors);
 }
+
+// A view computing levels without end kept the reader sorting them for ever (an 8 KB file
+// filling the temporary folder); a view made a text of 100 MB from a few bytes.
+// The queries are held to what the file's size allows.
+TEST_F(ConvertMxdbTest, DatabasesComputingWithoutEndAreStopped)
+{
+    const char *const prices =
+        "CREATE TABLE FElencoPrezzi (CODICEARTICOLO_NF TEXT, PUNT_LIVELLOART INTEGER, "
+        "PUNTARTPADRE INTEGER, DESCRIZIONE1 TEXT, UM1 TEXT, PREZZO1 REAL);";
+    const struct
+    {
+        const char *name;
+        QByteArray tables;
+    } cases[] = {
+        {"endless view", QByteArray(prices) +
+                             "CREATE VIEW FLivelliArt AS WITH RECURSIVE n(x) AS (SELECT 1 UNION "
+                             "ALL SELECT x + 1 FROM n) SELECT x AS ID_Uni, 0 AS PUNTLIVART, "
+                             "printf('L%012d', x) AS CODLIVART, 'N' AS NOMELIVART1 FROM n;"},
+        {"huge text", QByteArray(prices) +
+                          "CREATE VIEW FLivelliArt AS SELECT 1 AS ID_Uni, 0 AS PUNTLIVART, "
+                          "'01' AS CODLIVART, hex(zeroblob(50000000)) AS NOMELIVART1;"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::remove(host.environment.root() + "/prezzi.mxdb");
+        bool done = true;
+        const ReadResult result = read(database("", test.tables.constData()), &done);
+        EXPECT_FALSE(done);
+        ASSERT_EQ(result.errors.size(), 1) << joined(result.errors);
+        EXPECT_TRUE(result.errors.first().startsWith("run -- ")) << joined(result.errors);
+    }
+}
