@@ -8,6 +8,7 @@
 #include "foundation/formulatables.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/readlimits.h"
 #include "foundation/xmltools.h"
 
 #include "host/attributedatas.h"
@@ -198,7 +199,7 @@ QString ConvertExtern::formula_for_version(const QString &formula) const
     return m_version_2022 ? formula : formula_legacy_update(formula);
 }
 
-void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element)
+void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element, int depth)
 {
     for (xmlNodePtr child = element->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE) {
@@ -226,6 +227,8 @@ void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element)
                    tr("Dossier sans nom ignoré dans '%1'").arg(parent->text()));
             continue;
         }
+        if (!folder_depth_allowed(depth, name, QStringLiteral("catalog_load")))
+            continue;
         const QString description =
             xml_attribute(child, "description").remove(QLatin1Char('\n'));
         const CatalogRow row = creation->folder_line(name, description, QString(), false);
@@ -233,9 +236,19 @@ void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element)
             qDeleteAll(row);
             continue;
         }
-        catalog_load(row.first(), child);
+        catalog_load(row.first(), child, depth + 1);
         append(parent, row);
     }
+}
+
+bool ConvertExtern::folder_depth_allowed(int depth, const QString &name,
+                                         const QString &function)
+{
+    if (depth <= tree_depth_limit - 2)
+        return true;
+    report(function, QStringLiteral("folder ") + name +
+                         QStringLiteral(" deeper than %1 levels").arg(tree_depth_limit));
+    return false;
 }
 
 bool ConvertExtern::verif_possibility(QStandardItem *parent, const QString &kind)
@@ -377,7 +390,7 @@ void ConvertExtern::children_load(xmlNodePtr element, QStandardItem *parent, con
     append(parent, row);
 }
 
-void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element)
+void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element, int depth)
 {
     const bool mixed = has_child(element, tag_composant) && has_child(element, tag_dossier);
     QStandardItem *components_folder = nullptr;
@@ -407,10 +420,12 @@ void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element)
                 description = name.mid(separator + 3);
                 name.truncate(separator);
             }
+            if (!folder_depth_allowed(depth, name, QStringLiteral("catalog_load_old")))
+                continue;
             const CatalogRow row = creation->folder_line(name, description, QString(), false);
             if (row.size() != col_cat_count || !append(parent, row))
                 continue;
-            catalog_load_old(row.first(), child);
+            catalog_load_old(row.first(), child, depth + 1);
             continue;
         }
         if (!named) {

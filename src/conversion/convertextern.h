@@ -32,15 +32,19 @@ public:
     static QString formula_legacy_update(const QString &formula);
 
 private:
-    // Current dialect: the children of `element` into the row `parent`.
-    void catalog_load(QStandardItem *parent, xmlNodePtr element);
+    // Current dialect: the children of `element` into the row `parent`, their rows at `depth`
+    // (top-level rows 1).
+    void catalog_load(QStandardItem *parent, xmlNodePtr element, int depth = 1);
     // One material or component into `parent`.
     void children_load(xmlNodePtr element, QStandardItem *parent, const QString &kind);
     // Whether an element of that kind may stand under `parent`: the first kind met under a
     // parent is the only one it takes.
     bool verif_possibility(QStandardItem *parent, const QString &kind);
     // Older dialect.
-    void catalog_load_old(QStandardItem *parent, xmlNodePtr element);
+    void catalog_load_old(QStandardItem *parent, xmlNodePtr element, int depth = 1);
+    // False, reported, when a folder at `depth` would leave no room below it for the levels
+    // a catalog holds (a material and its components).
+    bool folder_depth_allowed(int depth, const QString &name, const QString &function);
 
     // The formula as this host version reads it.
     QString formula_for_version(const QString &formula) const;

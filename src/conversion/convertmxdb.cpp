@@ -2,9 +2,11 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/readlimits.h"
 
 #include "host/creation.h"
 #include "host/formulaservices.h"
+#include "host/outsidedatabase.h"
 #include "host/tarvelodatas.h"
 
 #include "tree/catalogmodel.h"
@@ -30,10 +32,6 @@ const char *const children_query =
     "SELECT UM1, PREZZO1, DESCRIZIONE1, PUNTARTPADRE, PUNT_LIVELLOART, CODICEARTICOLO_NF "
     "FROM FElencoPrezzi ORDER BY CODICEARTICOLO_NF";
 
-struct DatabaseDeleter
-{
-    void operator()(sqlite3 *database) const { sqlite3_close_v2(database); }
-};
 struct StatementDeleter
 {
     void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
@@ -112,6 +110,8 @@ bool ConvertMXDB::run()
 {
     start_loading();
     m_folders.clear();
+    m_folder_depths.clear();
+    m_too_deep.clear();
     m_formulas.clear();
     m_material = nullptr;
     m_material_description.clear();
@@ -129,18 +129,10 @@ bool ConvertMXDB::run()
     if (!QFileInfo(file_path).isFile())
         return failed(tr("La base de données n'existe pas : %1").arg(file_path));
 
-    sqlite3 *raw = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(file_path).constData(), &raw,
-                                       SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, DatabaseDeleter> database(raw);
-    if (opened != SQLITE_OK)
-        return failed(database_error(raw));
-    // The file comes from outside: its schema (views, triggers) may call no function with side
-    // effects, and nothing may write to it.
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-
     QString error;
+    const OutsideDatabase database(file_path, &error);
+    if (!database.is_open())
+        return failed(error);
     if (!get_folders(database.get(), error) || !get_children(database.get(), error))
         return failed(error);
     m_folders.clear();
@@ -184,17 +176,33 @@ bool ConvertMXDB::get_folders(sqlite3 *database, QString &error)
         }
         const qint64 parent_id = sqlite3_column_int64(row, 0);
         QStandardItem *parent = cat_model->root();
+        int depth = 1;
         if (parent_id != 0) {
+            // What lies below a level left out for its depth is left out with it, silently.
+            if (m_too_deep.contains(parent_id)) {
+                m_too_deep.insert(id);
+                continue;
+            }
             parent = m_folders.value(parent_id);
             if (!parent) {
                 report(QStringLiteral("get_folders"), QStringLiteral("parent_id not found"));
                 continue;
             }
+            depth = m_folder_depths.value(parent_id) + 1;
+        }
+        // The catalog's depth rule, with room for an article and its sub-articles below the
+        // level: each level naming the one before could chain them without end.
+        if (depth > tree_depth_limit - 2) {
+            report(QStringLiteral("get_folders"),
+                   QStringLiteral("level %1 deeper than %2 levels").arg(code).arg(tree_depth_limit));
+            m_too_deep.insert(id);
+            continue;
         }
         const CatalogRow folder = creation->folder_line(code, description, QString(), false);
         if (!append(parent, folder))
             continue;
         m_folders.insert(id, folder.first());
+        m_folder_depths.insert(id, depth);
     }
     if (step != SQLITE_DONE) {
         error = database_error(database);

@@ -5,6 +5,7 @@
 #include "tree/catalogrows.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 struct sqlite3;
@@ -44,6 +45,10 @@ private:
 
     // Level identifier to the folder made for it.
     QHash<qint64, QStandardItem *> m_folders;
+    // Level identifier to its depth (top-level folders 1), and the levels left out as deeper
+    // than a catalog goes.
+    QHash<qint64, int> m_folder_depths;
+    QSet<qint64> m_too_deep;
     // Unit to its default quantity formula.
     QHash<QString, QString> m_formulas;
     QStandardItem *m_material = nullptr;

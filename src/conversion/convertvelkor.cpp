@@ -1,6 +1,7 @@
 #include "convertvelkor.h"
 
 #include "foundation/logger.h"
+#include "foundation/readlimits.h"
 #include "foundation/textfiles.h"
 
 #include "host/creation.h"
@@ -77,7 +78,8 @@ bool ConvertVelkor::run()
     for (const VelkorEntry &entry : entries)
         m_chapters.append({entry.key, entry.description, {}, {}});
     QStringList open_files = {QFileInfo(root_path).canonicalFilePath()};
-    read_children(m_chapters, open_files);
+    m_read_files = {open_files.first()};
+    read_children(m_chapters, open_files, 1);
     convert_to_model(m_chapters, cat_model->root());
     end_loading();
     return true;
@@ -114,7 +116,8 @@ QVector<VelkorEntry> ConvertVelkor::read_kat_file(const QString &path, bool work
     return entries;
 }
 
-void ConvertVelkor::read_children(QVector<VelkorChapter> &chapters, QStringList &open_files)
+void ConvertVelkor::read_children(QVector<VelkorChapter> &chapters, QStringList &open_files,
+                                  int depth)
 {
     const QString function = QStringLiteral("read_children");
     for (VelkorChapter &chapter : chapters) {
@@ -138,10 +141,22 @@ void ConvertVelkor::read_children(QVector<VelkorChapter> &chapters, QStringList 
                                  QStringLiteral(" lists itself : ") + path);
             continue;
         }
+        if (m_read_files.contains(canonical)) {
+            report(function, QStringLiteral("chapter ") + chapter.key +
+                                 QStringLiteral(" read already : ") + path);
+            continue;
+        }
+        // The catalog's depth rule, with room for the works of a chapter below it.
+        if (depth + 1 > tree_depth_limit - 1) {
+            report(function, QStringLiteral("chapter ") + chapter.key +
+                                 QStringLiteral(" deeper than %1 levels").arg(tree_depth_limit));
+            continue;
+        }
+        m_read_files.insert(canonical);
         for (const VelkorEntry &entry : read_kat_file(path, false))
             chapter.chapters.append({entry.key, entry.description, {}, {}});
         open_files.append(canonical);
-        read_children(chapter.chapters, open_files);
+        read_children(chapter.chapters, open_files, depth + 1);
         open_files.removeLast();
     }
 }

@@ -30,7 +30,8 @@ private:
     // The entries of one file, in file order, a repeated key replacing the earlier entry in
     // its place; empty when the file is missing or unreadable.
     QVector<VelkorEntry> read_kat_file(const QString &path, bool works);
-    void read_children(QVector<VelkorChapter> &chapters, QStringList &open_files);
+    // Reads the files of the chapters, which lie at `depth` (top chapters 1), depth first.
+    void read_children(QVector<VelkorChapter> &chapters, QStringList &open_files, int depth);
     void convert_to_model(const QVector<VelkorChapter> &chapters, QStandardItem *parent);
     void material_add(const QVector<VelkorEntry> &works, QStandardItem *folder);
     // The file of a key in the catalog's folder, whatever the case of its name.
@@ -43,4 +44,7 @@ private:
     const QString extension = QStringLiteral(".KAT");
     QVector<VelkorChapter> m_chapters;
     QSet<QString> m_codes;
+    // The chapter files read so far: each gives its sub-chapters once in a reading, so that
+    // files listing each other many times cannot multiply the tree.
+    QSet<QString> m_read_files;
 };

@@ -55,7 +55,8 @@ bool ZipArchive::open(const QString &path)
     QFile file(path);
     bool damaged = true;
     const QString refused =
-        file.open(QIODevice::ReadOnly) ? zip_directory_refusal(file, &damaged) : file.errorString();
+        file.open(QIODevice::ReadOnly) ? zip_directory_refusal(file, m_archive, &damaged)
+                                       : file.errorString();
     if (!refused.isEmpty()) {
         if (!damaged)
             m_refusal = refused;

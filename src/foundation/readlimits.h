@@ -24,6 +24,11 @@ constexpr qint64 archive_size_limit = qint64(2) << 30;
 constexpr qint64 archive_ratio = 100;
 constexpr qint64 archive_ratio_floor = qint64(64) << 20;
 
+// Pixels of a picture read for a preview (textures, filling bitmaps): the size a picture
+// file gives in its header is only a claim, which a deflated file of a few kilobytes can make
+// for gigabytes. 8192 x 8192 is as large as textures go.
+constexpr qint64 picture_pixel_limit = qint64(8192) * 8192;
+
 // The bytes an archive of that size may unpack into.
 qint64 archive_unpacked_limit(qint64 archive_size);
 

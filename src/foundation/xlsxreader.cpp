@@ -30,8 +30,9 @@ constexpr int column_limit = 16384;
 constexpr int row_limit = 1048576;
 // A package part larger than this is refused rather than held in memory.
 constexpr zip_uint64_t part_limit = 256u * 1024 * 1024;
-// Cells a sheet may hold once laid out as a grid (rows times their last column): a few sparse
-// cells far apart must not take gigabytes.
+// Cells the sheets of a workbook may hold in all, once laid out as grids (rows times their
+// last column): a few sparse cells far apart, or one sheet listed many times, must not take
+// gigabytes.
 constexpr qint64 grid_limit = 16 * 1024 * 1024;
 // Day serials a date cell can hold: up to 31 December 9999.
 constexpr double serial_limit = 2958466.0;
@@ -58,7 +59,7 @@ public:
         // Parts are read up to the size they claim: the claims are checked first.
         QBuffer buffer(&m_content);
         const QString refused = m_archive && buffer.open(QIODevice::ReadOnly)
-                                    ? zip_directory_refusal(buffer)
+                                    ? zip_directory_refusal(buffer, m_archive)
                                     : QString();
         if (!refused.isEmpty()) {
             zip_discard(m_archive);
@@ -277,6 +278,7 @@ public:
     std::optional<XlsxWorkbook> read(QString *error)
     {
         m_error = error;
+        m_grid = 0;
         QString workbook_part = QStringLiteral("xl/workbook.xml");
         for (const auto &[type, target] : relationships(QString(), QStringLiteral("_rels/.rels"))) {
             if (type.endsWith(QLatin1String("/officeDocument")))
@@ -457,7 +459,6 @@ private:
         }
 
         QVector<QVector<QVariant>> rows;
-        m_grid = 0;
         int row = 0;
         int column = 0;
         QString type;
@@ -599,7 +600,7 @@ private:
     QStringList m_shared_strings;
     QVector<bool> m_date_styles;
     bool m_date1904 = false;
-    qint64 m_grid = 0; // cells of the sheet being read, as laid out
+    qint64 m_grid = 0; // cells of the sheets read so far, as laid out
 };
 
 } // namespace

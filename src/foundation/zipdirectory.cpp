@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <zip.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -124,7 +126,7 @@ bool read_entry(const char *record, const char *extra, int extra_size, Entry &en
 
 } // namespace
 
-QString zip_directory_refusal(QIODevice &archive, bool *damaged)
+QString zip_directory_refusal(QIODevice &archive, zip *opened, bool *damaged)
 {
     const auto unreadable = [damaged](const char *detail) {
         if (damaged)
@@ -169,6 +171,19 @@ QString zip_directory_refusal(QIODevice &archive, bool *damaged)
     }
     if (entries.size() != directory.entries)
         return unreadable("central directory holds another number of entries");
+    // What the readers will unpack is what libzip found: the same entries with the same
+    // claims, or the bounds above say nothing of it.
+    if (!opened || zip_get_num_entries(opened, 0) != zip_int64_t(entries.size()))
+        return unreadable("libzip reads another central directory");
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(opened, index, 0, &stat) != 0 ||
+            (stat.valid & (ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE)) !=
+                (ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE) ||
+            stat.size != entries[index].unpacked || stat.comp_size != entries[index].compressed)
+            return unreadable("libzip reads another central directory");
+    }
 
     // Each entry spans its local header, its name and extra field, then its compressed data,
     // all before the directory; sorted by offset, each must end before the next begins.

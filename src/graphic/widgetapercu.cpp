@@ -1,5 +1,7 @@
 #include "widgetapercu.h"
 
+#include "foundation/readlimits.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -13,6 +15,10 @@ QPixmap picture_loading(const QString &surface_path)
     if (surface_path.isEmpty())
         return QPixmap();
     QImageReader reader(surface_path, "tiff");
+    // The size the header claims is checked before anything is decoded.
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > picture_pixel_limit)
+        return QPixmap();
     const QImage image = reader.read();
     if (image.isNull())
         return QPixmap();

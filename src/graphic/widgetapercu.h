@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // The picture of a texture or bitmap file, read as TIFF whatever its extension; an empty
-// pixmap when the file cannot be read.
+// pixmap when the file cannot be read or claims more than picture_pixel_limit pixels.
 QPixmap picture_loading(const QString &surface_path);
 
 // The preview popup of a texture or bitmap: its picture at 150 x 150 in a rounded frame. It

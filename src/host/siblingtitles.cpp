@@ -1,6 +1,7 @@
 #include "siblingtitles.h"
 
 #include "hostlists.h"
+#include "outsidedatabase.h"
 
 #include "foundation/registrytools.h"
 #include "platform/hostpath.h"
@@ -26,11 +27,6 @@ struct StatementDeleter
     void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-struct DatabaseDeleter
-{
-    void operator()(sqlite3 *database) const { sqlite3_close(database); }
-};
 
 void log_error(const QString &function, sqlite3 *database, const QString &detail)
 {
@@ -100,13 +96,12 @@ bool SiblingTitles::bwl_get_attributes(const QString &database_path, BwlDict &bw
         return false;
     }
 
-    sqlite3 *raw = nullptr;
-    // Read-only: the sibling program's file is never written, nor created when it vanished.
-    const int opened =
-        sqlite3_open_v2(database_path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, DatabaseDeleter> database(raw);
-    if (opened != SQLITE_OK) {
-        log_error(QStringLiteral("bwl_get_attributes"), raw, database_path);
+    // The sibling program's file is never written, nor created when it vanished.
+    QString error;
+    const OutsideDatabase database(database_path, &error);
+    if (!database.is_open()) {
+        host_log(QStringLiteral("bwl_get_attributes"),
+                 QStringLiteral("error : %1 : %2").arg(database_path, error));
         return false;
     }
     bwl_get_other(database.get(), bwl_dict);

@@ -135,6 +135,9 @@ TEST_F(AraUnpackingTest, ArchivesThatUnpackWithoutEndAreRefusedAndLeaveNothing)
         {"failed-ara-entries-sharing-bytes.ara", shared_bytes},
         {"failed-ara-unpacks-1000-times-its-size.ara", too_much},
         {"failed-ara-entry-unpacks-past-its-claim.ara", damaged},
+        // Two directories: libzip reads the first, one entry of 70 MB; the bounds were checked
+        // on the last, which claims a thousand bytes.
+        {"failed-ara-second-directory-libzip-ignores.ara", damaged},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.file);

@@ -2,6 +2,8 @@
 
 #include "conversion/convertextern.h"
 
+#include "foundation/readlimits.h"
+
 #include "tree/catalogmodel.h"
 
 #include <QElapsedTimer>
@@ -313,4 +315,30 @@ TEST_F(ConvertExternTest, LibraryDeclaringEntitiesIsRefused)
                      "<Folder name=\"&m;\"/></Synermi>\n");
     EXPECT_EQ(small.model->rowCount(), 0);
     EXPECT_EQ(small.errors.size(), 1);
+}
+
+// Folders nested as deep as libxml2 reads (256 levels below the root) made a tree no catalog
+// holds: a part dragged from the library into a catalog left it unreadable once saved.
+TEST_F(ConvertExternTest, FoldersDeeperThanACatalogGoesAreLeftOut)
+{
+    const struct
+    {
+        const char *dialect;
+        int levels; // as many as libxml2 reads, with what the deepest one holds
+        QByteArray open;
+        QByteArray close;
+        QByteArray deepest;
+    } cases[] = {
+        {"current", 254, "<Folder name=\"F\">", "</Folder>",
+         "<Material name=\"M\"><Component name=\"C\"/></Material>"},
+        {"older", 255, "<Dossier name=\"F\">", "</Dossier>", "<Composant name=\"K\"/>"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.dialect);
+        const ReadResult result = read_content(library(
+            test.open.repeated(test.levels) + test.deepest + test.close.repeated(test.levels)));
+        EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit - 2);
+        const QStringList deeper = result.errors.filter("deeper than 253 levels");
+        EXPECT_EQ(deeper.size(), 1) << joined(result.errors);
+    }
 }

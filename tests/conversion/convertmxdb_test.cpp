@@ -2,6 +2,8 @@
 
 #include "conversion/convertmxdb.h"
 
+#include "foundation/readlimits.h"
+
 #include "tree/catalogmodel.h"
 
 #include <QFile>
@@ -182,4 +184,61 @@ TEST_F(ConvertMxdbTest, FileThatIsNoDatabase)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// Each level naming the one before as its parent, the levels went on without end: a chain of
+// 20,000 took a minute to free and its tree could not be saved as a catalog read back.
+TEST_F(ConvertMxdbTest, LevelsDeeperThanACatalogGoesAreLeftOut)
+{
+    QByteArray statements = "BEGIN;";
+    for (int level = 1; level <= 300; ++level)
+        statements += QStringLiteral("INSERT INTO FLivelliArt VALUES (%1, %2, 'L%3', 'N');")
+                          .arg(level)
+                          .arg(level - 1)
+                          .arg(level, 4, 10, QLatin1Char('0'))
+                          .toUtf8();
+    // An article with its sub-article in the deepest level kept, one in the deepest level.
+    const QByteArray deepest_kept = QByteArray::number(tree_depth_limit - 2);
+    statements += "INSERT INTO FElencoPrezzi VALUES ('A1', " + deepest_kept + ", 0, 'Mur', '', NULL);"
+                  "INSERT INTO FElencoPrezzi VALUES ('A1.1', 0, 1, 'Pose', 'm', 2);"
+                  "INSERT INTO FElencoPrezzi VALUES ('A2', 300, 0, 'Dalle', '', NULL);"
+                  "COMMIT;";
+    const ReadResult result = read(database(statements));
+    EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
+    const QStringList deeper = result.errors.filter("deeper than 253 levels");
+    ASSERT_EQ(deeper.size(), 1) << joined(result.errors);
+    EXPECT_TRUE(deeper.first().contains("L0252")) << joined(result.errors);
+    EXPECT_EQ(result.errors.filter("A2").size(), 1) << joined(result.errors);
+}
+
+// A view computing levels without end kept the reader sorting them for ever (an 8 KB file
+// filling the temporary folder); a view made a text of 100 MB from a few bytes.
+// The queries are held to what the file's size allows.
+TEST_F(ConvertMxdbTest, DatabasesComputingWithoutEndAreStopped)
+{
+    const char *const prices =
+        "CREATE TABLE FElencoPrezzi (CODICEARTICOLO_NF TEXT, PUNT_LIVELLOART INTEGER, "
+        "PUNTARTPADRE INTEGER, DESCRIZIONE1 TEXT, UM1 TEXT, PREZZO1 REAL);";
+    const struct
+    {
+        const char *name;
+        QByteArray tables;
+    } cases[] = {
+        {"endless view", QByteArray(prices) +
+                             "CREATE VIEW FLivelliArt AS WITH RECURSIVE n(x) AS (SELECT 1 UNION "
+                             "ALL SELECT x + 1 FROM n) SELECT x AS ID_Uni, 0 AS PUNTLIVART, "
+                             "printf('L%012d', x) AS CODLIVART, 'N' AS NOMELIVART1 FROM n;"},
+        {"huge text", QByteArray(prices) +
+                          "CREATE VIEW FLivelliArt AS SELECT 1 AS ID_Uni, 0 AS PUNTLIVART, "
+                          "'01' AS CODLIVART, hex(zeroblob(50000000)) AS NOMELIVART1;"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::remove(host.environment.root() + "/prezzi.mxdb");
+        bool done = true;
+        const ReadResult result = read(database("", test.tables.constData()), &done);
+        EXPECT_FALSE(done);
+        ASSERT_EQ(result.errors.size(), 1) << joined(result.errors);
+        EXPECT_TRUE(result.errors.first().startsWith("run -- ")) << joined(result.errors);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "conversion/convertvelkor.h"
 
+#include "foundation/readlimits.h"
+
 #include "tree/catalogmodel.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,45 @@ TEST_F(ConvertVelkorTest, FoldersCarryTheirTooltipOnlyWhenConverting)
         EXPECT_EQ(material->text(), "M1");
         EXPECT_FALSE(material->toolTip().isEmpty());
     }
+}
+
+// Two chapter files per level, each listing both files of the next level: the tree doubled at
+// every level (a few kilobytes of files standing for millions of folders). Each chapter file
+// now gives its content once in a reading, as a file listing itself gives none.
+TEST_F(ConvertVelkorTest, ChapterFilesListedAgainAreReadOnce)
+{
+    const int levels = 14;
+    // Keys of three characters name works files: these have four.
+    const auto key = [](const char *side, int level) {
+        return side + QString::number(1000 + level);
+    };
+    const QString root = file(QStringLiteral("chapters.KAT"), "A1000 Gauche\r\nB1000 Droite\r\n");
+    for (int level = 0; level < levels; ++level) {
+        const QByteArray next = (key("A", level + 1) + " Gauche\r\n" + key("B", level + 1) +
+                                 " Droite\r\n")
+                                    .toUtf8();
+        for (const char *side : {"A", "B"})
+            file(key(side, level) + QStringLiteral(".KAT"), next);
+    }
+    const ReadResult result = read(root);
+    const QStringList folders = tree_lines(result.model->root(), false);
+    // Each file's two chapters once, and the two chapters of each file listed again, empty.
+    EXPECT_EQ(folders.size(), 2 + 4 * levels);
+    EXPECT_EQ(result.errors.filter("read already").size(), 2 * levels - 2)
+        << joined(result.errors);
+}
+
+// A chain of chapter files, each listing the next, built a tree no catalog holds.
+TEST_F(ConvertVelkorTest, ChaptersDeeperThanACatalogGoesAreLeftOut)
+{
+    const int levels = 300;
+    const QString root = file(QStringLiteral("chapters.KAT"), "C1000 Chapitre\r\n");
+    for (int level = 0; level < levels; ++level)
+        file(QStringLiteral("C%1.KAT").arg(1000 + level),
+             "C" + QByteArray::number(1000 + level + 1) + " Chapitre\r\n");
+    const ReadResult result = read(root);
+    EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit - 1);
+    EXPECT_EQ(result.errors.filter("deeper than 253 levels").size(), 1) << joined(result.errors);
 }
 
 } // namespace

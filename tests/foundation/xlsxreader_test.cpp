@@ -194,4 +194,8 @@ TEST(XlsxReader, PackagesWhosePartsShareBytesOrDeclareEntitiesAreRefused)
     EXPECT_EQ(error, archive_overlap_refusal());
     EXPECT_FALSE(read("failed-sheet-declares-entities.xlsx", &error));
     EXPECT_EQ(error, "xl/worksheets/sheet2.xml : the part declares a document type");
+    // Each sheet stayed below the bound on cells laid out as a grid, the workbook did not: a
+    // few kilobytes of one sheet listed many times took gigabytes.
+    EXPECT_FALSE(read("failed-one-sheet-listed-twice-10-million-cells-each.xlsx", &error));
+    EXPECT_EQ(error, "xl/worksheets/sheet1.xml : sheet too large");
 }

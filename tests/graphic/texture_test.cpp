@@ -162,3 +162,12 @@ TEST(TextureLists, MostUsedAndMostRecent)
     EXPECT_EQ(TexturePaths::most_recent({"c.surf", "a.surf", "c.surf"}),
               QStringList({"a.surf", "c.surf"}));
 }
+
+// A 64 KB texture, deflated, claimed 8200 x 8200 pixels: its preview took 350 MB, and the
+// 400 KB one of 20000 x 20000 pixels 2 GB, for a picture shown at 150 x 150.
+TEST(TexturePicture, PicturesClaimingMorePixelsThanTheBoundAreNotRead)
+{
+    const QString folder = QStringLiteral(QUILLORY_FIXTURES "/graphic/");
+    EXPECT_FALSE(picture_loading(folder + "plain-64-pixels.surf").isNull());
+    EXPECT_TRUE(picture_loading(folder + "claims-8200-by-8200-pixels.surf").isNull());
+}

@@ -82,6 +82,22 @@ INSERT INTO INFOS_COMBOBOX VALUES ('700', 'Colours', 'red');
     EXPECT_EQ(titles.value("700").title, "Colours");
 }
 
+// A view listing titles without end kept the start reading them for ever, its memory growing:
+// the reading stops within what the file's size allows, and the other tables still count.
+TEST(SiblingTitles, AViewListingTitlesWithoutEndIsStopped)
+{
+    TestEnvironment environment;
+    const QString path = make_database(environment.root() + "/bwl.db", R"(
+CREATE TABLE INFOS_LINEEDIT (num_attr, titre_attr);
+INSERT INTO INFOS_LINEEDIT VALUES ('83', 'Code');
+CREATE VIEW INFOS_COMBOBOX AS WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n)
+    SELECT CAST(x AS TEXT) AS num_attr, 'Titre' AS titre_attr, 'a' AS liste_attr FROM n;
+)");
+    BwlDict titles;
+    ASSERT_TRUE(SiblingTitles::bwl_get_attributes(path, titles));
+    EXPECT_EQ(titles.value("83").title, "Code");
+}
+
 TEST(SiblingTitles, DatabaseIsOpenedReadOnlyAndNeverCreated)
 {
     TestEnvironment environment;
