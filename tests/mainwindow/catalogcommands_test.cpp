@@ -14,6 +14,8 @@
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browser.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "tree/catalogmodel.h"
+#include "tree/view/hierarchy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -261,5 +263,74 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
         EXPECT_FALSE(text.contains("p6"));
         EXPECT_FALSE(main->catalog->change_made);
         EXPECT_TRUE(main->windowTitle().contains(catalog));
+    }
+}
+
+// "Non" at the save question lets a command give up the edits; a command that then stops (Cancel
+// at the conversion warning, a database from which nothing is read, a cancelled file picker)
+// leaves the catalog open with its edits shown, still marked as modified, so that closing the
+// window asks about them again instead of dropping them.
+TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgain)
+{
+    const QString base = environment.root() + "/Bases/Prix/vw1.dbf";
+    QDir().mkpath(QFileInfo(base).absolutePath());
+    ASSERT_TRUE(write_zorv(base, {{"X", "R", "", "0", "", "Racine"},
+                                  {"E", "F", "", "1", "Murs", "Murs"},
+                                  {"P", "p1", "F", "1", "p1", "Brique"}}));
+    const QString empty = environment.root() + "/Bases/Vide/vw1.dbf";
+    QDir().mkpath(QFileInfo(empty).absolutePath());
+    ASSERT_TRUE(write_zorv(empty, {{"X", "R", "", "0", "", "Racine"},
+                                   {"E", "F", "", "-1", "Murs", "Murs"}}));
+    const QString folder = environment.make_folder("Cat") + "/";
+    const auto import = [this, folder](const QString &database) {
+        MainMenu menus(main.get());
+        entry(*menus.main_menu(), "Importer une base de données")->trigger();
+        Browser::set_responder([database](QFileDialog &picker) {
+            picker.selectFile(database);
+            return true;
+        });
+        dialog()->findChild<QPushButton *>("bdd_browser")->click();
+        dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
+        dialog()->findChild<QLineEdit *>("cat_name")->setText("Prix");
+        dialog()->findChild<QPushButton *>("bt_creation")->click();
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> command;
+        QList<QMessageBox::StandardButton> answers; // after "Non"
+    } cases[] = {
+        {"conversion warning cancelled", [&] { import(base); }, {QMessageBox::Cancel}},
+        {"nothing read", [&] { import(empty); }, {QMessageBox::Ok, QMessageBox::Ok}},
+        {"open picker cancelled",
+         [this] {
+             Browser::set_responder([](QFileDialog &) { return false; });
+             MainMenu menus(main.get());
+             entry(*menus.main_menu(), "Ouvrir un catalogue")->trigger();
+         },
+         {}},
+    };
+    const QString open = main->catalog->catalog_path;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CatalogModel *model = main->ui->hierarchy->cat_model();
+        const QString edit = QString("Changé avant ") + c.name;
+        model->setData(model->index(0, 1), edit);
+        ASSERT_TRUE(main->catalog->change_made);
+        answers.messages.clear();
+        answers.next = QList<QMessageBox::StandardButton>{QMessageBox::No} + c.answers;
+        c.command();
+        ASSERT_FALSE(answers.messages.isEmpty());
+        EXPECT_EQ(answers.messages.first(), "Voulez-vous sauvegarder votre travail?");
+        ASSERT_EQ(main->catalog->catalog_path, open);
+        EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(), edit);
+        EXPECT_TRUE(main->catalog->change_made);
+        EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+
+        answers.messages.clear();
+        answers.next = {QMessageBox::Cancel};
+        EXPECT_FALSE(main->close()) << "the edits are asked about";
+        EXPECT_EQ(answers.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+        dialog()->close();
     }
 }

@@ -438,6 +438,8 @@ void CatalogDatas::catalog_switch(const QString &path, const CatalogFilePaths &p
     emit attributes_clear_signal();
     undo_list.action_clear();
     redo_list.action_clear();
+    // The edits of the catalog given up go with it.
+    change_made = false;
     emit formula_error_search_end_signal();
     emit search_clear_signal();
     logger.print(QString(60, QLatin1Char('-')));
@@ -595,7 +597,9 @@ bool CatalogDatas::catalog_save_ask(const QString &excluded_attribute)
         return catalog_save_action(excluded_attribute);
     case QMessageBox::No:
         emit formula_error_search_end_signal();
-        change_made = false;
+        // The edits stay marked until another catalog, or this one read again, replaces them:
+        // a command that stops after this answer (a cancel, a failure) leaves them shown, and
+        // they are asked about again rather than dropped unseen.
         return true;
     default:
         return false;
