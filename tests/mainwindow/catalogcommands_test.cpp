@@ -334,3 +334,37 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
         dialog()->close();
     }
 }
+
+// The database picked is gone when Importer is pressed (moved, or on a drive taken away): the
+// user is told that the database is missing, not that a catalog cannot be opened, and nothing
+// changes.
+TEST_F(CatalogCommandsTest, ADatabaseGoneBeforeImporterIsToldAsMissing)
+{
+    const QString base = environment.root() + "/Bases/Prix/vw1.dbf";
+    QDir().mkpath(QFileInfo(base).absolutePath());
+    ASSERT_TRUE(write_zorv(base, {{"X", "R", "", "0", "", "Racine"},
+                                  {"E", "F", "", "1", "Murs", "Murs"},
+                                  {"P", "p1", "F", "1", "p1", "Brique"}}));
+    const QString folder = environment.make_folder("Cat") + "/";
+    const QString open = main->catalog->catalog_path;
+    MainMenu menus(main.get());
+    entry(*menus.main_menu(), "Importer une base de données")->trigger();
+    Browser::set_responder([base](QFileDialog &picker) {
+        picker.selectFile(base);
+        return true;
+    });
+    dialog()->findChild<QPushButton *>("bdd_browser")->click();
+    ASSERT_EQ(dialog()->findChild<QLineEdit *>("bdd_path")->text(), base);
+    dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
+    ASSERT_TRUE(QFile::remove(base));
+    answers.messages.clear();
+    answers.details.clear();
+    dialog()->findChild<QPushButton *>("bt_creation")->click();
+
+    ASSERT_EQ(answers.messages.size(), 2) << answers.messages.join(" | ").toStdString();
+    EXPECT_EQ(answers.messages.at(1).toStdString(), "La base de données n'existe pas.");
+    EXPECT_EQ(answers.details.at(1).toStdString(), base.toStdString());
+    EXPECT_EQ(main->catalog->catalog_path, open);
+    EXPECT_TRUE(main->catalog->catalog_shown());
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+}

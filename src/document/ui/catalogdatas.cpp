@@ -456,10 +456,17 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     QString reason;
     std::optional<CatalogFilePaths> paths;
     std::optional<CatalogPaths> settings;
+    // A database gone since it was picked is told as missing: no catalog is at fault.
+    if (maker && (database_path.isEmpty() || !QFileInfo::exists(database_path))) {
+        log_line(QStringLiteral("catalog_convert"),
+                 QStringLiteral("database not found : ") + database_path);
+        MessageDialog(tr("La base de données n'existe pas."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      error_icon, database_path, true);
+        return false;
+    }
     if (!maker)
         reason = QStringLiteral("no reader for ") + code;
-    else if (database_path.isEmpty() || !QFileInfo::exists(database_path))
-        reason = QStringLiteral("database not found : ") + database_path;
     else if (!(paths = CatalogFilePaths::derive(path)))
         reason = QStringLiteral("no catalog folder or name");
     else if (!(settings = catalog_path_file_read(paths->catalog_setting_path_file)))
