@@ -63,6 +63,28 @@ protected:
     }
     WidgetCatalogNew *dialog() const { return main->new_catalog_widget; }
 
+    // A Zorv table of those rows, alone in its folder under Bases.
+    QString zorv_table(const QString &folder, const QVector<ZorvRow> &rows)
+    {
+        const QString table = environment.root() + "/Bases/" + folder + "/vw1.dbf";
+        QDir().mkpath(QFileInfo(table).absolutePath());
+        EXPECT_TRUE(write_zorv(table, rows));
+        return table;
+    }
+
+    // "Importer une base de données" of the main menu, then the database picked in the dialog.
+    void import_pick(const QString &database)
+    {
+        MainMenu menus(main.get());
+        entry(*menus.main_menu(), "Importer une base de données")->trigger();
+        EXPECT_TRUE(dialog()->isVisible());
+        Browser::set_responder([database](QFileDialog &picker) {
+            picker.selectFile(database);
+            return true;
+        });
+        dialog()->findChild<QPushButton *>("bdd_browser")->click();
+    }
+
     TestEnvironment environment;
     LanguageGuard language{"FR"};
     DialogAnswers answers;
@@ -209,23 +231,14 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
         const QString lock = QFileInfo(open).absolutePath() + "/QLY_settings/" +
                              QFileInfo(open).completeBaseName() + ".lck";
         ASSERT_TRUE(QFileInfo::exists(lock));
-        const QString base = environment.root() + "/Bases/" + c.name + "/vw1.dbf";
-        QDir().mkpath(QFileInfo(base).absolutePath());
-        ASSERT_TRUE(write_zorv(base, c.rows));
+        const QString base = zorv_table(c.name, c.rows);
         if (c.cut) {
             QFile table(base);
             ASSERT_TRUE(table.resize(table.size() - c.cut));
         }
         const QString folder = environment.make_folder(QString("Cat/") + c.name) + "/";
 
-        MainMenu menus(main.get());
-        entry(*menus.main_menu(), "Importer une base de données")->trigger();
-        ASSERT_TRUE(dialog()->isVisible());
-        Browser::set_responder([base](QFileDialog &picker) {
-            picker.selectFile(base);
-            return true;
-        });
-        dialog()->findChild<QPushButton *>("bdd_browser")->click();
+        import_pick(base);
         ASSERT_EQ(dialog()->findChild<QLineEdit *>("bdd_path")->text(), base);
         dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
         dialog()->findChild<QLineEdit *>("cat_name")->setText("Nouveau catalogue");
@@ -272,24 +285,14 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
 // window asks about them again instead of dropping them.
 TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgain)
 {
-    const QString base = environment.root() + "/Bases/Prix/vw1.dbf";
-    QDir().mkpath(QFileInfo(base).absolutePath());
-    ASSERT_TRUE(write_zorv(base, {{"X", "R", "", "0", "", "Racine"},
-                                  {"E", "F", "", "1", "Murs", "Murs"},
-                                  {"P", "p1", "F", "1", "p1", "Brique"}}));
-    const QString empty = environment.root() + "/Bases/Vide/vw1.dbf";
-    QDir().mkpath(QFileInfo(empty).absolutePath());
-    ASSERT_TRUE(write_zorv(empty, {{"X", "R", "", "0", "", "Racine"},
-                                   {"E", "F", "", "-1", "Murs", "Murs"}}));
+    const QString base = zorv_table("Prix", {{"X", "R", "", "0", "", "Racine"},
+                                             {"E", "F", "", "1", "Murs", "Murs"},
+                                             {"P", "p1", "F", "1", "p1", "Brique"}});
+    const QString empty = zorv_table(
+        "Vide", {{"X", "R", "", "0", "", "Racine"}, {"E", "F", "", "-1", "Murs", "Murs"}});
     const QString folder = environment.make_folder("Cat") + "/";
     const auto import = [this, folder](const QString &database) {
-        MainMenu menus(main.get());
-        entry(*menus.main_menu(), "Importer une base de données")->trigger();
-        Browser::set_responder([database](QFileDialog &picker) {
-            picker.selectFile(database);
-            return true;
-        });
-        dialog()->findChild<QPushButton *>("bdd_browser")->click();
+        import_pick(database);
         dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
         dialog()->findChild<QLineEdit *>("cat_name")->setText("Prix");
         dialog()->findChild<QPushButton *>("bt_creation")->click();
@@ -340,20 +343,12 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
 // changes.
 TEST_F(CatalogCommandsTest, ADatabaseGoneBeforeImporterIsToldAsMissing)
 {
-    const QString base = environment.root() + "/Bases/Prix/vw1.dbf";
-    QDir().mkpath(QFileInfo(base).absolutePath());
-    ASSERT_TRUE(write_zorv(base, {{"X", "R", "", "0", "", "Racine"},
-                                  {"E", "F", "", "1", "Murs", "Murs"},
-                                  {"P", "p1", "F", "1", "p1", "Brique"}}));
+    const QString base = zorv_table("Prix", {{"X", "R", "", "0", "", "Racine"},
+                                             {"E", "F", "", "1", "Murs", "Murs"},
+                                             {"P", "p1", "F", "1", "p1", "Brique"}});
     const QString folder = environment.make_folder("Cat") + "/";
     const QString open = main->catalog->catalog_path;
-    MainMenu menus(main.get());
-    entry(*menus.main_menu(), "Importer une base de données")->trigger();
-    Browser::set_responder([base](QFileDialog &picker) {
-        picker.selectFile(base);
-        return true;
-    });
-    dialog()->findChild<QPushButton *>("bdd_browser")->click();
+    import_pick(base);
     ASSERT_EQ(dialog()->findChild<QLineEdit *>("bdd_path")->text(), base);
     dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
     ASSERT_TRUE(QFile::remove(base));
