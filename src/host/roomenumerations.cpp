@@ -105,8 +105,9 @@ QString RoomEnumerations::translate(Table table, const QString &value_current,
     if (is_ascii_digits(value)) {
         bool is_number = false;
         const int position = value.toInt(&is_number);
-        return is_number && position < target.size() ? code_at(table, position, language, value)
-                                                      : value;
+        if (!is_number || position >= target.size())
+            return value;
+        return code_at(table, position, language, value);
     }
 
     if (region_code == language.toUpper() && target.contains(value))

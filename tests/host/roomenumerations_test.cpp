@@ -89,8 +89,8 @@ TEST(RoomEnumerations, CodesReadInAnotherLanguageReadBackAsTheyWere)
             }
         }
     }
-    EXPECT_TRUE(changed.isEmpty()) << changed.size() << " changed, first: "
-                                   << changed.mid(0, 5).join(" | ").toStdString();
+    EXPECT_TRUE(changed.isEmpty())
+        << changed.size() << " changed, first: " << changed.mid(0, 5).join(" | ").toStdString();
 }
 
 TEST(RoomEnumerations, DefaultIsTheLanguagesFirstCode)
