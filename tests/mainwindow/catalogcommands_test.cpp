@@ -19,12 +19,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -362,4 +365,45 @@ TEST_F(CatalogCommandsTest, ADatabaseGoneBeforeImporterIsToldAsMissing)
     EXPECT_EQ(main->catalog->catalog_path, open);
     EXPECT_TRUE(main->catalog->catalog_shown());
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+// A database dropped on the main window that the catalog dialog refuses (empty, cut short, a
+// text renamed, a component table without Ctrl) is told once, with the reason, and the dialog
+// stays closed; the open catalog stays as it was.
+TEST_F(CatalogCommandsTest, ARefusedDatabaseDroppedOnTheWindowIsTold)
+{
+    const QString component = zorv_table(
+        "Composants", {{"X", "R", "", "0", "", "Racine"}, {"L", "F", "", "1", "Murs", "Murs"}});
+    const struct
+    {
+        const char *name;
+        QString path;
+        QString told;
+    } cases[] = {
+        {"empty", environment.write_file("Bases/Vide.dbf", ""),
+         "Erreur -- Cette base de données n'a pas été reconnue."},
+        {"cut short", environment.write_file("Bases/Coupée.dbf", "\x03\x7b\x01\x01"),
+         "Erreur -- Cette base de données n'a pas été reconnue."},
+        {"renamed", environment.write_file("Bases/Notes.dbf", "quelques notes"),
+         "Erreur -- Cette base de données n'a pas été reconnue."},
+        {"component", component, "Cette base de données est une base composant."},
+    };
+    const QString open = main->catalog->catalog_path;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(c.path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(main.get(), &enter);
+        ASSERT_TRUE(enter.isAccepted()) << "a database file is taken while dragging";
+        answers.messages.clear();
+        answers.details.clear();
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(main.get(), &drop);
+        ASSERT_EQ(answers.messages.size(), 1) << "told once";
+        EXPECT_EQ(answers.messages.first().toStdString(), c.told.toStdString());
+        EXPECT_EQ(answers.details.first().toStdString(), c.path.toStdString());
+        EXPECT_FALSE(dialog()->isVisible());
+        EXPECT_EQ(main->catalog->catalog_path, open);
+    }
 }
