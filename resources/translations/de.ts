@@ -1121,6 +1121,10 @@
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Aus der Datenbank konnte kein Element gelesen werden.</translation>
     </message>
+    <message>
+        <source>La base de données n&apos;existe pas.</source>
+        <translation>Die Datenbank existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>

@@ -1121,6 +1121,10 @@
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>No element could be read from the database.</translation>
     </message>
+    <message>
+        <source>La base de données n&apos;existe pas.</source>
+        <translation>The database does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>

@@ -1121,6 +1121,10 @@
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>No se ha podido leer ningún elemento de la base de datos.</translation>
     </message>
+    <message>
+        <source>La base de données n&apos;existe pas.</source>
+        <translation>La base de datos no existe.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>

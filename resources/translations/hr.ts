@@ -1121,6 +1121,10 @@
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Iz baze podataka nije se mogao pročitati nijedan element.</translation>
     </message>
+    <message>
+        <source>La base de données n&apos;existe pas.</source>
+        <translation>Baza podataka ne postoji.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>

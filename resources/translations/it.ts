@@ -1121,6 +1121,10 @@
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Non è stato possibile leggere alcun elemento dalla banca dati.</translation>
     </message>
+    <message>
+        <source>La base de données n&apos;existe pas.</source>
+        <translation>Il database non esiste.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>

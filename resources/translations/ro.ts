@@ -1121,6 +1121,10 @@
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Niciun element nu a putut fi citit din baza de date.</translation>
     </message>
+    <message>
+        <source>La base de données n&apos;existe pas.</source>
+        <translation>Baza de date nu există.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>

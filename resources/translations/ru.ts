@@ -1121,6 +1121,10 @@
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Не удалось прочитать ни одного элемента из базы данных.</translation>
     </message>
+    <message>
+        <source>La base de données n&apos;existe pas.</source>
+        <translation>База данных не существует.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>

@@ -1121,6 +1121,10 @@
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Iz zbirke podatkov ni bilo mogoče prebrati nobenega elementa.</translation>
     </message>
+    <message>
+        <source>La base de données n&apos;existe pas.</source>
+        <translation>Zbirka podatkov ne obstaja.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>

@@ -150,7 +150,9 @@ bool WidgetCatalogNew::personnalisation(bool new_mode, bool modify, bool convert
         // A first showing has no name yet: the default one, which the database's title replaces.
         if (ui->cat_name->text().isEmpty())
             ui->cat_name->setText(catalog_find_name());
-        if (!recherche_valide(file_path, true, false))
+        // The file was dropped on the main window, which takes any database file while it is
+        // dragged: a refusal is told here, once, or the drop would end in nothing.
+        if (!recherche_valide(file_path, true, true))
             return false;
     } else {
         ui->cat_name->setText(catalog_find_name());

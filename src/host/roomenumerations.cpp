@@ -57,6 +57,38 @@ void RoomEnumerations::tarvelo_235_loading(QStandardItemModel *model,
     load(QStringLiteral("235"), translation_235, nullptr, model, translations, language);
 }
 
+int RoomEnumerations::written_position(Table table, const QString &code, const QString &region)
+{
+    const int own = region.isEmpty() ? -1 : table(region).indexOf(code);
+    if (own >= 0)
+        return own;
+    for (const QString &language : language_codes()) {
+        const int position = table(language).indexOf(code);
+        if (position >= 0)
+            return position;
+    }
+    return -1;
+}
+
+QString RoomEnumerations::code_at(Table table, int position, const QString &language,
+                                  const QString &written)
+{
+    const QStringList target = table(language);
+    if (position < 0 || position >= target.size())
+        return written;
+    // A language may write two positions alike (French 235 writes "SU" for German "NUF" and
+    // "NF"): its code would read back as the first one. The code as written, or another
+    // language's, keeps the position instead.
+    QStringList candidates{target.at(position), written};
+    for (const QString &other : language_codes())
+        candidates.append(table(other).value(position));
+    for (const QString &candidate : qAsConst(candidates)) {
+        if (!candidate.isEmpty() && written_position(table, candidate, language) == position)
+            return candidate;
+    }
+    return target.at(position);
+}
+
 QString RoomEnumerations::translate(Table table, const QString &value_current,
                                     const QString &region, bool default_value,
                                     const QString &language)
@@ -73,7 +105,9 @@ QString RoomEnumerations::translate(Table table, const QString &value_current,
     if (is_ascii_digits(value)) {
         bool is_number = false;
         const int position = value.toInt(&is_number);
-        return is_number && position < target.size() ? target.at(position) : value;
+        if (!is_number || position >= target.size())
+            return value;
+        return code_at(table, position, language, value);
     }
 
     if (region_code == language.toUpper() && target.contains(value))
@@ -81,7 +115,7 @@ QString RoomEnumerations::translate(Table table, const QString &value_current,
 
     const QStringList region_list = region_code.isEmpty() ? QStringList() : table(region_code);
     if (region_list.size() == target.size() && region_list.contains(value))
-        return target.at(region_list.indexOf(value));
+        return code_at(table, region_list.indexOf(value), language, value);
 
     for (const QString &code : language_codes()) {
         const QStringList list = table(code);
@@ -90,7 +124,7 @@ QString RoomEnumerations::translate(Table table, const QString &value_current,
             continue;
         if (code == language.toUpper())
             return value;
-        return target.value(position, value);
+        return code_at(table, position, language, value);
     }
     return value;
 }

@@ -42,4 +42,10 @@ private:
                      EnumerationTranslations &translations, const QString &language);
     static QString translate(Table table, const QString &value_current, const QString &region,
                              bool default_value, const QString &language);
+    // The position a code stands for in a catalog written in `region`, as the reading finds it;
+    // -1 for none.
+    static int written_position(Table table, const QString &code, const QString &region);
+    // The code that stands for `position` in a catalog written in `language`.
+    static QString code_at(Table table, int position, const QString &language,
+                           const QString &written);
 };

@@ -310,12 +310,13 @@ TEST_F(CatalogDialogTest, ComponentAndOwnCatalogsAreRefusedWithTheirMessages)
     EXPECT_EQ(dialog->bdd_type(), bdd_type_zorv_c);
     EXPECT_EQ(field<QLineEdit>("bdd_path")->text(), component);
     EXPECT_TRUE(confirm()->isEnabled());
-    // A database given with the showing is refused without a word.
+    // A database given with the showing (dropped on the main window) is refused with its
+    // message, once, and the dialog is not shown.
     modifiers = Qt::NoModifier;
     questions.clear();
     dialog->close();
-    EXPECT_FALSE(dialog->personnalisation(false, false, true, own));
-    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_FALSE(dialog->personnalisation(false, false, true, component));
+    EXPECT_EQ(messages(), QStringList{"Cette base de données est une base composant."});
     EXPECT_FALSE(dialog->isVisible());
 }
 

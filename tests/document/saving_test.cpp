@@ -67,9 +67,10 @@ TEST_F(SavingTest, SaveQuestionAnswers)
     EXPECT_EQ(questions.at(0).buttons, (QStringList{"Ok", "Non", "Annuler"}));
     EXPECT_EQ(search_end.size(), 0);
 
+    // "Non" lets the command go on; the edits stay marked until a catalog replaces them.
     answers = {QMessageBox::No};
     EXPECT_TRUE(document->catalog_save_ask());
-    EXPECT_FALSE(document->change_made);
+    EXPECT_TRUE(document->change_made);
     EXPECT_EQ(search_end.size(), 1);
 }
 

@@ -2,6 +2,9 @@
 
 #include "host/roomenumerations.h"
 
+#include "foundation/languages.h"
+#include "foundation/roomtables.h"
+
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -52,6 +55,42 @@ TEST(RoomEnumerations, TranslationOfStoredValues)
         EXPECT_EQ(result, entry.expected) << entry.attribute << " " << entry.value.toStdString()
                                           << " " << entry.language.toStdString();
     }
+}
+
+// A catalog read in another language and saved there reads back in its own language with the
+// codes it had: every code of every language, there and back through every other language.
+// French writes several codes of 235 alike ("SU" is German "NUF" and "NF"): such a code is not
+// given the French spelling, which would read back as the other one.
+TEST(RoomEnumerations, CodesReadInAnotherLanguageReadBackAsTheyWere)
+{
+    using Translate = QString (*)(const QString &, const QString &, bool, const QString &);
+    const struct
+    {
+        int attribute;
+        QStringList (*codes)(const QString &);
+        Translate translate;
+    } tables[] = {
+        {232, translation_232, RoomEnumerations::translate_val_232},
+        {233, translation_233, RoomEnumerations::translate_val_233},
+        {235, translation_235, RoomEnumerations::translate_val_235},
+    };
+    QStringList changed;
+    for (const auto &table : tables) {
+        for (const QString &own : language_codes()) {
+            for (const QString &other : language_codes()) {
+                for (const QString &code : table.codes(own)) {
+                    const QString there = table.translate(code, own, false, other);
+                    const QString back = table.translate(there, other, false, own);
+                    if (back != code)
+                        changed.append(QString("%1 %2 %3 -> %4 %5 -> %6")
+                                           .arg(table.attribute)
+                                           .arg(own, code, other, there, back));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(changed.isEmpty())
+        << changed.size() << " changed, first: " << changed.mid(0, 5).join(" | ").toStdString();
 }
 
 TEST(RoomEnumerations, DefaultIsTheLanguagesFirstCode)

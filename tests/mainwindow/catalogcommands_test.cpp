@@ -14,15 +14,20 @@
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browser.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "tree/catalogmodel.h"
+#include "tree/view/hierarchy.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,28 @@ protected:
         main.reset();
     }
     WidgetCatalogNew *dialog() const { return main->new_catalog_widget; }
+
+    // A Zorv table of those rows, alone in its folder under Bases.
+    QString zorv_table(const QString &folder, const QVector<ZorvRow> &rows)
+    {
+        const QString table = environment.root() + "/Bases/" + folder + "/vw1.dbf";
+        QDir().mkpath(QFileInfo(table).absolutePath());
+        EXPECT_TRUE(write_zorv(table, rows));
+        return table;
+    }
+
+    // "Importer une base de données" of the main menu, then the database picked in the dialog.
+    void import_pick(const QString &database)
+    {
+        MainMenu menus(main.get());
+        entry(*menus.main_menu(), "Importer une base de données")->trigger();
+        EXPECT_TRUE(dialog()->isVisible());
+        Browser::set_responder([database](QFileDialog &picker) {
+            picker.selectFile(database);
+            return true;
+        });
+        dialog()->findChild<QPushButton *>("bdd_browser")->click();
+    }
 
     TestEnvironment environment;
     LanguageGuard language{"FR"};
@@ -207,23 +234,14 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
         const QString lock = QFileInfo(open).absolutePath() + "/QLY_settings/" +
                              QFileInfo(open).completeBaseName() + ".lck";
         ASSERT_TRUE(QFileInfo::exists(lock));
-        const QString base = environment.root() + "/Bases/" + c.name + "/vw1.dbf";
-        QDir().mkpath(QFileInfo(base).absolutePath());
-        ASSERT_TRUE(write_zorv(base, c.rows));
+        const QString base = zorv_table(c.name, c.rows);
         if (c.cut) {
             QFile table(base);
             ASSERT_TRUE(table.resize(table.size() - c.cut));
         }
         const QString folder = environment.make_folder(QString("Cat/") + c.name) + "/";
 
-        MainMenu menus(main.get());
-        entry(*menus.main_menu(), "Importer une base de données")->trigger();
-        ASSERT_TRUE(dialog()->isVisible());
-        Browser::set_responder([base](QFileDialog &picker) {
-            picker.selectFile(base);
-            return true;
-        });
-        dialog()->findChild<QPushButton *>("bdd_browser")->click();
+        import_pick(base);
         ASSERT_EQ(dialog()->findChild<QLineEdit *>("bdd_path")->text(), base);
         dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
         dialog()->findChild<QLineEdit *>("cat_name")->setText("Nouveau catalogue");
@@ -261,5 +279,131 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
         EXPECT_FALSE(text.contains("p6"));
         EXPECT_FALSE(main->catalog->change_made);
         EXPECT_TRUE(main->windowTitle().contains(catalog));
+    }
+}
+
+// "Non" at the save question lets a command give up the edits; a command that then stops (Cancel
+// at the conversion warning, a database from which nothing is read, a cancelled file picker)
+// leaves the catalog open with its edits shown, still marked as modified, so that closing the
+// window asks about them again instead of dropping them.
+TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgain)
+{
+    const QString base = zorv_table("Prix", {{"X", "R", "", "0", "", "Racine"},
+                                             {"E", "F", "", "1", "Murs", "Murs"},
+                                             {"P", "p1", "F", "1", "p1", "Brique"}});
+    const QString empty = zorv_table(
+        "Vide", {{"X", "R", "", "0", "", "Racine"}, {"E", "F", "", "-1", "Murs", "Murs"}});
+    const QString folder = environment.make_folder("Cat") + "/";
+    const auto import = [this, folder](const QString &database) {
+        import_pick(database);
+        dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
+        dialog()->findChild<QLineEdit *>("cat_name")->setText("Prix");
+        dialog()->findChild<QPushButton *>("bt_creation")->click();
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> command;
+        QList<QMessageBox::StandardButton> answers; // after "Non"
+    } cases[] = {
+        {"conversion warning cancelled", [&] { import(base); }, {QMessageBox::Cancel}},
+        {"nothing read", [&] { import(empty); }, {QMessageBox::Ok, QMessageBox::Ok}},
+        {"open picker cancelled",
+         [this] {
+             Browser::set_responder([](QFileDialog &) { return false; });
+             MainMenu menus(main.get());
+             entry(*menus.main_menu(), "Ouvrir un catalogue")->trigger();
+         },
+         {}},
+    };
+    const QString open = main->catalog->catalog_path;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CatalogModel *model = main->ui->hierarchy->cat_model();
+        const QString edit = QString("Changé avant ") + c.name;
+        model->setData(model->index(0, 1), edit);
+        ASSERT_TRUE(main->catalog->change_made);
+        answers.messages.clear();
+        answers.next = QList<QMessageBox::StandardButton>{QMessageBox::No} + c.answers;
+        c.command();
+        ASSERT_FALSE(answers.messages.isEmpty());
+        EXPECT_EQ(answers.messages.first(), "Voulez-vous sauvegarder votre travail?");
+        ASSERT_EQ(main->catalog->catalog_path, open);
+        EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(), edit);
+        EXPECT_TRUE(main->catalog->change_made);
+        EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+
+        answers.messages.clear();
+        answers.next = {QMessageBox::Cancel};
+        EXPECT_FALSE(main->close()) << "the edits are asked about";
+        EXPECT_EQ(answers.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+        dialog()->close();
+    }
+}
+
+// The database picked is gone when Importer is pressed (moved, or on a drive taken away): the
+// user is told that the database is missing, not that a catalog cannot be opened, and nothing
+// changes.
+TEST_F(CatalogCommandsTest, ADatabaseGoneBeforeImporterIsToldAsMissing)
+{
+    const QString base = zorv_table("Prix", {{"X", "R", "", "0", "", "Racine"},
+                                             {"E", "F", "", "1", "Murs", "Murs"},
+                                             {"P", "p1", "F", "1", "p1", "Brique"}});
+    const QString folder = environment.make_folder("Cat") + "/";
+    const QString open = main->catalog->catalog_path;
+    import_pick(base);
+    ASSERT_EQ(dialog()->findChild<QLineEdit *>("bdd_path")->text(), base);
+    dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
+    ASSERT_TRUE(QFile::remove(base));
+    answers.messages.clear();
+    answers.details.clear();
+    dialog()->findChild<QPushButton *>("bt_creation")->click();
+
+    ASSERT_EQ(answers.messages.size(), 2) << answers.messages.join(" | ").toStdString();
+    EXPECT_EQ(answers.messages.at(1).toStdString(), "La base de données n'existe pas.");
+    EXPECT_EQ(answers.details.at(1).toStdString(), base.toStdString());
+    EXPECT_EQ(main->catalog->catalog_path, open);
+    EXPECT_TRUE(main->catalog->catalog_shown());
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+// A database dropped on the main window that the catalog dialog refuses (empty, cut short, a
+// text renamed, a component table without Ctrl) is told once, with the reason, and the dialog
+// stays closed; the open catalog stays as it was.
+TEST_F(CatalogCommandsTest, ARefusedDatabaseDroppedOnTheWindowIsTold)
+{
+    const QString component = zorv_table(
+        "Composants", {{"X", "R", "", "0", "", "Racine"}, {"L", "F", "", "1", "Murs", "Murs"}});
+    const struct
+    {
+        const char *name;
+        QString path;
+        QString told;
+    } cases[] = {
+        {"empty", environment.write_file("Bases/Vide.dbf", ""),
+         "Erreur -- Cette base de données n'a pas été reconnue."},
+        {"cut short", environment.write_file("Bases/Coupée.dbf", "\x03\x7b\x01\x01"),
+         "Erreur -- Cette base de données n'a pas été reconnue."},
+        {"renamed", environment.write_file("Bases/Notes.dbf", "quelques notes"),
+         "Erreur -- Cette base de données n'a pas été reconnue."},
+        {"component", component, "Cette base de données est une base composant."},
+    };
+    const QString open = main->catalog->catalog_path;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(c.path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(main.get(), &enter);
+        ASSERT_TRUE(enter.isAccepted()) << "a database file is taken while dragging";
+        answers.messages.clear();
+        answers.details.clear();
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(main.get(), &drop);
+        ASSERT_EQ(answers.messages.size(), 1) << "told once";
+        EXPECT_EQ(answers.messages.first().toStdString(), c.told.toStdString());
+        EXPECT_EQ(answers.details.first().toStdString(), c.path.toStdString());
+        EXPECT_FALSE(dialog()->isVisible());
+        EXPECT_EQ(main->catalog->catalog_path, open);
     }
 }

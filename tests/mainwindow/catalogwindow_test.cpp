@@ -327,6 +327,13 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
          {"231 a", "232 L", "233 ZU", "235 ST", "267 @220@*@222@", "267 (@220@+1)*2"},
          {"231 a", "232 L", "233 SA", "235 SF", "267 @220@*@222@", "267 (@220@+1)*2"},
          QString()},
+        // German "NF" has no French code of its own: French "SU" is German "NUF" too. The code
+        // stays as written, so that it still reads as "NF" in German.
+        {"DE",
+         "FR",
+         {"231 a", "232 L", "233 ZU", "235 NF", "267 @220@*@222@", "267 (@220@+1)*2"},
+         {"231 a", "232 L", "233 SA", "235 NF", "267 @220@*@222@", "267 (@220@+1)*2"},
+         QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.first);

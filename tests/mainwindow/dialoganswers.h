@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Answers every MessageDialog with Ok (or the given answer) while it lives, and records what
-// the dialogs said.
+// the dialogs said. Answers put in `next` go first, one per dialog, in their order.
 class DialogAnswers
 {
 public:
@@ -15,7 +15,7 @@ public:
             messages.append(dialog.message_text());
             details.append(dialog.details_text());
             shown_details.append(dialog.details_shown());
-            return answer;
+            return next.isEmpty() ? answer : next.takeFirst();
         });
     }
     ~DialogAnswers() { MessageDialog::set_responder(nullptr); }
@@ -25,4 +25,5 @@ public:
     QStringList messages;
     QStringList details;
     QList<bool> shown_details;
+    QList<QMessageBox::StandardButton> next;
 };

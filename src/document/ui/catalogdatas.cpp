@@ -438,6 +438,8 @@ void CatalogDatas::catalog_switch(const QString &path, const CatalogFilePaths &p
     emit attributes_clear_signal();
     undo_list.action_clear();
     redo_list.action_clear();
+    // The edits of the catalog given up go with it.
+    change_made = false;
     emit formula_error_search_end_signal();
     emit search_clear_signal();
     logger.print(QString(60, QLatin1Char('-')));
@@ -454,10 +456,17 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     QString reason;
     std::optional<CatalogFilePaths> paths;
     std::optional<CatalogPaths> settings;
+    // A database gone since it was picked is told as missing: no catalog is at fault.
+    if (maker && (database_path.isEmpty() || !QFileInfo::exists(database_path))) {
+        log_line(QStringLiteral("catalog_convert"),
+                 QStringLiteral("database not found : ") + database_path);
+        MessageDialog(tr("La base de données n'existe pas."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      error_icon, database_path, true);
+        return false;
+    }
     if (!maker)
         reason = QStringLiteral("no reader for ") + code;
-    else if (database_path.isEmpty() || !QFileInfo::exists(database_path))
-        reason = QStringLiteral("database not found : ") + database_path;
     else if (!(paths = CatalogFilePaths::derive(path)))
         reason = QStringLiteral("no catalog folder or name");
     else if (!(settings = catalog_path_file_read(paths->catalog_setting_path_file)))
@@ -595,7 +604,9 @@ bool CatalogDatas::catalog_save_ask(const QString &excluded_attribute)
         return catalog_save_action(excluded_attribute);
     case QMessageBox::No:
         emit formula_error_search_end_signal();
-        change_made = false;
+        // The edits stay marked until another catalog, or this one read again, replaces them:
+        // a command that stops after this answer (a cancel, a failure) leaves them shown, and
+        // they are asked about again rather than dropped unseen.
         return true;
     default:
         return false;
