@@ -10,6 +10,8 @@
 #include "foundation/attributedefault.h"
 #include "foundation/ui/messagedialog.h"
 
+#include "support/sampledatas.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -37,13 +39,7 @@ BenchSample::BenchSample()
     attribut_default_obj.set_current(QStringLiteral("83"));
     MessageDialog::set_responder([](MessageDialog &) { return QMessageBox::Ok; });
 
-    datas = std::make_unique<TarveloDatas>(true);
-    datas->version_tarvelo_current = QStringLiteral("2025");
-    if (datas->load_all_paths()) {
-        datas->catalog_user_path = datas->tarvelo_paths->std_path;
-        datas->user_attributes_xml_path = datas->tarvelo_paths->std_xml_path;
-    }
-    datas->tarvelo_loading();
+    datas = sample_std_datas();
 
     values = host_values(datas.get());
     std::fprintf(stderr, "host lists: %d finishes, %d choices, %d units, %d layers, %d colours\n",

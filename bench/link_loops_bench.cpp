@@ -19,6 +19,7 @@
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 
+#include "support/sampledatas.h"
 #include "support/testenvironment.h"
 
 #include <QCoreApplication>
@@ -98,13 +99,7 @@ void prepare()
     bench.environment.load_main_datas();
     app_text.set_language(QStringLiteral("FR"));
     app_text.translate();
-    bench.datas = std::make_unique<TarveloDatas>(true);
-    bench.datas->version_tarvelo_current = QStringLiteral("2025");
-    if (bench.datas->load_all_paths()) {
-        bench.datas->catalog_user_path = bench.datas->tarvelo_paths->std_path;
-        bench.datas->user_attributes_xml_path = bench.datas->tarvelo_paths->std_xml_path;
-    }
-    bench.datas->tarvelo_loading();
+    bench.datas = sample_std_datas();
     QDir().mkpath(root + QStringLiteral("/catalogs/QLY_settings"));
     bench.catalog = root + QStringLiteral("/catalogs/Chain.xml");
     const Chain chain = build_chain(5000);

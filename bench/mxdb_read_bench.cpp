@@ -20,6 +20,7 @@
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 
+#include "support/sampledatas.h"
 #include "support/testenvironment.h"
 
 #include "benchmemory.h"
@@ -143,13 +144,7 @@ void prepare()
     app_text.translate();
     attribut_default_obj.set_current(QStringLiteral("83"));
 
-    bench.datas = std::make_unique<TarveloDatas>(true);
-    bench.datas->version_tarvelo_current = QStringLiteral("2025");
-    if (bench.datas->load_all_paths()) {
-        bench.datas->catalog_user_path = bench.datas->tarvelo_paths->std_path;
-        bench.datas->user_attributes_xml_path = bench.datas->tarvelo_paths->std_xml_path;
-    }
-    bench.datas->tarvelo_loading();
+    bench.datas = sample_std_datas();
     bench.database = bench.environment.root() + QStringLiteral("/prezzi.mxdb");
     if (!generate(bench.database))
         qFatal("the benchmark database cannot be made");

@@ -15,6 +15,7 @@
 #include "foundation/apptext.h"
 #include "foundation/xlsxreader.h"
 
+#include "support/sampledatas.h"
 #include "support/testenvironment.h"
 
 #include "benchmemory.h"
@@ -118,13 +119,7 @@ void prepare()
     app_text.set_language(QStringLiteral("FR"));
     app_text.translate();
 
-    bench.datas = std::make_unique<TarveloDatas>(true);
-    bench.datas->version_tarvelo_current = QStringLiteral("2025");
-    if (bench.datas->load_all_paths()) {
-        bench.datas->catalog_user_path = bench.datas->tarvelo_paths->std_path;
-        bench.datas->user_attributes_xml_path = bench.datas->tarvelo_paths->std_xml_path;
-    }
-    bench.datas->tarvelo_loading();
+    bench.datas = sample_std_datas();
 
     bench.workbook = bench.environment.root() + QStringLiteral("/Catalogue.xlsx");
     write_workbook(bench.workbook);

@@ -21,6 +21,7 @@
 
 #include "foundation/apptext.h"
 
+#include "support/sampledatas.h"
 #include "support/testenvironment.h"
 
 #include <QCoreApplication>
@@ -121,13 +122,7 @@ void prepare()
     bench.environment.load_main_datas();
     app_text.set_language(QStringLiteral("FR"));
     app_text.translate();
-    bench.datas = std::make_unique<TarveloDatas>(true);
-    bench.datas->version_tarvelo_current = QStringLiteral("2025");
-    if (bench.datas->load_all_paths()) {
-        bench.datas->catalog_user_path = bench.datas->tarvelo_paths->std_path;
-        bench.datas->user_attributes_xml_path = bench.datas->tarvelo_paths->std_xml_path;
-    }
-    bench.datas->tarvelo_loading();
+    bench.datas = sample_std_datas();
     const QString folder = bench.environment.make_folder(QStringLiteral("zorv"));
     bench.main_table = QFile::encodeName(folder + QStringLiteral("/VW1.DBF"));
     bench.price_table = QFile::encodeName(folder + QStringLiteral("/pr1.dbf"));

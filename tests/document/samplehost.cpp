@@ -8,6 +8,7 @@
 #include "foundation/attributedefault.h"
 #include "foundation/itemroles.h"
 
+#include "support/sampledatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 
@@ -17,13 +18,7 @@ SampleHost::SampleHost()
     environment.load_main_datas();
     app_text.translate();
     attribut_default_obj.set_current(QStringLiteral("83"));
-    datas = std::make_unique<TarveloDatas>(true);
-    datas->version_tarvelo_current = QStringLiteral("2025");
-    if (datas->load_all_paths()) {
-        datas->catalog_user_path = datas->tarvelo_paths->std_path;
-        datas->user_attributes_xml_path = datas->tarvelo_paths->std_xml_path;
-    }
-    datas->tarvelo_loading();
+    datas = sample_std_datas();
 }
 
 SampleHost::~SampleHost()
