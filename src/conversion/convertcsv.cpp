@@ -69,10 +69,10 @@ QString ConvertCSV::too_long(int row_number)
 
 // The next record (from `first` when given); false at the end of the file, and when the reading
 // has to stop, with its error line.
-bool ConvertCSV::next_record(DelimitedRecords &records, TextLines &lines, const QString &first,
+bool ConvertCSV::next_record(DelimitedRecords &records, TextLines &lines, const QString *first,
                              int row_number, QStringList *fields)
 {
-    const bool read = first.isNull() ? records.next(fields) : records.next(first, fields);
+    const bool read = first ? records.next(*first, fields) : records.next(fields);
     if (records.too_long() || lines.too_long()) {
         report(too_long(row_number));
         m_stopped = true;
@@ -124,7 +124,7 @@ bool ConvertCSV::read()
 
     DelimitedRecords records(lines, m_separator);
     QStringList titles;
-    if (!next_record(records, lines, title_line, 1, &titles))
+    if (!next_record(records, lines, &title_line, 1, &titles))
         return false;
     AttributeColumns table;
     for (int index = 0; index < titles.size(); ++index) {
@@ -152,7 +152,7 @@ bool ConvertCSV::read()
         return false;
     // Rows are counted as a spreadsheet shows them: a quoted line break stays in its row.
     QStringList fields;
-    for (int row_number = 2; next_record(records, lines, QString(), row_number, &fields);
+    for (int row_number = 2; next_record(records, lines, nullptr, row_number, &fields);
          ++row_number) {
         // Records without a separator, or with nothing but separators, hold no element.
         if (fields.size() < 2 || all_blank(fields))

@@ -36,7 +36,7 @@ public:
 
 private:
     bool read();
-    bool next_record(DelimitedRecords &records, TextLines &lines, const QString &first,
+    bool next_record(DelimitedRecords &records, TextLines &lines, const QString *first,
                      int row_number, QStringList *fields);
     static QString too_long(int row_number);
     void report(const QString &detail);
