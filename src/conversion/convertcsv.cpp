@@ -1,10 +1,12 @@
 #include "convertcsv.h"
 
 #include "attributecolumns.h"
+#include "delimitedrecords.h"
 #include "readerrows.h"
-#include "textfiledecoding.h"
+#include "textlines.h"
 
 #include "foundation/pathtools.h"
+#include "foundation/readlimits.h"
 
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QStandardItem>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -21,6 +24,12 @@ namespace {
 const QString owner = QStringLiteral("ConvertCSV");
 const QString step = QStringLiteral("run");
 const QString separators = QStringLiteral("\t;|");
+
+bool all_blank(const QStringList &fields)
+{
+    return std::all_of(fields.cbegin(), fields.cend(),
+                       [](const QString &field) { return field.trimmed().isEmpty(); });
+}
 
 } // namespace
 
@@ -42,7 +51,7 @@ bool ConvertCSV::run()
     start_loading();
     bool result = false;
     try {
-        result = read(read_lines());
+        result = read();
     } catch (const std::exception &error) {
         report(QString::fromLocal8Bit(error.what()));
         result = false;
@@ -51,40 +60,55 @@ bool ConvertCSV::run()
     return result;
 }
 
-QStringList ConvertCSV::read_lines() const
+QString ConvertCSV::too_long(int row_number)
 {
+    return QStringLiteral("row %1 is longer than %2 MB")
+        .arg(row_number)
+        .arg(DelimitedRecords::record_length_limit / (1024 * 1024));
+}
+
+// The next record (from `first` when given); false at the end of the file, and when the reading
+// has to stop, with its error line.
+bool ConvertCSV::next_record(DelimitedRecords &records, TextLines &lines, const QString *first,
+                             int row_number, QStringList *fields)
+{
+    const bool read = first ? records.next(*first, fields) : records.next(fields);
+    if (records.too_long() || lines.too_long()) {
+        report(too_long(row_number));
+        m_stopped = true;
+        return false;
+    }
+    if (read && records.unclosed())
+        report(QStringLiteral("a quoted field of row %1 is not closed").arg(row_number));
+    return read;
+}
+
+// The file is read as a stream of lines: only the tree it becomes is held, never its text.
+bool ConvertCSV::read()
+{
+    m_stopped = false;
+    if (const QString refusal = file_size_refusal(file_path); !refusal.isEmpty()) {
+        report(refusal);
+        return false;
+    }
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        log_reader(owner, QStringLiteral("read_lines"),
+        log_reader(owner, QStringLiteral("read"),
                    file_path + QStringLiteral(" : ") + file.errorString());
-        return QStringList();
-    }
-    QString text = decode_text_file(file.readAll());
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text.split(QLatin1Char('\n'));
-}
-
-// Blanks and line ends go, separators stay: a trimmed tab would shift every later field of a
-// line whose first or last field is empty.
-QString ConvertCSV::trimmed_line(const QString &line) const
-{
-    int start = 0;
-    int end = line.size();
-    while (start < end && line.at(start).isSpace() && line.at(start) != m_separator)
-        ++start;
-    while (end > start && line.at(end - 1).isSpace() && line.at(end - 1) != m_separator)
-        --end;
-    return line.mid(start, end - start);
-}
-
-bool ConvertCSV::read(const QStringList &lines)
-{
-    if (lines.size() < 2) {
         report(QStringLiteral("the file holds fewer than two lines"));
         return false;
     }
-    const QString title_row = lines.first().trimmed();
+    TextLines lines(&file);
+    QString title_line;
+    QString second_line;
+    if (!lines.next(&title_line) || !lines.next(&second_line)) {
+        report(lines.too_long() ? too_long(lines.number() + 1)
+                                : QStringLiteral("the file holds fewer than two lines"));
+        return false;
+    }
+    lines.push_back(second_line);
+
+    const QString title_row = title_line.trimmed();
     bool found = false;
     for (const QChar candidate : separators) {
         if (title_row.contains(candidate)) {
@@ -98,8 +122,11 @@ bool ConvertCSV::read(const QStringList &lines)
         return false;
     }
 
+    DelimitedRecords records(lines, m_separator);
+    QStringList titles;
+    if (!next_record(records, lines, &title_line, 1, &titles))
+        return false;
     AttributeColumns table;
-    const QStringList titles = trimmed_line(lines.first()).split(m_separator);
     for (int index = 0; index < titles.size(); ++index) {
         const QString title = titles.at(index).trimmed();
         if (title.isEmpty() || title == QLatin1String("0"))
@@ -123,14 +150,14 @@ bool ConvertCSV::read(const QStringList &lines)
         creation->folder_line(find_filename(file_path), QString(), QString(), false);
     if (folder.isEmpty())
         return false;
-    for (int index = 1; index < lines.size(); ++index) {
-        const QString line = trimmed_line(lines.at(index));
-        // Lines without a separator, or with nothing but separators, hold no element.
-        if (!line.contains(m_separator) || QString(line).remove(m_separator).trimmed().isEmpty())
+    // Rows are counted as a spreadsheet shows them: a quoted line break stays in its row.
+    QStringList fields;
+    for (int row_number = 2; next_record(records, lines, nullptr, row_number, &fields);
+         ++row_number) {
+        // Records without a separator, or with nothing but separators, hold no element.
+        if (fields.size() < 2 || all_blank(fields))
             continue;
-        const QStringList fields = line.split(m_separator);
-        const int row_number = index + 1;
-        // A line too short for its code or description is left out alone, not the whole file.
+        // A record too short for its code or description is left out alone, not the whole file.
         if (table.code_index() >= fields.size() || table.description_index() >= fields.size()) {
             report(QStringLiteral("code or description column > column_count") +
                    row_mark(row_number));
@@ -153,6 +180,8 @@ bool ConvertCSV::read(const QStringList &lines)
         }
         append_reader_row(folder.first(), element, owner);
     }
+    if (m_stopped)
+        return false;
     append_reader_row(cat_model->root(), folder, owner);
     return true;
 }

@@ -7,10 +7,14 @@
 
 #include <functional>
 
+class DelimitedRecords;
+class TextLines;
+
 // Reads a delimited text file into a new catalog tree: one folder named after the file, one
 // material or component per line (the user chooses at every reading), one column per
 // attribute, titled by its number or host name. The separator is the first of tab, ";" and
-// "|" found in the title row; fields are split plainly, without quoting.
+// "|" found in the title row; a field that begins with a double quote is quoted as spreadsheets
+// quote it, every other field is taken as it stands. The file is read line by line.
 class ConvertCSV : public ConvertTemplate
 {
     Q_OBJECT
@@ -31,13 +35,14 @@ public:
     QChar separator() const { return m_separator; }
 
 private:
-    bool read(const QStringList &lines);
-    // The lines of the file, each trimmed of blanks but not of separators.
-    QStringList read_lines() const;
-    QString trimmed_line(const QString &line) const;
+    bool read();
+    bool next_record(DelimitedRecords &records, TextLines &lines, const QString *first,
+                     int row_number, QStringList *fields);
+    static QString too_long(int row_number);
     void report(const QString &detail);
 
     RowKindQuestion m_question;
     QChar m_separator = QLatin1Char('\t');
     bool m_materials = false;
+    bool m_stopped = false;
 };

@@ -1,8 +1,9 @@
 #include "convertvelkor.h"
 
+#include "textlines.h"
+
 #include "foundation/logger.h"
 #include "foundation/readlimits.h"
-#include "foundation/textfiles.h"
 
 #include "host/creation.h"
 
@@ -85,19 +86,28 @@ bool ConvertVelkor::run()
     return true;
 }
 
+// The file is read as a stream of lines: only its entries are held, never its text.
 QVector<VelkorEntry> ConvertVelkor::read_kat_file(const QString &path, bool works)
 {
+    const QString function = QStringLiteral("read_kat_file");
     QVector<VelkorEntry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("read_kat_file"), path + QStringLiteral(" : ") + file.errorString());
+    if (const QString refusal = file_size_refusal(path); !refusal.isEmpty()) {
+        report(function, refusal);
         return entries;
     }
-    file.close();
-    const QStringList lines = read_file_to_list(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(function, path + QStringLiteral(" : ") + file.errorString());
+        return entries;
+    }
+    TextLines lines(&file);
     QHash<QString, int> positions;
-    for (int index = 3; index < lines.size(); ++index) {
-        QString rest = trim_blanks(lines.at(index));
+    QString line;
+    // The first three lines are the file's header.
+    for (int index = 0; lines.next(&line); ++index) {
+        if (index < 3)
+            continue;
+        QString rest = trim_blanks(line);
         VelkorEntry entry;
         entry.key = take_word(rest);
         if (works)
@@ -113,6 +123,11 @@ QVector<VelkorEntry> ConvertVelkor::read_kat_file(const QString &path, bool work
             entries.append(entry);
         }
     }
+    if (lines.too_long())
+        report(function, QStringLiteral("line %1 of %2 is longer than %3 MB")
+                             .arg(lines.number() + 1)
+                             .arg(path)
+                             .arg(TextLines::line_length_limit / (1024 * 1024)));
     return entries;
 }
 

@@ -54,6 +54,8 @@ bool ConvertZorvComposants::run()
         if (read && !table.is_deleted())
             zorv_load_record_datas(table);
     }
+    for (const QString &error : table.take_memo_errors())
+        report(QStringLiteral("run"), error);
     if (!read) {
         report(QStringLiteral("run"), table.error());
         end_loading();

@@ -72,6 +72,8 @@ bool ConvertZorvMaterial::run()
     }
     if (!read)
         report(QStringLiteral("run"), table.error());
+    for (const QString &error : table.take_memo_errors())
+        report(QStringLiteral("run"), error);
     root_article->analyse_children(m_store, errors_list);
     m_upper_names = QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
     zorv_load_hierarchy(root_article, cat_model->root());

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
+#include <QtEndian>
 
 #include <shapefil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -262,6 +264,9 @@ bool DbfTable::open(const QString &path, Decoding decoding)
                   probe.errorString();
         log_line(QStringLiteral("open"), m_error);
         return false;
+    } else {
+        char version = 0;
+        m_version = probe.getChar(&version) ? quint8(version) : 0;
     }
     SAHooks hooks = make_hooks();
     m_handle = DBFOpenLL(QFile::encodeName(real_path).constData(), "rb", &hooks);
@@ -302,11 +307,74 @@ bool DbfTable::open(const QString &path, Decoding decoding)
         m_fields.append(field);
         m_offsets.append(dbf(m_handle)->panFieldOffset[index]);
     }
+    const bool has_memo = std::any_of(m_fields.cbegin(), m_fields.cend(),
+                                      [](const DbfField &field) { return field.type == 'M'; });
+    // Without its memo file the table is still read: its memo fields come back empty.
+    if (has_memo && !m_memo.open(real_path, m_version))
+        memo_error(m_memo.error());
     return true;
+}
+
+QStringList DbfTable::take_memo_errors()
+{
+    QStringList errors = std::move(m_memo_errors);
+    if (m_memo_errors_left_out > 0)
+        errors.append(QStringLiteral("%1 more memo texts cannot be read").arg(m_memo_errors_left_out));
+    m_memo_errors.clear();
+    m_memo_errors_left_out = 0;
+    return errors;
+}
+
+void DbfTable::memo_error(const QString &error) const
+{
+    log_line(QStringLiteral("value"), error);
+    if (m_memo_errors.size() < memo_error_limit)
+        m_memo_errors.append(error);
+    else
+        ++m_memo_errors_left_out;
+}
+
+QString DbfTable::memo_value(int field) const
+{
+    const char *bytes = m_record + m_offsets.at(field);
+    const int width = m_fields.at(field).width;
+    qint64 block = 0;
+    if (DbfMemo::binary_block_numbers(m_version) && width == 4) {
+        quint32 number = 0;
+        std::memcpy(&number, bytes, 4);
+        block = qFromLittleEndian(number);
+    } else {
+        const QString digits = decode(bytes, width);
+        if (digits.isEmpty())
+            return QString();
+        bool whole = false;
+        block = digits.toLongLong(&whole);
+        if (!whole) {
+            memo_error(QStringLiteral("memo field %1 holds no block number : %2")
+                           .arg(m_fields.at(field).name, digits));
+            return QString();
+        }
+    }
+    // Block 0 (or blanks): the record has no text.
+    if (block == 0)
+        return QString();
+    if (!m_memo.is_open())
+        return QString();
+    QString error;
+    const std::optional<QByteArray> text = m_memo.text(block, &error);
+    if (!text) {
+        memo_error(error);
+        return QString();
+    }
+    return decode(text->constData(), text->size()).replace(QLatin1String("\r\n"),
+                                                            QLatin1String("\n"));
 }
 
 void DbfTable::close()
 {
+    m_memo.close();
+    m_memo_errors.clear();
+    m_memo_errors_left_out = 0;
     if (m_handle)
         DBFClose(dbf(m_handle));
     m_handle = nullptr;
@@ -413,6 +481,8 @@ QVariant DbfTable::value(int field) const
     if (!m_record || field < 0 || field >= m_fields.size())
         return QString();
     const DbfField &description = m_fields.at(field);
+    if (description.type == 'M')
+        return memo_value(field);
     const bool number_field = description.type == 'N' || description.type == 'F';
     if (number_field) {
         QVariant number;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "dbfmemo.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -10,7 +13,9 @@
 struct DbfField
 {
     QString name;
-    char type = 'C'; // 'C' text, 'N' and 'F' numbers, 'L' logical, 'D' date, others kept as text
+    // 'C' text, 'N' and 'F' numbers, 'M' memo (text in the memo file), 'L' logical, 'D' date,
+    // others kept as text
+    char type = 'C';
     int width = 0;
     int decimals = 0;
 };
@@ -65,9 +70,14 @@ public:
     // The current record carries the deletion flag.
     bool is_deleted() const;
     // A field of the current record: text trimmed of surrounding blanks; numbers as qlonglong
-    // (no decimals) or double; an empty field, or no current record, as the empty text. A
-    // number field that holds no number comes back as its text.
+    // (no decimals) or double; a memo field as its text from the memo file; an empty field, or
+    // no current record, as the empty text. A number field that holds no number comes back as
+    // its text; a memo that cannot be read as the empty text, the reason kept in memo_errors().
     QVariant value(int field) const;
+    // Why memo texts could not be read since the table was opened (a missing memo file once,
+    // then each damaged text), at most memo_error_limit lines; cleared by the call.
+    QStringList take_memo_errors();
+    static constexpr int memo_error_limit = 20;
     // The field's text as stored, decoded and trimmed.
     QString text(int field) const;
 
@@ -75,6 +85,8 @@ public:
 
 private:
     QString decode(const char *bytes, int size) const;
+    QString memo_value(int field) const;
+    void memo_error(const QString &error) const;
     bool has_undecodable_text() const;
 
     // shapelib's DBFHandle (an unnamed struct, which cannot be declared here).
@@ -89,4 +101,8 @@ private:
     Decoding m_decoding = Decoding::lenient;
     const char *m_record = nullptr;
     const std::array<char16_t, 256> *m_table = nullptr;
+    quint8 m_version = 0;
+    DbfMemo m_memo;
+    mutable QStringList m_memo_errors;
+    mutable int m_memo_errors_left_out = 0;
 };

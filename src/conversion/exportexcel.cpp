@@ -101,7 +101,8 @@ ExportExcel::gestion_attributs(const QStandardItem *element, int row) const
         return std::nullopt;
     const AttributeDatasPtr datas =
         m_tarvelo_datas ? m_tarvelo_datas->attributes_dict.value(number) : nullptr;
-    if (!datas) {
+    // Numbers a catalog brought in are registered too, flagged unknown: the host has none.
+    if (!datas || datas->unknown) {
         log_line(QStringLiteral("gestion_attributs"), QStringLiteral("unknown number : ") + number);
         return std::nullopt;
     }

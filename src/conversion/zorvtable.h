@@ -37,6 +37,8 @@ public:
     bool read_record(int index) { return m_table.read_record(index); }
     bool is_deleted() const { return m_table.is_deleted(); }
     QVariant value(Field field) const;
+    // Why memo texts (VWLTX may be a memo field) could not be read; cleared by the call.
+    QStringList take_memo_errors() { return m_table.take_memo_errors(); }
 
     static bool is_text(const QVariant &value) { return value.userType() == QMetaType::QString; }
     static bool is_whole(const QVariant &value) { return value.userType() == QMetaType::LongLong; }

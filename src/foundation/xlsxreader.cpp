@@ -305,18 +305,25 @@ public:
                          QLatin1String("1") ||
                      attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
                          QLatin1String("true");
-        const int active_index =
+        // The active tab counts every sheet, chart sheets too, which are not read: it is
+        // turned into its place among the worksheets (the first one when a chart is active).
+        const int active_tab =
             attribute(first_child(first_child(root, QStringLiteral("bookViews")),
                                   QStringLiteral("workbookView")),
                       "activeTab")
                 .toInt();
+        int active_index = 0;
+        int tab = -1;
         QVector<XlsxSheet> sheets;
         for (xmlNodePtr sheet :
              children(first_child(root, QStringLiteral("sheets")), QStringLiteral("sheet"))) {
+            ++tab;
             const auto target = targets.constFind(relationship_id(sheet));
             if (target == targets.constEnd() ||
                 !target->first.endsWith(QLatin1String("/worksheet")))
                 continue;
+            if (tab == active_tab)
+                active_index = sheets.size();
             std::optional<QVector<QVector<QVariant>>> rows = read_sheet(target->second);
             if (!rows)
                 return std::nullopt;

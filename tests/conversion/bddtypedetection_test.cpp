@@ -385,3 +385,14 @@ TEST_F(BddTypeDetectionTest, GimiIndexFilesRememberTheirFolder)
 }
 
 } // namespace
+
+// openpyxl's workbook whose first sheet is a chart sheet and whose active sheet, the second,
+// starts as a Pendrix workbook; the third sheet does not.
+TEST_F(BddTypeDetectionTest, TheActiveSheetIsLookedAtWhenAChartSheetComesFirst)
+{
+    BddTypeDetection detection;
+    ASSERT_TRUE(detection.search_bdd_type(
+        QStringLiteral(QUILLORY_FIXTURES "/conversion/chart-sheet-first-pendrix.xlsx")));
+    EXPECT_EQ(detection.bdd_type, bdd_type_pendrix_xlsx);
+    EXPECT_EQ(detection.bdd_title, QString::fromUtf8("Données"));
+}

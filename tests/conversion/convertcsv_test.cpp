@@ -1,6 +1,11 @@
 #include "readertest.h"
 
 #include "conversion/convertcsv.h"
+#include "conversion/delimitedrecords.h"
+
+#include "foundation/readlimits.h"
+
+#include <QFile>
 
 class ConvertCSVTest : public ReaderTest
 {
@@ -127,6 +132,118 @@ TEST_F(ConvertCSVTest, ReadsUtf8AndWindows1252Files)
             << content.toStdString();
         EXPECT_TRUE(result.errors.isEmpty());
     }
+}
+
+// Spreadsheets quote a field that holds a separator, a quote or a line break (some quote
+// every text); a field that does not begin with a quote reads as it always did.
+const QList<CsvCase> &quoted_cases()
+{
+    static const QList<CsvCase> cases = {
+        {"EveryTextQuoted",
+         "\"83\";\"207\";\"202\"\r\n\"A\";\"Mur\";\"m²\"\r\n",
+         {"Folder Prix", "  Material A [Mur]", "    @202 m² [1]"},
+         {}},
+        {"SeparatorInsideQuotes",
+         "83;207;202\nA;\"Mur; porteur\";m\n",
+         {"Folder Prix", "  Material A [Mur; porteur]", "    @202 m [2]"},
+         {}},
+        {"DoubledQuotes",
+         "83;207;202\nA;\"Bande à joint \"\"kraft\"\"\";m\n",
+         {"Folder Prix", "  Material A [Bande à joint \"kraft\"]", "    @202 m [2]"},
+         {}},
+        {"LineBreaksInsideQuotesStayInTheField",
+         "83\t207\t202\r\nA\t\"Mur\r\nporteur\n\"\tm\r\nB\tDalle\tm²\r\n",
+         {"Folder Prix", "  Material A [Mur\nporteur\n]", "    @202 m [2]",
+          "  Material B [Dalle]", "    @202 m² [1]"},
+         {}},
+        {"QuotesInsideAnUnquotedFieldStay",
+         "83|207|202\nA|Tube 12\" \"fin\"|m\n",
+         {"Folder Prix", "  Material A [Tube 12\" \"fin\"]", "    @202 m [2]"},
+         {}},
+        {"EmptyQuotedFieldsAndBlanksAroundTheLine",
+         "  \"83\";\"207\";\"202\"  \n  \"A\";\"\";\" m \"  \n",
+         {"Folder Prix", "  Material A", "    @202  m  [6]"},
+         {}},
+        {"RowsCountedAsTheSpreadsheetShowsThem",
+         "83;202;207\nA;m;\"deux\nlignes\"\nB;m\n",
+         {"Folder Prix", "  Material A [deux\nlignes]", "    @202 m [2]"},
+         {"run -- code or description column > column_count (row 3)"}},
+        {"AQuoteNeverClosedIsTold",
+         "83;207;202\nA;\"Mur;m\nB;Dalle;m\n",
+         {"Folder Prix", "  Material A [Mur;m\nB;Dalle;m\n]"},
+         {"run -- a quoted field of row 2 is not closed",
+          "run -- column > column_count (row 2)"}},
+    };
+    return cases;
+}
+
+class QuotedCsvCases : public ConvertCSVTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(QuotedCsvCases, ReadsAsExpected)
+{
+    const CsvCase &test = quoted_cases().at(GetParam());
+    const ReadResult result = read(test.content);
+    QStringList tree;
+    for (const QString &line : lines(result)) {
+        if (!line.trimmed().startsWith("@207"))
+            tree.append(line);
+    }
+    EXPECT_EQ(tree, test.tree);
+    EXPECT_EQ(result.errors, test.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuotedCsvCases, ::testing::Range(0, 8),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(quoted_cases().at(info.param).name);
+                         });
+
+// The file is read as a stream of lines, so its size costs no memory of its own; past the
+// bound of outside files it is refused, before anything is read.
+TEST_F(ConvertCSVTest, AFilePastTheBoundIsRefusedWithItsSize)
+{
+    const QString path = host.environment.write_file("Grand.csv", "83;207\nA;Mur\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        // Sparse: the test needs no disk for it.
+        ASSERT_TRUE(file.resize(xml_file_size_limit + 1));
+    }
+    ConvertCSV reader(datas(), path, "Grand");
+    const ReadResult result = run_reader(reader);
+    EXPECT_EQ(result.model->rowCount(), 0);
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_EQ(result.errors.first(), "run -- " + file_size_refusal(path));
+}
+
+// A line, or a quoted field, that runs on past any table's row stops the reading rather than
+// gathering the rest of the file into memory.
+TEST_F(ConvertCSVTest, ARowPastTheBoundStopsTheReading)
+{
+    const QByteArray endless(DelimitedRecords::record_length_limit + 10, 'a');
+    QByteArray lines;
+    while (lines.size() <= DelimitedRecords::record_length_limit)
+        lines += "a;b;c\n";
+    for (const QByteArray &content :
+         {QByteArray("83;207\nA;B\n") + endless, QByteArray("83;207\nA;\"") + lines}) {
+        const ReadResult result = read(content);
+        EXPECT_EQ(result.model->rowCount(), 0);
+        EXPECT_EQ(result.errors, (QStringList{"run -- row " +
+                                              QString::number(content.startsWith("83;207\nA;B")
+                                                                  ? 3
+                                                                  : 2) +
+                                              " is longer than 16 MB"}));
+    }
+}
+
+// Line ends of every kind, and a file without a final line break.
+TEST_F(ConvertCSVTest, LineEndsOfEveryKind)
+{
+    const ReadResult result = read("83;202\rA;m\r\nB;cm\nC;mm");
+    EXPECT_EQ(lines(result, false),
+              (QStringList{"Folder Prix", "  Material A", "  Material B", "  Material C"}));
+    EXPECT_TRUE(result.errors.isEmpty());
 }
 
 TEST_F(ConvertCSVTest, AMissingFileEndsWithAnEmptyModel)

@@ -272,3 +272,15 @@ TEST_F(ConvertExcelTest, FoldersDeeperThanACatalogGoesAreLeftOut)
     EXPECT_TRUE(result.errors.first().contains("deeper than 253 levels"))
         << result.errors.first().toStdString();
 }
+
+// openpyxl's workbook with sheets "Graphique" (a chart sheet), "Données" (the active one) and
+// "Autre": the active sheet is read, whatever sheets that hold no cells come before it.
+TEST_F(ConvertExcelTest, TheActiveSheetIsReadWhenAChartSheetComesFirst)
+{
+    ConvertExcel reader(datas(), QStringLiteral(QUILLORY_FIXTURES "/conversion/chart-sheet-first.xlsx"),
+                        "Graphique");
+    const ReadResult result = run_reader(reader);
+    EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+    EXPECT_EQ(lines(result), (QStringList{"Folder Murs", "  @207 ", "  Material MB20 [Mur béton 20 cm]",
+                                          "    @207 Mur béton 20 cm"}));
+}

@@ -6,6 +6,8 @@
 
 #include "tree/catalogmodel.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,3 +142,21 @@ TEST_F(ConvertVelkorTest, ChaptersDeeperThanACatalogGoesAreLeftOut)
 }
 
 } // namespace
+
+// A chapter file is read line by line; one past the bound of outside files is refused with the
+// size message, and the rest of the catalog is read.
+TEST_F(ConvertVelkorTest, AFilePastTheBoundIsRefusedWithItsSize)
+{
+    const QString root = file(QStringLiteral("CHAPTERS.KAT"), "01 Gros oeuvre\r\n02 Second\r\n");
+    const QString works = file(QStringLiteral("01.KAT"), "M1 m2 Mur\r\n");
+    {
+        QFile big(works);
+        ASSERT_TRUE(big.open(QIODevice::ReadWrite));
+        // Sparse: the test needs no disk for it.
+        ASSERT_TRUE(big.resize(xml_file_size_limit + 1));
+    }
+    const ReadResult result = read(root);
+    EXPECT_EQ(tree_lines(result.model->root(), false),
+              (QStringList{"Folder 01 [Gros oeuvre]", "Folder 02 [Second]"}));
+    EXPECT_EQ(result.errors, QStringList{"read_kat_file -- " + file_size_refusal(works)});
+}

@@ -214,6 +214,65 @@ TEST_F(ConvertZorvMaterialTest, ATruncatedTableKeepsTheRecordsReadBeforeTheCut)
     EXPECT_TRUE(result.errors.first().contains("record 4")) << joined(result.errors);
 }
 
+// A table written by LibreOffice Calc from a sheet whose long-text column is titled "VWLTX,M":
+// its long texts (one past the 254 bytes a character field holds) live in VWMEMO.dbt.
+class ZorvMemoTest : public ConvertZorvMaterialTest
+{
+protected:
+    QString copy_fixture(bool with_memo)
+    {
+        const QString source = QStringLiteral(QUILLORY_FIXTURES "/conversion/VWMEMO.");
+        EXPECT_TRUE(QFile::copy(source + "dbf", folder + "/VWMEMO.dbf"));
+        if (with_memo)
+            EXPECT_TRUE(QFile::copy(source + "dbt", folder + "/VWMEMO.dbt"));
+        return folder + "/VWMEMO.dbf";
+    }
+    // The long text (208) of every element that has one, as "<element>: <text>".
+    static QStringList long_texts(const ReadResult &result)
+    {
+        QStringList texts;
+        QString element;
+        for (const QString &line : tree_lines(result.model->root())) {
+            const QString trimmed = line.trimmed();
+            if (!trimmed.startsWith('@'))
+                element = trimmed.section(' ', 1, 1);
+            else if (trimmed.startsWith("@208 "))
+                texts.append(element + ": " + trimmed.mid(5));
+        }
+        return texts;
+    }
+};
+
+TEST_F(ZorvMemoTest, LongTextsAreReadFromTheMemoFile)
+{
+    ConvertZorvMaterial reader(host.datas.get(), copy_fixture(true), QStringLiteral("Memo"));
+    const ReadResult result = run_reader(reader);
+    EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+    const QString long_text = QString::fromUtf8(
+        "Maçonnerie en blocs de béton creux de 20 cm, montés au mortier bâtard dosé à 350 kg, "
+        "joints de 1 cm réglés au fer, chaînages verticaux aux angles et aux jonctions, "
+        "compris coupes, arases, réservations et nettoyage du chantier en fin de journée ; "
+        "l'ouvrage est réceptionné après contrôle de l'aplomb et de la planéité (tolérance 5 "
+        "mm).");
+    const QStringList texts = long_texts(result);
+    EXPECT_TRUE(texts.contains("01.01: " + long_text)) << joined(texts);
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("01.02: Enduit de façade « gratté »")))
+        << joined(texts);
+    for (const QString &text : texts)
+        EXPECT_FALSE(text.contains("000000000")) << text.toStdString();
+}
+
+TEST_F(ZorvMemoTest, AMissingMemoFileIsToldAndNoBlockNumberIsRead)
+{
+    ConvertZorvMaterial reader(host.datas.get(), copy_fixture(false), QStringLiteral("Memo"));
+    const ReadResult result = run_reader(reader);
+    EXPECT_EQ(result.errors, QStringList{"run -- missing memo file : VWMEMO.dbt"});
+    ASSERT_TRUE(result.model);
+    EXPECT_GT(result.model->rowCount(), 0);
+    for (const QString &text : long_texts(result))
+        EXPECT_FALSE(text.contains("000000000")) << text.toStdString();
+}
+
 TEST_F(ConvertZorvMaterialTest, AnUnreadableTableGivesAnEmptyTree)
 {
     ConvertZorvMaterial reader(host.datas.get(), folder + QStringLiteral("/missing.dbf"),

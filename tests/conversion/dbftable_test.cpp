@@ -255,3 +255,135 @@ TEST_F(DbfTableTest, DamagedHeadersNeverCrashTheReading)
 }
 
 } // namespace
+
+namespace {
+
+// A memo file as each writer lays it out, its texts at blocks 1 and 2 (dBase III) or at the
+// first blocks after the 512-byte header.
+struct MemoCase
+{
+    const char *name;
+    quint8 version;     // the table's version byte
+    const char *suffix; // the memo file's extension
+    QByteArray memo;
+    QByteArray first_block;
+    QByteArray second_block;
+};
+
+QByteArray padded(QByteArray bytes, int size)
+{
+    bytes.append(QByteArray(size - bytes.size(), '\0'));
+    return bytes;
+}
+
+QByteArray big_endian(quint32 value)
+{
+    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray little_endian(quint32 value)
+{
+    const char bytes[] = {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+    return QByteArray(bytes, 4);
+}
+
+const QByteArray first_text = "Ma\xE7onnerie en blocs\r\nde b\xE9ton";
+const QByteArray second_text = "Enduit";
+
+QList<MemoCase> memo_cases()
+{
+    // dBase III: 512-byte blocks, each text ended by 0x1A 0x1A.
+    const QByteArray dbase3 = padded(little_endian(3), 512) +
+                              padded(first_text + "\x1A\x1A", 512) + second_text + "\x1A\x1A";
+    // dBase IV: block size in the header, each text behind FF FF 08 00 and its length (+8).
+    const QByteArray dbase4_mark("\xFF\xFF\x08\x00", 4);
+    QByteArray dbase4_header = padded(little_endian(10), 20) + QByteArray("\x40\x00", 2);
+    const QByteArray dbase4 =
+        padded(dbase4_header, 512) +
+        padded(dbase4_mark + little_endian(first_text.size() + 8) + first_text, 64) +
+        dbase4_mark + little_endian(second_text.size() + 8) + second_text;
+    // FoxPro: big-endian block size, each block with its type (1: text) and length.
+    const QByteArray foxpro_header = big_endian(10) + QByteArray(2, '\0') +
+                                     QByteArray("\x00\x40", 2);
+    const QByteArray foxpro = padded(foxpro_header, 512) +
+                              padded(big_endian(1) + big_endian(first_text.size()) + first_text,
+                                     64) +
+                              big_endian(1) + big_endian(second_text.size()) + second_text;
+    return {{"dBaseIII", 0x83, ".dbt", dbase3, "1", "2"},
+            {"dBaseIV", 0x8B, ".dbt", dbase4, "8", "9"},
+            {"FoxPro", 0xF5, ".fpt", foxpro, "8", "9"}};
+}
+
+// A table of one character field and one memo field, with three records: the first two texts
+// and a record without a text; its version byte set as the case's writer sets it.
+bool write_memo_table(const QString &path, const MemoCase &test)
+{
+    if (!write_dbf(path, {{"CODE", 'C', 4}, {"VWLTX", 'M', 10}},
+                   {{{"A", test.first_block}}, {{"B", test.second_block}}, {{"C", ""}}}))
+        return false;
+    QFile table(path);
+    if (!table.open(QIODevice::ReadWrite))
+        return false;
+    table.putChar(char(test.version));
+    return true;
+}
+
+class DbfMemoCases : public DbfTableTest, public ::testing::WithParamInterface<int>
+{
+};
+
+} // namespace
+
+TEST_P(DbfMemoCases, MemoFieldsGiveTheirTexts)
+{
+    const MemoCase test = memo_cases().at(GetParam());
+    ASSERT_TRUE(write_memo_table(path("VW1.DBF"), test));
+    QFile memo(path(QStringLiteral("vw1") + test.suffix));
+    ASSERT_TRUE(memo.open(QIODevice::WriteOnly));
+    memo.write(test.memo);
+    memo.close();
+
+    DbfTable table;
+    ASSERT_TRUE(table.open(path("VW1.DBF"))) << table.error().toStdString();
+    ASSERT_TRUE(table.read_record(0));
+    EXPECT_EQ(table.value(1), QVariant(QString::fromUtf8("Maçonnerie en blocs\nde béton")));
+    ASSERT_TRUE(table.read_record(1));
+    EXPECT_EQ(table.value(1), QVariant(QStringLiteral("Enduit")));
+    ASSERT_TRUE(table.read_record(2));
+    EXPECT_EQ(table.value(1), QVariant(QString()));
+    EXPECT_TRUE(table.take_memo_errors().isEmpty());
+}
+
+// Without its memo file, or with a damaged one, the texts are empty, never block numbers, and
+// each failure is told.
+TEST_P(DbfMemoCases, MissingOrDamagedMemoFilesGiveEmptyTextsAndTheirReasons)
+{
+    const MemoCase test = memo_cases().at(GetParam());
+    ASSERT_TRUE(write_memo_table(path("VW1.DBF"), test));
+    DbfTable table;
+    ASSERT_TRUE(table.open(path("VW1.DBF")));
+    ASSERT_TRUE(table.read_record(0));
+    EXPECT_EQ(table.value(1), QVariant(QString()));
+    EXPECT_EQ(table.take_memo_errors(),
+              QStringList{QStringLiteral("missing memo file : VW1") + test.suffix});
+
+    // Cut inside the first text: the second block lies past the end.
+    QFile memo(path(QStringLiteral("VW1") + test.suffix));
+    ASSERT_TRUE(memo.open(QIODevice::WriteOnly));
+    memo.write(test.memo.left(512 + 20));
+    memo.close();
+    ASSERT_TRUE(table.open(path("VW1.DBF")));
+    for (int record = 0; record < 2; ++record) {
+        ASSERT_TRUE(table.read_record(record));
+        EXPECT_EQ(table.value(1), QVariant(QString())) << record;
+    }
+    const QStringList errors = table.take_memo_errors();
+    ASSERT_EQ(errors.size(), 2) << errors.join('\n').toStdString();
+    EXPECT_TRUE(errors.at(1).contains("lies outside")) << errors.at(1).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, DbfMemoCases, ::testing::Range(0, 3),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(memo_cases().at(info.param).name);
+                         });

@@ -201,6 +201,24 @@ TEST_F(ExportExcelTest, CodeAttributeOfTheCatalogIsLeftOut)
                                                     {"Attribute", "R-12", "83", "MB20"}}));
 }
 
+// A catalog's number that the host does not define is registered, flagged unknown, when the
+// catalog is read; it stays unknown to the host and gives no row.
+TEST_F(ExportExcelTest, NumbersTheCatalogBroughtButTheHostLacksGiveNoRow)
+{
+    ASSERT_TRUE(datas()->tarvelo_attribute_add(
+        "4711", "Attribut inconnu (1)", QString(), QString(), type_unknown, type_unknown,
+        QString(), "???", false, false, std::nullopt, std::nullopt, QVariant(), QVariant(),
+        nullptr, true));
+    QStandardItem *folder = add(model.root(), factory()->folder_line("F"));
+    QStandardItem *material = add(folder, factory()->material_line("M"));
+    attribute(material, "Ossature renforcée", "4711");
+    attribute(material, "2", "209");
+    const ExportExcel exported(datas(), &model, file("inconnu.xlsx"));
+    EXPECT_EQ(exported.rows().mid(3), (QVector<Row>{{"Material", "F", "", "M"},
+                                                    {"Attribute", "M", "207", ""},
+                                                    {"Attribute", "M", "209", "2"}}));
+}
+
 TEST_F(ExportExcelTest, CommandTellsTheUserAndOpensTheWorkbook)
 {
     small_catalog();

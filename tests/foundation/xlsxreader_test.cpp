@@ -199,3 +199,15 @@ TEST(XlsxReader, PackagesWhosePartsShareBytesOrDeclareEntitiesAreRefused)
     EXPECT_FALSE(read("failed-one-sheet-listed-twice-10-million-cells-each.xlsx", &error));
     EXPECT_EQ(error, "xl/worksheets/sheet1.xml : sheet too large");
 }
+
+// The active tab counts every sheet of the workbook, chart sheets included, which hold no cells
+// and are not among the sheets read.
+TEST(XlsxReader, TheActiveSheetIsFoundPastAChartSheet)
+{
+    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(
+        QStringLiteral(QUILLORY_FIXTURES "/conversion/chart-sheet-first.xlsx"));
+    ASSERT_TRUE(workbook.has_value());
+    EXPECT_EQ(workbook->sheet_names(), (QStringList{QString::fromUtf8("Données"), "Autre"}));
+    ASSERT_NE(workbook->active(), nullptr);
+    EXPECT_EQ(workbook->active()->name(), QString::fromUtf8("Données"));
+}

@@ -1,7 +1,9 @@
 // The dBase layer and the Zorv readers on any bytes. The first byte chooses the reader (0: the
-// Zorv materials, 1: the Zorv components, 2: the bare table walked record by record, modulo 3);
-// the next two give the main table's length n (little endian); the next n bytes are the main
-// table vwfuzz.dbf, the rest its price table prfuzz.dbf (none when empty).
+// Zorv materials, 1: the Zorv components, 2: the bare table walked record by record, modulo 3)
+// and, from 3 to 5 (modulo 6), that the rest is a memo file rather than prices; the next two
+// give the main table's length n (little endian); the next n bytes are the main table
+// vwfuzz.dbf, the rest its price table prfuzz.dbf or its memo file (vwfuzz.dbt and .fpt), none
+// when empty.
 
 #include "fuzzreader.h"
 #include "fuzzworld.h"
@@ -45,11 +47,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray input = fuzz_bytes(data + 3, size - 3);
     const int length = data[1] | (data[2] << 8);
     FuzzWorld::write(main_table, input.left(length));
-    const QByteArray prices = input.mid(length);
-    if (prices.isEmpty())
-        QFile::remove(price_table);
-    else
-        FuzzWorld::write(price_table, prices);
+    static const QString memo = fuzz_input_path(QStringLiteral("vwfuzz.dbt"));
+    static const QString foxpro_memo = fuzz_input_path(QStringLiteral("vwfuzz.fpt"));
+    const QByteArray rest = input.mid(length);
+    const bool memo_rest = data[0] % 6 >= 3;
+    for (const QString &path : {price_table, memo, foxpro_memo})
+        QFile::remove(path);
+    if (!rest.isEmpty() && memo_rest) {
+        FuzzWorld::write(memo, rest);
+        FuzzWorld::write(foxpro_memo, rest);
+    } else if (!rest.isEmpty()) {
+        FuzzWorld::write(price_table, rest);
+    }
 
     const QString title = QStringLiteral("Fuzz");
     switch (data[0] % 3) {

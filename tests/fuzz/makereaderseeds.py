@@ -225,12 +225,24 @@ for index, (name, main, prices) in enumerate([("materials", MAIN, PRICES),
     put("dbase", "seed-%d-%s.bin" % (index, name),
         bytes([index]) + struct.pack("<H", len(main)) + main + prices)
 
+# A Zorv table LibreOffice Calc wrote with its memo file (VWLTX a memo field): first byte 3, the
+# materials with a memo file.
+FIXTURES = os.path.join(HERE, "..", "fixtures", "conversion")
+with open(os.path.join(FIXTURES, "VWMEMO.dbf"), "rb") as table, \
+        open(os.path.join(FIXTURES, "VWMEMO.dbt"), "rb") as memo:
+    MEMO_MAIN = table.read()
+    put("dbase", "seed-3-materials-memo.bin",
+        bytes([3]) + struct.pack("<H", len(MEMO_MAIN)) + MEMO_MAIN + memo.read())
+
 
 # --- Text readers: even first byte CSV (2 materials, 0 components), odd Velkor chapters, zero,
 # chapter 01.
 
 put("textdb", "seed-0-csv-components.csv", b"\x00" + "83;207;202\r\nM1;Mur;m²\r\nM2;;m\r\n".encode("cp1252"))
 put("textdb", "seed-1-csv-materials.csv", b"\x02" + b"83\t207\t202\nA\tb;c\tm\n")
+# Quoted as spreadsheets write them: every text, and a field holding separators, quotes and a
+# line break.
+put("textdb", "seed-3-csv-quoted.csv", b"\x02" + '"83";"207";"202"\r\n"A";"Mur; \"\"porteur\"\"\nb\u00e9ton";"m\u00b2"\r\n'.encode("utf-8"))
 put("textdb", "seed-2-velkor.kat",
     b"\x01VELKOR\r\nCatalogue\r\n2024\r\n01 Gros oeuvre\r\n02 Second oeuvre\r\n\x00"
     b"VELKOR\r\nCatalogue\r\n2024\r\nM1 m\xB2 Mur en briques\r\nM2 U Poteau\r\n")

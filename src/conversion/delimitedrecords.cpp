@@ -1,0 +1,125 @@
+#include "delimitedrecords.h"
+
+#include "textlines.h"
+
+namespace {
+
+const QChar quote = QLatin1Char('"');
+
+} // namespace
+
+bool DelimitedRecords::next(QStringList *fields)
+{
+    QString line;
+    return m_lines.next(&line) && next(line, fields);
+}
+
+bool DelimitedRecords::next(const QString &first, QStringList *fields)
+{
+    m_unclosed = false;
+    m_too_long = false;
+    const QString line = trimmed(first);
+    if (!has_quoted_field(line)) {
+        *fields = line.split(m_separator);
+        return true;
+    }
+    split_quoted(line, fields);
+    return true;
+}
+
+// Blanks and line ends go, separators stay: a trimmed tab would shift every later field of a
+// record whose first or last field is empty.
+QString DelimitedRecords::trimmed(const QString &line) const
+{
+    int start = 0;
+    int end = line.size();
+    while (start < end && line.at(start).isSpace() && line.at(start) != m_separator)
+        ++start;
+    while (end > start && line.at(end - 1).isSpace() && line.at(end - 1) != m_separator)
+        --end;
+    return line.mid(start, end - start);
+}
+
+bool DelimitedRecords::has_quoted_field(const QString &line) const
+{
+    if (line.startsWith(quote))
+        return true;
+    const QChar pair[] = {m_separator, quote};
+    return line.contains(QString(pair, 2));
+}
+
+// `text` is the record's first line, trimmed; the lines of a quoted field that goes on are
+// read on, untrimmed but for the blanks that end the record.
+void DelimitedRecords::split_quoted(QString text, QStringList *fields)
+{
+    fields->clear();
+    QString field;
+    int position = 0;
+    int record_length = text.size();
+    for (;;) {
+        // At the start of a field.
+        if (position < text.size() && text.at(position) == quote) {
+            ++position;
+            bool closed = false;
+            while (!closed) {
+                const int next_quote = text.indexOf(quote, position);
+                if (next_quote < 0) {
+                    // The field goes on on the next line.
+                    field += text.midRef(position);
+                    QString line;
+                    if (!m_lines.next(&line)) {
+                        m_unclosed = true;
+                        fields->append(field);
+                        return;
+                    }
+                    record_length += line.size() + 1;
+                    if (record_length > record_length_limit) {
+                        m_too_long = true;
+                        fields->append(field);
+                        return;
+                    }
+                    field += QLatin1Char('\n');
+                    text = line;
+                    position = 0;
+                    continue;
+                }
+                field += text.midRef(position, next_quote - position);
+                if (next_quote + 1 < text.size() && text.at(next_quote + 1) == quote) {
+                    field += quote;
+                    position = next_quote + 2;
+                } else {
+                    position = next_quote + 1;
+                    closed = true;
+                }
+            }
+            // What follows the closing quote, up to the separator, is kept as it stands; at the
+            // end of the record, without its trailing blanks.
+            int end = text.indexOf(m_separator, position);
+            const bool last = end < 0;
+            if (last) {
+                end = text.size();
+                while (end > position && text.at(end - 1).isSpace())
+                    --end;
+            }
+            field += text.midRef(position, end - position);
+            fields->append(field);
+            field.clear();
+            if (last)
+                return;
+            position = end + 1;
+            continue;
+        }
+        const int end = text.indexOf(m_separator, position);
+        if (end < 0) {
+            // The record's last field, without the blanks that end the record.
+            int length = text.size();
+            while (length > position && text.at(length - 1).isSpace())
+                --length;
+            const QStringRef rest = text.midRef(position, length - position);
+            fields->append(rest.toString());
+            return;
+        }
+        fields->append(text.mid(position, end - position));
+        position = end + 1;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+class TextLines;
+
+// The records of a delimited text file, one a line, fields split at the separator. Fields that
+// do not begin with a double quote are taken as they stand, quotes and all, as by a plain split.
+// A field that begins with one is quoted as spreadsheets write it: up to the next lone double
+// quote, with doubled quotes read as one and separators and line breaks inside it kept (a line
+// break as "\n"); whatever follows its closing quote up to the next separator is kept too. Each
+// record is trimmed of the blanks around it, separators excepted, as a line was.
+class DelimitedRecords
+{
+public:
+    // Characters a record may hold: a quote left open would otherwise gather the rest of the
+    // file into one field.
+    static constexpr int record_length_limit = 16 * 1024 * 1024;
+
+    DelimitedRecords(TextLines &lines, QChar separator) : m_lines(lines), m_separator(separator)
+    {
+    }
+
+    // The fields of the next record, read from the line `first` (already taken from the lines)
+    // and the following lines while a quoted field goes on; false when no line is left.
+    bool next(QStringList *fields);
+    bool next(const QString &first, QStringList *fields);
+
+    // The record ended inside a quoted field that was never closed (at the end of the file).
+    bool unclosed() const { return m_unclosed; }
+    // The record grew past record_length_limit; the reading should stop.
+    bool too_long() const { return m_too_long; }
+
+private:
+    QString trimmed(const QString &line) const;
+    bool has_quoted_field(const QString &line) const;
+    void split_quoted(QString text, QStringList *fields);
+
+    TextLines &m_lines;
+    QChar m_separator;
+    bool m_unclosed = false;
+    bool m_too_long = false;
+};

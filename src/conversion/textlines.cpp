@@ -1,0 +1,105 @@
+#include "textlines.h"
+
+#include "foundation/textencoding.h"
+
+#include <QIODevice>
+#include <QTextCodec>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 chunk_size = 1024 * 1024;
+
+bool is_ascii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+} // namespace
+
+TextLines::TextLines(QIODevice *device)
+    : m_device(device), m_utf8(QTextCodec::codecForName("UTF-8"))
+{
+}
+
+void TextLines::push_back(const QString &line)
+{
+    m_pending = line;
+    m_has_pending = true;
+    --m_number;
+}
+
+bool TextLines::next(QString *line)
+{
+    if (m_has_pending) {
+        *line = std::move(m_pending);
+        m_has_pending = false;
+        ++m_number;
+        return true;
+    }
+    QByteArray bytes;
+    if (!next_bytes(&bytes))
+        return false;
+    *line = decoded(bytes);
+    if (++m_number == 1 && line->startsWith(QChar(0xFEFF)))
+        line->remove(0, 1);
+    return true;
+}
+
+QString TextLines::decoded(const QByteArray &bytes) const
+{
+    if (is_ascii(bytes))
+        return QString::fromLatin1(bytes);
+    QTextCodec::ConverterState state;
+    const QString text = m_utf8->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return text;
+    return decode_ansi_repaired(bytes);
+}
+
+bool TextLines::next_bytes(QByteArray *line)
+{
+    if (m_done || !m_device)
+        return false;
+    for (;;) {
+        const char *data = m_buffer.constData();
+        const char *begin = data + m_start;
+        const char *end = data + m_buffer.size();
+        const char *found = std::find_if(begin + m_scanned, end,
+                                         [](char byte) { return byte == '\n' || byte == '\r'; });
+        // A "\r" at the end of what was read may be the first half of "\r\n".
+        const bool split_pair = found != end && *found == '\r' && found + 1 == end;
+        if (found != end && (!split_pair || m_device_done)) {
+            *line = QByteArray(begin, int(found - begin));
+            m_start = int(found - data) + 1;
+            if (*found == '\r' && m_start < m_buffer.size() && m_buffer.at(m_start) == '\n')
+                ++m_start;
+            m_scanned = 0;
+            return true;
+        }
+        if (m_device_done) {
+            // The last line: what follows the last line end, empty when the file ends with one.
+            *line = QByteArray(begin, int(end - begin));
+            m_buffer.clear();
+            m_done = true;
+            return true;
+        }
+        m_scanned = int(found - begin);
+        if (m_scanned > line_length_limit) {
+            m_too_long = true;
+            m_done = true;
+            m_buffer.clear();
+            return false;
+        }
+        // Keep only the line being looked for, then read on.
+        m_buffer.remove(0, m_start);
+        m_start = 0;
+        const QByteArray chunk = m_device->read(chunk_size);
+        if (chunk.isEmpty())
+            m_device_done = true;
+        else
+            m_buffer.append(chunk);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+class QTextCodec;
+
+// The lines of a text file written by a spreadsheet or by hand, read one at a time from the
+// device, so that only the line at hand is held: each line decoded on its own (UTF-8 when its
+// bytes are valid UTF-8, else the host's code page windows-1252 with UTF-8 pieces repaired,
+// which gives the same text as deciding for the whole file), "\n", "\r\n" and "\r" ending
+// lines, a byte-order mark before the first line removed. As a split at line feeds would, a
+// file ending with a line break ends with an empty line, and an empty file is one empty line.
+class TextLines
+{
+public:
+    // Bytes a line may hold: past it the reading stops (too_long()), as no line of a table
+    // is that long and the rest of the file would be held in memory as one line.
+    static constexpr int line_length_limit = 16 * 1024 * 1024;
+
+    explicit TextLines(QIODevice *device);
+
+    // The next line, false after the last one or once the reading has stopped.
+    bool next(QString *line);
+    // Gives `line` back: the next call of next() returns it again.
+    void push_back(const QString &line);
+    // The line numbers of the file, from 1: the number of the line next() gave last.
+    int number() const { return m_number; }
+    // A line past line_length_limit stopped the reading.
+    bool too_long() const { return m_too_long; }
+
+private:
+    bool next_bytes(QByteArray *line);
+    QString decoded(const QByteArray &bytes) const;
+
+    QIODevice *m_device;
+    QTextCodec *m_utf8;
+    QByteArray m_buffer;
+    int m_start = 0;   // first byte of the line being looked for
+    int m_scanned = 0; // bytes from m_start already looked at, without a line end among them
+    bool m_device_done = false;
+    bool m_done = false;
+    bool m_too_long = false;
+    int m_number = 0;
+    QString m_pending;
+    bool m_has_pending = false;
+};
