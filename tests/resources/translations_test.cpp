@@ -426,6 +426,26 @@ TEST_P(TranslatedFile, UsesTheGlossaryWords)
         << listing(faults);
 }
 
+// French sets a blank before "?", "!" and ":"; the other languages do not, so no translation
+// copies that blank (the code adds no punctuation of its own around a translated text either).
+TEST_P(TranslatedFile, WritesItsOwnPunctuation)
+{
+    static const QRegularExpression french_blank(
+        QStringLiteral("\\S[ \\x{00A0}]+[?!:](?=\\s|$|<)"));
+    QStringList faults;
+    for (const Message &message : qAsConst(committed)) {
+        if (!is_current(message))
+            continue;
+        const QStringList texts = message.numerus ? message.forms : QStringList{message.translation};
+        for (const QString &text : texts)
+            if (french_blank.match(text).hasMatch())
+                faults.append(message.label() + QStringLiteral(" -- [") + code() +
+                              QStringLiteral("] blank before the punctuation : ") + text);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ".ts writes French punctuation in "
+                                  << faults.size() << " text(s):" << listing(faults);
+}
+
 // The glossary gives a word to every translated language.
 TEST(Glossary, NamesAWordInEveryLanguage)
 {
