@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation>Chcete zobrazit šablony atributů</translation>
+        <translation type="vanished">Chcete zobrazit šablony atributů</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
@@ -46,6 +46,10 @@
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>V tomto katalogu není žádný odkaz.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <translation>Chcete zobrazit šablony atributů?</translation>
     </message>
 </context>
 <context>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Oblíbené stavební prvky</translation>
+        <translation>Oblíbené materiály</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Stavební prvky</translation>
+        <translation>ZAR Materiály</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
@@ -541,11 +545,11 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Zobrazit položku</translation>
+        <translation>Zobrazit materiál</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
-        <translation>Seznam jejích součástí</translation>
+        <translation>Seznam jeho komponent</translation>
     </message>
     <message>
         <source>Lien</source>
@@ -553,15 +557,15 @@
     </message>
     <message>
         <source>Afficher le composant</source>
-        <translation>Zobrazit součást</translation>
+        <translation>Zobrazit komponentu</translation>
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Položka nebyla nalezena.</translation>
+        <translation>Materiál nebyl nalezen.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Součást nebyla nalezena.</translation>
+        <translation>Komponenta nebyla nalezena.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Oblíbené stavební prvky</translation>
+        <translation>Oblíbené materiály</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -684,19 +688,19 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Importovat oblíbené</translation>
+        <translation type="vanished">Importovat oblíbené</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Exportovat oblíbené</translation>
+        <translation type="vanished">Exportovat oblíbené</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Odebrat z oblíbených stavebních prvků</translation>
+        <translation>Odebrat z oblíbených materiálů</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Přidat do oblíbených stavebních prvků</translation>
+        <translation>Přidat do oblíbených materiálů</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
@@ -770,6 +774,14 @@
         <source>Parcourir les attributs</source>
         <translation>Procházet atributy</translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation>Importovat oblíbené: %1</translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation>Exportovat oblíbené: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -819,11 +831,15 @@
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Chcete-li toto obnovení vrátit, obnovte zálohu č.</translation>
+        <translation type="vanished">Chcete-li toto obnovení vrátit, obnovte zálohu č.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
+        <translation>Chcete-li toto obnovení vrátit, obnovte zálohu č. %1</translation>
     </message>
 </context>
 <context>
@@ -858,7 +874,11 @@
     </message>
     <message>
         <source>Le fichier ne peut pas être lu</source>
-        <translation>Soubor nelze přečíst</translation>
+        <translation type="vanished">Soubor nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : %1</source>
+        <translation>Soubor nelze přečíst: %1</translation>
     </message>
 </context>
 <context>
@@ -931,7 +951,7 @@
     </message>
     <message>
         <source>actuellement</source>
-        <translation>aktuálně</translation>
+        <translation type="vanished">aktuálně</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation>Převod databáze</translation>
+        <translation type="vanished">Převod databáze</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -987,7 +1007,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Konstrukce nebyla nalezena.</translation>
+        <translation>Materiál nebyl nalezen.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -1031,7 +1051,7 @@
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation>Chcete jej přidat také</translation>
+        <translation type="vanished">Chcete jej přidat také</translation>
     </message>
     <message>
         <source>contient des enfants</source>
@@ -1039,7 +1059,7 @@
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation>Chcete je přidat také</translation>
+        <translation type="vanished">Chcete je přidat také</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1059,15 +1079,15 @@
     </message>
     <message>
         <source>existe déjà</source>
-        <translation>již existuje</translation>
+        <translation type="vanished">již existuje</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation>Co chcete udělat</translation>
+        <translation type="vanished">Co chcete udělat</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation>prvků již existuje</translation>
+        <translation type="vanished">prvků již existuje</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1125,6 +1145,38 @@
         <source>La base de données n&apos;existe pas.</source>
         <translation>Databáze neexistuje.</translation>
     </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation>Došlo k chybě: %1</translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation>aktuálně: %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation>Chcete jej přidat také?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation>Chcete je přidat také?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; již existuje!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation>Co chcete udělat?</translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation>%1 prvků již existuje!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation>Převod databáze: %1 ...</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -1181,7 +1233,11 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Odkazy: zjištěna smyčka</translation>
+        <translation type="vanished">Odkazy: zjištěna smyčka</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée : %1</source>
+        <translation>Odkazy: zjištěna smyčka: %1</translation>
     </message>
 </context>
 <context>
@@ -1366,7 +1422,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Stavební prvek</translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1418,7 +1474,7 @@
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Přesunout položky do nové složky</translation>
+        <translation>Přesunout materiály do nové složky</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -1582,7 +1638,7 @@
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Podpoložce %1 nepředchází žádný stavební prvek</translation>
+        <translation>Podpoložce %1 nepředchází žádný materiál</translation>
     </message>
     <message>
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
@@ -1620,7 +1676,7 @@
     </message>
     <message>
         <source>Aucun ouvrage pour %1</source>
-        <translation>Žádný stavební prvek pro %1</translation>
+        <translation>Žádný materiál pro %1</translation>
     </message>
 </context>
 <context>
@@ -1701,7 +1757,7 @@
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation type="vanished">Datum</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
@@ -1710,6 +1766,10 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Datum: %1</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1953,7 @@
     </message>
     <message>
         <source>Métier</source>
-        <translation>Řemeslo</translation>
+        <translation>Profese</translation>
     </message>
     <message>
         <source>Afficher Aide</source>
@@ -2050,11 +2110,15 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Chcete otevřít správce oblíbených vzorců</translation>
+        <translation type="vanished">Chcete otevřít správce oblíbených vzorců</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation>Chcete otevřít správce oblíbených vzorců?</translation>
     </message>
 </context>
 <context>
@@ -2435,7 +2499,7 @@
     </message>
     <message>
         <source>Métier</source>
-        <translation>Řemeslo</translation>
+        <translation>Profese</translation>
     </message>
     <message>
         <source>Fonctions</source>
@@ -2884,11 +2948,11 @@
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation>Celý katalog (stavební prvky)</translation>
+        <translation>Celý katalog (materiály)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation>Výběr (stavební prvky)</translation>
+        <translation>Výběr (materiály)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
@@ -2899,11 +2963,11 @@
     <name>HistoryRecorder</name>
     <message>
         <source>modification attribut</source>
-        <translation>změna atributu</translation>
+        <translation type="vanished">změna atributu</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation>změna</translation>
+        <translation type="vanished">změna</translation>
     </message>
     <message>
         <source>Vide</source>
@@ -2931,7 +2995,7 @@
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation>Přesun do složky</translation>
+        <translation type="vanished">Přesun do složky</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -2960,6 +3024,26 @@
     <message>
         <source>Synchronisation</source>
         <translation>Synchronizace</translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation>změna atributu: %1</translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation>změna: %1</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation>Přesun do složky: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3089,7 +3173,7 @@
     </message>
     <message>
         <source>Plinthe</source>
-        <translation>Sokl</translation>
+        <translation>Soklová lišta</translation>
     </message>
     <message>
         <source>Pièce</source>
@@ -3164,7 +3248,7 @@
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation>Soubor bohužel nevypadá jako katalog</translation>
+        <translation type="vanished">Soubor bohužel nevypadá jako katalog</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3185,6 +3269,10 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <translation>Soubor bohužel nevypadá jako katalog!</translation>
     </message>
 </context>
 <context>
@@ -3480,7 +3568,7 @@
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation>Pro funkci</translation>
+        <translation type="vanished">Pro funkci</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -3505,6 +3593,10 @@
     <message>
         <source>éléments ont été actualisés.</source>
         <translation>prvků bylo aktualizováno.</translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Pro funkci: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3673,7 +3765,7 @@
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation>Položka - Aktuální</translation>
+        <translation>Materiál - Aktuální</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
@@ -3913,19 +4005,19 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Vytvořit nový Quillory (CTRL+N)</translation>
+        <translation>Vytvořit nový Quillory (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation>Otevřít katalog (CTRL+O)</translation>
+        <translation>Otevřít katalog (Ctrl+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Uložit Quillory (CTRL+S)</translation>
+        <translation>Uložit Quillory (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Uložit Quillory do nové složky (CTRL + SHIFT + S)</translation>
+        <translation>Uložit Quillory do nové složky (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3933,7 +4025,7 @@
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation>Aktualizovat projekty používající tento katalog (CTRL+M)</translation>
+        <translation>Aktualizovat projekty používající tento katalog (Ctrl+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
@@ -3961,11 +4053,11 @@
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Rozbalit všechny složky a stavební prvky</translation>
+        <translation>Rozbalit všechny složky a materiály</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Sbalit všechny složky a stavební prvky</translation>
+        <translation>Sbalit všechny složky a materiály</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
@@ -3977,23 +4069,23 @@
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation>Přidat složku (CTRL + klik = přidat více složek)</translation>
+        <translation>Přidat složku (Ctrl + klik = přidat více složek)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Přidat nový stavební prvek (CTRL + klik = přidat více stavebních prvků)</translation>
+        <translation>Přidat nový materiál (Ctrl + klik = přidat více materiálů)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Přidat jeden nebo více stavebních prvků podle šablony atributů (CTRL + klik = přidat více stavebních prvků)</translation>
+        <translation>Přidat jeden nebo více materiálů podle šablony atributů (Ctrl + klik = přidat více materiálů)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Přidat novou komponentu (CTRL + klik = přidat více komponent)</translation>
+        <translation>Přidat novou komponentu (Ctrl + klik = přidat více komponent)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Přidat jednu nebo více komponent podle šablony atributů (CTRL + klik = přidat více komponent)</translation>
+        <translation>Přidat jednu nebo více komponent podle šablony atributů (Ctrl + klik = přidat více komponent)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
@@ -4017,15 +4109,15 @@
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation>Vyjmout (CTRL + X)</translation>
+        <translation>Vyjmout (Ctrl + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopírovat (CTRL + C)</translation>
+        <translation>Kopírovat (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Vložit (CTRL+ V)</translation>
+        <translation>Vložit (Ctrl + V)</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -4100,7 +4192,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Stavební prvek</translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4124,7 +4216,7 @@
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation>Aktuální verze</translation>
+        <translation type="vanished">Aktuální verze</translation>
     </message>
     <message>
         <source>Application créée par</source>
@@ -4136,11 +4228,19 @@
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation>Poslední uložení</translation>
+        <translation type="vanished">Poslední uložení</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
         <translation>Dosud neuloženo</translation>
+    </message>
+    <message>
+        <source>Version actuelle : %1</source>
+        <translation>Aktuální verze: %1</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Poslední uložení: %1</translation>
     </message>
 </context>
 <context>
@@ -4231,11 +4331,11 @@
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation>prvek a jeho potomci</translation>
+        <translation type="vanished">prvek a jeho potomci</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation>Potomci a atributy, které nejsou ve schránce,</translation>
+        <translation>Podřízené prvky a atributy, které nejsou ve schránce,</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
@@ -4252,6 +4352,14 @@
     <message>
         <source>sont supprimés</source>
         <translation>jsou odstraněny</translation>
+    </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 prvek a jeho podřízené prvky:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
 <context>
@@ -4282,15 +4390,15 @@
     </message>
     <message>
         <source>Enfant</source>
-        <translation>Potomek</translation>
+        <translation>Podřízený prvek</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation>Bude potomkem</translation>
+        <translation>Bude podřízeným prvkem</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation>Přidat jako 1. potomka</translation>
+        <translation>Přidat jako 1. podřízený prvek</translation>
     </message>
 </context>
 <context>
@@ -4374,11 +4482,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopírovat (CTRL + C)</translation>
+        <translation>Kopírovat (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Vložit (CTRL+ V)</translation>
+        <translation>Vložit (Ctrl + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4460,7 +4568,11 @@
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Seznam atributů</translation>
+        <translation type="vanished">Seznam atributů</translation>
+    </message>
+    <message>
+        <source>Liste des attributs :</source>
+        <translation>Seznam atributů:</translation>
     </message>
 </context>
 <context>
@@ -4475,7 +4587,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Vložit (CTRL+ V)</translation>
+        <translation>Vložit (Ctrl + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4584,11 +4696,11 @@
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation>Třídění vašich složek nebo stavebních prvků</translation>
+        <translation>Třídění vašich složek nebo materiálů</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation>Složka může obsahovat složky NEBO stavební prvky</translation>
+        <translation>Složka může obsahovat složky NEBO materiály</translation>
     </message>
 </context>
 <context>
@@ -4788,7 +4900,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Konstrukce</translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4900,19 +5012,31 @@
     </message>
     <message>
         <source>Réussite</source>
-        <translation>Úspěch</translation>
+        <translation type="vanished">Úspěch</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation>Neúspěch</translation>
+        <translation type="vanished">Neúspěch</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation>Byla zjištěna jedna nebo více chyb</translation>
+        <translation type="vanished">Byla zjištěna jedna nebo více chyb</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Zobrazit podrobnosti pro více informací</translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation>Úspěch:</translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation>Neúspěch:</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
+        <translation>Byla zjištěna jedna nebo více chyb!</translation>
     </message>
 </context>
 <context>
@@ -5072,7 +5196,7 @@
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation>Hledat konstrukce</translation>
+        <translation>Hledat materiály</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
@@ -5269,11 +5393,11 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Syntaxe je neplatná</translation>
+        <translation type="vanished">Syntaxe je neplatná</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation>Problematický znak</translation>
+        <translation type="vanished">Problematický znak</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
@@ -5309,11 +5433,11 @@
     </message>
     <message>
         <source>Argument</source>
-        <translation>Argument</translation>
+        <translation type="vanished">Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation>Podrobnosti funkce</translation>
+        <translation type="vanished">Podrobnosti funkce</translation>
     </message>
     <message>
         <source>Si</source>
@@ -5341,7 +5465,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Oblíbené stavební prvky</translation>
+        <translation>Oblíbené materiály</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -5465,7 +5589,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Stavební prvky</translation>
+        <translation>ZAR Materiály</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
@@ -5643,6 +5767,30 @@
         <source>SOMME</source>
         <translation>SUMA</translation>
     </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Syntaxe je neplatná: %1</translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation>Problematický znak: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation>Argument: %1</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation>Podrobnosti funkce:</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -5732,11 +5880,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopírovat (CTRL + C)</translation>
+        <translation>Kopírovat (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Vložit (CTRL+ V)</translation>
+        <translation>Vložit (Ctrl + V)</translation>
     </message>
     <message>
         <source>Restaurer le fichier des règles de calculs</source>
@@ -5857,7 +6005,7 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Syntaxe je neplatná</translation>
+        <translation type="vanished">Syntaxe je neplatná</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
@@ -5874,6 +6022,10 @@
     <message>
         <source>La formule se termine par un caractère non valide</source>
         <translation>Vzorec končí neplatným znakem</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Syntaxe je neplatná: %1</translation>
     </message>
 </context>
 <context>
@@ -5911,7 +6063,7 @@
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation>Pro objekty typu</translation>
+        <translation type="vanished">Pro objekty typu</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
@@ -5919,7 +6071,7 @@
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation>S profesí</translation>
+        <translation type="vanished">S profesí</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
@@ -5927,7 +6079,7 @@
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation>A s jednotkou</translation>
+        <translation type="vanished">A s jednotkou</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -5939,11 +6091,27 @@
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation>Výpočet bude proveden, pokud</translation>
+        <translation type="vanished">Výpočet bude proveden, pokud</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Jinak bude tento objekt z výkazu výměr vynechán.</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type: %1</source>
+        <translation>Pro objekty typu: %1</translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation>S profesí: %1</translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation>A s jednotkou: %1</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
+        <translation>Výpočet bude proveden, pokud: %1</translation>
     </message>
 </context>
 <context>
@@ -6164,7 +6332,7 @@
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation>Chcete pokračovat</translation>
+        <translation type="vanished">Chcete pokračovat</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6181,6 +6349,10 @@
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation>Tuto databázi nelze převést na katalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
+        <translation>Chcete pokračovat?</translation>
     </message>
 </context>
 <context>
@@ -6310,7 +6482,7 @@
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Stavební prvek</translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
@@ -6318,7 +6490,7 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation>Stavební prvek může obsahovat komponenty nebo odkazy</translation>
+        <translation>Materiál může obsahovat komponenty nebo odkazy</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6330,7 +6502,7 @@
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation>Komponenta nemůže obsahovat potomky</translation>
+        <translation>Komponenta nemůže obsahovat podřízené prvky</translation>
     </message>
     <message>
         <source>Lien</source>
@@ -6338,19 +6510,19 @@
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation>Zástupce komponent jiného stavebního prvku</translation>
+        <translation>Zástupce komponent jiného materiálu</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation>Odkaz nemůže obsahovat potomky</translation>
+        <translation>Odkaz nemůže obsahovat podřízené prvky</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation>Stavební prvek může obsahovat POUZE komponenty</translation>
+        <translation>Materiál může obsahovat POUZE komponenty</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation>Tento stavební prvek je použit</translation>
+        <translation>Tento materiál je použit</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
@@ -6373,7 +6545,7 @@
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation>Funkce_Plocha_soklu</translation>
+        <translation>Funkce_Plocha_soklové_lišty</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
@@ -6425,7 +6597,7 @@
     </message>
     <message>
         <source>Enfant</source>
-        <translation>Potomek</translation>
+        <translation>Podřízený prvek</translation>
     </message>
     <message>
         <source>*variable</source>
@@ -6573,7 +6745,7 @@
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation>místnosti - sokl</translation>
+        <translation>místnosti - soklová lišta</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
@@ -6668,7 +6840,7 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation>Musíte v Tarvelo vytvořit propojení projektu</translation>
+        <translation type="vanished">Musíte v Tarvelo vytvořit propojení projektu</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6769,6 +6941,10 @@
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Archiv je odmítnut: po rozbalení by zabral více než %1 MB.</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation>Musíte v Tarvelo vytvořit propojení projektu:</translation>
     </message>
 </context>
 </TS>

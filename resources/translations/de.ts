@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation>Möchten Sie die Attributvorlagen anzeigen</translation>
+        <translation type="vanished">Möchten Sie die Attributvorlagen anzeigen</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
@@ -46,6 +46,10 @@
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>In diesem Katalog ist keine Verknüpfung vorhanden.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <translation>Möchten Sie die Attributvorlagen anzeigen?</translation>
     </message>
 </context>
 <context>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriten Bauteil</translation>
+        <translation>Favoriten Material</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Bauteile</translation>
+        <translation>ZAR Materialien</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
@@ -541,11 +545,11 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Position anzeigen</translation>
+        <translation>Material anzeigen</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
-        <translation>Liste der Bestandteile</translation>
+        <translation>Liste seiner Komponenten</translation>
     </message>
     <message>
         <source>Lien</source>
@@ -553,15 +557,15 @@
     </message>
     <message>
         <source>Afficher le composant</source>
-        <translation>Bestandteil anzeigen</translation>
+        <translation>Komponente anzeigen</translation>
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Die Position wurde nicht gefunden.</translation>
+        <translation>Das Material wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Der Bestandteil wurde nicht gefunden.</translation>
+        <translation>Die Komponente wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriten Bauteil</translation>
+        <translation>Favoriten Material</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -684,19 +688,19 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Favoriten importieren</translation>
+        <translation type="vanished">Favoriten importieren</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Favoriten exportieren</translation>
+        <translation type="vanished">Favoriten exportieren</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Aus Favoriten Bauteil entfernen</translation>
+        <translation>Aus Favoriten Material entfernen</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Zu Favoriten Bauteil hinzufügen</translation>
+        <translation>Zu Favoriten Material hinzufügen</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
@@ -770,6 +774,14 @@
         <source>Parcourir les attributs</source>
         <translation>Attribute durchsuchen</translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation>Favoriten importieren: %1</translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation>Favoriten exportieren: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -819,11 +831,15 @@
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Um diese Wiederherstellung rückgängig zu machen, stellen Sie diese Sicherung wieder her: Nr.</translation>
+        <translation type="vanished">Um diese Wiederherstellung rückgängig zu machen, stellen Sie diese Sicherung wieder her: Nr.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Es ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
+        <translation>Um diese Wiederherstellung rückgängig zu machen, stellen Sie die Sicherung Nr. %1 wieder her</translation>
     </message>
 </context>
 <context>
@@ -854,11 +870,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu</source>
-        <translation>Die Datei kann nicht gelesen werden</translation>
+        <translation type="vanished">Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -931,7 +951,7 @@
     </message>
     <message>
         <source>actuellement</source>
-        <translation>derzeit</translation>
+        <translation type="vanished">derzeit</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation>Konvertierung der Datenbank</translation>
+        <translation type="vanished">Konvertierung der Datenbank</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -987,7 +1007,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Das Bauteil wurde nicht gefunden.</translation>
+        <translation>Das Material wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -1031,7 +1051,7 @@
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation>Möchten Sie es ebenfalls hinzufügen</translation>
+        <translation type="vanished">Möchten Sie es ebenfalls hinzufügen</translation>
     </message>
     <message>
         <source>contient des enfants</source>
@@ -1039,7 +1059,7 @@
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation>Möchten Sie sie ebenfalls hinzufügen</translation>
+        <translation type="vanished">Möchten Sie sie ebenfalls hinzufügen</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1059,15 +1079,15 @@
     </message>
     <message>
         <source>existe déjà</source>
-        <translation>existiert bereits</translation>
+        <translation type="vanished">existiert bereits</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation>Was möchten Sie tun</translation>
+        <translation type="vanished">Was möchten Sie tun</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation>Elemente existieren bereits</translation>
+        <translation type="vanished">Elemente existieren bereits</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1125,6 +1145,38 @@
         <source>La base de données n&apos;existe pas.</source>
         <translation>Die Datenbank existiert nicht.</translation>
     </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation>Es ist ein Fehler aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation>derzeit: %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation>Möchten Sie es ebenfalls hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation>Möchten Sie sie ebenfalls hinzufügen?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation>Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation>%1 Elemente existieren bereits!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation>Konvertierung der Datenbank: %1 ...</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -1181,7 +1233,11 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Verknüpfungen: Schleife erkannt</translation>
+        <translation type="vanished">Verknüpfungen: Schleife erkannt</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée : %1</source>
+        <translation>Verknüpfungen: Schleife erkannt: %1</translation>
     </message>
 </context>
 <context>
@@ -1366,7 +1422,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Bauteil</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1418,7 +1474,7 @@
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Bauteile in einen neuen Ordner verschieben</translation>
+        <translation>Materialien in einen neuen Ordner verschieben</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -1582,7 +1638,7 @@
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Vor dem Unterartikel %1 steht kein Bauteil</translation>
+        <translation>Vor dem Unterartikel %1 steht kein Material</translation>
     </message>
     <message>
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
@@ -1620,7 +1676,7 @@
     </message>
     <message>
         <source>Aucun ouvrage pour %1</source>
-        <translation>Kein Bauteil für %1</translation>
+        <translation>Kein Material für %1</translation>
     </message>
 </context>
 <context>
@@ -1697,11 +1753,11 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation type="vanished">Datum</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
@@ -1710,6 +1766,10 @@
     <message>
         <source>Non</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Datum: %1</translation>
     </message>
 </context>
 <context>
@@ -1763,7 +1823,7 @@
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation>Zusätzliche Materialien</translation>
+        <translation>Zusatzmaterialien</translation>
     </message>
     <message>
         <source>Information / Attribut à récupérer</source>
@@ -2007,7 +2067,7 @@
     </message>
     <message>
         <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>Sie wurde unverändert gelassen: korrigieren oder löschen Sie sie.</translation>
+        <translation>Die Datei wurde unverändert gelassen: Korrigieren oder löschen Sie sie.</translation>
     </message>
     <message>
         <source>Nouveau</source>
@@ -2050,11 +2110,15 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Möchten Sie die Verwaltung der Formelfavoriten öffnen</translation>
+        <translation type="vanished">Möchten Sie die Verwaltung der Formelfavoriten öffnen</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation>Möchten Sie die Verwaltung der Formelfavoriten öffnen?</translation>
     </message>
 </context>
 <context>
@@ -2323,7 +2387,7 @@
     </message>
     <message>
         <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Liefert den Wert des Attributs des untergeordneten Objekts</translation>
+        <translation>Liefert den Wert des Attributs eines Unterelements des Objekts</translation>
     </message>
     <message>
         <source>toutes les surfaces de sol adjacentes</source>
@@ -2884,11 +2948,11 @@
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation>Gesamter Katalog (Bauteile)</translation>
+        <translation>Gesamter Katalog (Materialien)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation>Auswahl (Bauteile)</translation>
+        <translation>Auswahl (Materialien)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
@@ -2899,11 +2963,11 @@
     <name>HistoryRecorder</name>
     <message>
         <source>modification attribut</source>
-        <translation>Attributänderung</translation>
+        <translation type="vanished">Attributänderung</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation>Änderung</translation>
+        <translation type="vanished">Änderung</translation>
     </message>
     <message>
         <source>Vide</source>
@@ -2931,7 +2995,7 @@
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation>In Ordner verschieben</translation>
+        <translation type="vanished">In Ordner verschieben</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -2960,6 +3024,26 @@
     <message>
         <source>Synchronisation</source>
         <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation>Attributänderung: %1</translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation>Änderung: %1</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation>In Ordner verschieben: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3164,7 +3248,7 @@
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation>Die Datei scheint leider kein Katalog zu sein</translation>
+        <translation type="vanished">Die Datei scheint leider kein Katalog zu sein</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3185,6 +3269,10 @@
     <message>
         <source>Non</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <translation>Die Datei scheint leider kein Katalog zu sein!</translation>
     </message>
 </context>
 <context>
@@ -3480,7 +3568,7 @@
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation>Für die Funktion</translation>
+        <translation type="vanished">Für die Funktion</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -3505,6 +3593,10 @@
     <message>
         <source>éléments ont été actualisés.</source>
         <translation>Elemente wurden aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Für die Funktion: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3575,7 +3667,7 @@
     </message>
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
-        <translation>Die Liste der externen Bibliotheken ist nicht lesbar: Sie wurde nicht verändert, und eine Kopie wurde erstellt.</translation>
+        <translation>Die Liste der externen Bibliotheken ist nicht lesbar: Die Liste wurde nicht verändert, und eine Kopie wurde angelegt.</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer la bibliothèque?</source>
@@ -3673,7 +3765,7 @@
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation>Position - Aktuell</translation>
+        <translation>Material - Aktuell</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
@@ -3707,7 +3799,7 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
@@ -3913,19 +4005,19 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Neuen Quillory erstellen (CTRL+N)</translation>
+        <translation>Neuen Quillory erstellen (Strg+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation>Katalog öffnen (CTRL+O)</translation>
+        <translation>Katalog öffnen (Strg+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Quillory speichern (CTRL+S)</translation>
+        <translation>Quillory speichern (Strg+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Quillory in einem neuen Ordner speichern (CTRL + UMSCHALT + S)</translation>
+        <translation>Quillory in einem neuen Ordner speichern (Strg + Umschalt + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3933,15 +4025,15 @@
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation>Projekte aktualisieren, die diesen Katalog verwenden (CTRL+M)</translation>
+        <translation>Projekte aktualisieren, die diesen Katalog verwenden (Strg+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
-        <translation>Rückgängig (Ctrl + Z)</translation>
+        <translation>Rückgängig (Strg + Z)</translation>
     </message>
     <message>
         <source>Rétablir (Ctrl + Y)</source>
-        <translation>Wiederherstellen (Ctrl + Y)</translation>
+        <translation>Wiederherstellen (Strg + Y)</translation>
     </message>
     <message>
         <source>Rechercher</source>
@@ -3961,39 +4053,39 @@
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Alle Ordner und Bauteile aufklappen</translation>
+        <translation>Alle Ordner und Materialien aufklappen</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Alle Ordner und Bauteile zuklappen</translation>
+        <translation>Alle Ordner und Materialien zuklappen</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
-        <translation>Element(e) in der Hierarchie nach oben verschieben (Ctrl + Klick = an erste Stelle)</translation>
+        <translation>Element(e) in der Hierarchie nach oben verschieben (Strg + Klick = an erste Stelle)</translation>
     </message>
     <message>
         <source>Descendre élément(s) dans la hiérarchie (Ctrl + clic = Placer en dernier)</source>
-        <translation>Element(e) in der Hierarchie nach unten verschieben (Ctrl + Klick = an letzte Stelle)</translation>
+        <translation>Element(e) in der Hierarchie nach unten verschieben (Strg + Klick = an letzte Stelle)</translation>
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation>Ordner hinzufügen (CTRL + Klick = mehrere Ordner hinzufügen)</translation>
+        <translation>Ordner hinzufügen (Strg + Klick = mehrere Ordner hinzufügen)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Neues Bauteil hinzufügen (CTRL + Klick = mehrere Bauteile hinzufügen)</translation>
+        <translation>Neues Material hinzufügen (Strg + Klick = mehrere Materialien hinzufügen)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Ein oder mehrere Bauteile nach einer Attributvorlage hinzufügen (CTRL + Klick = mehrere Bauteile hinzufügen)</translation>
+        <translation>Ein oder mehrere Materialien nach einer Attributvorlage hinzufügen (Strg + Klick = mehrere Materialien hinzufügen)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Neue Komponente hinzufügen (CTRL + Klick = mehrere Komponenten hinzufügen)</translation>
+        <translation>Neue Komponente hinzufügen (Strg + Klick = mehrere Komponenten hinzufügen)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Eine oder mehrere Komponenten nach einer Attributvorlage hinzufügen (CTRL + Klick = mehrere Komponenten hinzufügen)</translation>
+        <translation>Eine oder mehrere Komponenten nach einer Attributvorlage hinzufügen (Strg + Klick = mehrere Komponenten hinzufügen)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
@@ -4017,15 +4109,15 @@
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation>Ausschneiden (CTRL + X)</translation>
+        <translation>Ausschneiden (Strg + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopieren (CTRL + C)</translation>
+        <translation>Kopieren (Strg + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Einfügen (CTRL+ V)</translation>
+        <translation>Einfügen (Strg + V)</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -4100,7 +4192,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Bauteil</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4124,7 +4216,7 @@
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation>Aktuelle Version</translation>
+        <translation type="vanished">Aktuelle Version</translation>
     </message>
     <message>
         <source>Application créée par</source>
@@ -4136,11 +4228,19 @@
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation>Zuletzt gespeichert</translation>
+        <translation type="vanished">Zuletzt gespeichert</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
         <translation>Noch nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Version actuelle : %1</source>
+        <translation>Aktuelle Version: %1</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Zuletzt gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -4231,11 +4331,11 @@
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation>das Element und seine Kinder</translation>
+        <translation type="vanished">das Element und seine Kinder</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation>Kinder und Attribute, die nicht in der Zwischenablage sind,</translation>
+        <translation>Unterelemente und Attribute, die nicht in der Zwischenablage sind,</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
@@ -4252,6 +4352,14 @@
     <message>
         <source>sont supprimés</source>
         <translation>werden gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 – das Element und seine Unterelemente:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
 <context>
@@ -4270,11 +4378,11 @@
     </message>
     <message>
         <source>Frère</source>
-        <translation>Geschwister</translation>
+        <translation>Geschwisterelement</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation>Wird Geschwister von</translation>
+        <translation>Wird Geschwisterelement von</translation>
     </message>
     <message>
         <source>Ajouter après</source>
@@ -4282,15 +4390,15 @@
     </message>
     <message>
         <source>Enfant</source>
-        <translation>Kind</translation>
+        <translation>Unterelement</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation>Wird Kind von</translation>
+        <translation>Wird Unterelement von</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation>Als 1. Kind hinzufügen</translation>
+        <translation>Als 1. Unterelement hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -4374,11 +4482,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopieren (STRG + C)</translation>
+        <translation>Kopieren (Strg + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Einfügen (STRG+ V)</translation>
+        <translation>Einfügen (Strg + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4432,7 +4540,7 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -4460,7 +4568,11 @@
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Attributliste</translation>
+        <translation type="vanished">Attributliste</translation>
+    </message>
+    <message>
+        <source>Liste des attributs :</source>
+        <translation>Attributliste:</translation>
     </message>
 </context>
 <context>
@@ -4475,7 +4587,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Einfügen (STRG+ V)</translation>
+        <translation>Einfügen (Strg + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4527,7 +4639,7 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -4584,11 +4696,11 @@
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation>Gliederung Ihrer Ordner oder Ihrer Bauteile</translation>
+        <translation>Gliederung Ihrer Ordner oder Ihrer Materialien</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation>Ein Ordner kann Ordner ODER Bauteile enthalten</translation>
+        <translation>Ein Ordner kann Ordner ODER Materialien enthalten</translation>
     </message>
 </context>
 <context>
@@ -4788,7 +4900,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Bauteil</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4888,7 +5000,7 @@
     </message>
     <message>
         <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Wollen Sie wirklich alle Elemente ersetzen?</translation>
+        <translation>Möchten Sie wirklich alle Elemente ersetzen?</translation>
     </message>
     <message>
         <source>La valeur</source>
@@ -4900,19 +5012,31 @@
     </message>
     <message>
         <source>Réussite</source>
-        <translation>Erfolgreich</translation>
+        <translation type="vanished">Erfolgreich</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation>Fehlgeschlagen</translation>
+        <translation type="vanished">Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation>Es wurden ein oder mehrere Fehler festgestellt</translation>
+        <translation type="vanished">Es wurden ein oder mehrere Fehler festgestellt</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Details für weitere Informationen anzeigen</translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation>Erfolgreich:</translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation>Fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
+        <translation>Es wurden ein oder mehrere Fehler festgestellt!</translation>
     </message>
 </context>
 <context>
@@ -5053,7 +5177,7 @@
     </message>
     <message>
         <source>Arrêter</source>
-        <translation>Beenden</translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
@@ -5072,7 +5196,7 @@
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation>Bauteile suchen</translation>
+        <translation>Materialien suchen</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
@@ -5269,11 +5393,11 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Die Syntax ist ungültig</translation>
+        <translation type="vanished">Die Syntax ist ungültig</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation>Problematisches Zeichen</translation>
+        <translation type="vanished">Problematisches Zeichen</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
@@ -5309,11 +5433,11 @@
     </message>
     <message>
         <source>Argument</source>
-        <translation>Argument</translation>
+        <translation type="vanished">Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation>Funktionsdetails</translation>
+        <translation type="vanished">Funktionsdetails</translation>
     </message>
     <message>
         <source>Si</source>
@@ -5341,7 +5465,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriten Bauteil</translation>
+        <translation>Favoriten Material</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -5465,7 +5589,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Bauteile</translation>
+        <translation>ZAR Materialien</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
@@ -5643,6 +5767,30 @@
         <source>SOMME</source>
         <translation>SUMME</translation>
     </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Die Syntax ist ungültig: %1</translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation>Problematisches Zeichen: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation>Argument: %1</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation>Funktionsdetails:</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -5732,11 +5880,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopieren (CTRL + C)</translation>
+        <translation>Kopieren (Strg + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Einfügen (CTRL+ V)</translation>
+        <translation>Einfügen (Strg + V)</translation>
     </message>
     <message>
         <source>Restaurer le fichier des règles de calculs</source>
@@ -5857,7 +6005,7 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Die Syntax ist ungültig</translation>
+        <translation type="vanished">Die Syntax ist ungültig</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
@@ -5874,6 +6022,10 @@
     <message>
         <source>La formule se termine par un caractère non valide</source>
         <translation>Die Formel endet mit einem ungültigen Zeichen</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Die Syntax ist ungültig: %1</translation>
     </message>
 </context>
 <context>
@@ -5911,7 +6063,7 @@
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation>Für Objekte vom Typ</translation>
+        <translation type="vanished">Für Objekte vom Typ</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
@@ -5919,7 +6071,7 @@
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation>Mit dem Gewerk</translation>
+        <translation type="vanished">Mit dem Gewerk</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
@@ -5927,7 +6079,7 @@
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation>Und mit der Einheit</translation>
+        <translation type="vanished">Und mit der Einheit</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -5939,11 +6091,27 @@
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation>Die Berechnung wird durchgeführt, wenn</translation>
+        <translation type="vanished">Die Berechnung wird durchgeführt, wenn</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Andernfalls wird dieses Objekt in der Mengenermittlung ignoriert.</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type: %1</source>
+        <translation>Für Objekte vom Typ: %1</translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation>Mit dem Gewerk: %1</translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation>Und mit der Einheit: %1</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
+        <translation>Die Berechnung wird durchgeführt, wenn: %1</translation>
     </message>
 </context>
 <context>
@@ -6148,7 +6316,7 @@
     </message>
     <message>
         <source>Cette base de données est une base composant.</source>
-        <translation>Diese Datenbank ist eine Bauteildatenbank.</translation>
+        <translation>Diese Datenbank ist eine Komponentendatenbank.</translation>
     </message>
     <message>
         <source>Cette base de données est déjà un Quillory.</source>
@@ -6164,7 +6332,7 @@
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation>Möchten Sie fortfahren</translation>
+        <translation type="vanished">Möchten Sie fortfahren</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6181,6 +6349,10 @@
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation>Diese Datenbank kann nicht in einen Katalog umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
+        <translation>Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -6310,7 +6482,7 @@
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Bauteil</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
@@ -6318,7 +6490,7 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation>Ein Bauteil kann Komponenten oder Verknüpfungen enthalten</translation>
+        <translation>Ein Material kann Komponenten oder Verknüpfungen enthalten</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6330,7 +6502,7 @@
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation>Eine Komponente kann keine Kinder enthalten</translation>
+        <translation>Eine Komponente kann keine Unterelemente enthalten</translation>
     </message>
     <message>
         <source>Lien</source>
@@ -6338,19 +6510,19 @@
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation>Verweis auf die Komponenten eines anderen Bauteils</translation>
+        <translation>Verweis auf die Komponenten eines anderen Materials</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation>Eine Verknüpfung kann keine Kinder enthalten</translation>
+        <translation>Eine Verknüpfung kann keine Unterelemente enthalten</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation>Ein Bauteil kann NUR Komponenten enthalten</translation>
+        <translation>Ein Material kann NUR Komponenten enthalten</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation>Dieses Bauteil wird</translation>
+        <translation>Dieses Material wird</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
@@ -6373,7 +6545,7 @@
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation>Funktion_Leistenfläche</translation>
+        <translation>Funktion_Sockelleistenfläche</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
@@ -6421,11 +6593,11 @@
     </message>
     <message>
         <source>Frère</source>
-        <translation>Geschwister</translation>
+        <translation>Geschwisterelement</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation>Kind</translation>
+        <translation>Unterelement</translation>
     </message>
     <message>
         <source>*variable</source>
@@ -6573,7 +6745,7 @@
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation>Räume - Leiste</translation>
+        <translation>Räume - Sockelleiste</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
@@ -6624,7 +6796,7 @@
     </message>
     <message>
         <source>Le fichier semble être vide, désolé</source>
-        <translation>Die Datei scheint leer zu sein, leider</translation>
+        <translation>Die Datei scheint leider leer zu sein</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
@@ -6660,7 +6832,7 @@
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
-        <translation>Die Tagesnummer ist ungültig (größer als %1), leider!</translation>
+        <translation>Die Tagesnummer ist leider ungültig (größer als %1)!</translation>
     </message>
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
@@ -6668,7 +6840,7 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation>Sie müssen in Tarvelo eine Projektverknüpfung erstellen</translation>
+        <translation type="vanished">Sie müssen in Tarvelo eine Projektverknüpfung erstellen</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6712,7 +6884,7 @@
     </message>
     <message>
         <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
-        <translation>Die Größe des Bildes konnte nicht ermittelt werden, leider.</translation>
+        <translation>Die Größe des Bildes konnte leider nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
@@ -6769,6 +6941,10 @@
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Das Archiv wird abgelehnt: entpackt würde es mehr als %1 MB belegen.</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation>Sie müssen in Tarvelo eine Projektverknüpfung erstellen:</translation>
     </message>
 </context>
 </TS>

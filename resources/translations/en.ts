@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation>Do you want to show the attribute models</translation>
+        <translation type="vanished">Do you want to show the attribute models</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
-        <translation>Show the models</translation>
+        <translation>Show the templates</translation>
     </message>
     <message>
         <source>Non</source>
@@ -46,6 +46,10 @@
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>There is no link in this catalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <translation>Do you want to show the attribute templates?</translation>
     </message>
 </context>
 <context>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Work item favourites</translation>
+        <translation>Material favourites</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Work items</translation>
+        <translation>ZAR Materials</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
@@ -376,7 +380,7 @@
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Index of the chosen item</translation>
+        <translation>Index of the chosen entry</translation>
     </message>
     <message>
         <source>Cette liste déroulante est éditable</source>
@@ -430,7 +434,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Index of the chosen item</translation>
+        <translation>Index of the chosen entry</translation>
     </message>
     <message>
         <source>Cette liste déroulante n&apos;est pas éditable</source>
@@ -500,7 +504,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Index of the chosen item</translation>
+        <translation>Index of the chosen entry</translation>
     </message>
     <message>
         <source>Liste des layers</source>
@@ -541,7 +545,7 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Show the item</translation>
+        <translation>Show the material</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
@@ -557,7 +561,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>The item was not found.</translation>
+        <translation>The material was not found.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -635,7 +639,7 @@
     </message>
     <message>
         <source>Nombre entier</source>
-        <translation>Whole number</translation>
+        <translation>Integer</translation>
     </message>
     <message>
         <source>Nom favoris</source>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Work item favourites</translation>
+        <translation>Material favourites</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -684,19 +688,19 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Import favourites</translation>
+        <translation type="vanished">Import favourites</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Export favourites</translation>
+        <translation type="vanished">Export favourites</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Remove from work item favourites</translation>
+        <translation>Remove from material favourites</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Add to work item favourites</translation>
+        <translation>Add to material favourites</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
@@ -770,6 +774,14 @@
         <source>Parcourir les attributs</source>
         <translation>Browse attributes</translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation>Import favourites: %1</translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation>Export favourites: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -819,11 +831,15 @@
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>To undo this restore, restore backup no.</translation>
+        <translation type="vanished">To undo this restore, restore backup no.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
         <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
+        <translation>To undo this restore, restore backup no. %1</translation>
     </message>
 </context>
 <context>
@@ -858,7 +874,11 @@
     </message>
     <message>
         <source>Le fichier ne peut pas être lu</source>
-        <translation>The file cannot be read</translation>
+        <translation type="vanished">The file cannot be read</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : %1</source>
+        <translation>The file cannot be read: %1</translation>
     </message>
 </context>
 <context>
@@ -931,7 +951,7 @@
     </message>
     <message>
         <source>actuellement</source>
-        <translation>currently</translation>
+        <translation type="vanished">currently</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation>Converting the database</translation>
+        <translation type="vanished">Converting the database</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1031,7 +1051,7 @@
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation>Do you want to add it too</translation>
+        <translation type="vanished">Do you want to add it too</translation>
     </message>
     <message>
         <source>contient des enfants</source>
@@ -1039,7 +1059,7 @@
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation>Do you want to add them too</translation>
+        <translation type="vanished">Do you want to add them too</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1059,15 +1079,15 @@
     </message>
     <message>
         <source>existe déjà</source>
-        <translation>already exists</translation>
+        <translation type="vanished">already exists</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation>What do you want to do</translation>
+        <translation type="vanished">What do you want to do</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation>elements already exist</translation>
+        <translation type="vanished">elements already exist</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1125,6 +1145,38 @@
         <source>La base de données n&apos;existe pas.</source>
         <translation>The database does not exist.</translation>
     </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation>An error has occurred: %1</translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation>currently: %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation>Do you want to add it too?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation>Do you want to add them too?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; already exists!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation>What do you want to do?</translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation>%1 elements already exist!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation>Converting the database: %1 ...</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -1181,7 +1233,11 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Links: loop detected</translation>
+        <translation type="vanished">Links: loop detected</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée : %1</source>
+        <translation>Links: loop detected: %1</translation>
     </message>
 </context>
 <context>
@@ -1366,7 +1422,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Work item</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1582,7 +1638,7 @@
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>No work item precedes sub-article %1</translation>
+        <translation>No material precedes sub-article %1</translation>
     </message>
     <message>
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
@@ -1620,7 +1676,7 @@
     </message>
     <message>
         <source>Aucun ouvrage pour %1</source>
-        <translation>No work item for %1</translation>
+        <translation>No material for %1</translation>
     </message>
 </context>
 <context>
@@ -1701,7 +1757,7 @@
     </message>
     <message>
         <source>Date</source>
-        <translation>Date</translation>
+        <translation type="vanished">Date</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
@@ -1710,6 +1766,10 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Date: %1</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +1945,7 @@
     </message>
     <message>
         <source>Second-Œuvre</source>
-        <translation>Finishes</translation>
+        <translation>Finishing works</translation>
     </message>
     <message>
         <source>Objet</source>
@@ -1933,7 +1993,7 @@
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation>Doors, window</translation>
+        <translation>Doors, windows</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -1991,7 +2051,7 @@
     </message>
     <message>
         <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>the content is no JSON object</translation>
+        <translation>the content is not a JSON object</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2050,11 +2110,15 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Do you want to open the favourite formulas manager</translation>
+        <translation type="vanished">Do you want to open the favourite formulas manager</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation>Do you want to open the favourite formulas manager?</translation>
     </message>
 </context>
 <context>
@@ -2884,11 +2948,11 @@
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation>Whole catalog (work items)</translation>
+        <translation>Whole catalog (materials)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation>Selection (work items)</translation>
+        <translation>Selection (materials)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
@@ -2899,11 +2963,11 @@
     <name>HistoryRecorder</name>
     <message>
         <source>modification attribut</source>
-        <translation>attribute change</translation>
+        <translation type="vanished">attribute change</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation>change</translation>
+        <translation type="vanished">change</translation>
     </message>
     <message>
         <source>Vide</source>
@@ -2931,7 +2995,7 @@
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation>Move to folder</translation>
+        <translation type="vanished">Move to folder</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -2960,6 +3024,26 @@
     <message>
         <source>Synchronisation</source>
         <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation>attribute change: %1</translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation>change: %1</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation>Move to folder: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3089,7 +3173,7 @@
     </message>
     <message>
         <source>Plinthe</source>
-        <translation>Skirting</translation>
+        <translation>Baseboard</translation>
     </message>
     <message>
         <source>Pièce</source>
@@ -3164,7 +3248,7 @@
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation>Sorry, the file does not seem to be a catalog</translation>
+        <translation type="vanished">Sorry, the file does not seem to be a catalog</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3185,6 +3269,10 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <translation>Sorry, the file does not seem to be a catalog!</translation>
     </message>
 </context>
 <context>
@@ -3480,7 +3568,7 @@
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation>For the function</translation>
+        <translation type="vanished">For the function</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -3505,6 +3593,10 @@
     <message>
         <source>éléments ont été actualisés.</source>
         <translation>elements have been updated.</translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>For the function: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3673,7 +3765,7 @@
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation>Item - Current</translation>
+        <translation>Material - Current</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
@@ -3913,19 +4005,19 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Create a new Quillory (CTRL+N)</translation>
+        <translation>Create a new Quillory (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation>Open a catalog (CTRL+O)</translation>
+        <translation>Open a catalog (Ctrl+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Save the Quillory (CTRL+S)</translation>
+        <translation>Save the Quillory (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Save the Quillory in a new folder (CTRL + SHIFT + S)</translation>
+        <translation>Save the Quillory in a new folder (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3933,7 +4025,7 @@
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation>Update the projects using this catalog (CTRL+M)</translation>
+        <translation>Update the projects using this catalog (Ctrl+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
@@ -3961,11 +4053,11 @@
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Expand all folders and work items</translation>
+        <translation>Expand all folders and materials</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Collapse all folders and work items</translation>
+        <translation>Collapse all folders and materials</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
@@ -3977,23 +4069,23 @@
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation>Add a folder (CTRL + click = add several folders)</translation>
+        <translation>Add a folder (Ctrl + click = add several folders)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Add a new work item (CTRL + click = add several work items)</translation>
+        <translation>Add a new material (Ctrl + click = add several materials)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Add one or more work items from an attribute template (CTRL + click = add several work items)</translation>
+        <translation>Add one or more materials from an attribute template (Ctrl + click = add several materials)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Add a new component (CTRL + click = add several components)</translation>
+        <translation>Add a new component (Ctrl + click = add several components)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Add one or more components from an attribute template (CTRL + click = add several components)</translation>
+        <translation>Add one or more components from an attribute template (Ctrl + click = add several components)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
@@ -4017,15 +4109,15 @@
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation>Cut (CTRL + X)</translation>
+        <translation>Cut (Ctrl + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copy (CTRL + C)</translation>
+        <translation>Copy (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Paste (CTRL+ V)</translation>
+        <translation>Paste (Ctrl + V)</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -4100,7 +4192,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Work item</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4124,7 +4216,7 @@
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation>Current version</translation>
+        <translation type="vanished">Current version</translation>
     </message>
     <message>
         <source>Application créée par</source>
@@ -4136,11 +4228,19 @@
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation>Last saved</translation>
+        <translation type="vanished">Last saved</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
         <translation>Not saved yet</translation>
+    </message>
+    <message>
+        <source>Version actuelle : %1</source>
+        <translation>Current version: %1</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Last saved: %1</translation>
     </message>
 </context>
 <context>
@@ -4231,7 +4331,7 @@
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation>the element and its children</translation>
+        <translation type="vanished">the element and its children</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
@@ -4252,6 +4352,14 @@
     <message>
         <source>sont supprimés</source>
         <translation>are deleted</translation>
+    </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 the element and its children:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
 <context>
@@ -4374,11 +4482,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copy (CTRL + C)</translation>
+        <translation>Copy (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Paste (CTRL+ V)</translation>
+        <translation>Paste (Ctrl + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4460,7 +4568,11 @@
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Attribute list</translation>
+        <translation type="vanished">Attribute list</translation>
+    </message>
+    <message>
+        <source>Liste des attributs :</source>
+        <translation>Attribute list:</translation>
     </message>
 </context>
 <context>
@@ -4475,7 +4587,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Paste (CTRL+ V)</translation>
+        <translation>Paste (Ctrl + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4584,11 +4696,11 @@
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation>Classification of your folders or your work items</translation>
+        <translation>Classification of your folders or your materials</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation>A folder can contain folders OR work items</translation>
+        <translation>A folder can contain folders OR materials</translation>
     </message>
 </context>
 <context>
@@ -4788,7 +4900,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Assembly</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4900,19 +5012,31 @@
     </message>
     <message>
         <source>Réussite</source>
-        <translation>Succeeded</translation>
+        <translation type="vanished">Succeeded</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation>Failed</translation>
+        <translation type="vanished">Failed</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation>One or more errors were detected</translation>
+        <translation type="vanished">One or more errors were detected</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Show the details for more information</translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation>Succeeded:</translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation>Failed:</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
+        <translation>One or more errors were detected!</translation>
     </message>
 </context>
 <context>
@@ -5072,7 +5196,7 @@
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation>Search assemblies</translation>
+        <translation>Search materials</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
@@ -5269,11 +5393,11 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>The syntax is invalid</translation>
+        <translation type="vanished">The syntax is invalid</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation>Problem character</translation>
+        <translation type="vanished">Problem character</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
@@ -5309,11 +5433,11 @@
     </message>
     <message>
         <source>Argument</source>
-        <translation>Argument</translation>
+        <translation type="vanished">Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation>Function details</translation>
+        <translation type="vanished">Function details</translation>
     </message>
     <message>
         <source>Si</source>
@@ -5341,7 +5465,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Work item favourites</translation>
+        <translation>Material favourites</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -5465,7 +5589,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Work items</translation>
+        <translation>ZAR Materials</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
@@ -5643,6 +5767,30 @@
         <source>SOMME</source>
         <translation>SUM</translation>
     </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>The syntax is invalid: %1</translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation>Problem character: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation>Argument: %1</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation>Function details:</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -5732,11 +5880,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copy (CTRL + C)</translation>
+        <translation>Copy (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Paste (CTRL+ V)</translation>
+        <translation>Paste (Ctrl + V)</translation>
     </message>
     <message>
         <source>Restaurer le fichier des règles de calculs</source>
@@ -5857,7 +6005,7 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>The syntax is invalid</translation>
+        <translation type="vanished">The syntax is invalid</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
@@ -5874,6 +6022,10 @@
     <message>
         <source>La formule se termine par un caractère non valide</source>
         <translation>The formula ends with an invalid character</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>The syntax is invalid: %1</translation>
     </message>
 </context>
 <context>
@@ -5911,7 +6063,7 @@
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation>For objects of type</translation>
+        <translation type="vanished">For objects of type</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
@@ -5919,7 +6071,7 @@
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation>With the trade</translation>
+        <translation type="vanished">With the trade</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
@@ -5927,7 +6079,7 @@
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation>And with the unit</translation>
+        <translation type="vanished">And with the unit</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -5939,11 +6091,27 @@
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation>The calculation will be made if</translation>
+        <translation type="vanished">The calculation will be made if</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Otherwise, this object will be left out of the quantities.</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type: %1</source>
+        <translation>For objects of type: %1</translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation>With the trade: %1</translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation>And with the unit: %1</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
+        <translation>The calculation will be made if: %1</translation>
     </message>
 </context>
 <context>
@@ -6164,7 +6332,7 @@
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation>Do you want to continue</translation>
+        <translation type="vanished">Do you want to continue</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6181,6 +6349,10 @@
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation>This database cannot be converted into a catalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
+        <translation>Do you want to continue?</translation>
     </message>
 </context>
 <context>
@@ -6310,7 +6482,7 @@
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Work item</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
@@ -6318,7 +6490,7 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation>A work item can contain components or links</translation>
+        <translation>A material can contain components or links</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6338,7 +6510,7 @@
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation>Shortcut to the components of another work item</translation>
+        <translation>Shortcut to the components of another material</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
@@ -6346,11 +6518,11 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation>A work item can contain ONLY components</translation>
+        <translation>A material can contain ONLY components</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation>This work item is used</translation>
+        <translation>This material is used</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
@@ -6668,7 +6840,7 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation>You must create a project link in Tarvelo</translation>
+        <translation type="vanished">You must create a project link in Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6769,6 +6941,10 @@
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>The archive is refused: unpacked, it would take more than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation>You must create a project link in Tarvelo:</translation>
     </message>
 </context>
 </TS>

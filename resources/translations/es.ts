@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Partida</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation>¿Desea mostrar los modelos de atributos</translation>
+        <translation type="vanished">¿Desea mostrar los modelos de atributos</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
-        <translation>Mostrar los modelos</translation>
+        <translation>Mostrar las plantillas</translation>
     </message>
     <message>
         <source>Non</source>
@@ -47,12 +47,16 @@
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>No hay ningún vínculo en este catálogo.</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <translation>¿Desea mostrar las plantillas de atributos?</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
     <message>
         <source> Valider</source>
-        <translation> Validar</translation>
+        <translation> Confirmar</translation>
     </message>
     <message>
         <source> Annuler</source>
@@ -63,7 +67,7 @@
     <name>Attribute232</name>
     <message>
         <source> Valider</source>
-        <translation> Validar</translation>
+        <translation> Confirmar</translation>
     </message>
     <message>
         <source> Annuler</source>
@@ -74,7 +78,7 @@
     <name>Attribute233</name>
     <message>
         <source> Valider</source>
-        <translation> Validar</translation>
+        <translation> Confirmar</translation>
     </message>
     <message>
         <source> Annuler</source>
@@ -85,7 +89,7 @@
     <name>Attribute235</name>
     <message>
         <source> Valider</source>
-        <translation> Validar</translation>
+        <translation> Confirmar</translation>
     </message>
     <message>
         <source> Annuler</source>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoritos de elemento constructivo</translation>
+        <translation>Favoritos de material</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Elementos constructivos</translation>
+        <translation>ZAR Materiales</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
@@ -376,7 +380,7 @@
     <name>AttributeCombobox</name>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Índice del elemento elegido</translation>
+        <translation>Índice de la entrada elegida</translation>
     </message>
     <message>
         <source>Cette liste déroulante est éditable</source>
@@ -430,7 +434,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Índice del elemento elegido</translation>
+        <translation>Índice de la entrada elegida</translation>
     </message>
     <message>
         <source>Cette liste déroulante n&apos;est pas éditable</source>
@@ -500,7 +504,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Índice del elemento elegido</translation>
+        <translation>Índice de la entrada elegida</translation>
     </message>
     <message>
         <source>Liste des layers</source>
@@ -541,7 +545,7 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Mostrar la partida</translation>
+        <translation>Mostrar el material</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
@@ -557,7 +561,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>No se ha encontrado la partida.</translation>
+        <translation>No se ha encontrado el material.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -619,7 +623,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Índice del elemento elegido</translation>
+        <translation>Índice de la entrada elegida</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoritos de elemento constructivo</translation>
+        <translation>Favoritos de material</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -684,19 +688,19 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Importar favoritos</translation>
+        <translation type="vanished">Importar favoritos</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Exportar favoritos</translation>
+        <translation type="vanished">Exportar favoritos</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Quitar de favoritos de elemento constructivo</translation>
+        <translation>Quitar de favoritos de material</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Añadir a favoritos de elemento constructivo</translation>
+        <translation>Añadir a favoritos de material</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
@@ -770,6 +774,14 @@
         <source>Parcourir les attributs</source>
         <translation>Examinar atributos</translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation>Importar favoritos: %1</translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation>Exportar favoritos: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -819,11 +831,15 @@
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Para deshacer esta restauración, restaure la copia de seguridad n.º</translation>
+        <translation type="vanished">Para deshacer esta restauración, restaure la copia de seguridad n.º</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
+        <translation>Para deshacer esta restauración, restaure la copia de seguridad n.º %1</translation>
     </message>
 </context>
 <context>
@@ -858,7 +874,11 @@
     </message>
     <message>
         <source>Le fichier ne peut pas être lu</source>
-        <translation>No se puede leer el archivo</translation>
+        <translation type="vanished">No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -931,7 +951,7 @@
     </message>
     <message>
         <source>actuellement</source>
-        <translation>actualmente</translation>
+        <translation type="vanished">actualmente</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation>Conversión de la base de datos</translation>
+        <translation type="vanished">Conversión de la base de datos</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -987,7 +1007,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>No se ha encontrado la unidad de obra.</translation>
+        <translation>No se ha encontrado el material.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -1031,7 +1051,7 @@
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation>¿Desea añadirlo también</translation>
+        <translation type="vanished">¿Desea añadirlo también</translation>
     </message>
     <message>
         <source>contient des enfants</source>
@@ -1039,7 +1059,7 @@
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation>¿Desea añadirlos también</translation>
+        <translation type="vanished">¿Desea añadirlos también</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1059,15 +1079,15 @@
     </message>
     <message>
         <source>existe déjà</source>
-        <translation>ya existe</translation>
+        <translation type="vanished">ya existe</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation>¿Qué desea hacer</translation>
+        <translation type="vanished">¿Qué desea hacer</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation>elementos ya existen</translation>
+        <translation type="vanished">elementos ya existen</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1107,7 +1127,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Partida</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1124,6 +1144,38 @@
     <message>
         <source>La base de données n&apos;existe pas.</source>
         <translation>La base de datos no existe.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation>Se ha producido un error: %1</translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation>actualmente: %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation>¿Desea añadirlo también?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation>¿Desea añadirlos también?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>¡&apos;%1&apos; ya existe!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation>¿Qué desea hacer?</translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation>¡%1 elementos ya existen!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation>Conversión de la base de datos: %1 ...</translation>
     </message>
 </context>
 <context>
@@ -1181,7 +1233,11 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Vínculos: bucle detectado</translation>
+        <translation type="vanished">Vínculos: bucle detectado</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée : %1</source>
+        <translation>Vínculos: bucle detectado: %1</translation>
     </message>
 </context>
 <context>
@@ -1366,7 +1422,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Elemento constructivo</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1398,11 +1454,11 @@
     </message>
     <message>
         <source>Déplier</source>
-        <translation>Expandir</translation>
+        <translation>Desplegar</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation>Contraer</translation>
+        <translation>Plegar</translation>
     </message>
     <message>
         <source>Déplacement</source>
@@ -1418,7 +1474,7 @@
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Mover las partidas a una carpeta nueva</translation>
+        <translation>Mover los materiales a una carpeta nueva</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -1497,7 +1553,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Partida</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1582,7 +1638,7 @@
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Ningún elemento constructivo precede al subartículo %1</translation>
+        <translation>Ningún material precede al subartículo %1</translation>
     </message>
     <message>
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
@@ -1620,7 +1676,7 @@
     </message>
     <message>
         <source>Aucun ouvrage pour %1</source>
-        <translation>Ningún elemento constructivo para %1</translation>
+        <translation>Ningún material para %1</translation>
     </message>
 </context>
 <context>
@@ -1701,7 +1757,7 @@
     </message>
     <message>
         <source>Date</source>
-        <translation>Fecha</translation>
+        <translation type="vanished">Fecha</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
@@ -1710,6 +1766,10 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Fecha: %1</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +1977,7 @@
     </message>
     <message>
         <source>Valider</source>
-        <translation>Validar</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Quitter</source>
@@ -1933,7 +1993,7 @@
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation>Puertas, ventana</translation>
+        <translation>Puertas, ventanas</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -2050,11 +2110,15 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>¿Desea abrir el gestor de fórmulas favoritas</translation>
+        <translation type="vanished">¿Desea abrir el gestor de fórmulas favoritas</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation>¿Desea abrir el gestor de fórmulas favoritas?</translation>
     </message>
 </context>
 <context>
@@ -2367,7 +2431,7 @@
     </message>
     <message>
         <source>toutes les pièces adjacentes</source>
-        <translation>todas las estancias adyacentes</translation>
+        <translation>todos los locales adyacentes</translation>
     </message>
     <message>
         <source>tous les poteaux adjacents</source>
@@ -2837,19 +2901,19 @@
     </message>
     <message>
         <source>Déplier</source>
-        <translation>Expandir</translation>
+        <translation>Desplegar</translation>
     </message>
     <message>
         <source>Déplier tous</source>
-        <translation>Expandir todo</translation>
+        <translation>Desplegar todo</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation>Contraer</translation>
+        <translation>Plegar</translation>
     </message>
     <message>
         <source>Replier tous</source>
-        <translation>Contraer todo</translation>
+        <translation>Plegar todo</translation>
     </message>
 </context>
 <context>
@@ -2884,11 +2948,11 @@
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation>Todo el catálogo (elementos constructivos)</translation>
+        <translation>Todo el catálogo (materiales)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation>Selección (elementos constructivos)</translation>
+        <translation>Selección (materiales)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
@@ -2899,11 +2963,11 @@
     <name>HistoryRecorder</name>
     <message>
         <source>modification attribut</source>
-        <translation>modificación de atributo</translation>
+        <translation type="vanished">modificación de atributo</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation>modificación</translation>
+        <translation type="vanished">modificación</translation>
     </message>
     <message>
         <source>Vide</source>
@@ -2931,7 +2995,7 @@
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation>Desplazamiento a carpeta</translation>
+        <translation type="vanished">Desplazamiento a carpeta</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -2960,6 +3024,26 @@
     <message>
         <source>Synchronisation</source>
         <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation>modificación de atributo: %1</translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation>modificación: %1</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation>Desplazamiento a carpeta: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3164,7 +3248,7 @@
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation>Lo sentimos, el archivo no parece ser un catálogo</translation>
+        <translation type="vanished">Lo sentimos, el archivo no parece ser un catálogo</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3185,6 +3269,10 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <translation>Lo sentimos, ¡el archivo no parece ser un catálogo!</translation>
     </message>
 </context>
 <context>
@@ -3230,7 +3318,7 @@
     </message>
     <message>
         <source>Valider</source>
-        <translation>Validar</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -3325,7 +3413,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Partida</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -3392,7 +3480,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Partida</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -3460,11 +3548,11 @@
     </message>
     <message>
         <source>Déplier</source>
-        <translation>Expandir</translation>
+        <translation>Desplegar</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation>Contraer</translation>
+        <translation>Plegar</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3480,7 +3568,7 @@
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation>Para la función</translation>
+        <translation type="vanished">Para la función</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -3505,6 +3593,10 @@
     <message>
         <source>éléments ont été actualisés.</source>
         <translation>elementos se han actualizado.</translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Para la función: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3673,7 +3765,7 @@
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation>Partida - Actual</translation>
+        <translation>Material - Actual</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
@@ -3913,19 +4005,19 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Crear un nuevo Quillory (CTRL+N)</translation>
+        <translation>Crear un nuevo Quillory (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation>Abrir un catálogo (CTRL+O)</translation>
+        <translation>Abrir un catálogo (Ctrl+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Guardar el Quillory (CTRL+S)</translation>
+        <translation>Guardar el Quillory (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Guardar el Quillory en una carpeta nueva (CTRL + MAYÚS + S)</translation>
+        <translation>Guardar el Quillory en una carpeta nueva (Ctrl + Mayús + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3933,7 +4025,7 @@
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation>Actualizar los proyectos que usan este catálogo (CTRL+M)</translation>
+        <translation>Actualizar los proyectos que usan este catálogo (Ctrl+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
@@ -3961,11 +4053,11 @@
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Desplegar todas las carpetas y elementos constructivos</translation>
+        <translation>Desplegar todas las carpetas y materiales</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Plegar todas las carpetas y elementos constructivos</translation>
+        <translation>Plegar todas las carpetas y materiales</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
@@ -3977,23 +4069,23 @@
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation>Añadir una carpeta (CTRL + clic = añadir varias carpetas)</translation>
+        <translation>Añadir una carpeta (Ctrl + clic = añadir varias carpetas)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Añadir un nuevo elemento constructivo (CTRL + clic = añadir varios elementos constructivos)</translation>
+        <translation>Añadir un nuevo material (Ctrl + clic = añadir varios materiales)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Añadir uno o varios elementos constructivos según una plantilla de atributos (CTRL + clic = añadir varios elementos constructivos)</translation>
+        <translation>Añadir uno o varios materiales según una plantilla de atributos (Ctrl + clic = añadir varios materiales)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Añadir un nuevo componente (CTRL + clic = añadir varios componentes)</translation>
+        <translation>Añadir un nuevo componente (Ctrl + clic = añadir varios componentes)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Añadir uno o varios componentes según una plantilla de atributos (CTRL + clic = añadir varios componentes)</translation>
+        <translation>Añadir uno o varios componentes según una plantilla de atributos (Ctrl + clic = añadir varios componentes)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
@@ -4017,15 +4109,15 @@
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation>Cortar (CTRL + X)</translation>
+        <translation>Cortar (Ctrl + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copiar (CTRL + C)</translation>
+        <translation>Copiar (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Pegar (CTRL+ V)</translation>
+        <translation>Pegar (Ctrl + V)</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -4100,7 +4192,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Elemento constructivo</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4124,7 +4216,7 @@
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation>Versión actual</translation>
+        <translation type="vanished">Versión actual</translation>
     </message>
     <message>
         <source>Application créée par</source>
@@ -4136,11 +4228,19 @@
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation>Último guardado</translation>
+        <translation type="vanished">Último guardado</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
         <translation>Aún no guardado</translation>
+    </message>
+    <message>
+        <source>Version actuelle : %1</source>
+        <translation>Versión actual: %1</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Último guardado: %1</translation>
     </message>
 </context>
 <context>
@@ -4231,7 +4331,7 @@
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation>el elemento y sus hijos</translation>
+        <translation type="vanished">el elemento y sus hijos</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
@@ -4252,6 +4352,14 @@
     <message>
         <source>sont supprimés</source>
         <translation>se eliminan</translation>
+    </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 el elemento y sus hijos:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <translation>¡&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
 <context>
@@ -4347,7 +4455,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Partida</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4374,11 +4482,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copiar (CTRL + C)</translation>
+        <translation>Copiar (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Pegar (CTRL+ V)</translation>
+        <translation>Pegar (Ctrl + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4444,7 +4552,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Partida</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4460,7 +4568,11 @@
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Lista de atributos</translation>
+        <translation type="vanished">Lista de atributos</translation>
+    </message>
+    <message>
+        <source>Liste des attributs :</source>
+        <translation>Lista de atributos:</translation>
     </message>
 </context>
 <context>
@@ -4475,7 +4587,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Pegar (CTRL+ V)</translation>
+        <translation>Pegar (Ctrl + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4584,11 +4696,11 @@
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation>Clasificación de sus carpetas o de sus elementos constructivos</translation>
+        <translation>Clasificación de sus carpetas o de sus materiales</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation>Una carpeta puede contener carpetas O elementos constructivos</translation>
+        <translation>Una carpeta puede contener carpetas O materiales</translation>
     </message>
 </context>
 <context>
@@ -4788,7 +4900,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Partida</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4900,19 +5012,31 @@
     </message>
     <message>
         <source>Réussite</source>
-        <translation>Correcto</translation>
+        <translation type="vanished">Correcto</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation>Error</translation>
+        <translation type="vanished">Error</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation>Se han detectado uno o varios errores</translation>
+        <translation type="vanished">Se han detectado uno o varios errores</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Mostrar los detalles para más información</translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation>Correcto:</translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
+        <translation>¡Se han detectado uno o varios errores!</translation>
     </message>
 </context>
 <context>
@@ -5026,7 +5150,7 @@
     </message>
     <message>
         <source>Valider</source>
-        <translation>Validar</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5072,7 +5196,7 @@
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation>Buscar partidas</translation>
+        <translation>Buscar materiales</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
@@ -5222,7 +5346,7 @@
     </message>
     <message>
         <source>Valider</source>
-        <translation>Validar</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -5269,11 +5393,11 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>La sintaxis no es válida</translation>
+        <translation type="vanished">La sintaxis no es válida</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation>Carácter problemático</translation>
+        <translation type="vanished">Carácter problemático</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
@@ -5309,11 +5433,11 @@
     </message>
     <message>
         <source>Argument</source>
-        <translation>Argumento</translation>
+        <translation type="vanished">Argumento</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation>Detalle de la función</translation>
+        <translation type="vanished">Detalle de la función</translation>
     </message>
     <message>
         <source>Si</source>
@@ -5341,7 +5465,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoritos de elemento constructivo</translation>
+        <translation>Favoritos de material</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -5465,7 +5589,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Elementos constructivos</translation>
+        <translation>ZAR Materiales</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
@@ -5643,6 +5767,30 @@
         <source>SOMME</source>
         <translation>SUMA</translation>
     </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>La sintaxis no es válida: %1</translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation>Carácter problemático: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation>Argumento: %1</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation>Detalle de la función:</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -5732,11 +5880,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copiar (CTRL + C)</translation>
+        <translation>Copiar (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Pegar (CTRL+ V)</translation>
+        <translation>Pegar (Ctrl + V)</translation>
     </message>
     <message>
         <source>Restaurer le fichier des règles de calculs</source>
@@ -5857,7 +6005,7 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>La sintaxis no es válida</translation>
+        <translation type="vanished">La sintaxis no es válida</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
@@ -5874,6 +6022,10 @@
     <message>
         <source>La formule se termine par un caractère non valide</source>
         <translation>La fórmula termina con un carácter no válido</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>La sintaxis no es válida: %1</translation>
     </message>
 </context>
 <context>
@@ -5911,7 +6063,7 @@
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation>Para los objetos de tipo</translation>
+        <translation type="vanished">Para los objetos de tipo</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
@@ -5919,7 +6071,7 @@
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation>Con el oficio</translation>
+        <translation type="vanished">Con el oficio</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
@@ -5927,7 +6079,7 @@
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation>Y con la unidad</translation>
+        <translation type="vanished">Y con la unidad</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -5939,11 +6091,27 @@
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation>El cálculo se realizará si</translation>
+        <translation type="vanished">El cálculo se realizará si</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>De lo contrario, este objeto se excluirá de las mediciones.</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type: %1</source>
+        <translation>Para los objetos de tipo: %1</translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation>Con el oficio: %1</translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation>Y con la unidad: %1</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
+        <translation>El cálculo se realizará si: %1</translation>
     </message>
 </context>
 <context>
@@ -6164,7 +6332,7 @@
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation>¿Desea continuar</translation>
+        <translation type="vanished">¿Desea continuar</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6181,6 +6349,10 @@
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation>Esta base de datos no se puede convertir en catálogo.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
+        <translation>¿Desea continuar?</translation>
     </message>
 </context>
 <context>
@@ -6210,7 +6382,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Partida</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6310,7 +6482,7 @@
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Elemento constructivo</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
@@ -6318,7 +6490,7 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation>Un elemento constructivo puede contener componentes o vínculos</translation>
+        <translation>Un material puede contener componentes o vínculos</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6338,7 +6510,7 @@
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation>Acceso directo a los componentes de otro elemento constructivo</translation>
+        <translation>Acceso directo a los componentes de otro material</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
@@ -6346,11 +6518,11 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation>Un elemento constructivo puede contener ÚNICAMENTE componentes</translation>
+        <translation>Un material puede contener ÚNICAMENTE componentes</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation>Este elemento constructivo se usa</translation>
+        <translation>Este material se usa</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
@@ -6668,7 +6840,7 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation>Debe crear un vínculo del proyecto en Tarvelo</translation>
+        <translation type="vanished">Debe crear un vínculo del proyecto en Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6769,6 +6941,10 @@
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>El archivo comprimido se rechaza: descomprimido, ocuparía más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation>Debe crear un vínculo del proyecto en Tarvelo:</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -45,6 +41,10 @@
     </message>
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -683,14 +683,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -770,6 +762,14 @@
         <source>Parcourir les attributs</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -818,11 +818,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
+        <source>Une erreur est survenue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -857,7 +857,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu</source>
+        <source>Le fichier ne peut pas être lu : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -930,10 +930,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -955,10 +951,6 @@
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1030,15 +1022,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1055,18 +1039,6 @@
     </message>
     <message>
         <source>Sans les enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1125,6 +1097,38 @@
         <source>La base de données n&apos;existe pas.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1173,7 +1177,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens : Boucle détéctée : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1693,15 +1697,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2042,11 +2046,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
+        <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2891,14 +2895,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2920,10 +2916,6 @@
     </message>
     <message>
         <source>Couper/Coller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2952,6 +2944,26 @@
     </message>
     <message>
         <source>Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3156,10 +3168,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Rafraichir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3177,6 +3185,10 @@
     </message>
     <message>
         <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3472,10 +3484,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3497,6 +3505,10 @@
     </message>
     <message>
         <source>éléments ont été actualisés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4108,10 +4120,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4120,11 +4128,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
+        <source>Pas encore enregistré</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pas encore enregistré</source>
+        <source>Version actuelle : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4215,10 +4227,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4236,6 +4244,14 @@
     </message>
     <message>
         <source>sont supprimés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4421,7 +4437,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Liste des attributs</source>
+        <source>Liste des attributs :</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4838,19 +4854,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Réussite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5183,14 +5199,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5220,14 +5228,6 @@
     </message>
     <message>
         <source>Fonction VBS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5558,6 +5558,30 @@
         <source>SOMME</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -5771,10 +5795,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5788,6 +5808,10 @@
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5821,23 +5845,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5849,11 +5861,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si</source>
+        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sinon, cet objet sera ignoré du quantitatif.</source>
+        <source>Pour les objets de type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6067,10 +6091,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6084,6 +6104,10 @@
     </message>
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6571,10 +6595,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fichier</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6672,6 +6692,10 @@
     </message>
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

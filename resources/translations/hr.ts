@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation>Želite li prikazati predloške atributa</translation>
+        <translation type="vanished">Želite li prikazati predloške atributa</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
@@ -46,6 +46,10 @@
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>U ovom katalogu nema poveznica.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <translation>Želite li prikazati predloške atributa?</translation>
     </message>
 </context>
 <context>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriti građevni element</translation>
+        <translation>Favoriti materijal</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Građevni elementi</translation>
+        <translation>ZAR Materijali</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
@@ -541,11 +545,11 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Prikaži stavku</translation>
+        <translation>Prikaži materijal</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
-        <translation>Popis njezinih sastavnica</translation>
+        <translation>Popis njegovih komponenti</translation>
     </message>
     <message>
         <source>Lien</source>
@@ -553,15 +557,15 @@
     </message>
     <message>
         <source>Afficher le composant</source>
-        <translation>Prikaži sastavnicu</translation>
+        <translation>Prikaži komponentu</translation>
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Stavka nije pronađena.</translation>
+        <translation>Materijal nije pronađen.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Sastavnica nije pronađena.</translation>
+        <translation>Komponenta nije pronađena.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriti građevni element</translation>
+        <translation>Favoriti materijal</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -684,19 +688,19 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Uvezi favorite</translation>
+        <translation type="vanished">Uvezi favorite</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Izvezi favorite</translation>
+        <translation type="vanished">Izvezi favorite</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Ukloni iz favorita građevni element</translation>
+        <translation>Ukloni iz favorita materijal</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Dodaj u favorite građevni element</translation>
+        <translation>Dodaj u favorite materijal</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
@@ -770,6 +774,14 @@
         <source>Parcourir les attributs</source>
         <translation>Pregledaj atribute</translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation>Uvezi favorite: %1</translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation>Izvezi favorite: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -819,11 +831,15 @@
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Da biste poništili ovo vraćanje, vratite sigurnosnu kopiju br.</translation>
+        <translation type="vanished">Da biste poništili ovo vraćanje, vratite sigurnosnu kopiju br.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
+        <translation>Da biste poništili ovo vraćanje, vratite sigurnosnu kopiju br. %1</translation>
     </message>
 </context>
 <context>
@@ -858,7 +874,11 @@
     </message>
     <message>
         <source>Le fichier ne peut pas être lu</source>
-        <translation>Datoteka se ne može pročitati</translation>
+        <translation type="vanished">Datoteka se ne može pročitati</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : %1</source>
+        <translation>Datoteka se ne može pročitati: %1</translation>
     </message>
 </context>
 <context>
@@ -931,7 +951,7 @@
     </message>
     <message>
         <source>actuellement</source>
-        <translation>trenutačno</translation>
+        <translation type="vanished">trenutačno</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation>Pretvorba baze podataka</translation>
+        <translation type="vanished">Pretvorba baze podataka</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -987,7 +1007,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Element nije pronađen.</translation>
+        <translation>Materijal nije pronađen.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -1031,7 +1051,7 @@
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation>Želite li i njega dodati</translation>
+        <translation type="vanished">Želite li i njega dodati</translation>
     </message>
     <message>
         <source>contient des enfants</source>
@@ -1039,7 +1059,7 @@
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation>Želite li i njih dodati</translation>
+        <translation type="vanished">Želite li i njih dodati</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1059,15 +1079,15 @@
     </message>
     <message>
         <source>existe déjà</source>
-        <translation>već postoji</translation>
+        <translation type="vanished">već postoji</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation>Što želite učiniti</translation>
+        <translation type="vanished">Što želite učiniti</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation>elemenata već postoji</translation>
+        <translation type="vanished">elemenata već postoji</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1125,6 +1145,38 @@
         <source>La base de données n&apos;existe pas.</source>
         <translation>Baza podataka ne postoji.</translation>
     </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation>Došlo je do pogreške: %1</translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation>trenutačno: %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation>Želite li i njega dodati?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation>Želite li i njih dodati?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; već postoji!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation>Što želite učiniti?</translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation>%1 elemenata već postoji!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation>Pretvorba baze podataka: %1 ...</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -1181,7 +1233,11 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Poveznice: otkrivena petlja</translation>
+        <translation type="vanished">Poveznice: otkrivena petlja</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée : %1</source>
+        <translation>Poveznice: otkrivena petlja: %1</translation>
     </message>
 </context>
 <context>
@@ -1366,7 +1422,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Građevni element</translation>
+        <translation>Materijal</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1418,7 +1474,7 @@
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Premjesti stavke u novu mapu</translation>
+        <translation>Premjesti materijale u novu mapu</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -1582,7 +1638,7 @@
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Nijedan građevni element ne prethodi podstavci %1</translation>
+        <translation>Nijedan materijal ne prethodi podstavci %1</translation>
     </message>
     <message>
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
@@ -1620,7 +1676,7 @@
     </message>
     <message>
         <source>Aucun ouvrage pour %1</source>
-        <translation>Nema građevnog elementa za %1</translation>
+        <translation>Nema materijala za %1</translation>
     </message>
 </context>
 <context>
@@ -1701,7 +1757,7 @@
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation type="vanished">Datum</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
@@ -1710,6 +1766,10 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Datum: %1</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1953,7 @@
     </message>
     <message>
         <source>Métier</source>
-        <translation>Obrt</translation>
+        <translation>Vrsta radova</translation>
     </message>
     <message>
         <source>Afficher Aide</source>
@@ -2050,11 +2110,15 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Želite li otvoriti upravitelj omiljenih formula</translation>
+        <translation type="vanished">Želite li otvoriti upravitelj omiljenih formula</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation>Želite li otvoriti upravitelj omiljenih formula?</translation>
     </message>
 </context>
 <context>
@@ -2323,7 +2387,7 @@
     </message>
     <message>
         <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Daje vrijednost atributa podređenog objekta</translation>
+        <translation>Daje vrijednost atributa podelementa objekta</translation>
     </message>
     <message>
         <source>toutes les surfaces de sol adjacentes</source>
@@ -2884,11 +2948,11 @@
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation>Cijeli katalog (građevni elementi)</translation>
+        <translation>Cijeli katalog (materijali)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation>Odabir (građevni elementi)</translation>
+        <translation>Odabir (materijali)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
@@ -2899,11 +2963,11 @@
     <name>HistoryRecorder</name>
     <message>
         <source>modification attribut</source>
-        <translation>izmjena atributa</translation>
+        <translation type="vanished">izmjena atributa</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation>izmjena</translation>
+        <translation type="vanished">izmjena</translation>
     </message>
     <message>
         <source>Vide</source>
@@ -2931,7 +2995,7 @@
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation>Premještanje u mapu</translation>
+        <translation type="vanished">Premještanje u mapu</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -2960,6 +3024,26 @@
     <message>
         <source>Synchronisation</source>
         <translation>Sinkronizacija</translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation>izmjena atributa: %1</translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation>izmjena: %1</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation>Premještanje u mapu: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3089,7 +3173,7 @@
     </message>
     <message>
         <source>Plinthe</source>
-        <translation>Sokl</translation>
+        <translation>Podna letvica</translation>
     </message>
     <message>
         <source>Pièce</source>
@@ -3164,7 +3248,7 @@
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation>Nažalost, datoteka ne izgleda kao katalog</translation>
+        <translation type="vanished">Nažalost, datoteka ne izgleda kao katalog</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3185,6 +3269,10 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <translation>Nažalost, datoteka ne izgleda kao katalog!</translation>
     </message>
 </context>
 <context>
@@ -3480,7 +3568,7 @@
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation>Za funkciju</translation>
+        <translation type="vanished">Za funkciju</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -3505,6 +3593,10 @@
     <message>
         <source>éléments ont été actualisés.</source>
         <translation>elemenata je ažurirano.</translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Za funkciju: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3673,7 +3765,7 @@
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation>Stavka - Trenutna</translation>
+        <translation>Materijal - Trenutni</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
@@ -3913,19 +4005,19 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Stvori novi Quillory (CTRL+N)</translation>
+        <translation>Stvori novi Quillory (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation>Otvori katalog (CTRL+O)</translation>
+        <translation>Otvori katalog (Ctrl+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Spremi Quillory (CTRL+S)</translation>
+        <translation>Spremi Quillory (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Spremi Quillory u novu mapu (CTRL + SHIFT + S)</translation>
+        <translation>Spremi Quillory u novu mapu (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3933,7 +4025,7 @@
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation>Ažuriraj projekte koji koriste ovaj katalog (CTRL+M)</translation>
+        <translation>Ažuriraj projekte koji koriste ovaj katalog (Ctrl+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
@@ -3961,11 +4053,11 @@
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Proširi sve mape i građevne elemente</translation>
+        <translation>Proširi sve mape i materijale</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Sažmi sve mape i građevne elemente</translation>
+        <translation>Sažmi sve mape i materijale</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
@@ -3977,23 +4069,23 @@
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation>Dodaj mapu (CTRL + klik = dodaj više mapa)</translation>
+        <translation>Dodaj mapu (Ctrl + klik = dodaj više mapa)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Dodaj novi građevni element (CTRL + klik = dodaj više građevnih elemenata)</translation>
+        <translation>Dodaj novi materijal (Ctrl + klik = dodaj više materijala)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Dodaj jedan ili više građevnih elemenata prema predlošku atributa (CTRL + klik = dodaj više građevnih elemenata)</translation>
+        <translation>Dodaj jedan ili više materijala prema predlošku atributa (Ctrl + klik = dodaj više materijala)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Dodaj novu komponentu (CTRL + klik = dodaj više komponenti)</translation>
+        <translation>Dodaj novu komponentu (Ctrl + klik = dodaj više komponenti)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Dodaj jednu ili više komponenti prema predlošku atributa (CTRL + klik = dodaj više komponenti)</translation>
+        <translation>Dodaj jednu ili više komponenti prema predlošku atributa (Ctrl + klik = dodaj više komponenti)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
@@ -4017,15 +4109,15 @@
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation>Izreži (CTRL + X)</translation>
+        <translation>Izreži (Ctrl + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopiraj (CTRL + C)</translation>
+        <translation>Kopiraj (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Zalijepi (CTRL+ V)</translation>
+        <translation>Zalijepi (Ctrl + V)</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -4100,7 +4192,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Građevni element</translation>
+        <translation>Materijal</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4124,7 +4216,7 @@
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation>Trenutačna verzija</translation>
+        <translation type="vanished">Trenutačna verzija</translation>
     </message>
     <message>
         <source>Application créée par</source>
@@ -4136,11 +4228,19 @@
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation>Posljednje spremanje</translation>
+        <translation type="vanished">Posljednje spremanje</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
         <translation>Još nije spremljeno</translation>
+    </message>
+    <message>
+        <source>Version actuelle : %1</source>
+        <translation>Trenutačna verzija: %1</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Posljednje spremanje: %1</translation>
     </message>
 </context>
 <context>
@@ -4231,11 +4331,11 @@
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation>element i njegova djeca</translation>
+        <translation type="vanished">element i njegova djeca</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation>Djeca i atributi koji nisu u međuspremniku</translation>
+        <translation>Podelementi i atributi koji nisu u međuspremniku</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
@@ -4252,6 +4352,14 @@
     <message>
         <source>sont supprimés</source>
         <translation>brišu se</translation>
+    </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 element i njegove podelemente:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
 <context>
@@ -4270,11 +4378,11 @@
     </message>
     <message>
         <source>Frère</source>
-        <translation>Brat</translation>
+        <translation>Susjedni element</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation>Bit će brat od</translation>
+        <translation>Bit će susjedni element od</translation>
     </message>
     <message>
         <source>Ajouter après</source>
@@ -4282,15 +4390,15 @@
     </message>
     <message>
         <source>Enfant</source>
-        <translation>Dijete</translation>
+        <translation>Podelement</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation>Bit će dijete od</translation>
+        <translation>Bit će podelement od</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation>Dodaj kao 1. dijete</translation>
+        <translation>Dodaj kao 1. podelement</translation>
     </message>
 </context>
 <context>
@@ -4374,11 +4482,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopiraj (CTRL + C)</translation>
+        <translation>Kopiraj (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Zalijepi (CTRL+ V)</translation>
+        <translation>Zalijepi (Ctrl + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4460,7 +4568,11 @@
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Popis atributa</translation>
+        <translation type="vanished">Popis atributa</translation>
+    </message>
+    <message>
+        <source>Liste des attributs :</source>
+        <translation>Popis atributa:</translation>
     </message>
 </context>
 <context>
@@ -4475,7 +4587,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Zalijepi (CTRL+ V)</translation>
+        <translation>Zalijepi (Ctrl + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4584,11 +4696,11 @@
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation>Razvrstavanje vaših mapa ili vaših građevnih elemenata</translation>
+        <translation>Razvrstavanje vaših mapa ili vaših materijala</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation>Mapa može sadržavati mape ILI građevne elemente</translation>
+        <translation>Mapa može sadržavati mape ILI materijale</translation>
     </message>
 </context>
 <context>
@@ -4788,7 +4900,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Stavka</translation>
+        <translation>Materijal</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4900,19 +5012,31 @@
     </message>
     <message>
         <source>Réussite</source>
-        <translation>Uspjeh</translation>
+        <translation type="vanished">Uspjeh</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation>Neuspjeh</translation>
+        <translation type="vanished">Neuspjeh</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation>Otkrivena je jedna ili više pogrešaka</translation>
+        <translation type="vanished">Otkrivena je jedna ili više pogrešaka</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Prikaži pojedinosti za više informacija</translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation>Uspjeh:</translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation>Neuspjeh:</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
+        <translation>Otkrivena je jedna ili više pogrešaka!</translation>
     </message>
 </context>
 <context>
@@ -5072,7 +5196,7 @@
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation>Traži stavke</translation>
+        <translation>Traži materijale</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
@@ -5269,11 +5393,11 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Sintaksa nije valjana</translation>
+        <translation type="vanished">Sintaksa nije valjana</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation>Problematičan znak</translation>
+        <translation type="vanished">Problematičan znak</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
@@ -5309,11 +5433,11 @@
     </message>
     <message>
         <source>Argument</source>
-        <translation>Argument</translation>
+        <translation type="vanished">Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation>Pojedinosti funkcije</translation>
+        <translation type="vanished">Pojedinosti funkcije</translation>
     </message>
     <message>
         <source>Si</source>
@@ -5341,7 +5465,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriti građevni element</translation>
+        <translation>Favoriti materijal</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -5465,7 +5589,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Građevni elementi</translation>
+        <translation>ZAR Materijali</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
@@ -5633,7 +5757,7 @@
     </message>
     <message>
         <source>Plinthe</source>
-        <translation>Zidna letvica</translation>
+        <translation>Podna letvica</translation>
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
@@ -5642,6 +5766,30 @@
     <message>
         <source>SOMME</source>
         <translation>ZBROJ</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Sintaksa nije valjana: %1</translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation>Problematičan znak: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation>Argument: %1</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation>Pojedinosti funkcije:</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1: </translation>
     </message>
 </context>
 <context>
@@ -5732,11 +5880,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopiraj (CTRL + C)</translation>
+        <translation>Kopiraj (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Zalijepi (CTRL+ V)</translation>
+        <translation>Zalijepi (Ctrl + V)</translation>
     </message>
     <message>
         <source>Restaurer le fichier des règles de calculs</source>
@@ -5857,7 +6005,7 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Sintaksa nije valjana</translation>
+        <translation type="vanished">Sintaksa nije valjana</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
@@ -5874,6 +6022,10 @@
     <message>
         <source>La formule se termine par un caractère non valide</source>
         <translation>Formula završava nevaljanim znakom</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Sintaksa nije valjana: %1</translation>
     </message>
 </context>
 <context>
@@ -5911,7 +6063,7 @@
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation>Za objekte vrste</translation>
+        <translation type="vanished">Za objekte vrste</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
@@ -5919,7 +6071,7 @@
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation>S vrstom radova</translation>
+        <translation type="vanished">S vrstom radova</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
@@ -5927,7 +6079,7 @@
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation>I s jedinicom</translation>
+        <translation type="vanished">I s jedinicom</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -5939,11 +6091,27 @@
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation>Izračun će se provesti ako</translation>
+        <translation type="vanished">Izračun će se provesti ako</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Inače će ovaj objekt biti izostavljen iz troškovnika.</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type: %1</source>
+        <translation>Za objekte vrste: %1</translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation>S vrstom radova: %1</translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation>I s jedinicom: %1</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
+        <translation>Izračun će se provesti ako: %1</translation>
     </message>
 </context>
 <context>
@@ -6164,7 +6332,7 @@
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation>Želite li nastaviti</translation>
+        <translation type="vanished">Želite li nastaviti</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6181,6 +6349,10 @@
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation>Ova baza podataka ne može se pretvoriti u katalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
+        <translation>Želite li nastaviti?</translation>
     </message>
 </context>
 <context>
@@ -6310,7 +6482,7 @@
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Građevni element</translation>
+        <translation>Materijal</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
@@ -6318,7 +6490,7 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation>Građevni element može sadržavati komponente ili poveznice</translation>
+        <translation>Materijal može sadržavati komponente ili poveznice</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6330,7 +6502,7 @@
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation>Komponenta ne može sadržavati djecu</translation>
+        <translation>Komponenta ne može sadržavati podelemente</translation>
     </message>
     <message>
         <source>Lien</source>
@@ -6338,19 +6510,19 @@
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation>Prečac do komponenti drugog građevnog elementa</translation>
+        <translation>Prečac do komponenti drugog materijala</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation>Poveznica ne može sadržavati djecu</translation>
+        <translation>Poveznica ne može sadržavati podelemente</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation>Građevni element može sadržavati SAMO komponente</translation>
+        <translation>Materijal može sadržavati SAMO komponente</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation>Ovaj građevni element koristi se</translation>
+        <translation>Ovaj materijal koristi se</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
@@ -6373,7 +6545,7 @@
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation>Funkcija_Površina_letvice</translation>
+        <translation>Funkcija_Površina_podne_letvice</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
@@ -6421,11 +6593,11 @@
     </message>
     <message>
         <source>Frère</source>
-        <translation>Brat</translation>
+        <translation>Susjedni element</translation>
     </message>
     <message>
         <source>Enfant</source>
-        <translation>Dijete</translation>
+        <translation>Podelement</translation>
     </message>
     <message>
         <source>*variable</source>
@@ -6573,7 +6745,7 @@
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation>prostorije - zidna letvica</translation>
+        <translation>prostorije - podna letvica</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
@@ -6668,7 +6840,7 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation>Morate stvoriti vezu projekta u programu Tarvelo</translation>
+        <translation type="vanished">Morate stvoriti vezu projekta u programu Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6769,6 +6941,10 @@
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiva je odbijena: raspakirana bi zauzela više od %1 MB.</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation>Morate stvoriti vezu projekta u programu Tarvelo:</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Lavoro</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation>Visualizzare i modelli di attributi</translation>
+        <translation type="vanished">Visualizzare i modelli di attributi</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
@@ -46,6 +46,10 @@
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>Nessun collegamento è presente in questo catalogo.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <translation>Visualizzare i modelli di attributi?</translation>
     </message>
 </context>
 <context>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Preferiti elemento costruttivo</translation>
+        <translation>Preferiti materiale</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Elementi costruttivi</translation>
+        <translation>ZAR Materiali</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
@@ -541,7 +545,7 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Mostra la voce</translation>
+        <translation>Mostra il materiale</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
@@ -557,7 +561,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>La voce non è stata trovata.</translation>
+        <translation>Il materiale non è stato trovato.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -623,7 +627,7 @@
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation>Apri l&apos;aiuto</translation>
+        <translation>Apri la guida</translation>
     </message>
     <message>
         <source>Attribut Tarvelo</source>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Preferiti elemento costruttivo</translation>
+        <translation>Preferiti materiale</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -684,19 +688,19 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Importa preferiti</translation>
+        <translation type="vanished">Importa preferiti</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Esporta preferiti</translation>
+        <translation type="vanished">Esporta preferiti</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Rimuovi dai preferiti elemento costruttivo</translation>
+        <translation>Rimuovi dai preferiti materiale</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Aggiungi ai preferiti elemento costruttivo</translation>
+        <translation>Aggiungi ai preferiti materiale</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
@@ -770,6 +774,14 @@
         <source>Parcourir les attributs</source>
         <translation>Sfoglia attributi</translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation>Importa preferiti: %1</translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation>Esporta preferiti: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -807,7 +819,7 @@
     </message>
     <message>
         <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
-        <translation>Vuoi davvero ripristinare questo backup?</translation>
+        <translation>Ripristinare davvero questo backup?</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -819,11 +831,15 @@
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Per annullare questo ripristino, ripristinare il backup n°</translation>
+        <translation type="vanished">Per annullare questo ripristino, ripristinare il backup n°</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
+        <translation>Per annullare questo ripristino, ripristinare il backup n° %1</translation>
     </message>
 </context>
 <context>
@@ -858,7 +874,11 @@
     </message>
     <message>
         <source>Le fichier ne peut pas être lu</source>
-        <translation>Il file non può essere letto</translation>
+        <translation type="vanished">Il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : %1</source>
+        <translation>Il file non può essere letto: %1</translation>
     </message>
 </context>
 <context>
@@ -931,7 +951,7 @@
     </message>
     <message>
         <source>actuellement</source>
-        <translation>attualmente</translation>
+        <translation type="vanished">attualmente</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation>Conversione del database</translation>
+        <translation type="vanished">Conversione della banca dati</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -987,7 +1007,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>L&apos;elemento costruttivo non è stato trovato.</translation>
+        <translation>Il materiale non è stato trovato.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -1031,7 +1051,7 @@
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation>Aggiungere anche questo</translation>
+        <translation type="vanished">Aggiungere anche questo</translation>
     </message>
     <message>
         <source>contient des enfants</source>
@@ -1039,7 +1059,7 @@
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation>Aggiungere anche questi</translation>
+        <translation type="vanished">Aggiungere anche questi</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1059,15 +1079,15 @@
     </message>
     <message>
         <source>existe déjà</source>
-        <translation>esiste già</translation>
+        <translation type="vanished">esiste già</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation>Cosa si desidera fare</translation>
+        <translation type="vanished">Cosa si desidera fare</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation>elementi esistono già</translation>
+        <translation type="vanished">elementi esistono già</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1107,7 +1127,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Lavoro</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1123,7 +1143,39 @@
     </message>
     <message>
         <source>La base de données n&apos;existe pas.</source>
-        <translation>Il database non esiste.</translation>
+        <translation>La banca dati non esiste.</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation>Si è verificato un errore: %1</translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation>attualmente: %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation>Aggiungere anche questo?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation>Aggiungere anche questi?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; esiste già!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation>Cosa si desidera fare?</translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation>%1 elementi esistono già!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation>Conversione della banca dati: %1 ...</translation>
     </message>
 </context>
 <context>
@@ -1181,7 +1233,11 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Collegamenti: ciclo rilevato</translation>
+        <translation type="vanished">Collegamenti: ciclo rilevato</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée : %1</source>
+        <translation>Collegamenti: ciclo rilevato: %1</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1392,7 @@
     </message>
     <message>
         <source>Tarvelo vous proposera de le mettre à jour</source>
-        <translation>Tarvelo vi proporrà di aggiornarli</translation>
+        <translation>Tarvelo proporrà di aggiornarli</translation>
     </message>
     <message>
         <source>Mise à jour de catalogues terminée</source>
@@ -1366,7 +1422,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Elemento costruttivo</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1418,7 +1474,7 @@
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Sposta le voci in una nuova cartella</translation>
+        <translation>Sposta i materiali in una nuova cartella</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -1497,7 +1553,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Lavoro</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1554,7 +1610,7 @@
     <name>ConvertMXDB</name>
     <message>
         <source>La base de données n&apos;existe pas : %1</source>
-        <translation>Il database non esiste: %1</translation>
+        <translation>La banca dati non esiste: %1</translation>
     </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
@@ -1582,7 +1638,7 @@
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Nessun elemento costruttivo precede il sottoarticolo %1</translation>
+        <translation>Nessun materiale precede il sottoarticolo %1</translation>
     </message>
     <message>
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
@@ -1620,7 +1676,7 @@
     </message>
     <message>
         <source>Aucun ouvrage pour %1</source>
-        <translation>Nessun elemento costruttivo per %1</translation>
+        <translation>Nessun materiale per %1</translation>
     </message>
 </context>
 <context>
@@ -1701,15 +1757,19 @@
     </message>
     <message>
         <source>Date</source>
-        <translation>Data</translation>
+        <translation type="vanished">Data</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
-        <translation>Vuoi eliminare questo rapporto?</translation>
+        <translation>Eliminare questo rapporto?</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Data: %1</translation>
     </message>
 </context>
 <context>
@@ -1933,7 +1993,7 @@
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation>Porte, finestra</translation>
+        <translation>Porte, finestre</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -1960,7 +2020,7 @@
     </message>
     <message>
         <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Vuoi correggere le %1 formule identiche?</translation>
+        <translation>Correggere le %1 formule identiche?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2007,7 +2067,7 @@
     </message>
     <message>
         <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>È stato lasciato così com&apos;è: correggetelo o eliminatelo.</translation>
+        <translation>È stato lasciato così com&apos;è: correggerlo o eliminarlo.</translation>
     </message>
     <message>
         <source>Nouveau</source>
@@ -2050,11 +2110,15 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Aprire la gestione delle formule preferite</translation>
+        <translation type="vanished">Aprire la gestione delle formule preferite</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation>Aprire la gestione delle formule preferite?</translation>
     </message>
 </context>
 <context>
@@ -2537,7 +2601,7 @@
     </message>
     <message>
         <source>Convertir une base de données Zorv en catalogue</source>
-        <translation>Convertire un database Zorv in catalogo</translation>
+        <translation>Convertire una banca dati Zorv in catalogo</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
@@ -2884,11 +2948,11 @@
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation>Tutto il catalogo (elementi costruttivi)</translation>
+        <translation>Tutto il catalogo (materiali)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation>Selezione (elementi costruttivi)</translation>
+        <translation>Selezione (materiali)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
@@ -2899,11 +2963,11 @@
     <name>HistoryRecorder</name>
     <message>
         <source>modification attribut</source>
-        <translation>modifica attributo</translation>
+        <translation type="vanished">modifica attributo</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation>modifica</translation>
+        <translation type="vanished">modifica</translation>
     </message>
     <message>
         <source>Vide</source>
@@ -2931,7 +2995,7 @@
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation>Spostamento nella cartella</translation>
+        <translation type="vanished">Spostamento nella cartella</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -2960,6 +3024,26 @@
     <message>
         <source>Synchronisation</source>
         <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation>modifica attributo: %1</translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation>modifica: %1</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation>Spostamento nella cartella: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3063,7 +3147,7 @@
     <name>KtlgLightWidget</name>
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Questo database non è stato riconosciuto.</translation>
+        <translation>Questa banca dati non è stata riconosciuta.</translation>
     </message>
 </context>
 <context>
@@ -3160,11 +3244,11 @@
     </message>
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
-        <translation>Questo database non è stato riconosciuto.</translation>
+        <translation>Questa banca dati non è stata riconosciuta.</translation>
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation>Spiacenti, il file non sembra essere un catalogo</translation>
+        <translation type="vanished">Spiacenti, il file non sembra essere un catalogo</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3185,6 +3269,10 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <translation>Spiacenti, il file non sembra essere un catalogo!</translation>
     </message>
 </context>
 <context>
@@ -3325,7 +3413,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Lavoro</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -3392,7 +3480,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Lavoro</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -3480,7 +3568,7 @@
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation>Per la funzione</translation>
+        <translation type="vanished">Per la funzione</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -3505,6 +3593,10 @@
     <message>
         <source>éléments ont été actualisés.</source>
         <translation>elementi sono stati aggiornati.</translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Per la funzione: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3579,7 +3671,7 @@
     </message>
     <message>
         <source>Voulez-vous supprimer la bibliothèque?</source>
-        <translation>Vuoi eliminare la libreria?</translation>
+        <translation>Eliminare la libreria?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3587,7 +3679,7 @@
     </message>
     <message>
         <source>Vous avez atteint le nombre maximun de bibliothèques externes.</source>
-        <translation>Hai raggiunto il numero massimo di librerie esterne.</translation>
+        <translation>È stato raggiunto il numero massimo di librerie esterne.</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
@@ -3673,7 +3765,7 @@
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation>Voce - Attuale</translation>
+        <translation>Materiale - Attuale</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
@@ -3730,7 +3822,7 @@
     </message>
     <message>
         <source>Importer une base de données</source>
-        <translation>Importa un database</translation>
+        <translation>Importa una banca dati</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
@@ -3913,19 +4005,19 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Crea un nuovo Quillory (CTRL+N)</translation>
+        <translation>Crea un nuovo Quillory (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation>Apri un catalogo (CTRL+O)</translation>
+        <translation>Apri un catalogo (Ctrl+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Salva il Quillory (CTRL+S)</translation>
+        <translation>Salva il Quillory (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Salva il Quillory in una nuova cartella (CTRL + MAIUSC + S)</translation>
+        <translation>Salva il Quillory in una nuova cartella (Ctrl + Maiusc + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3933,7 +4025,7 @@
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation>Aggiorna i progetti che usano questo catalogo (CTRL+M)</translation>
+        <translation>Aggiorna i progetti che usano questo catalogo (Ctrl+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
@@ -3961,11 +4053,11 @@
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Espandi tutte le cartelle e gli elementi costruttivi</translation>
+        <translation>Espandi tutte le cartelle e i materiali</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Comprimi tutte le cartelle e gli elementi costruttivi</translation>
+        <translation>Comprimi tutte le cartelle e i materiali</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
@@ -3977,23 +4069,23 @@
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation>Aggiungi una cartella (CTRL + clic = aggiungi più cartelle)</translation>
+        <translation>Aggiungi una cartella (Ctrl + clic = aggiungi più cartelle)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Aggiungi un nuovo elemento costruttivo (CTRL + clic = aggiungi più elementi costruttivi)</translation>
+        <translation>Aggiungi un nuovo materiale (Ctrl + clic = aggiungi più materiali)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Aggiungi uno o più elementi costruttivi da un modello di attributi (CTRL + clic = aggiungi più elementi costruttivi)</translation>
+        <translation>Aggiungi uno o più materiali da un modello di attributi (Ctrl + clic = aggiungi più materiali)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Aggiungi un nuovo componente (CTRL + clic = aggiungi più componenti)</translation>
+        <translation>Aggiungi un nuovo componente (Ctrl + clic = aggiungi più componenti)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Aggiungi uno o più componenti da un modello di attributi (CTRL + clic = aggiungi più componenti)</translation>
+        <translation>Aggiungi uno o più componenti da un modello di attributi (Ctrl + clic = aggiungi più componenti)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
@@ -4017,15 +4109,15 @@
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation>Taglia (CTRL + X)</translation>
+        <translation>Taglia (Ctrl + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copia (CTRL + C)</translation>
+        <translation>Copia (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Incolla (CTRL+ V)</translation>
+        <translation>Incolla (Ctrl + V)</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -4100,7 +4192,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Elemento costruttivo</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4124,7 +4216,7 @@
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation>Versione attuale</translation>
+        <translation type="vanished">Versione attuale</translation>
     </message>
     <message>
         <source>Application créée par</source>
@@ -4136,11 +4228,19 @@
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation>Ultimo salvataggio</translation>
+        <translation type="vanished">Ultimo salvataggio</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
         <translation>Non ancora salvato</translation>
+    </message>
+    <message>
+        <source>Version actuelle : %1</source>
+        <translation>Versione attuale: %1</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Ultimo salvataggio: %1</translation>
     </message>
 </context>
 <context>
@@ -4231,7 +4331,7 @@
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation>l&apos;elemento e i suoi figli</translation>
+        <translation type="vanished">l&apos;elemento e i suoi figli</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
@@ -4252,6 +4352,14 @@
     <message>
         <source>sont supprimés</source>
         <translation>vengono eliminati</translation>
+    </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 l&apos;elemento e i suoi figli:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
 <context>
@@ -4347,7 +4455,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Lavoro</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4374,11 +4482,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copia (CTRL + C)</translation>
+        <translation>Copia (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Incolla (CTRL+ V)</translation>
+        <translation>Incolla (Ctrl + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4401,7 +4509,7 @@
     <name>ModelTabDel</name>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Vuoi davvero eliminare la scheda?</translation>
+        <translation>Eliminare davvero la scheda?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -4436,7 +4544,7 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Vuoi salvare le modifiche?</translation>
+        <translation>Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -4444,7 +4552,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Lavoro</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4460,7 +4568,11 @@
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Elenco attributi</translation>
+        <translation type="vanished">Elenco attributi</translation>
+    </message>
+    <message>
+        <source>Liste des attributs :</source>
+        <translation>Elenco attributi:</translation>
     </message>
 </context>
 <context>
@@ -4475,7 +4587,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Incolla (CTRL+ V)</translation>
+        <translation>Incolla (Ctrl + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4584,11 +4696,11 @@
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation>Classificazione delle cartelle o degli elementi costruttivi</translation>
+        <translation>Classificazione delle cartelle o dei materiali</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation>Una cartella può contenere cartelle OPPURE elementi costruttivi</translation>
+        <translation>Una cartella può contenere cartelle OPPURE materiali</translation>
     </message>
 </context>
 <context>
@@ -4788,7 +4900,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Opera</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4888,7 +5000,7 @@
     </message>
     <message>
         <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>Vuoi davvero sostituire tutti gli elementi?</translation>
+        <translation>Sostituire davvero tutti gli elementi?</translation>
     </message>
     <message>
         <source>La valeur</source>
@@ -4900,26 +5012,38 @@
     </message>
     <message>
         <source>Réussite</source>
-        <translation>Riuscito</translation>
+        <translation type="vanished">Riuscito</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation>Non riuscito</translation>
+        <translation type="vanished">Non riuscito</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation>Sono stati rilevati uno o più errori</translation>
+        <translation type="vanished">Sono stati rilevati uno o più errori</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Mostra i dettagli per ulteriori informazioni</translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation>Riuscito:</translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation>Non riuscito:</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
+        <translation>Sono stati rilevati uno o più errori!</translation>
     </message>
 </context>
 <context>
     <name>Room</name>
     <message>
         <source>Pièce</source>
-        <translation>Vano</translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <source>Attribut DIN277</source>
@@ -4931,7 +5055,7 @@
     </message>
     <message>
         <source>Pourtour de la salle</source>
-        <translation>Perimetro del vano</translation>
+        <translation>Perimetro del locale</translation>
     </message>
     <message>
         <source>Pourtour ...</source>
@@ -5072,7 +5196,7 @@
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation>Cerca opere</translation>
+        <translation>Cerca materiali</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
@@ -5088,7 +5212,7 @@
     </message>
     <message>
         <source>Vous devez choisir 1 élément minimum.</source>
-        <translation>Devi scegliere almeno 1 elemento.</translation>
+        <translation>È necessario scegliere almeno 1 elemento.</translation>
     </message>
     <message>
         <source>Rechercher</source>
@@ -5269,11 +5393,11 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>La sintassi non è valida</translation>
+        <translation type="vanished">La sintassi non è valida</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation>Carattere problematico</translation>
+        <translation type="vanished">Carattere problematico</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
@@ -5309,11 +5433,11 @@
     </message>
     <message>
         <source>Argument</source>
-        <translation>Argomento</translation>
+        <translation type="vanished">Argomento</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation>Dettaglio della funzione</translation>
+        <translation type="vanished">Dettaglio della funzione</translation>
     </message>
     <message>
         <source>Si</source>
@@ -5341,7 +5465,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Preferiti elemento costruttivo</translation>
+        <translation>Preferiti materiale</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -5465,7 +5589,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Elementi costruttivi</translation>
+        <translation>ZAR Materiali</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
@@ -5637,11 +5761,35 @@
     </message>
     <message>
         <source>Matériaux supplémentaires</source>
-        <translation>Materiali supplementari</translation>
+        <translation>Materiali aggiuntivi</translation>
     </message>
     <message>
         <source>SOMME</source>
         <translation>SOMMA</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>La sintassi non è valida: %1</translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation>Carattere problematico: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation>Argomento: %1</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation>Dettaglio della funzione:</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1: </translation>
     </message>
 </context>
 <context>
@@ -5732,11 +5880,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copia (CTRL + C)</translation>
+        <translation>Copia (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Incolla (CTRL+ V)</translation>
+        <translation>Incolla (Ctrl + V)</translation>
     </message>
     <message>
         <source>Restaurer le fichier des règles de calculs</source>
@@ -5857,7 +6005,7 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>La sintassi non è valida</translation>
+        <translation type="vanished">La sintassi non è valida</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
@@ -5874,6 +6022,10 @@
     <message>
         <source>La formule se termine par un caractère non valide</source>
         <translation>La formula termina con un carattere non valido</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>La sintassi non è valida: %1</translation>
     </message>
 </context>
 <context>
@@ -5900,7 +6052,7 @@
     </message>
     <message>
         <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
-        <translation>La regola %1 contiene %2 in %3: il file delle regole non potrebbe rileggerla. Rimuovilo, poi salva di nuovo.</translation>
+        <translation>La regola %1 contiene %2 in %3: il file delle regole non potrebbe rileggerla. Rimuoverlo, poi salvare di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -5911,7 +6063,7 @@
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation>Per gli oggetti di tipo</translation>
+        <translation type="vanished">Per gli oggetti di tipo</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
@@ -5919,7 +6071,7 @@
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation>Con la categoria di lavoro</translation>
+        <translation type="vanished">Con la categoria di lavoro</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
@@ -5927,7 +6079,7 @@
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation>E con l&apos;unità</translation>
+        <translation type="vanished">E con l&apos;unità</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -5939,11 +6091,27 @@
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation>Il calcolo sarà eseguito se</translation>
+        <translation type="vanished">Il calcolo sarà eseguito se</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Altrimenti, questo oggetto sarà escluso dal computo.</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type: %1</source>
+        <translation>Per gli oggetti di tipo: %1</translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation>Con la categoria di lavoro: %1</translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation>E con l&apos;unità: %1</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
+        <translation>Il calcolo sarà eseguito se: %1</translation>
     </message>
 </context>
 <context>
@@ -6164,7 +6332,7 @@
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation>Continuare</translation>
+        <translation type="vanished">Continuare</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6181,6 +6349,10 @@
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation>Questa banca dati non può essere convertita in catalogo.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
+        <translation>Continuare?</translation>
     </message>
 </context>
 <context>
@@ -6210,7 +6382,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Lavoro</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6237,7 +6409,7 @@
     </message>
     <message>
         <source>Voulez-vous supprimer ce favoris?</source>
-        <translation>Vuoi eliminare questo preferito?</translation>
+        <translation>Eliminare questo preferito?</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6245,7 +6417,7 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Vuoi salvare le modifiche?</translation>
+        <translation>Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -6310,7 +6482,7 @@
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Elemento costruttivo</translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
@@ -6318,7 +6490,7 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation>Un elemento costruttivo può contenere componenti o collegamenti</translation>
+        <translation>Un materiale può contenere componenti o collegamenti</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6338,7 +6510,7 @@
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation>Scorciatoia verso i componenti di un altro elemento costruttivo</translation>
+        <translation>Scorciatoia verso i componenti di un altro materiale</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
@@ -6346,11 +6518,11 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation>Un elemento costruttivo può contenere SOLO componenti</translation>
+        <translation>Un materiale può contenere SOLO componenti</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation>Questo elemento costruttivo è usato</translation>
+        <translation>Questo materiale è usato</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
@@ -6668,7 +6840,7 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation>È necessario creare un collegamento al progetto in Tarvelo</translation>
+        <translation type="vanished">È necessario creare un collegamento al progetto in Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6769,6 +6941,10 @@
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>L&apos;archivio è rifiutato: decompresso, occuperebbe più di %1 MB.</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation>È necessario creare un collegamento al progetto in Tarvelo:</translation>
     </message>
 </context>
 </TS>

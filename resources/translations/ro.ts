@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation>Doriți să afișați modelele de atribute</translation>
+        <translation type="vanished">Doriți să afișați modelele de atribute</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
-        <translation>Afișare modele</translation>
+        <translation>Afișează șabloanele</translation>
     </message>
     <message>
         <source>Non</source>
@@ -47,12 +47,16 @@
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>Nu există nicio legătură în acest catalog.</translation>
     </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <translation>Doriți să afișați șabloanele de atribute?</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
     <message>
         <source> Valider</source>
-        <translation> Validare</translation>
+        <translation> Confirmare</translation>
     </message>
     <message>
         <source> Annuler</source>
@@ -63,7 +67,7 @@
     <name>Attribute232</name>
     <message>
         <source> Valider</source>
-        <translation> Validare</translation>
+        <translation> Confirmare</translation>
     </message>
     <message>
         <source> Annuler</source>
@@ -74,7 +78,7 @@
     <name>Attribute233</name>
     <message>
         <source> Valider</source>
-        <translation> Validare</translation>
+        <translation> Confirmare</translation>
     </message>
     <message>
         <source> Annuler</source>
@@ -85,7 +89,7 @@
     <name>Attribute235</name>
     <message>
         <source> Valider</source>
-        <translation> Validare</translation>
+        <translation> Confirmare</translation>
     </message>
     <message>
         <source> Annuler</source>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favorite element de construcție</translation>
+        <translation>Favorite material</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Elemente de construcție</translation>
+        <translation>ZAR Materiale</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
@@ -541,7 +545,7 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Afișează articolul</translation>
+        <translation>Afișează materialul</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
@@ -557,7 +561,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Articolul nu a fost găsit.</translation>
+        <translation>Materialul nu a fost găsit.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favorite element de construcție</translation>
+        <translation>Favorite material</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -684,19 +688,19 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Importă favoritele</translation>
+        <translation type="vanished">Importă favoritele</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Exportă favoritele</translation>
+        <translation type="vanished">Exportă favoritele</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Eliminare din favorite element de construcție</translation>
+        <translation>Eliminare din favorite material</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Adăugare la favorite element de construcție</translation>
+        <translation>Adăugare la favorite material</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
@@ -770,6 +774,14 @@
         <source>Parcourir les attributs</source>
         <translation>Răsfoire atribute</translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation>Importă favoritele: %1</translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation>Exportă favoritele: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -819,11 +831,15 @@
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Pentru a anula această restaurare, restaurați copia de rezervă nr.</translation>
+        <translation type="vanished">Pentru a anula această restaurare, restaurați copia de rezervă nr.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
         <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
+        <translation>Pentru a anula această restaurare, restaurați copia de rezervă nr. %1</translation>
     </message>
 </context>
 <context>
@@ -858,7 +874,11 @@
     </message>
     <message>
         <source>Le fichier ne peut pas être lu</source>
-        <translation>Fișierul nu poate fi citit</translation>
+        <translation type="vanished">Fișierul nu poate fi citit</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : %1</source>
+        <translation>Fișierul nu poate fi citit: %1</translation>
     </message>
 </context>
 <context>
@@ -931,7 +951,7 @@
     </message>
     <message>
         <source>actuellement</source>
-        <translation>în prezent</translation>
+        <translation type="vanished">în prezent</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation>Conversia bazei de date</translation>
+        <translation type="vanished">Conversia bazei de date</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -987,7 +1007,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Elementul de construcție nu a fost găsit.</translation>
+        <translation>Materialul nu a fost găsit.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -1031,7 +1051,7 @@
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation>Doriți să îl adăugați și pe acesta</translation>
+        <translation type="vanished">Doriți să îl adăugați și pe acesta</translation>
     </message>
     <message>
         <source>contient des enfants</source>
@@ -1039,7 +1059,7 @@
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation>Doriți să îi adăugați și pe aceștia</translation>
+        <translation type="vanished">Doriți să îi adăugați și pe aceștia</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1059,15 +1079,15 @@
     </message>
     <message>
         <source>existe déjà</source>
-        <translation>există deja</translation>
+        <translation type="vanished">există deja</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation>Ce doriți să faceți</translation>
+        <translation type="vanished">Ce doriți să faceți</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation>elemente există deja</translation>
+        <translation type="vanished">elemente există deja</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1125,6 +1145,38 @@
         <source>La base de données n&apos;existe pas.</source>
         <translation>Baza de date nu există.</translation>
     </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation>A apărut o eroare: %1</translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation>în prezent: %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation>Doriți să îl adăugați și pe acesta?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation>Doriți să îi adăugați și pe aceștia?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; există deja!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation>Ce doriți să faceți?</translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation>%1 elemente există deja!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation>Conversia bazei de date: %1 ...</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -1181,7 +1233,11 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Legături: buclă detectată</translation>
+        <translation type="vanished">Legături: buclă detectată</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée : %1</source>
+        <translation>Legături: buclă detectată: %1</translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1407,7 @@
     <name>Choices</name>
     <message>
         <source>Valider</source>
-        <translation>Validare</translation>
+        <translation>Confirmare</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -1366,7 +1422,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Element de construcție</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1418,7 +1474,7 @@
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Mută articolele într-un dosar nou</translation>
+        <translation>Mută materialele într-un dosar nou</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -1582,7 +1638,7 @@
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Niciun element de construcție nu precedă subarticolul %1</translation>
+        <translation>Niciun material nu precedă subarticolul %1</translation>
     </message>
     <message>
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
@@ -1620,7 +1676,7 @@
     </message>
     <message>
         <source>Aucun ouvrage pour %1</source>
-        <translation>Niciun element de construcție pentru %1</translation>
+        <translation>Niciun material pentru %1</translation>
     </message>
 </context>
 <context>
@@ -1701,7 +1757,7 @@
     </message>
     <message>
         <source>Date</source>
-        <translation>Data</translation>
+        <translation type="vanished">Data</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
@@ -1710,6 +1766,10 @@
     <message>
         <source>Non</source>
         <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Data: %1</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +1977,7 @@
     </message>
     <message>
         <source>Valider</source>
-        <translation>Validare</translation>
+        <translation>Confirmare</translation>
     </message>
     <message>
         <source>Quitter</source>
@@ -2050,11 +2110,15 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Doriți să deschideți managerul de formule favorite</translation>
+        <translation type="vanished">Doriți să deschideți managerul de formule favorite</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation>Doriți să deschideți managerul de formule favorite?</translation>
     </message>
 </context>
 <context>
@@ -2884,11 +2948,11 @@
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation>Tot catalogul (elemente de construcție)</translation>
+        <translation>Tot catalogul (materiale)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation>Selecție (elemente de construcție)</translation>
+        <translation>Selecție (materiale)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
@@ -2899,11 +2963,11 @@
     <name>HistoryRecorder</name>
     <message>
         <source>modification attribut</source>
-        <translation>modificare atribut</translation>
+        <translation type="vanished">modificare atribut</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation>modificare</translation>
+        <translation type="vanished">modificare</translation>
     </message>
     <message>
         <source>Vide</source>
@@ -2931,7 +2995,7 @@
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation>Mutare în dosar</translation>
+        <translation type="vanished">Mutare în dosar</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -2960,6 +3024,26 @@
     <message>
         <source>Synchronisation</source>
         <translation>Sincronizare</translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation>modificare atribut: %1</translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation>modificare: %1</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation>Mutare în dosar: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3164,7 +3248,7 @@
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation>Ne pare rău, fișierul nu pare să fie un catalog</translation>
+        <translation type="vanished">Ne pare rău, fișierul nu pare să fie un catalog</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3185,6 +3269,10 @@
     <message>
         <source>Non</source>
         <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <translation>Ne pare rău, fișierul nu pare să fie un catalog!</translation>
     </message>
 </context>
 <context>
@@ -3230,7 +3318,7 @@
     </message>
     <message>
         <source>Valider</source>
-        <translation>Validare</translation>
+        <translation>Confirmare</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -3480,7 +3568,7 @@
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation>Pentru funcția</translation>
+        <translation type="vanished">Pentru funcția</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -3505,6 +3593,10 @@
     <message>
         <source>éléments ont été actualisés.</source>
         <translation>elemente au fost actualizate.</translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Pentru funcția: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3673,7 +3765,7 @@
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation>Articol - Curent</translation>
+        <translation>Material - Curent</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
@@ -3913,19 +4005,19 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Creare Quillory nou (CTRL+N)</translation>
+        <translation>Creare Quillory nou (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation>Deschidere catalog (CTRL+O)</translation>
+        <translation>Deschidere catalog (Ctrl+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Salvare Quillory (CTRL+S)</translation>
+        <translation>Salvare Quillory (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Salvare Quillory într-un dosar nou (CTRL + SHIFT + S)</translation>
+        <translation>Salvare Quillory într-un dosar nou (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3933,7 +4025,7 @@
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation>Actualizare proiecte care folosesc acest catalog (CTRL+M)</translation>
+        <translation>Actualizare proiecte care folosesc acest catalog (Ctrl+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
@@ -3961,11 +4053,11 @@
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Extindere toate dosarele și elementele de construcție</translation>
+        <translation>Extindere toate dosarele și materialele</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Restrângere toate dosarele și elementele de construcție</translation>
+        <translation>Restrângere toate dosarele și materialele</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
@@ -3977,23 +4069,23 @@
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation>Adăugare dosar (CTRL + clic = adăugare mai multe dosare)</translation>
+        <translation>Adăugare dosar (Ctrl + clic = adăugare mai multe dosare)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Adăugare element de construcție nou (CTRL + clic = adăugare mai multe elemente de construcție)</translation>
+        <translation>Adăugare material nou (Ctrl + clic = adăugare mai multe materiale)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Adăugare unul sau mai multe elemente de construcție după un șablon de atribute (CTRL + clic = adăugare mai multe elemente de construcție)</translation>
+        <translation>Adăugare unul sau mai multe materiale după un șablon de atribute (Ctrl + clic = adăugare mai multe materiale)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Adăugare componentă nouă (CTRL + clic = adăugare mai multe componente)</translation>
+        <translation>Adăugare componentă nouă (Ctrl + clic = adăugare mai multe componente)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Adăugare una sau mai multe componente după un șablon de atribute (CTRL + clic = adăugare mai multe componente)</translation>
+        <translation>Adăugare una sau mai multe componente după un șablon de atribute (Ctrl + clic = adăugare mai multe componente)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
@@ -4017,15 +4109,15 @@
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation>Decupare (CTRL + X)</translation>
+        <translation>Decupare (Ctrl + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copiere (CTRL + C)</translation>
+        <translation>Copiere (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Lipire (CTRL+ V)</translation>
+        <translation>Lipire (Ctrl + V)</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -4100,7 +4192,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Element de construcție</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4124,7 +4216,7 @@
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation>Versiunea actuală</translation>
+        <translation type="vanished">Versiunea actuală</translation>
     </message>
     <message>
         <source>Application créée par</source>
@@ -4136,11 +4228,19 @@
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation>Ultima salvare</translation>
+        <translation type="vanished">Ultima salvare</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
         <translation>Nesalvat încă</translation>
+    </message>
+    <message>
+        <source>Version actuelle : %1</source>
+        <translation>Versiunea actuală: %1</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Ultima salvare: %1</translation>
     </message>
 </context>
 <context>
@@ -4231,7 +4331,7 @@
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation>elementul și copiii săi</translation>
+        <translation type="vanished">elementul și copiii săi</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
@@ -4253,12 +4353,20 @@
         <source>sont supprimés</source>
         <translation>sunt șterse</translation>
     </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 elementul și copiii săi:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
+    </message>
 </context>
 <context>
     <name>MessageLocation</name>
     <message>
         <source>Valider</source>
-        <translation>Validare</translation>
+        <translation>Confirmare</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -4374,11 +4482,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copiere (CTRL + C)</translation>
+        <translation>Copiere (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Lipire (CTRL+ V)</translation>
+        <translation>Lipire (Ctrl + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4460,7 +4568,11 @@
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Lista atributelor</translation>
+        <translation type="vanished">Lista atributelor</translation>
+    </message>
+    <message>
+        <source>Liste des attributs :</source>
+        <translation>Lista atributelor:</translation>
     </message>
 </context>
 <context>
@@ -4475,7 +4587,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Lipire (CTRL+ V)</translation>
+        <translation>Lipire (Ctrl + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4584,11 +4696,11 @@
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation>Clasificarea dosarelor sau a elementelor de construcție</translation>
+        <translation>Clasificarea dosarelor sau a materialelor</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation>Un dosar poate conține dosare SAU elemente de construcție</translation>
+        <translation>Un dosar poate conține dosare SAU materiale</translation>
     </message>
 </context>
 <context>
@@ -4619,7 +4731,7 @@
     </message>
     <message>
         <source>Valider</source>
-        <translation>Validare</translation>
+        <translation>Confirmare</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -4788,7 +4900,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Lucrare</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4900,19 +5012,31 @@
     </message>
     <message>
         <source>Réussite</source>
-        <translation>Reușit</translation>
+        <translation type="vanished">Reușit</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation>Eșuat</translation>
+        <translation type="vanished">Eșuat</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation>Au fost detectate una sau mai multe erori</translation>
+        <translation type="vanished">Au fost detectate una sau mai multe erori</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Afișați detaliile pentru mai multe informații</translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation>Reușit:</translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation>Eșuat:</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
+        <translation>Au fost detectate una sau mai multe erori!</translation>
     </message>
 </context>
 <context>
@@ -5026,7 +5150,7 @@
     </message>
     <message>
         <source>Valider</source>
-        <translation>Validare</translation>
+        <translation>Confirmare</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5072,7 +5196,7 @@
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation>Căutare lucrări</translation>
+        <translation>Căutare materiale</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
@@ -5222,7 +5346,7 @@
     </message>
     <message>
         <source>Valider</source>
-        <translation>Confirmă</translation>
+        <translation>Confirmare</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -5269,11 +5393,11 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Sintaxa este nevalidă</translation>
+        <translation type="vanished">Sintaxa este nevalidă</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation>Caracter problematic</translation>
+        <translation type="vanished">Caracter problematic</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
@@ -5309,11 +5433,11 @@
     </message>
     <message>
         <source>Argument</source>
-        <translation>Argument</translation>
+        <translation type="vanished">Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation>Detaliile funcției</translation>
+        <translation type="vanished">Detaliile funcției</translation>
     </message>
     <message>
         <source>Si</source>
@@ -5341,7 +5465,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favorite element de construcție</translation>
+        <translation>Favorite material</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -5465,7 +5589,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Elemente de construcție</translation>
+        <translation>ZAR Materiale</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
@@ -5643,6 +5767,30 @@
         <source>SOMME</source>
         <translation>SUMĂ</translation>
     </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Sintaxa este nevalidă: %1</translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation>Caracter problematic: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation>Argument: %1</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation>Detaliile funcției:</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -5732,11 +5880,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Copiere (CTRL + C)</translation>
+        <translation>Copiere (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Lipire (CTRL+ V)</translation>
+        <translation>Lipire (Ctrl + V)</translation>
     </message>
     <message>
         <source>Restaurer le fichier des règles de calculs</source>
@@ -5857,7 +6005,7 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Sintaxa este nevalidă</translation>
+        <translation type="vanished">Sintaxa este nevalidă</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
@@ -5874,6 +6022,10 @@
     <message>
         <source>La formule se termine par un caractère non valide</source>
         <translation>Formula se termină cu un caracter nevalid</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Sintaxa este nevalidă: %1</translation>
     </message>
 </context>
 <context>
@@ -5911,7 +6063,7 @@
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation>Pentru obiectele de tipul</translation>
+        <translation type="vanished">Pentru obiectele de tipul</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
@@ -5919,7 +6071,7 @@
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation>Cu meseria</translation>
+        <translation type="vanished">Cu meseria</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
@@ -5927,7 +6079,7 @@
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation>Și cu unitatea</translation>
+        <translation type="vanished">Și cu unitatea</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -5939,11 +6091,27 @@
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation>Calculul va fi efectuat dacă</translation>
+        <translation type="vanished">Calculul va fi efectuat dacă</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Altfel, acest obiect va fi ignorat în antemăsurătoare.</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type: %1</source>
+        <translation>Pentru obiectele de tipul: %1</translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation>Cu meseria: %1</translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation>Și cu unitatea: %1</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
+        <translation>Calculul va fi efectuat dacă: %1</translation>
     </message>
 </context>
 <context>
@@ -6164,7 +6332,7 @@
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation>Doriți să continuați</translation>
+        <translation type="vanished">Doriți să continuați</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6181,6 +6349,10 @@
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation>Această bază de date nu poate fi convertită în catalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
+        <translation>Doriți să continuați?</translation>
     </message>
 </context>
 <context>
@@ -6310,7 +6482,7 @@
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Element de construcție</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
@@ -6318,7 +6490,7 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation>Un element de construcție poate conține componente sau legături</translation>
+        <translation>Un material poate conține componente sau legături</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6338,7 +6510,7 @@
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation>Scurtătură către componentele altui element de construcție</translation>
+        <translation>Scurtătură către componentele altui material</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
@@ -6346,11 +6518,11 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation>Un element de construcție poate conține NUMAI componente</translation>
+        <translation>Un material poate conține NUMAI componente</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation>Acest element de construcție este folosit de</translation>
+        <translation>Acest material este folosit de</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
@@ -6668,7 +6840,7 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation>Trebuie să creați o legătură a proiectului în Tarvelo</translation>
+        <translation type="vanished">Trebuie să creați o legătură a proiectului în Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6769,6 +6941,10 @@
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiva este refuzată: dezarhivată, ar ocupa mai mult de %1 MB.</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation>Trebuie să creați o legătură a proiectului în Tarvelo:</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation>Показать шаблоны атрибутов</translation>
+        <translation type="vanished">Показать шаблоны атрибутов</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
@@ -46,6 +46,10 @@
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>В этом каталоге нет ссылок.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <translation>Показать шаблоны атрибутов?</translation>
     </message>
 </context>
 <context>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Избранное: конструктивный элемент</translation>
+        <translation>Избранное: материал</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Конструктивные элементы</translation>
+        <translation>ZAR Материалы</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
@@ -541,11 +545,11 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Показать позицию</translation>
+        <translation>Показать материал</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
-        <translation>Список составляющих</translation>
+        <translation>Список его компонентов</translation>
     </message>
     <message>
         <source>Lien</source>
@@ -553,15 +557,15 @@
     </message>
     <message>
         <source>Afficher le composant</source>
-        <translation>Показать составляющую</translation>
+        <translation>Показать компонент</translation>
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Позиция не найдена.</translation>
+        <translation>Материал не найден.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Составляющая не найдена.</translation>
+        <translation>Компонент не найден.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Избранное: конструктивный элемент</translation>
+        <translation>Избранное: материал</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -684,19 +688,19 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Импортировать избранное</translation>
+        <translation type="vanished">Импортировать избранное</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Экспортировать избранное</translation>
+        <translation type="vanished">Экспортировать избранное</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Удалить из избранного: конструктивный элемент</translation>
+        <translation>Удалить из избранного: материал</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Добавить в избранное: конструктивный элемент</translation>
+        <translation>Добавить в избранное: материал</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
@@ -770,6 +774,14 @@
         <source>Parcourir les attributs</source>
         <translation>Обзор атрибутов</translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation>Импортировать избранное: %1</translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation>Экспортировать избранное: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -819,11 +831,15 @@
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Чтобы отменить это восстановление, восстановите резервную копию №</translation>
+        <translation type="vanished">Чтобы отменить это восстановление, восстановите резервную копию №</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
+        <translation>Чтобы отменить это восстановление, восстановите резервную копию № %1</translation>
     </message>
 </context>
 <context>
@@ -858,7 +874,11 @@
     </message>
     <message>
         <source>Le fichier ne peut pas être lu</source>
-        <translation>Не удаётся прочитать файл</translation>
+        <translation type="vanished">Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : %1</source>
+        <translation>Не удаётся прочитать файл: %1</translation>
     </message>
 </context>
 <context>
@@ -931,7 +951,7 @@
     </message>
     <message>
         <source>actuellement</source>
-        <translation>в настоящее время</translation>
+        <translation type="vanished">в настоящее время</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation>Преобразование базы данных</translation>
+        <translation type="vanished">Преобразование базы данных</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -987,7 +1007,7 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Конструкция не найдена.</translation>
+        <translation>Материал не найден.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
@@ -1031,7 +1051,7 @@
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation>Добавить и его</translation>
+        <translation type="vanished">Добавить и его</translation>
     </message>
     <message>
         <source>contient des enfants</source>
@@ -1039,7 +1059,7 @@
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation>Добавить и их</translation>
+        <translation type="vanished">Добавить и их</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1059,15 +1079,15 @@
     </message>
     <message>
         <source>existe déjà</source>
-        <translation>уже существует</translation>
+        <translation type="vanished">уже существует</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation>Что вы хотите сделать</translation>
+        <translation type="vanished">Что вы хотите сделать</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation>элементов уже существуют</translation>
+        <translation type="vanished">элементов уже существуют</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1125,6 +1145,38 @@
         <source>La base de données n&apos;existe pas.</source>
         <translation>База данных не существует.</translation>
     </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation>Произошла ошибка: %1</translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation>в настоящее время: %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation>Добавить и его?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation>Добавить и их?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; уже существует!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation>Что вы хотите сделать?</translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation>%1 элементов уже существуют!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation>Преобразование базы данных: %1 ...</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -1181,7 +1233,11 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Ссылки: обнаружен цикл</translation>
+        <translation type="vanished">Ссылки: обнаружен цикл</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée : %1</source>
+        <translation>Ссылки: обнаружен цикл: %1</translation>
     </message>
 </context>
 <context>
@@ -1366,7 +1422,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Конструктивный элемент</translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1418,7 +1474,7 @@
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Переместить работы в новую папку</translation>
+        <translation>Переместить материалы в новую папку</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -1582,7 +1638,7 @@
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Подпозиции %1 не предшествует ни один конструктивный элемент</translation>
+        <translation>Подпозиции %1 не предшествует ни один материал</translation>
     </message>
     <message>
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
@@ -1620,7 +1676,7 @@
     </message>
     <message>
         <source>Aucun ouvrage pour %1</source>
-        <translation>Нет конструктивного элемента для %1</translation>
+        <translation>Нет материала для %1</translation>
     </message>
 </context>
 <context>
@@ -1701,7 +1757,7 @@
     </message>
     <message>
         <source>Date</source>
-        <translation>Дата</translation>
+        <translation type="vanished">Дата</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
@@ -1710,6 +1766,10 @@
     <message>
         <source>Non</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Дата: %1</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +1945,7 @@
     </message>
     <message>
         <source>Second-Œuvre</source>
-        <translation>Отделка</translation>
+        <translation>Отделочные работы</translation>
     </message>
     <message>
         <source>Objet</source>
@@ -2050,11 +2110,15 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Открыть менеджер избранных формул</translation>
+        <translation type="vanished">Открыть менеджер избранных формул</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation>Открыть менеджер избранных формул?</translation>
     </message>
 </context>
 <context>
@@ -2884,11 +2948,11 @@
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation>Весь каталог (конструктивные элементы)</translation>
+        <translation>Весь каталог (материалы)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation>Выделение (конструктивные элементы)</translation>
+        <translation>Выделение (материалы)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
@@ -2899,11 +2963,11 @@
     <name>HistoryRecorder</name>
     <message>
         <source>modification attribut</source>
-        <translation>изменение атрибута</translation>
+        <translation type="vanished">изменение атрибута</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation>изменение</translation>
+        <translation type="vanished">изменение</translation>
     </message>
     <message>
         <source>Vide</source>
@@ -2931,7 +2995,7 @@
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation>Перемещение в папку</translation>
+        <translation type="vanished">Перемещение в папку</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -2960,6 +3024,26 @@
     <message>
         <source>Synchronisation</source>
         <translation>Синхронизация</translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation>изменение атрибута: %1</translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation>изменение: %1</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation>Перемещение в папку: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3164,7 +3248,7 @@
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation>К сожалению, файл не похож на каталог</translation>
+        <translation type="vanished">К сожалению, файл не похож на каталог</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3185,6 +3269,10 @@
     <message>
         <source>Non</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <translation>К сожалению, файл не похож на каталог!</translation>
     </message>
 </context>
 <context>
@@ -3480,7 +3568,7 @@
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation>Для функции</translation>
+        <translation type="vanished">Для функции</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -3505,6 +3593,10 @@
     <message>
         <source>éléments ont été actualisés.</source>
         <translation>элементов обновлено.</translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Для функции: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3673,7 +3765,7 @@
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation>Позиция - текущая</translation>
+        <translation>Материал - текущий</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
@@ -3913,19 +4005,19 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Создать новый Quillory (CTRL+N)</translation>
+        <translation>Создать новый Quillory (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation>Открыть каталог (CTRL+O)</translation>
+        <translation>Открыть каталог (Ctrl+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Сохранить Quillory (CTRL+S)</translation>
+        <translation>Сохранить Quillory (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Сохранить Quillory в новой папке (CTRL + SHIFT + S)</translation>
+        <translation>Сохранить Quillory в новой папке (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3933,7 +4025,7 @@
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation>Обновить проекты, использующие этот каталог (CTRL+M)</translation>
+        <translation>Обновить проекты, использующие этот каталог (Ctrl+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
@@ -3961,11 +4053,11 @@
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Развернуть все папки и конструктивные элементы</translation>
+        <translation>Развернуть все папки и материалы</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Свернуть все папки и конструктивные элементы</translation>
+        <translation>Свернуть все папки и материалы</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
@@ -3977,23 +4069,23 @@
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation>Добавить папку (CTRL + щелчок = добавить несколько папок)</translation>
+        <translation>Добавить папку (Ctrl + щелчок = добавить несколько папок)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Добавить новый конструктивный элемент (CTRL + щелчок = добавить несколько конструктивных элементов)</translation>
+        <translation>Добавить новый материал (Ctrl + щелчок = добавить несколько материалов)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Добавить один или несколько конструктивных элементов по шаблону атрибутов (CTRL + щелчок = добавить несколько конструктивных элементов)</translation>
+        <translation>Добавить один или несколько материалов по шаблону атрибутов (Ctrl + щелчок = добавить несколько материалов)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Добавить новый компонент (CTRL + щелчок = добавить несколько компонентов)</translation>
+        <translation>Добавить новый компонент (Ctrl + щелчок = добавить несколько компонентов)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Добавить один или несколько компонентов по шаблону атрибутов (CTRL + щелчок = добавить несколько компонентов)</translation>
+        <translation>Добавить один или несколько компонентов по шаблону атрибутов (Ctrl + щелчок = добавить несколько компонентов)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
@@ -4017,15 +4109,15 @@
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation>Вырезать (CTRL + X)</translation>
+        <translation>Вырезать (Ctrl + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Копировать (CTRL + C)</translation>
+        <translation>Копировать (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Вставить (CTRL+ V)</translation>
+        <translation>Вставить (Ctrl + V)</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -4100,7 +4192,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Конструктивный элемент</translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4124,7 +4216,7 @@
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation>Текущая версия</translation>
+        <translation type="vanished">Текущая версия</translation>
     </message>
     <message>
         <source>Application créée par</source>
@@ -4136,11 +4228,19 @@
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation>Последнее сохранение</translation>
+        <translation type="vanished">Последнее сохранение</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
         <translation>Ещё не сохранено</translation>
+    </message>
+    <message>
+        <source>Version actuelle : %1</source>
+        <translation>Текущая версия: %1</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Последнее сохранение: %1</translation>
     </message>
 </context>
 <context>
@@ -4231,7 +4331,7 @@
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation>элемент и его дочерние элементы</translation>
+        <translation type="vanished">элемент и его дочерние элементы</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
@@ -4252,6 +4352,14 @@
     <message>
         <source>sont supprimés</source>
         <translation>удаляются</translation>
+    </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 элемент и его дочерние элементы:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
 <context>
@@ -4374,11 +4482,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Копировать (CTRL + C)</translation>
+        <translation>Копировать (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Вставить (CTRL+ V)</translation>
+        <translation>Вставить (Ctrl + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4460,7 +4568,11 @@
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Список атрибутов</translation>
+        <translation type="vanished">Список атрибутов</translation>
+    </message>
+    <message>
+        <source>Liste des attributs :</source>
+        <translation>Список атрибутов:</translation>
     </message>
 </context>
 <context>
@@ -4475,7 +4587,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Вставить (CTRL+ V)</translation>
+        <translation>Вставить (Ctrl + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4584,11 +4696,11 @@
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation>Классификация ваших папок или конструктивных элементов</translation>
+        <translation>Классификация ваших папок или материалов</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation>Папка может содержать папки ИЛИ конструктивные элементы</translation>
+        <translation>Папка может содержать папки ИЛИ материалы</translation>
     </message>
 </context>
 <context>
@@ -4788,7 +4900,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Конструкция</translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4900,19 +5012,31 @@
     </message>
     <message>
         <source>Réussite</source>
-        <translation>Успешно</translation>
+        <translation type="vanished">Успешно</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation>Ошибка</translation>
+        <translation type="vanished">Ошибка</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation>Обнаружена одна или несколько ошибок</translation>
+        <translation type="vanished">Обнаружена одна или несколько ошибок</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Покажите подробности для получения дополнительной информации</translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation>Успешно:</translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation>Ошибка:</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
+        <translation>Обнаружена одна или несколько ошибок!</translation>
     </message>
 </context>
 <context>
@@ -5072,7 +5196,7 @@
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation>Искать конструкции</translation>
+        <translation>Искать материалы</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
@@ -5269,11 +5393,11 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Недопустимый синтаксис</translation>
+        <translation type="vanished">Недопустимый синтаксис</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation>Проблемный символ</translation>
+        <translation type="vanished">Проблемный символ</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
@@ -5309,11 +5433,11 @@
     </message>
     <message>
         <source>Argument</source>
-        <translation>Аргумент</translation>
+        <translation type="vanished">Аргумент</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation>Описание функции</translation>
+        <translation type="vanished">Описание функции</translation>
     </message>
     <message>
         <source>Si</source>
@@ -5341,7 +5465,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Избранное: конструктивный элемент</translation>
+        <translation>Избранное: материал</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -5465,7 +5589,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Конструктивные элементы</translation>
+        <translation>ZAR Материалы</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
@@ -5643,6 +5767,30 @@
         <source>SOMME</source>
         <translation>СУММА</translation>
     </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Недопустимый синтаксис: %1</translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation>Проблемный символ: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation>Аргумент: %1</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation>Описание функции:</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -5732,11 +5880,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Копировать (CTRL + C)</translation>
+        <translation>Копировать (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Вставить (CTRL+ V)</translation>
+        <translation>Вставить (Ctrl + V)</translation>
     </message>
     <message>
         <source>Restaurer le fichier des règles de calculs</source>
@@ -5857,7 +6005,7 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Недопустимый синтаксис</translation>
+        <translation type="vanished">Недопустимый синтаксис</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
@@ -5874,6 +6022,10 @@
     <message>
         <source>La formule se termine par un caractère non valide</source>
         <translation>Формула заканчивается недопустимым символом</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Недопустимый синтаксис: %1</translation>
     </message>
 </context>
 <context>
@@ -5911,7 +6063,7 @@
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation>Для объектов типа</translation>
+        <translation type="vanished">Для объектов типа</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
@@ -5919,7 +6071,7 @@
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation>С видом работ</translation>
+        <translation type="vanished">С видом работ</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
@@ -5927,7 +6079,7 @@
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation>И с единицей</translation>
+        <translation type="vanished">И с единицей</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -5939,11 +6091,27 @@
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation>Расчёт будет выполнен, если</translation>
+        <translation type="vanished">Расчёт будет выполнен, если</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Иначе этот объект будет исключён из ведомости объёмов.</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type: %1</source>
+        <translation>Для объектов типа: %1</translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation>С видом работ: %1</translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation>И с единицей: %1</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
+        <translation>Расчёт будет выполнен, если: %1</translation>
     </message>
 </context>
 <context>
@@ -6164,7 +6332,7 @@
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation>Продолжить</translation>
+        <translation type="vanished">Продолжить</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6181,6 +6349,10 @@
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation>Эту базу данных нельзя преобразовать в каталог.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
+        <translation>Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -6310,7 +6482,7 @@
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Конструктивный элемент</translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
@@ -6318,7 +6490,7 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation>Конструктивный элемент может содержать компоненты или ссылки</translation>
+        <translation>Материал может содержать компоненты или ссылки</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6338,7 +6510,7 @@
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation>Ярлык на компоненты другого конструктивного элемента</translation>
+        <translation>Ярлык на компоненты другого материала</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
@@ -6346,11 +6518,11 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation>Конструктивный элемент может содержать ТОЛЬКО компоненты</translation>
+        <translation>Материал может содержать ТОЛЬКО компоненты</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation>Этот конструктивный элемент используется</translation>
+        <translation>Этот материал используется</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
@@ -6668,7 +6840,7 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation>Необходимо создать связь с проектом в Tarvelo</translation>
+        <translation type="vanished">Необходимо создать связь с проектом в Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6769,6 +6941,10 @@
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Архив отклонён: в распакованном виде он занял бы более %1 МБ.</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation>Необходимо создать связь с проектом в Tarvelo:</translation>
     </message>
 </context>
 </TS>

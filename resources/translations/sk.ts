@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation>Chcete zobraziť šablóny atribútov</translation>
+        <translation type="vanished">Chcete zobraziť šablóny atribútov</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
@@ -46,6 +46,10 @@
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>V tomto katalógu nie je žiadny odkaz.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <translation>Chcete zobraziť šablóny atribútov?</translation>
     </message>
 </context>
 <context>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Obľúbené stavebné prvky</translation>
+        <translation>Obľúbené materiály</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Stavebné prvky</translation>
+        <translation>ZAR Materiály</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
@@ -541,11 +545,11 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Zobraziť položku</translation>
+        <translation>Zobraziť materiál</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
-        <translation>Zoznam jej súčastí</translation>
+        <translation>Zoznam jeho komponentov</translation>
     </message>
     <message>
         <source>Lien</source>
@@ -553,15 +557,15 @@
     </message>
     <message>
         <source>Afficher le composant</source>
-        <translation>Zobraziť súčasť</translation>
+        <translation>Zobraziť komponent</translation>
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Položka sa nenašla.</translation>
+        <translation>Materiál sa nenašiel.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Súčasť sa nenašla.</translation>
+        <translation>Komponent sa nenašiel.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Obľúbené stavebné prvky</translation>
+        <translation>Obľúbené materiály</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -684,19 +688,19 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Importovať obľúbené</translation>
+        <translation type="vanished">Importovať obľúbené</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Exportovať obľúbené</translation>
+        <translation type="vanished">Exportovať obľúbené</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Odstrániť z obľúbených stavebných prvkov</translation>
+        <translation>Odstrániť z obľúbených materiálov</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Pridať do obľúbených stavebných prvkov</translation>
+        <translation>Pridať do obľúbených materiálov</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
@@ -770,6 +774,14 @@
         <source>Parcourir les attributs</source>
         <translation>Prehľadávať atribúty</translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation>Importovať obľúbené: %1</translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation>Exportovať obľúbené: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -819,11 +831,15 @@
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Ak chcete toto obnovenie vrátiť, obnovte zálohu č.</translation>
+        <translation type="vanished">Ak chcete toto obnovenie vrátiť, obnovte zálohu č.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
+        <translation>Ak chcete toto obnovenie vrátiť, obnovte zálohu č. %1</translation>
     </message>
 </context>
 <context>
@@ -858,7 +874,11 @@
     </message>
     <message>
         <source>Le fichier ne peut pas être lu</source>
-        <translation>Súbor nemožno prečítať</translation>
+        <translation type="vanished">Súbor nemožno prečítať</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : %1</source>
+        <translation>Súbor nemožno prečítať: %1</translation>
     </message>
 </context>
 <context>
@@ -931,7 +951,7 @@
     </message>
     <message>
         <source>actuellement</source>
-        <translation>aktuálne</translation>
+        <translation type="vanished">aktuálne</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation>Prevod databázy</translation>
+        <translation type="vanished">Prevod databázy</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -987,11 +1007,11 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Konštrukcia nebola nájdená.</translation>
+        <translation>Materiál sa nenašiel.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Komponent nebol nájdený.</translation>
+        <translation>Komponent sa nenašiel.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer cet élément?</source>
@@ -1031,7 +1051,7 @@
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation>Chcete ho pridať tiež</translation>
+        <translation type="vanished">Chcete ho pridať tiež</translation>
     </message>
     <message>
         <source>contient des enfants</source>
@@ -1039,7 +1059,7 @@
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation>Chcete ich pridať tiež</translation>
+        <translation type="vanished">Chcete ich pridať tiež</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1059,15 +1079,15 @@
     </message>
     <message>
         <source>existe déjà</source>
-        <translation>už existuje</translation>
+        <translation type="vanished">už existuje</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation>Čo chcete urobiť</translation>
+        <translation type="vanished">Čo chcete urobiť</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation>prvkov už existuje</translation>
+        <translation type="vanished">prvkov už existuje</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1125,6 +1145,38 @@
         <source>La base de données n&apos;existe pas.</source>
         <translation>Databáza neexistuje.</translation>
     </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation>Vyskytla sa chyba: %1</translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation>aktuálne: %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation>Chcete ho pridať tiež?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation>Chcete ich pridať tiež?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; už existuje!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation>Čo chcete urobiť?</translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation>%1 prvkov už existuje!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation>Prevod databázy: %1 ...</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -1181,7 +1233,11 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Odkazy: zistená slučka</translation>
+        <translation type="vanished">Odkazy: zistená slučka</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée : %1</source>
+        <translation>Odkazy: zistená slučka: %1</translation>
     </message>
 </context>
 <context>
@@ -1366,7 +1422,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Stavebný prvok</translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1418,7 +1474,7 @@
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Presunúť položky do nového priečinka</translation>
+        <translation>Presunúť materiály do nového priečinka</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -1582,7 +1638,7 @@
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Podpoložke %1 nepredchádza žiadny stavebný prvok</translation>
+        <translation>Podpoložke %1 nepredchádza žiadny materiál</translation>
     </message>
     <message>
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
@@ -1620,7 +1676,7 @@
     </message>
     <message>
         <source>Aucun ouvrage pour %1</source>
-        <translation>Žiadny stavebný prvok pre %1</translation>
+        <translation>Žiadny materiál pre %1</translation>
     </message>
 </context>
 <context>
@@ -1701,7 +1757,7 @@
     </message>
     <message>
         <source>Date</source>
-        <translation>Dátum</translation>
+        <translation type="vanished">Dátum</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
@@ -1710,6 +1766,10 @@
     <message>
         <source>Non</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Dátum: %1</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1953,7 @@
     </message>
     <message>
         <source>Métier</source>
-        <translation>Remeslo</translation>
+        <translation>Profesia</translation>
     </message>
     <message>
         <source>Afficher Aide</source>
@@ -2050,11 +2110,15 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Chcete otvoriť správcu obľúbených vzorcov</translation>
+        <translation type="vanished">Chcete otvoriť správcu obľúbených vzorcov</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation>Chcete otvoriť správcu obľúbených vzorcov?</translation>
     </message>
 </context>
 <context>
@@ -2323,7 +2387,7 @@
     </message>
     <message>
         <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
-        <translation>Umožňuje získať hodnotu atribútu podradeného objektu</translation>
+        <translation>Umožňuje získať hodnotu atribútu podriadeného prvku objektu</translation>
     </message>
     <message>
         <source>toutes les surfaces de sol adjacentes</source>
@@ -2435,7 +2499,7 @@
     </message>
     <message>
         <source>Métier</source>
-        <translation>Remeslo</translation>
+        <translation>Profesia</translation>
     </message>
     <message>
         <source>Fonctions</source>
@@ -2884,11 +2948,11 @@
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation>Celý katalóg (stavebné prvky)</translation>
+        <translation>Celý katalóg (materiály)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation>Výber (stavebné prvky)</translation>
+        <translation>Výber (materiály)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
@@ -2899,11 +2963,11 @@
     <name>HistoryRecorder</name>
     <message>
         <source>modification attribut</source>
-        <translation>zmena atribútu</translation>
+        <translation type="vanished">zmena atribútu</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation>zmena</translation>
+        <translation type="vanished">zmena</translation>
     </message>
     <message>
         <source>Vide</source>
@@ -2931,7 +2995,7 @@
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation>Presun do priečinka</translation>
+        <translation type="vanished">Presun do priečinka</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -2960,6 +3024,26 @@
     <message>
         <source>Synchronisation</source>
         <translation>Synchronizácia</translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation>zmena atribútu: %1</translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation>zmena: %1</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation>Presun do priečinka: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3089,7 +3173,7 @@
     </message>
     <message>
         <source>Plinthe</source>
-        <translation>Sokel</translation>
+        <translation>Soklová lišta</translation>
     </message>
     <message>
         <source>Pièce</source>
@@ -3164,7 +3248,7 @@
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation>Súbor bohužiaľ nevyzerá ako katalóg</translation>
+        <translation type="vanished">Súbor bohužiaľ nevyzerá ako katalóg</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3185,6 +3269,10 @@
     <message>
         <source>Non</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <translation>Súbor bohužiaľ nevyzerá ako katalóg!</translation>
     </message>
 </context>
 <context>
@@ -3480,7 +3568,7 @@
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation>Pre funkciu</translation>
+        <translation type="vanished">Pre funkciu</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -3505,6 +3593,10 @@
     <message>
         <source>éléments ont été actualisés.</source>
         <translation>prvkov bolo aktualizovaných.</translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Pre funkciu: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3673,7 +3765,7 @@
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation>Položka - Aktuálna</translation>
+        <translation>Materiál - Aktuálny</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
@@ -3913,19 +4005,19 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Vytvoriť nový Quillory (CTRL+N)</translation>
+        <translation>Vytvoriť nový Quillory (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation>Otvoriť katalóg (CTRL+O)</translation>
+        <translation>Otvoriť katalóg (Ctrl+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Uložiť Quillory (CTRL+S)</translation>
+        <translation>Uložiť Quillory (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Uložiť Quillory do nového priečinka (CTRL + SHIFT + S)</translation>
+        <translation>Uložiť Quillory do nového priečinka (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3933,7 +4025,7 @@
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation>Aktualizovať projekty používajúce tento katalóg (CTRL+M)</translation>
+        <translation>Aktualizovať projekty používajúce tento katalóg (Ctrl+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
@@ -3961,11 +4053,11 @@
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Rozbaliť všetky priečinky a stavebné prvky</translation>
+        <translation>Rozbaliť všetky priečinky a materiály</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Zbaliť všetky priečinky a stavebné prvky</translation>
+        <translation>Zbaliť všetky priečinky a materiály</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
@@ -3977,23 +4069,23 @@
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation>Pridať priečinok (CTRL + klik = pridať viac priečinkov)</translation>
+        <translation>Pridať priečinok (Ctrl + klik = pridať viac priečinkov)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Pridať nový stavebný prvok (CTRL + klik = pridať viac stavebných prvkov)</translation>
+        <translation>Pridať nový materiál (Ctrl + klik = pridať viac materiálov)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Pridať jeden alebo viac stavebných prvkov podľa šablóny atribútov (CTRL + klik = pridať viac stavebných prvkov)</translation>
+        <translation>Pridať jeden alebo viac materiálov podľa šablóny atribútov (Ctrl + klik = pridať viac materiálov)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Pridať nový komponent (CTRL + klik = pridať viac komponentov)</translation>
+        <translation>Pridať nový komponent (Ctrl + klik = pridať viac komponentov)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Pridať jeden alebo viac komponentov podľa šablóny atribútov (CTRL + klik = pridať viac komponentov)</translation>
+        <translation>Pridať jeden alebo viac komponentov podľa šablóny atribútov (Ctrl + klik = pridať viac komponentov)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
@@ -4017,15 +4109,15 @@
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation>Vystrihnúť (CTRL + X)</translation>
+        <translation>Vystrihnúť (Ctrl + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopírovať (CTRL + C)</translation>
+        <translation>Kopírovať (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Prilepiť (CTRL+ V)</translation>
+        <translation>Prilepiť (Ctrl + V)</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -4100,7 +4192,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Stavebný prvok</translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4124,7 +4216,7 @@
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation>Aktuálna verzia</translation>
+        <translation type="vanished">Aktuálna verzia</translation>
     </message>
     <message>
         <source>Application créée par</source>
@@ -4136,11 +4228,19 @@
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation>Posledné uloženie</translation>
+        <translation type="vanished">Posledné uloženie</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
         <translation>Zatiaľ neuložené</translation>
+    </message>
+    <message>
+        <source>Version actuelle : %1</source>
+        <translation>Aktuálna verzia: %1</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Posledné uloženie: %1</translation>
     </message>
 </context>
 <context>
@@ -4231,11 +4331,11 @@
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation>prvok a jeho potomkovia</translation>
+        <translation type="vanished">prvok a jeho potomkovia</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
-        <translation>Potomkovia a atribúty, ktoré nie sú v schránke,</translation>
+        <translation>Podriadené prvky a atribúty, ktoré nie sú v schránke,</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
@@ -4252,6 +4352,14 @@
     <message>
         <source>sont supprimés</source>
         <translation>sa odstránia</translation>
+    </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 prvok a jeho podriadené prvky:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
 <context>
@@ -4282,15 +4390,15 @@
     </message>
     <message>
         <source>Enfant</source>
-        <translation>Potomok</translation>
+        <translation>Podriadený prvok</translation>
     </message>
     <message>
         <source>Sera enfant de</source>
-        <translation>Bude potomkom</translation>
+        <translation>Bude podriadeným prvkom</translation>
     </message>
     <message>
         <source>Ajouter comme 1er enfant</source>
-        <translation>Pridať ako 1. potomka</translation>
+        <translation>Pridať ako 1. podriadený prvok</translation>
     </message>
 </context>
 <context>
@@ -4374,11 +4482,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopírovať (CTRL + C)</translation>
+        <translation>Kopírovať (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Vložiť (CTRL+ V)</translation>
+        <translation>Vložiť (Ctrl + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4460,7 +4568,11 @@
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Zoznam atribútov</translation>
+        <translation type="vanished">Zoznam atribútov</translation>
+    </message>
+    <message>
+        <source>Liste des attributs :</source>
+        <translation>Zoznam atribútov:</translation>
     </message>
 </context>
 <context>
@@ -4475,7 +4587,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Vložiť (CTRL+ V)</translation>
+        <translation>Vložiť (Ctrl + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4584,11 +4696,11 @@
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation>Triedenie vašich priečinkov alebo stavebných prvkov</translation>
+        <translation>Triedenie vašich priečinkov alebo materiálov</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation>Priečinok môže obsahovať priečinky ALEBO stavebné prvky</translation>
+        <translation>Priečinok môže obsahovať priečinky ALEBO materiály</translation>
     </message>
 </context>
 <context>
@@ -4788,7 +4900,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Konštrukcia</translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4900,19 +5012,31 @@
     </message>
     <message>
         <source>Réussite</source>
-        <translation>Úspech</translation>
+        <translation type="vanished">Úspech</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation>Neúspech</translation>
+        <translation type="vanished">Neúspech</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation>Zistila sa jedna alebo viac chýb</translation>
+        <translation type="vanished">Zistila sa jedna alebo viac chýb</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Zobraziť podrobnosti pre viac informácií</translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation>Úspech:</translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation>Neúspech:</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
+        <translation>Zistila sa jedna alebo viac chýb!</translation>
     </message>
 </context>
 <context>
@@ -5072,7 +5196,7 @@
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation>Hľadať konštrukcie</translation>
+        <translation>Hľadať materiály</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
@@ -5269,11 +5393,11 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Syntax je neplatná</translation>
+        <translation type="vanished">Syntax je neplatná</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation>Problematický znak</translation>
+        <translation type="vanished">Problematický znak</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
@@ -5309,11 +5433,11 @@
     </message>
     <message>
         <source>Argument</source>
-        <translation>Argument</translation>
+        <translation type="vanished">Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation>Podrobnosti funkcie</translation>
+        <translation type="vanished">Podrobnosti funkcie</translation>
     </message>
     <message>
         <source>Si</source>
@@ -5341,7 +5465,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Obľúbené stavebné prvky</translation>
+        <translation>Obľúbené materiály</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -5465,7 +5589,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Stavebné prvky</translation>
+        <translation>ZAR Materiály</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
@@ -5643,6 +5767,30 @@
         <source>SOMME</source>
         <translation>SUMA</translation>
     </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Syntax je neplatná: %1</translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation>Problematický znak: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation>Argument: %1</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation>Podrobnosti funkcie:</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -5732,11 +5880,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopírovať (CTRL + C)</translation>
+        <translation>Kopírovať (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Prilepiť (CTRL+ V)</translation>
+        <translation>Prilepiť (Ctrl + V)</translation>
     </message>
     <message>
         <source>Restaurer le fichier des règles de calculs</source>
@@ -5857,7 +6005,7 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Syntax je neplatná</translation>
+        <translation type="vanished">Syntax je neplatná</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
@@ -5874,6 +6022,10 @@
     <message>
         <source>La formule se termine par un caractère non valide</source>
         <translation>Vzorec končí neplatným znakom</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Syntax je neplatná: %1</translation>
     </message>
 </context>
 <context>
@@ -5911,7 +6063,7 @@
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation>Pre objekty typu</translation>
+        <translation type="vanished">Pre objekty typu</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
@@ -5919,7 +6071,7 @@
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation>S profesiou</translation>
+        <translation type="vanished">S profesiou</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
@@ -5927,7 +6079,7 @@
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation>A s jednotkou</translation>
+        <translation type="vanished">A s jednotkou</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -5939,11 +6091,27 @@
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation>Výpočet sa vykoná, ak</translation>
+        <translation type="vanished">Výpočet sa vykoná, ak</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Inak bude tento objekt z výkazu výmer vynechaný.</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type: %1</source>
+        <translation>Pre objekty typu: %1</translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation>S profesiou: %1</translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation>A s jednotkou: %1</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
+        <translation>Výpočet sa vykoná, ak: %1</translation>
     </message>
 </context>
 <context>
@@ -6164,7 +6332,7 @@
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation>Chcete pokračovať</translation>
+        <translation type="vanished">Chcete pokračovať</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6181,6 +6349,10 @@
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation>Túto databázu nemožno previesť na katalóg.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
+        <translation>Chcete pokračovať?</translation>
     </message>
 </context>
 <context>
@@ -6310,7 +6482,7 @@
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Stavebný prvok</translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
@@ -6318,7 +6490,7 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation>Stavebný prvok môže obsahovať komponenty alebo odkazy</translation>
+        <translation>Materiál môže obsahovať komponenty alebo odkazy</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6330,7 +6502,7 @@
     </message>
     <message>
         <source>Un Composant ne peut pas contenir d&apos;enfants</source>
-        <translation>Komponent nemôže obsahovať potomkov</translation>
+        <translation>Komponent nemôže obsahovať podriadené prvky</translation>
     </message>
     <message>
         <source>Lien</source>
@@ -6338,19 +6510,19 @@
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation>Skratka ku komponentom iného stavebného prvku</translation>
+        <translation>Skratka ku komponentom iného materiálu</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
-        <translation>Odkaz nemôže obsahovať potomkov</translation>
+        <translation>Odkaz nemôže obsahovať podriadené prvky</translation>
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation>Stavebný prvok môže obsahovať IBA komponenty</translation>
+        <translation>Materiál môže obsahovať IBA komponenty</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation>Tento stavebný prvok je použitý</translation>
+        <translation>Tento materiál je použitý</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
@@ -6373,7 +6545,7 @@
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation>Funkcia_Plocha_sokla</translation>
+        <translation>Funkcia_Plocha_soklovej_lišty</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
@@ -6425,7 +6597,7 @@
     </message>
     <message>
         <source>Enfant</source>
-        <translation>Potomok</translation>
+        <translation>Podriadený prvok</translation>
     </message>
     <message>
         <source>*variable</source>
@@ -6573,7 +6745,7 @@
     </message>
     <message>
         <source>pièces - plinthe</source>
-        <translation>miestnosti - sokel</translation>
+        <translation>miestnosti - soklová lišta</translation>
     </message>
     <message>
         <source>pièces - plafond</source>
@@ -6668,7 +6840,7 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation>V Tarvelo musíte vytvoriť prepojenie projektu</translation>
+        <translation type="vanished">V Tarvelo musíte vytvoriť prepojenie projektu</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6769,6 +6941,10 @@
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Archív je odmietnutý: po rozbalení by zabral viac ako %1 MB.</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation>V Tarvelo musíte vytvoriť prepojenie projektu:</translation>
     </message>
 </context>
 </TS>

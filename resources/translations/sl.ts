@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation>Ali želite prikazati predloge atributov</translation>
+        <translation type="vanished">Ali želite prikazati predloge atributov</translation>
     </message>
     <message>
         <source>Afficher les modèles</source>
@@ -46,6 +46,10 @@
     <message>
         <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>V tem katalogu ni nobene povezave.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <translation>Ali želite prikazati predloge atributov?</translation>
     </message>
 </context>
 <context>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Priljubljeni gradbeni elementi</translation>
+        <translation>Priljubljeni materiali</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -323,7 +327,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Gradbeni elementi</translation>
+        <translation>ZAR Materiali</translation>
     </message>
     <message>
         <source>ZAR Ingénierie</source>
@@ -541,11 +545,11 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Prikaži postavko</translation>
+        <translation>Prikaži material</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
-        <translation>Seznam njenih sestavin</translation>
+        <translation>Seznam njegovih komponent</translation>
     </message>
     <message>
         <source>Lien</source>
@@ -553,15 +557,15 @@
     </message>
     <message>
         <source>Afficher le composant</source>
-        <translation>Prikaži sestavino</translation>
+        <translation>Prikaži komponento</translation>
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Postavke ni bilo mogoče najti.</translation>
+        <translation>Materiala ni bilo mogoče najti.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Sestavine ni bilo mogoče najti.</translation>
+        <translation>Komponente ni bilo mogoče najti.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Priljubljeni gradbeni elementi</translation>
+        <translation>Priljubljeni materiali</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -684,19 +688,19 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Uvozi priljubljene</translation>
+        <translation type="vanished">Uvozi priljubljene</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Izvozi priljubljene</translation>
+        <translation type="vanished">Izvozi priljubljene</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Odstrani iz priljubljenih gradbenih elementov</translation>
+        <translation>Odstrani iz priljubljenih materialov</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Dodaj med priljubljene gradbene elemente</translation>
+        <translation>Dodaj med priljubljene materiale</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
@@ -770,6 +774,14 @@
         <source>Parcourir les attributs</source>
         <translation>Prebrskaj atribute</translation>
     </message>
+    <message>
+        <source>Importer favoris : %1</source>
+        <translation>Uvozi priljubljene: %1</translation>
+    </message>
+    <message>
+        <source>Exporter favoris :  %1</source>
+        <translation>Izvozi priljubljene: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -819,11 +831,15 @@
     </message>
     <message>
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation>Če želite razveljaviti to obnovitev, obnovite varnostno kopijo št.</translation>
+        <translation type="vanished">Če želite razveljaviti to obnovitev, obnovite varnostno kopijo št.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
+        <translation>Če želite razveljaviti to obnovitev, obnovite varnostno kopijo št. %1</translation>
     </message>
 </context>
 <context>
@@ -858,7 +874,11 @@
     </message>
     <message>
         <source>Le fichier ne peut pas être lu</source>
-        <translation>Datoteke ni mogoče prebrati</translation>
+        <translation type="vanished">Datoteke ni mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : %1</source>
+        <translation>Datoteke ni mogoče prebrati: %1</translation>
     </message>
 </context>
 <context>
@@ -931,7 +951,7 @@
     </message>
     <message>
         <source>actuellement</source>
-        <translation>trenutno</translation>
+        <translation type="vanished">trenutno</translation>
     </message>
     <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <source>Conversion de la base de données</source>
-        <translation>Pretvorba podatkovne zbirke</translation>
+        <translation type="vanished">Pretvorba podatkovne zbirke</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -987,11 +1007,11 @@
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Element ni bil najden.</translation>
+        <translation>Materiala ni bilo mogoče najti.</translation>
     </message>
     <message>
         <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Komponenta ni bila najdena.</translation>
+        <translation>Komponente ni bilo mogoče najti.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer cet élément?</source>
@@ -1031,7 +1051,7 @@
     </message>
     <message>
         <source>Voulez-vous l&apos;ajouter également</source>
-        <translation>Ali ga želite tudi dodati</translation>
+        <translation type="vanished">Ali ga želite tudi dodati</translation>
     </message>
     <message>
         <source>contient des enfants</source>
@@ -1039,7 +1059,7 @@
     </message>
     <message>
         <source>Voulez-vous les ajouter également</source>
-        <translation>Ali jih želite tudi dodati</translation>
+        <translation type="vanished">Ali jih želite tudi dodati</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1059,15 +1079,15 @@
     </message>
     <message>
         <source>existe déjà</source>
-        <translation>že obstaja</translation>
+        <translation type="vanished">že obstaja</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire</source>
-        <translation>Kaj želite storiti</translation>
+        <translation type="vanished">Kaj želite storiti</translation>
     </message>
     <message>
         <source>éléments existent déjà</source>
-        <translation>elementov že obstaja</translation>
+        <translation type="vanished">elementov že obstaja</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1125,6 +1145,38 @@
         <source>La base de données n&apos;existe pas.</source>
         <translation>Zbirka podatkov ne obstaja.</translation>
     </message>
+    <message>
+        <source>Une erreur est survenue. : %1</source>
+        <translation>Prišlo je do napake: %1</translation>
+    </message>
+    <message>
+        <source>actuellement : %1</source>
+        <translation>trenutno: %1</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <translation>Ali ga želite tudi dodati?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également?</source>
+        <translation>Ali jih želite tudi dodati?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; že obstaja!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire ?</source>
+        <translation>Kaj želite storiti?</translation>
+    </message>
+    <message>
+        <source>%1 éléments existent déjà !</source>
+        <translation>%1 elementov že obstaja!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données : %1 ...</source>
+        <translation>Pretvorba podatkovne zbirke: %1 ...</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -1181,7 +1233,11 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée</source>
-        <translation>Povezave: zaznana zanka</translation>
+        <translation type="vanished">Povezave: zaznana zanka</translation>
+    </message>
+    <message>
+        <source>Liens : Boucle détéctée : %1</source>
+        <translation>Povezave: zaznana zanka: %1</translation>
     </message>
 </context>
 <context>
@@ -1366,7 +1422,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Gradbeni element</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -1418,7 +1474,7 @@
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Premakni postavke v novo mapo</translation>
+        <translation>Premakni materiale v novo mapo</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -1582,7 +1638,7 @@
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
-        <translation>Podpostavki %1 ne predhodi noben gradbeni element</translation>
+        <translation>Podpostavki %1 ne predhodi noben material</translation>
     </message>
     <message>
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
@@ -1620,7 +1676,7 @@
     </message>
     <message>
         <source>Aucun ouvrage pour %1</source>
-        <translation>Ni gradbenega elementa za %1</translation>
+        <translation>Ni materiala za %1</translation>
     </message>
 </context>
 <context>
@@ -1701,7 +1757,7 @@
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation type="vanished">Datum</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer ce rapport?</source>
@@ -1710,6 +1766,10 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Datum: %1</translation>
     </message>
 </context>
 <context>
@@ -1751,7 +1811,7 @@
     </message>
     <message>
         <source>Plinthe</source>
-        <translation>Obroba</translation>
+        <translation>Obrobna letev</translation>
     </message>
     <message>
         <source>Paroi verticale (mur)</source>
@@ -2050,11 +2110,15 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation>Ali želite odpreti upravitelja priljubljenih formul</translation>
+        <translation type="vanished">Ali želite odpreti upravitelja priljubljenih formul</translation>
     </message>
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation>Ali želite odpreti upravitelja priljubljenih formul?</translation>
     </message>
 </context>
 <context>
@@ -2339,7 +2403,7 @@
     </message>
     <message>
         <source>toutes les plinthes adjacentes</source>
-        <translation>vseh sosednjih obrobah</translation>
+        <translation>vseh sosednjih obrobnih letvah</translation>
     </message>
     <message>
         <source>tous les matériaux adjacents</source>
@@ -2884,11 +2948,11 @@
     </message>
     <message>
         <source>Tous le catalogue (Ouvrages)</source>
-        <translation>Celoten katalog (gradbeni elementi)</translation>
+        <translation>Celoten katalog (materiali)</translation>
     </message>
     <message>
         <source>Sélection (Ouvrages)</source>
-        <translation>Izbor (gradbeni elementi)</translation>
+        <translation>Izbor (materiali)</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
@@ -2899,11 +2963,11 @@
     <name>HistoryRecorder</name>
     <message>
         <source>modification attribut</source>
-        <translation>sprememba atributa</translation>
+        <translation type="vanished">sprememba atributa</translation>
     </message>
     <message>
         <source>modification</source>
-        <translation>sprememba</translation>
+        <translation type="vanished">sprememba</translation>
     </message>
     <message>
         <source>Vide</source>
@@ -2931,7 +2995,7 @@
     </message>
     <message>
         <source>Déplacement vers dossier</source>
-        <translation>Premik v mapo</translation>
+        <translation type="vanished">Premik v mapo</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -2960,6 +3024,26 @@
     <message>
         <source>Synchronisation</source>
         <translation>Sinhronizacija</translation>
+    </message>
+    <message>
+        <source>modification attribut : %1</source>
+        <translation>sprememba atributa: %1</translation>
+    </message>
+    <message>
+        <source>modification : %1</source>
+        <translation>sprememba: %1</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier: %1</source>
+        <translation>Premik v mapo: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 : %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3089,7 +3173,7 @@
     </message>
     <message>
         <source>Plinthe</source>
-        <translation>Obroba</translation>
+        <translation>Obrobna letev</translation>
     </message>
     <message>
         <source>Pièce</source>
@@ -3164,7 +3248,7 @@
     </message>
     <message>
         <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation>Žal datoteka ni videti kot katalog</translation>
+        <translation type="vanished">Žal datoteka ni videti kot katalog</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3185,6 +3269,10 @@
     <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <translation>Žal datoteka ni videti kot katalog!</translation>
     </message>
 </context>
 <context>
@@ -3480,7 +3568,7 @@
     </message>
     <message>
         <source>Pour la fonction</source>
-        <translation>Za funkcijo</translation>
+        <translation type="vanished">Za funkcijo</translation>
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
@@ -3505,6 +3593,10 @@
     <message>
         <source>éléments ont été actualisés.</source>
         <translation>elementov je bilo posodobljenih.</translation>
+    </message>
+    <message>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Za funkcijo: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3673,7 +3765,7 @@
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
-        <translation>Postavka - Trenutna</translation>
+        <translation>Material - Trenutni</translation>
     </message>
     <message>
         <source>Lien Impossible : boucle</source>
@@ -3913,19 +4005,19 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Ustvari nov Quillory (CTRL+N)</translation>
+        <translation>Ustvari nov Quillory (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
-        <translation>Odpri katalog (CTRL+O)</translation>
+        <translation>Odpri katalog (Ctrl+O)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Shrani Quillory (CTRL+S)</translation>
+        <translation>Shrani Quillory (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Shrani Quillory v novo mapo (CTRL + SHIFT + S)</translation>
+        <translation>Shrani Quillory v novo mapo (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3933,7 +4025,7 @@
     </message>
     <message>
         <source>Mettre à jour les projets utilisant ce catalogue (CTRL+M)</source>
-        <translation>Posodobi projekte, ki uporabljajo ta katalog (CTRL+M)</translation>
+        <translation>Posodobi projekte, ki uporabljajo ta katalog (Ctrl+M)</translation>
     </message>
     <message>
         <source>Annuler (Ctrl + Z)</source>
@@ -3961,11 +4053,11 @@
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Razširi vse mape in gradbene elemente</translation>
+        <translation>Razširi vse mape in materiale</translation>
     </message>
     <message>
         <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
-        <translation>Strni vse mape in gradbene elemente</translation>
+        <translation>Strni vse mape in materiale</translation>
     </message>
     <message>
         <source>Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer en premier)</source>
@@ -3977,23 +4069,23 @@
     </message>
     <message>
         <source>Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers)</source>
-        <translation>Dodaj mapo (CTRL + klik = dodaj več map)</translation>
+        <translation>Dodaj mapo (Ctrl + klik = dodaj več map)</translation>
     </message>
     <message>
         <source>Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Dodaj nov gradbeni element (CTRL + klik = dodaj več gradbenih elementov)</translation>
+        <translation>Dodaj nov material (Ctrl + klik = dodaj več materialov)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
-        <translation>Dodaj enega ali več gradbenih elementov po predlogi atributov (CTRL + klik = dodaj več gradbenih elementov)</translation>
+        <translation>Dodaj enega ali več materialov po predlogi atributov (Ctrl + klik = dodaj več materialov)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau composant (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Dodaj novo komponento (CTRL + klik = dodaj več komponent)</translation>
+        <translation>Dodaj novo komponento (Ctrl + klik = dodaj več komponent)</translation>
     </message>
     <message>
         <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
-        <translation>Dodaj eno ali več komponent po predlogi atributov (CTRL + klik = dodaj več komponent)</translation>
+        <translation>Dodaj eno ali več komponent po predlogi atributov (Ctrl + klik = dodaj več komponent)</translation>
     </message>
     <message>
         <source>Ajouter un nouveau lien</source>
@@ -4017,15 +4109,15 @@
     </message>
     <message>
         <source>Couper (CTRL + X)</source>
-        <translation>Izreži (CTRL + X)</translation>
+        <translation>Izreži (Ctrl + X)</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopiraj (CTRL + C)</translation>
+        <translation>Kopiraj (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Prilepi (CTRL+ V)</translation>
+        <translation>Prilepi (Ctrl + V)</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -4100,7 +4192,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Gradbeni element</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4124,7 +4216,7 @@
     </message>
     <message>
         <source>Version actuelle</source>
-        <translation>Trenutna različica</translation>
+        <translation type="vanished">Trenutna različica</translation>
     </message>
     <message>
         <source>Application créée par</source>
@@ -4136,11 +4228,19 @@
     </message>
     <message>
         <source>Dernier enregistrement</source>
-        <translation>Zadnje shranjevanje</translation>
+        <translation type="vanished">Zadnje shranjevanje</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
         <translation>Še ni shranjeno</translation>
+    </message>
+    <message>
+        <source>Version actuelle : %1</source>
+        <translation>Trenutna različica: %1</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Zadnje shranjevanje: %1</translation>
     </message>
 </context>
 <context>
@@ -4231,7 +4331,7 @@
     </message>
     <message>
         <source>l&apos;élément et ses enfants</source>
-        <translation>element in njegovi podrejeni</translation>
+        <translation type="vanished">element in njegovi podrejeni</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
@@ -4253,6 +4353,14 @@
         <source>sont supprimés</source>
         <translation>se izbrišejo</translation>
     </message>
+    <message>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 element in njegovi podrejeni:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
+    </message>
 </context>
 <context>
     <name>MessageLocation</name>
@@ -4270,11 +4378,11 @@
     </message>
     <message>
         <source>Frère</source>
-        <translation>Sorodnik</translation>
+        <translation>Sosednji element</translation>
     </message>
     <message>
         <source>Sera frère de</source>
-        <translation>Bo sorodnik od</translation>
+        <translation>Bo sosednji element od</translation>
     </message>
     <message>
         <source>Ajouter après</source>
@@ -4374,11 +4482,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopiraj (CTRL + C)</translation>
+        <translation>Kopiraj (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Prilepi (CTRL+ V)</translation>
+        <translation>Prilepi (Ctrl + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4460,7 +4568,11 @@
     </message>
     <message>
         <source>Liste des attributs</source>
-        <translation>Seznam atributov</translation>
+        <translation type="vanished">Seznam atributov</translation>
+    </message>
+    <message>
+        <source>Liste des attributs :</source>
+        <translation>Seznam atributov:</translation>
     </message>
 </context>
 <context>
@@ -4475,7 +4587,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Prilepi (CTRL+ V)</translation>
+        <translation>Prilepi (Ctrl + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4584,11 +4696,11 @@
     </message>
     <message>
         <source>Classement de vos Dossiers ou de vos Ouvrages</source>
-        <translation>Razvrstitev vaših map ali gradbenih elementov</translation>
+        <translation>Razvrstitev vaših map ali materialov</translation>
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
-        <translation>Mapa lahko vsebuje mape ALI gradbene elemente</translation>
+        <translation>Mapa lahko vsebuje mape ALI materiale</translation>
     </message>
 </context>
 <context>
@@ -4788,7 +4900,7 @@
     </message>
     <message>
         <source>Ouvrage</source>
-        <translation>Postavka</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -4900,19 +5012,31 @@
     </message>
     <message>
         <source>Réussite</source>
-        <translation>Uspeh</translation>
+        <translation type="vanished">Uspeh</translation>
     </message>
     <message>
         <source>Echec</source>
-        <translation>Neuspeh</translation>
+        <translation type="vanished">Neuspeh</translation>
     </message>
     <message>
         <source>Une ou des erreurs ont été détectées</source>
-        <translation>Zaznana je bila ena ali več napak</translation>
+        <translation type="vanished">Zaznana je bila ena ali več napak</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Prikaži podrobnosti za več informacij</translation>
+    </message>
+    <message>
+        <source>Réussite :</source>
+        <translation>Uspeh:</translation>
+    </message>
+    <message>
+        <source>Echec :</source>
+        <translation>Neuspeh:</translation>
+    </message>
+    <message>
+        <source>Une ou des erreurs ont été détectées!</source>
+        <translation>Zaznana je bila ena ali več napak!</translation>
     </message>
 </context>
 <context>
@@ -5072,7 +5196,7 @@
     </message>
     <message>
         <source>Rechercher des Ouvrages</source>
-        <translation>Išči postavke</translation>
+        <translation>Išči materiale</translation>
     </message>
     <message>
         <source>Rechercher des Composants</source>
@@ -5269,11 +5393,11 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Sintaksa ni veljavna</translation>
+        <translation type="vanished">Sintaksa ni veljavna</translation>
     </message>
     <message>
         <source>Caractère problématique</source>
-        <translation>Težaven znak</translation>
+        <translation type="vanished">Težaven znak</translation>
     </message>
     <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
@@ -5309,11 +5433,11 @@
     </message>
     <message>
         <source>Argument</source>
-        <translation>Argument</translation>
+        <translation type="vanished">Argument</translation>
     </message>
     <message>
         <source>Détail de la fonction</source>
-        <translation>Podrobnosti funkcije</translation>
+        <translation type="vanished">Podrobnosti funkcije</translation>
     </message>
     <message>
         <source>Si</source>
@@ -5341,7 +5465,7 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Priljubljeni gradbeni elementi</translation>
+        <translation>Priljubljeni materiali</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
@@ -5465,7 +5589,7 @@
     </message>
     <message>
         <source>ZAR Ouvrages</source>
-        <translation>ZAR Gradbeni elementi</translation>
+        <translation>ZAR Materiali</translation>
     </message>
     <message>
         <source>Tarvelo Suisse</source>
@@ -5643,6 +5767,30 @@
         <source>SOMME</source>
         <translation>VSOTA</translation>
     </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Sintaksa ni veljavna: %1</translation>
+    </message>
+    <message>
+        <source>Caractère problématique : %1</source>
+        <translation>Težaven znak: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Argument : %1</source>
+        <translation>Argument: %1</translation>
+    </message>
+    <message>
+        <source>Détail de la fonction :</source>
+        <translation>Podrobnosti funkcije:</translation>
+    </message>
+    <message>
+        <source>%1 : </source>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -5732,11 +5880,11 @@
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
-        <translation>Kopiraj (CTRL + C)</translation>
+        <translation>Kopiraj (Ctrl + C)</translation>
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Prilepi (CTRL+ V)</translation>
+        <translation>Prilepi (Ctrl + V)</translation>
     </message>
     <message>
         <source>Restaurer le fichier des règles de calculs</source>
@@ -5748,7 +5896,7 @@
     </message>
     <message>
         <source>Métier</source>
-        <translation>Delo</translation>
+        <translation>Obrt</translation>
     </message>
     <message>
         <source>Type d&apos;objet</source>
@@ -5857,7 +6005,7 @@
     </message>
     <message>
         <source>La syntaxe est invalide</source>
-        <translation>Sintaksa ni veljavna</translation>
+        <translation type="vanished">Sintaksa ni veljavna</translation>
     </message>
     <message>
         <source>Attribut inconnu</source>
@@ -5874,6 +6022,10 @@
     <message>
         <source>La formule se termine par un caractère non valide</source>
         <translation>Formula se konča z neveljavnim znakom</translation>
+    </message>
+    <message>
+        <source>La syntaxe est invalide : %1</source>
+        <translation>Sintaksa ni veljavna: %1</translation>
     </message>
 </context>
 <context>
@@ -5911,15 +6063,15 @@
     </message>
     <message>
         <source>Pour les objets de type</source>
-        <translation>Za objekte vrste</translation>
+        <translation type="vanished">Za objekte vrste</translation>
     </message>
     <message>
         <source>Avec n&apos;importe quel métier</source>
-        <translation>S katerim koli delom</translation>
+        <translation>S katero koli obrtjo</translation>
     </message>
     <message>
         <source>Avec un métier</source>
-        <translation>Z delom</translation>
+        <translation type="vanished">Z delom</translation>
     </message>
     <message>
         <source>Et avec n&apos;importe quelle unité</source>
@@ -5927,7 +6079,7 @@
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation>In z enoto</translation>
+        <translation type="vanished">In z enoto</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -5939,11 +6091,27 @@
     </message>
     <message>
         <source>Le calcul sera effectué si</source>
-        <translation>Izračun bo izveden, če</translation>
+        <translation type="vanished">Izračun bo izveden, če</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
         <translation>Sicer bo ta objekt izpuščen iz popisa količin.</translation>
+    </message>
+    <message>
+        <source>Pour les objets de type: %1</source>
+        <translation>Za objekte vrste: %1</translation>
+    </message>
+    <message>
+        <source>Avec un métier: %1</source>
+        <translation>Z obrtjo: %1</translation>
+    </message>
+    <message>
+        <source>Et avec une unité : %1</source>
+        <translation>In z enoto: %1</translation>
+    </message>
+    <message>
+        <source>Le calcul sera effectué si: %1</source>
+        <translation>Izračun bo izveden, če: %1</translation>
     </message>
 </context>
 <context>
@@ -5954,7 +6122,7 @@
     </message>
     <message>
         <source>Métier</source>
-        <translation>Delo</translation>
+        <translation>Obrt</translation>
     </message>
     <message>
         <source>Objet</source>
@@ -6164,7 +6332,7 @@
     </message>
     <message>
         <source>Voulez-vous continuer</source>
-        <translation>Ali želite nadaljevati</translation>
+        <translation type="vanished">Ali želite nadaljevati</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6181,6 +6349,10 @@
     <message>
         <source>Cette base de données ne peut pas être convertie en catalogue.</source>
         <translation>Te zbirke podatkov ni mogoče pretvoriti v katalog.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous continuer ?</source>
+        <translation>Ali želite nadaljevati?</translation>
     </message>
 </context>
 <context>
@@ -6310,7 +6482,7 @@
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>
-        <translation>Gradbeni element</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Correspond à la Désignation/Matériaux dans Tarvelo</source>
@@ -6318,7 +6490,7 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir des composants ou des liens</source>
-        <translation>Gradbeni element lahko vsebuje komponente ali povezave</translation>
+        <translation>Material lahko vsebuje komponente ali povezave</translation>
     </message>
     <message>
         <source>Composant</source>
@@ -6338,7 +6510,7 @@
     </message>
     <message>
         <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
-        <translation>Bližnjica do komponent drugega gradbenega elementa</translation>
+        <translation>Bližnjica do komponent drugega materiala</translation>
     </message>
     <message>
         <source>Un Lien ne peut pas contenir d&apos;enfants</source>
@@ -6346,11 +6518,11 @@
     </message>
     <message>
         <source>Un Ouvrage peut contenir UNIQUEMENT des composants</source>
-        <translation>Gradbeni element lahko vsebuje SAMO komponente</translation>
+        <translation>Material lahko vsebuje SAMO komponente</translation>
     </message>
     <message>
         <source>Cette ouvrage est utilisé</source>
-        <translation>Ta gradbeni element je uporabljen</translation>
+        <translation>Ta material je uporabljen</translation>
     </message>
     <message>
         <source>fois en tant que lien</source>
@@ -6373,7 +6545,7 @@
     </message>
     <message>
         <source>Fonction_Surface_plinthe</source>
-        <translation>Funkcija_Površina_obrobe</translation>
+        <translation>Funkcija_Površina_obrobne_letve</translation>
     </message>
     <message>
         <source>Fonction_Matériaux_Supplémentaires</source>
@@ -6421,7 +6593,7 @@
     </message>
     <message>
         <source>Frère</source>
-        <translation>Sorodnik</translation>
+        <translation>Sosednji element</translation>
     </message>
     <message>
         <source>Enfant</source>
@@ -6668,7 +6840,7 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation>V programu Tarvelo morate ustvariti povezavo projekta</translation>
+        <translation type="vanished">V programu Tarvelo morate ustvariti povezavo projekta</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6769,6 +6941,10 @@
     <message>
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiv je zavrnjen: razpakiran bi zasedel več kot %1 MB.</translation>
+    </message>
+    <message>
+        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation>V programu Tarvelo morate ustvariti povezavo projekta:</translation>
     </message>
 </context>
 </TS>

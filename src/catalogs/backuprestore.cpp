@@ -144,8 +144,8 @@ void BackupRestore::backup_restore()
     if (error.isEmpty()) {
         MessageDialog(tr("Le catalogue a été restauré.") + QStringLiteral("<br>") +
                           tr("Pour annuler cette restauration, vous devez restaurer la "
-                             "sauvegarde n°") +
-                          QStringLiteral(" ") + index,
+                             "sauvegarde n° %1")
+                              .arg(index),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), valid_icon);
         return;

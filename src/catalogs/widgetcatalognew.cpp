@@ -636,7 +636,7 @@ void WidgetCatalogNew::catalog_new_creation_start()
                "données") +
                 QStringLiteral(" <br>") +
                 tr("peut entrainer la perte d'informations ou la corruption du catalogue") +
-                QStringLiteral(".<br>") + tr("Voulez-vous continuer") + QStringLiteral(" ?"),
+                QStringLiteral(".<br>") + tr("Voulez-vous continuer ?"),
             QString(), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QStringLiteral("Ok"),
             QString(), QString(), tr("Annuler"), warning_icon);
         if (question.response() != QMessageBox::Ok)

@@ -14,7 +14,6 @@ namespace {
 const QString paragraph = QStringLiteral("<p style='white-space:pre'>");
 const QString dashes = QStringLiteral("----------------------------------<br>");
 const QString br = QStringLiteral("<br>");
-const QString label_separator = QStringLiteral(" : ");
 const QString list_indent = QStringLiteral("          ");
 // Rows listed before the closing "+ n" line.
 constexpr int choice_rows_shown = 15;
@@ -22,7 +21,8 @@ constexpr int bwl_rows_shown = 25;
 
 QString label(const char *source)
 {
-    return host_tr(source) + label_separator;
+    // Each language writes its own separator after a label (French with a blank before it).
+    return host_tr(QT_TRANSLATE_NOOP("TarveloDatas", "%1 : ")).arg(host_tr(source));
 }
 
 QString flag_text(std::optional<bool> flag)

@@ -182,10 +182,14 @@ void append_functions(QStandardItemModel *model, const FunctionTable &table, con
 
 QString function_help_tooltip(const QString &label, const QString &name, const FunctionHelp &help)
 {
-    return QStringLiteral("<p style='white-space:pre'>") + label + QStringLiteral(" : <b>") + name +
-           QStringLiteral("</b><br>") + host_tr(formula_text::argument) + QStringLiteral(" : <b>") +
-           help.args + QStringLiteral("</b><br>") + host_tr(formula_text::function_detail) +
-           QStringLiteral(" : <br><br><b>") + help.content + QStringLiteral("</b>");
+    const auto bold = [](const QString &text) {
+        return QStringLiteral("<b>") + text + QStringLiteral("</b>");
+    };
+    return QStringLiteral("<p style='white-space:pre'>") +
+           host_tr(formula_text::function_label).arg(label, bold(name)) + QStringLiteral("<br>") +
+           host_tr(formula_text::argument).arg(bold(help.args)) + QStringLiteral("<br>") +
+           host_tr(formula_text::function_detail) + QStringLiteral(" <br><br>") +
+           bold(help.content);
 }
 
 void autocompletion_fill(QStandardItemModel *model, const FormulaDefinitions &definitions,

@@ -41,7 +41,7 @@ bool is_float_word(const QString &word)
 
 QString syntax_fault(const QString &detail)
 {
-    return host_tr(formula_text::invalid_syntax) + QStringLiteral(" : ") + detail;
+    return host_tr(formula_text::invalid_syntax).arg(detail);
 }
 
 } // namespace

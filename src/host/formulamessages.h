@@ -12,10 +12,11 @@ inline constexpr const char *quote_count =
     QT_TRANSLATE_NOOP("TarveloDatas", "le nombre de guillemets n'est pas correct");
 inline constexpr const char *at_count =
     QT_TRANSLATE_NOOP("TarveloDatas", "le nombre de '@' n'est pas correct");
+// %1: the faulty part of the formula.
 inline constexpr const char *invalid_syntax =
-    QT_TRANSLATE_NOOP("TarveloDatas", "La syntaxe est invalide");
+    QT_TRANSLATE_NOOP("TarveloDatas", "La syntaxe est invalide : %1");
 inline constexpr const char *problem_character =
-    QT_TRANSLATE_NOOP("TarveloDatas", "Caractère problématique");
+    QT_TRANSLATE_NOOP("TarveloDatas", "Caractère problématique : %1");
 inline constexpr const char *bracket_count =
     QT_TRANSLATE_NOOP("TarveloDatas", "le nombre de parenthèses n'est pas correct");
 inline constexpr const char *else_if_spelling =
@@ -31,9 +32,11 @@ inline constexpr const char *bad_last_character =
 inline constexpr const char *excel_function = QT_TRANSLATE_NOOP("TarveloDatas", "Fonction Excel");
 inline constexpr const char *python_function = QT_TRANSLATE_NOOP("TarveloDatas", "Fonction Python");
 inline constexpr const char *vbs_function = QT_TRANSLATE_NOOP("TarveloDatas", "Fonction VBS");
-inline constexpr const char *argument = QT_TRANSLATE_NOOP("TarveloDatas", "Argument");
+// %1: the function's kind label, %2: its name.
+inline constexpr const char *function_label = QT_TRANSLATE_NOOP("TarveloDatas", "%1 : %2");
+inline constexpr const char *argument = QT_TRANSLATE_NOOP("TarveloDatas", "Argument : %1");
 inline constexpr const char *function_detail =
-    QT_TRANSLATE_NOOP("TarveloDatas", "Détail de la fonction");
+    QT_TRANSLATE_NOOP("TarveloDatas", "Détail de la fonction :");
 
 // Conditions in the readable form.
 inline constexpr const char *condition_if = QT_TRANSLATE_NOOP("TarveloDatas", "Si");

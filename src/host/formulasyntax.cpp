@@ -96,10 +96,9 @@ QStringList formula_is_valid(const QString &formula)
     QRegularExpressionMatchIterator it = glued.globalMatch(formula_remove_blanks(formula));
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        const QString message = host_tr(formula_text::invalid_syntax) + QStringLiteral(" : ") +
-                                match.captured(1) + QStringLiteral(" -> ") +
-                                host_tr(formula_text::problem_character) + QStringLiteral(" : ") +
-                                match.captured(2);
+        const QString message = host_tr(formula_text::invalid_syntax).arg(match.captured(1)) +
+                                QStringLiteral(" -> ") +
+                                host_tr(formula_text::problem_character).arg(match.captured(2));
         if (!messages.contains(message))
             messages.append(message);
     }

@@ -393,7 +393,7 @@ void KtlgWidget::ktlg_browser_catalog()
         return;
     }
     if (root != QLatin1String("TarveloCatalog")) {
-        message(tr("Le fichier ne semble pas être un Catalogue, désolé") + QStringLiteral("!"),
+        message(tr("Le fichier ne semble pas être un Catalogue, désolé!"),
                 error_icon);
         return;
     }

@@ -894,8 +894,8 @@ void LibraryTab::library_hierarchy_double_clicked()
         catalog_item->get_children_qs(true, false).isEmpty()) {
         if (add_mode())
             return;
-        MessageDialog(tr("Pour la fonction") + QStringLiteral(" : '") +
-                          tr("Rechercher et Remplacer") + QStringLiteral("'<br><b>") +
+        MessageDialog(tr("Pour la fonction : '%1'").arg(tr("Rechercher et Remplacer")) +
+                          QStringLiteral("<br><b>") +
                           tr("il est nécessaire de choisir un attribut") + QStringLiteral("."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon);

@@ -974,7 +974,7 @@ void ActionBar::hierarchy_modele_save()
     if (name.isEmpty())
         return;
     const MessageDialog question(
-        tr("Voulez-vous afficher les modèles d'attributs") + QStringLiteral("?"), QString(),
+        tr("Voulez-vous afficher les modèles d'attributs?"), QString(),
         QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok, tr("Afficher les modèles"), tr("Non"),
         QString(), QString(), help_icon);
     if (question.response() == QMessageBox::Ok && models_widget)

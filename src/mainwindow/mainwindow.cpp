@@ -724,8 +724,8 @@ void Mainwindow::settings_reset_param(const QString &key)
 void Mainwindow::app_infos()
 {
     formula_widget_close();
-    MessageDialog(QStringLiteral("<center><br>") + tr("Version actuelle") + QStringLiteral(" : ") +
-                      application_version + QStringLiteral("<br><br>") +
+    MessageDialog(QStringLiteral("<center><br>") + tr("Version actuelle : %1").arg(application_version) +
+                      QStringLiteral("<br><br>") +
                       tr("Application créée par") + QStringLiteral(" Veldramont<br></center>"),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                   QString(), QString(), information_icon);
@@ -1037,8 +1037,8 @@ void Mainwindow::catalog_load_title()
         return;
     }
     const QFileInfo file(catalog->catalog_path);
-    const QString secondary = file.exists() ? tr("Dernier enregistrement") + QStringLiteral(" : ") +
-                                                  catalog_xml_date(file.lastModified())
+    const QString secondary = file.exists() ? tr("Dernier enregistrement : %1")
+                                                  .arg(catalog_xml_date(file.lastModified()))
                                             : tr("Pas encore enregistré");
     if (!demo)
         setWindowTitle(application_title + QStringLiteral(" -- ") + catalog->catalog_path +

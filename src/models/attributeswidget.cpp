@@ -538,11 +538,11 @@ void AttributesWidget::attribute_buttons_manage()
         }
     } else {
         ui->import_bt->setEnabled(true);
-        ui->import_bt->setToolTip(tr("Importer favoris") + QStringLiteral(" : ") + favorite);
+        ui->import_bt->setToolTip(tr("Importer favoris : %1").arg(favorite));
         const bool rows_shown = search_filter->rowCount() > 0;
         ui->export_bt->setEnabled(rows_shown);
         ui->export_bt->setToolTip(
-            rows_shown ? tr("Exporter favoris") + QStringLiteral(" :  ") + favorite : QString());
+            rows_shown ? tr("Exporter favoris :  %1").arg(favorite) : QString());
     }
 
     const bool selection = !selected_rows().isEmpty();
@@ -640,12 +640,12 @@ void AttributesWidget::menu_add_import_section(MyContextMenu *current_menu, int 
         return;
     current_menu->add_title(attribute_count == 0 ? tr("Import") : tr("Import / Export"));
     current_menu->add_action(
-        get_icon(material_icon), tr("Importer favoris") + QStringLiteral(" : ") + favorite,
+        get_icon(material_icon), tr("Importer favoris : %1").arg(favorite),
         [this] { favorite_import(); }, QString(), QString(), help_attribute_fav);
     if (attribute_count == 0)
         return;
     current_menu->add_action(
-        get_icon(favorite_save_icon), tr("Exporter favoris") + QStringLiteral(" :  ") + favorite,
+        get_icon(favorite_save_icon), tr("Exporter favoris :  %1").arg(favorite),
         [this] { favorite_export(); }, QString(), QString(), help_attribute_fav);
 }
 

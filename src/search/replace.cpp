@@ -929,11 +929,11 @@ void Replace::show_end_message(const QStringList &ok_list, const QStringList &er
                       QString(), QString(), valid_icon, ok_list);
         return;
     }
-    const QString details = tr("Réussite") + QStringLiteral(" : \n") +
+    const QString details = tr("Réussite :") + QStringLiteral(" \n") +
                             ok_list.join(QStringLiteral("\n - ")) + QStringLiteral("\n\n") +
-                            tr("Echec") + QStringLiteral(" : \n") +
+                            tr("Echec :") + QStringLiteral(" \n") +
                             error_list.join(QStringLiteral("\n - "));
-    MessageDialog(tr("Une ou des erreurs ont été détectées") + QStringLiteral("! \n") +
+    MessageDialog(tr("Une ou des erreurs ont été détectées!") + QStringLiteral(" \n") +
                       tr("Afficher les détails pour plus d'informations"),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                   QString(), QString(), error_icon, details);

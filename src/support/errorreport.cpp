@@ -134,8 +134,8 @@ bool ErrorReport::report_version_changed()
         ui->error_date->setText(tr("Une erreur est survenue."));
         return false;
     }
-    ui->error_date->setText(tr("Date") + QStringLiteral(" : ") +
-                            modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm")));
+    ui->error_date->setText(tr("Date : %1").arg(
+        modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))));
     return true;
 }
 

@@ -3,6 +3,9 @@
 
 #include "hostfilestesthelpers.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +79,29 @@ TEST(VobTranslationTest, Sentences)
     EXPECT_TRUE(conditional.contains("Avec un métier: <b>Maçon</b>,<br>"));
     EXPECT_TRUE(conditional.contains("Et avec une unité : <b>m3</b>,<br>"));
     EXPECT_TRUE(conditional.contains("Le calcul sera effectué si: <b>[@209@=5]</b>,<br>Sinon"));
+}
+
+// Every language writes its own punctuation after a label: French with a blank before the
+// colon, English without.
+TEST(VobTranslationTest, EachLanguageWritesItsOwnColon)
+{
+    QTranslator translator;
+    // The compiled translations lie beside the test programs, as beside the editor.
+    ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() + "/translation/en.qm"));
+    QCoreApplication::installTranslator(&translator);
+    const auto readable = [](const QString &formula) { return "[" + formula + "]"; };
+    const QString sentence =
+        VobTranslation::sentence("0012 = Mur", "005 = Maçon", "00 = m3", "@209@=5", readable);
+    const QStringList messages = checker().check("x@209@=1");
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_TRUE(sentence.contains("For objects of type: <b>Mur</b>,<br>")) << sentence.toStdString();
+    EXPECT_TRUE(sentence.contains("With the trade: <b>Maçon</b>,<br>")) << sentence.toStdString();
+    EXPECT_TRUE(sentence.contains("And with the unit: <b>m3</b>,<br>")) << sentence.toStdString();
+    EXPECT_TRUE(sentence.contains("The calculation will be made if: <b>[@209@=5]</b>"))
+        << sentence.toStdString();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.first(), "The syntax is invalid: x@209@");
 }
 
 } // namespace

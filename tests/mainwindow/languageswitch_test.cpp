@@ -24,7 +24,7 @@
 namespace {
 
 // What the main window shows in one interface language: the title of the language submenu of
-// the main menu, the tooltip of the button adding a work item, the message of the help entry
+// the main menu, the tooltip of the button adding a material, the message of the help entry
 // when no manual is installed, the cancel button of the message dialog's form, the update
 // check entry of the main menu and, from Qt's own translations, the "Select All" entry of a
 // text field's menu (Qt has no Romanian one).
@@ -48,36 +48,34 @@ const LanguageTexts language_texts[] = {
     {"FR", "Changer de langue",
      "Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)", "Aide non disponible.",
      "Annuler", "Rechercher mise à jour", "Tout sélectionner"},
-    {"EN", "Change language", "Add a new work item (CTRL + click = add several work items)",
+    {"EN", "Change language", "Add a new material (Ctrl + click = add several materials)",
      "Help not available.", "Cancel", "Check for updates", "Select All"},
     {"DE", "Sprache wechseln",
-     "Neues Bauteil hinzufügen (CTRL + Klick = mehrere Bauteile hinzufügen)",
+     "Neues Material hinzufügen (Strg + Klick = mehrere Materialien hinzufügen)",
      "Hilfe nicht verfügbar.", "Abbrechen", "Nach Updates suchen", "Alles auswählen"},
     {"IT", "Cambia lingua",
-     "Aggiungi un nuovo elemento costruttivo (CTRL + clic = aggiungi più elementi costruttivi)",
+     "Aggiungi un nuovo materiale (Ctrl + clic = aggiungi più materiali)",
      "Guida non disponibile.", "Annulla", "Cerca aggiornamenti", "Seleziona tutto"},
     {"ES", "Cambiar de idioma",
-     "Añadir un nuevo elemento constructivo (CTRL + clic = añadir varios elementos constructivos)",
+     "Añadir un nuevo material (Ctrl + clic = añadir varios materiales)",
      "Ayuda no disponible.", "Cancelar", "Buscar actualizaciones", "Seleccionar todo"},
     {"HR", "Promijeni jezik",
-     "Dodaj novi građevni element (CTRL + klik = dodaj više građevnih elemenata)",
+     "Dodaj novi materijal (Ctrl + klik = dodaj više materijala)",
      "Pomoć nije dostupna.", "Odustani", "Provjeri ažuriranja", "Odaberi sve"},
     {"RO", "Schimbare limbă",
-     "Adăugare element de construcție nou (CTRL + clic = adăugare mai multe elemente de "
-     "construcție)",
+     "Adăugare material nou (Ctrl + clic = adăugare mai multe materiale)",
      "Ajutor indisponibil.", "Anulare", "Căutare actualizări", "Select All"},
     {"RU", "Сменить язык",
-     "Добавить новый конструктивный элемент (CTRL + щелчок = добавить несколько конструктивных "
-     "элементов)",
+     "Добавить новый материал (Ctrl + щелчок = добавить несколько материалов)",
      "Справка недоступна.", "Отмена", "Проверить обновления", "Выделить всё"},
     {"CS", "Změnit jazyk",
-     "Přidat nový stavební prvek (CTRL + klik = přidat více stavebních prvků)",
+     "Přidat nový materiál (Ctrl + klik = přidat více materiálů)",
      "Nápověda není k dispozici.", "Zrušit", "Vyhledat aktualizace", "Vybrat vše"},
     {"SL", "Zamenjaj jezik",
-     "Dodaj nov gradbeni element (CTRL + klik = dodaj več gradbenih elementov)",
+     "Dodaj nov material (Ctrl + klik = dodaj več materialov)",
      "Pomoč ni na voljo.", "Prekliči", "Preveri posodobitve", "Izberi vse"},
     {"SK", "Zmeniť jazyk",
-     "Pridať nový stavebný prvok (CTRL + klik = pridať viac stavebných prvkov)",
+     "Pridať nový materiál (Ctrl + klik = pridať viac materiálov)",
      "Pomocník nie je k dispozícii.", "Zrušiť", "Vyhľadať aktualizácie", "Vybrať všetko"},
 };
 

@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -192,6 +195,136 @@ std::vector<std::string> file_codes(bool with_source)
     return codes;
 }
 
+// The glossary beside the translation files: for each French term, the one word every language
+// uses for it. A translation holds a term when it contains one of the word's forms.
+struct GlossaryTerm
+{
+    QString french;
+    QRegularExpression source;
+    QStringList except;
+    Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+    QHash<QString, QStringList> forms;                    // language → word, then other forms
+    QHash<QString, QList<QRegularExpression>> avoided;    // language → words of another thing
+};
+
+QRegularExpression glossary_pattern(const std::string &pattern)
+{
+    return QRegularExpression(QString::fromStdString(pattern),
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::UseUnicodePropertiesOption);
+}
+
+QStringList json_strings(const nlohmann::ordered_json &value)
+{
+    QStringList strings;
+    if (value.is_string())
+        strings.append(QString::fromStdString(value.get<std::string>()));
+    else if (value.is_array())
+        for (const auto &item : value)
+            if (item.is_string())
+                strings.append(QString::fromStdString(item.get<std::string>()));
+    return strings;
+}
+
+// The terms of the glossary text, the editor's terms and the host's alike; false with `error`
+// when the text is no glossary.
+bool parse_glossary(const QByteArray &text, const std::vector<std::string> &codes,
+                    QList<GlossaryTerm> &terms, QString &error)
+{
+    const auto json = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
+    if (!json.is_object()) {
+        error = QStringLiteral("the glossary is not a JSON object");
+        return false;
+    }
+    for (const char *group : {"terms", "host_terms"}) {
+        if (!json.contains(group) || !json[group].is_array()) {
+            error = QStringLiteral("the glossary lacks the list '%1'").arg(group);
+            return false;
+        }
+        for (const auto &entry : json[group]) {
+            GlossaryTerm term;
+            term.french = json_strings(entry.value("fr", nlohmann::ordered_json())).value(0);
+            const QString source =
+                json_strings(entry.value("source", nlohmann::ordered_json())).value(0);
+            term.source = glossary_pattern(source.toStdString());
+            if (term.french.isEmpty() || source.isEmpty() || !term.source.isValid()) {
+                error = QStringLiteral("term '%1': missing or invalid 'fr' or 'source'")
+                            .arg(term.french);
+                return false;
+            }
+            term.except = json_strings(entry.value("except", nlohmann::ordered_json()));
+            if (entry.value("case_sensitive", false))
+                term.sensitivity = Qt::CaseSensitive;
+            for (const std::string &code : codes) {
+                QStringList forms = json_strings(entry.value(code, nlohmann::ordered_json()));
+                forms += json_strings(entry.value(code + "-forms", nlohmann::ordered_json()));
+                forms.removeAll(QString());
+                if (forms.isEmpty()) {
+                    error = QStringLiteral("term '%1' has no word for '%2'")
+                                .arg(term.french, QString::fromStdString(code));
+                    return false;
+                }
+                term.forms.insert(QString::fromStdString(code), forms);
+                const auto avoid = entry.value("avoid", nlohmann::ordered_json::object());
+                for (const QString &pattern :
+                     json_strings(avoid.value(code, nlohmann::ordered_json()))) {
+                    const QRegularExpression expression = glossary_pattern(pattern.toStdString());
+                    if (!expression.isValid()) {
+                        error = QStringLiteral("term '%1': invalid pattern '%2'")
+                                    .arg(term.french, pattern);
+                        return false;
+                    }
+                    term.avoided[QString::fromStdString(code)].append(expression);
+                }
+            }
+            terms.append(term);
+        }
+    }
+    return true;
+}
+
+QString glossary_path()
+{
+    return QStringLiteral(QUILLORY_TRANSLATIONS "/glossary.json");
+}
+
+// Where the translations of `code` stray from the glossary: a message whose French source holds
+// a term and whose translation lacks that language's word, or uses a word the term avoids.
+QStringList glossary_faults(const QList<GlossaryTerm> &terms, const QString &code,
+                            const QList<Message> &messages)
+{
+    QStringList faults;
+    for (const Message &message : messages) {
+        if (!is_current(message))
+            continue;
+        const QStringList texts =
+            message.numerus ? message.forms : QStringList{message.translation};
+        for (const GlossaryTerm &term : terms) {
+            if (term.except.contains(message.source) || !term.source.match(message.source).hasMatch())
+                continue;
+            const QStringList forms = term.forms.value(code);
+            for (const QString &text : texts) {
+                if (text.trimmed().isEmpty())
+                    continue; // an untranslated text is told by the check above
+                const bool holds = std::any_of(forms.cbegin(), forms.cend(), [&](const QString &form) {
+                    return text.contains(form, term.sensitivity);
+                });
+                if (!holds)
+                    faults.append(QStringLiteral("%1 -- [%2] term '%3' wants '%4' : %5")
+                                      .arg(message.label(), code, term.french, forms.first(), text));
+                for (const QRegularExpression &avoided : term.avoided.value(code)) {
+                    const QRegularExpressionMatch found = avoided.match(text);
+                    if (found.hasMatch())
+                        faults.append(QStringLiteral("%1 -- [%2] term '%3' is '%4', not '%5' : %6")
+                                          .arg(message.label(), code, term.french, forms.first(),
+                                               found.captured(), text));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 TEST_P(TranslationFile, HoldsEveryTextOfTheSources)
@@ -276,6 +409,107 @@ TEST(TranslationCheck, FindsUnfinishedEmptyAndMissingTexts)
         EXPECT_EQ(translation_fault(messages.at(i)), expected.at(i)) << i;
     EXPECT_FALSE(is_current(messages.at(4)));
     EXPECT_FALSE(read_messages(folder.filePath(QStringLiteral("none.ts")), messages));
+}
+
+// Each message whose French source holds a glossary term uses that language's word for it.
+TEST_P(TranslatedFile, UsesTheGlossaryWords)
+{
+    QFile file(glossary_path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << glossary_path().toStdString();
+    QList<GlossaryTerm> terms;
+    QString error;
+    ASSERT_TRUE(parse_glossary(file.readAll(), {GetParam()}, terms, error)) << error.toStdString();
+    const QStringList faults = glossary_faults(terms, code(), committed);
+    EXPECT_TRUE(faults.isEmpty())
+        << GetParam() << ".ts strays from the glossary " << glossary_path().toStdString() << " in "
+        << faults.size() << " text(s) (use the glossary's word, or add a form of it there):"
+        << listing(faults);
+}
+
+// French sets a blank before "?", "!" and ":"; the other languages do not, so no translation
+// copies that blank (the code adds no punctuation of its own around a translated text either).
+TEST_P(TranslatedFile, WritesItsOwnPunctuation)
+{
+    static const QRegularExpression french_blank(
+        QStringLiteral("\\S[ \\x{00A0}]+[?!:](?=\\s|$|<)"));
+    QStringList faults;
+    for (const Message &message : qAsConst(committed)) {
+        if (!is_current(message))
+            continue;
+        const QStringList texts = message.numerus ? message.forms : QStringList{message.translation};
+        for (const QString &text : texts)
+            if (french_blank.match(text).hasMatch())
+                faults.append(message.label() + QStringLiteral(" -- [") + code() +
+                              QStringLiteral("] blank before the punctuation : ") + text);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ".ts writes French punctuation in "
+                                  << faults.size() << " text(s):" << listing(faults);
+}
+
+// The glossary gives a word to every translated language.
+TEST(Glossary, NamesAWordInEveryLanguage)
+{
+    QFile file(glossary_path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << glossary_path().toStdString();
+    QList<GlossaryTerm> terms;
+    QString error;
+    EXPECT_TRUE(parse_glossary(file.readAll(), file_codes(false), terms, error))
+        << error.toStdString();
+    EXPECT_GE(terms.size(), 10);
+}
+
+// The glossary check must see a message that strays, and let inflected forms, compounds and the
+// listed exceptions pass.
+TEST(GlossaryCheck, FindsAMessageThatStrays)
+{
+    const QByteArray glossary = R"json({
+        "terms": [
+            {"fr": "ouvrage", "source": "(?<!\\p{L})ouvrages?(?!\\p{L})",
+             "except": ["Ouvrage d'art"], "de": "Material", "avoid": {"de": ["Bauteil"]}},
+            {"fr": "CTRL", "source": "(?<!\\p{L})ctrl(?!\\p{L})", "case_sensitive": true,
+             "de": "Strg"},
+            {"fr": "pièce", "source": "(?<!\\p{L})pièces?(?!\\p{L})", "de": "Raum",
+             "de-forms": ["Räum"]}
+        ],
+        "host_terms": []
+    })json";
+    QList<GlossaryTerm> terms;
+    QString error;
+    ASSERT_TRUE(parse_glossary(glossary, {"de"}, terms, error)) << error.toStdString();
+    QString unused;
+    EXPECT_FALSE(parse_glossary(glossary, {"de", "it"}, terms, unused)); // no Italian word
+
+    const auto message = [](const char *source, const char *translation) {
+        Message made;
+        made.context = QStringLiteral("Ctx");
+        made.source = QString::fromUtf8(source);
+        made.translation = QString::fromUtf8(translation);
+        return made;
+    };
+    const QList<Message> good = {
+        message("Ajouter des ouvrages", "Materialien hinzufügen"),
+        message("Favoris Ouvrage", "Materialfavoriten"),
+        message("Ouvrage d'art", "Kunstbauwerk"),
+        message("Ouvrir (CTRL + O)", "Öffnen (Strg + O)"),
+        message("toutes les pièces", "alle Räume"),
+        message("Chef-d'œuvre", "Meisterwerk"),
+        message("Ouvrage", ""),
+    };
+    EXPECT_TRUE(glossary_faults(terms, QStringLiteral("de"), good).isEmpty())
+        << listing(glossary_faults(terms, QStringLiteral("de"), good));
+
+    const QList<Message> bad = {
+        message("Afficher l'ouvrage", "Position anzeigen"),
+        message("Un ouvrage", "Ein Bauteil aus Material"),
+        message("Coller (CTRL + V)", "Einfügen (STRG + V)"),
+    };
+    const QStringList faults = glossary_faults(terms, QStringLiteral("de"), bad);
+    ASSERT_EQ(faults.size(), 3) << listing(faults);
+    EXPECT_EQ(faults.at(0), QStringLiteral("Ctx | Afficher l'ouvrage -- [de] term 'ouvrage' wants "
+                                           "'Material' : Position anzeigen"));
+    EXPECT_EQ(faults.at(1), QStringLiteral("Ctx | Un ouvrage -- [de] term 'ouvrage' is 'Material', "
+                                           "not 'Bauteil' : Ein Bauteil aus Material"));
+    EXPECT_TRUE(faults.at(2).contains(QStringLiteral("term 'CTRL' wants 'Strg'")));
 }
 
 // Each help file is read whole by the program: no entry is skipped as malformed.

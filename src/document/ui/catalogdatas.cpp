@@ -167,7 +167,7 @@ bool CatalogDatas::catalog_create_new_action(const QString &version, const QStri
 
     const auto refuse = [&](const QString &error) {
         log_line(function, path + QStringLiteral(" -- ") + error);
-        MessageDialog(tr("Une erreur est survenue.") + QStringLiteral(" : ") + path, QString(),
+        MessageDialog(tr("Une erreur est survenue. : %1").arg(path), QString(),
                       QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
                       QString(), error_icon, error);
         return false;
@@ -303,8 +303,8 @@ void CatalogDatas::catalog_name_warnings(const QString &name)
         if (length <= catalog_name_max)
             return;
         message = tr("Le nom de catalogue ne doit pas dépassé 27 caractères") +
-                  QStringLiteral(" <br>(") + tr("actuellement") + QStringLiteral(" : ") +
-                  QString::number(length) + QStringLiteral(".<br>") + hidden;
+                  QStringLiteral(" <br>(") + tr("actuellement : %1").arg(length) +
+                  QStringLiteral(".<br>") + hidden;
     }
     MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
                   QString(), QString(), QString(), information_icon);
@@ -490,8 +490,7 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
         busy_close();
         return false;
     };
-    busy_show(kind.conversion_text ? tr("Conversion de la base de données") +
-                                         QStringLiteral(" : ") + code + QStringLiteral(" ...")
+    busy_show(kind.conversion_text ? tr("Conversion de la base de données : %1 ...").arg(code)
                                    : tr("Chargement en cours ..."));
     catalog_path_file_apply(*settings);
     if (other_host)

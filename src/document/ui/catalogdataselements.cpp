@@ -871,9 +871,9 @@ std::optional<QList<CatalogRow>> CatalogDatas::recherche_enfants(const QList<Cat
             bold(QStringLiteral("'") + element->text() + QStringLiteral("'")) +
             QStringLiteral(" ") +
             (one ? tr("contient 1 enfant") + QStringLiteral(". ") +
-                       tr("Voulez-vous l'ajouter également") + QStringLiteral(" ?")
+                       tr("Voulez-vous l'ajouter également ?")
                  : tr("contient des enfants") + QStringLiteral(". ") +
-                       tr("Voulez-vous les ajouter également") + QStringLiteral("?"));
+                       tr("Voulez-vous les ajouter également?"));
         question.show_message_children(message, one ? tr("Avec l'enfant") : tr("Avec les enfants"),
                                        one ? tr("Sans l'enfant") : tr("Sans les enfants"), tick,
                                        i + 1, asked.size(), tooltip, names, focus);
@@ -963,13 +963,10 @@ QList<PasteDestination> CatalogDatas::recherche_existant(QList<PasteDestination>
         details.append(found);
         const QString message =
             found.size() == 1
-                ? bold(QStringLiteral("'") + found.first() + QStringLiteral("' ") +
-                       tr("existe déjà") + QStringLiteral(" !")) +
-                      QStringLiteral("<br>") + tr("Que souhaitez-vous faire") +
-                      QStringLiteral(" ? ")
-                : bold(QString::number(found.size()) + QStringLiteral(" ") +
-                       tr("éléments existent déjà") + QStringLiteral(" !")) +
-                      QStringLiteral("\n") + tr("Que souhaitez-vous faire") + QStringLiteral(" ? ");
+                ? bold(tr("'%1' existe déjà !").arg(found.first())) + QStringLiteral("<br>") +
+                      tr("Que souhaitez-vous faire ?")
+                : bold(tr("%1 éléments existent déjà !").arg(found.size())) +
+                      QStringLiteral("\n") + tr("Que souhaitez-vous faire ?");
         question.show_message_existing(message, tr("Mettre à jour et ses enfants"),
                                        tr("Remplacer et ses enfants"),
                                        tr("Dupliquer et ses enfants"), tick, n + 1, asked.size(),

@@ -16,10 +16,12 @@ MessageExisting::Responder &responder()
 // clipboard does not hold.
 QString children_tooltip(const QString &verb, const QString &fate)
 {
-    return QStringLiteral("<p style='white-space:pre'><center>") + verb + QLatin1Char(' ') +
-           MessageExisting::tr("l'élément et ses enfants") + QStringLiteral(" :\n\n<b>") +
-           MessageExisting::tr("Les enfants et les attributs non présents dans le presse-papier") +
-           QStringLiteral("</b> <u>") + fate + QStringLiteral("</u> !");
+    return QStringLiteral("<p style='white-space:pre'><center>") +
+           MessageExisting::tr("%1 l'élément et ses enfants :").arg(verb) + QStringLiteral("\n\n") +
+           MessageExisting::tr("<b>%1</b> <u>%2</u> !")
+               .arg(MessageExisting::tr(
+                        "Les enfants et les attributs non présents dans le presse-papier"),
+                    fate);
 }
 
 } // namespace
