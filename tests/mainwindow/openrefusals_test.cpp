@@ -8,6 +8,8 @@
 #include "catalogs/mainbar.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/readlimits.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
 #include "foundation/ui/browser.h"
 
 #include <QApplication>
@@ -190,4 +192,19 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
         EXPECT_EQ(main->catalog->catalog_path, opened);
         EXPECT_TRUE(main->catalog->catalog_shown());
     }
+}
+
+// The catalog asked for at start is told in the interface language before another one opens.
+TEST_F(OpenRefusalsTest, ACatalogGivenAtStartIsToldInTheInterfaceLanguage)
+{
+    LanguageGuard german{"DE"};
+    ASSERT_TRUE(settings_save_value(app_setting_file, "language", "DE"));
+    const QString path =
+        environment.write_file("Catalogues/Abîmé.xml", cut_at_line(catalog_lines(40), 30));
+    const auto started = window(path);
+    EXPECT_EQ(answers.messages.join('\n').toStdString(), "Der Katalog kann nicht geöffnet werden.");
+    EXPECT_EQ(answers.details.join('\n').toStdString(),
+              (path + " : Die Datei endet in Zeile 30, vor dem Ende des Katalogs.").toStdString());
+    EXPECT_NE(started->catalog->catalog_path, path);
+    EXPECT_FALSE(started->catalog->catalog_path.isEmpty());
 }
