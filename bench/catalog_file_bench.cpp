@@ -25,6 +25,7 @@
 
 #include "document/ui/catalogdatas.h"
 
+#include "foundation/readlimits.h"
 #include "host/tarvelodatas.h"
 
 #include "tree/catalogmodel.h"
@@ -191,6 +192,11 @@ void summary()
                     "peaks %6.0f / %6.0f MiB = %5.2f (target <= 1.5)\n",
                     open->added, parse->added, open->added / parse->added, open->peak, parse->peak,
                     open->peak / parse->peak);
+    if (open)
+        std::printf("  open memory per file byte:    %6.0f MiB added / %6.1f MiB = %5.2f "
+                    "(the open's bound counts %lld)\n",
+                    open->added, host().big_file_mib, open->added / host().big_file_mib,
+                    static_cast<long long>(catalog_memory_per_file_byte));
     if (small && medium)
         std::printf("  open of %d / %d materials:  %6.2f s / %6.2f s = %5.2f (linear ~4)\n",
                     medium_catalog, small_catalog, medium->seconds, small->seconds,

@@ -1177,6 +1177,18 @@
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Převod databáze: %1 ...</translation>
     </message>
+    <message>
+        <source>Le chemin ne nomme pas de fichier dans un dossier.</source>
+        <translation>Cesta neoznačuje soubor ve složce.</translation>
+    </message>
+    <message>
+        <source>Les dossiers de la version de Tarvelo du catalogue sont introuvables.</source>
+        <translation>Složky verze Tarvelo katalogu nelze najít.</translation>
+    </message>
+    <message>
+        <source>Le programme ne sait pas lire les bases de données %1.</source>
+        <translation>Program neumí číst databáze %1.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -6945,6 +6957,34 @@
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
         <translation>Musíte v Tarvelo vytvořit propojení projektu:</translation>
+    </message>
+    <message>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <translation>Otevření tohoto katalogu by vyžadovalo asi %1 MB paměti, tento počítač má ale k dispozici %2 MB: může otevírat katalogy o velikosti nejvýše %3 MB.</translation>
+    </message>
+    <message>
+        <source>Le fichier est introuvable.</source>
+        <translation>Soubor nelze najít.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu.</source>
+        <translation>Soubor nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <translation>Soubor není katalog: jeho kořenový prvek není TarveloCatalog.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <translation>Katalog vnořuje své prvky do více než %1 úrovní na řádku %2: nelze jej přečíst.</translation>
+    </message>
+    <message>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
+        <translation>Soubor končí na řádku %1, před koncem katalogu.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <translation>Soubor není správně utvořený XML: chyba na řádku %1.</translation>
     </message>
 </context>
 </TS>

@@ -1177,6 +1177,18 @@
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Konvertierung der Datenbank: %1 ...</translation>
     </message>
+    <message>
+        <source>Le chemin ne nomme pas de fichier dans un dossier.</source>
+        <translation>Der Pfad benennt keine Datei in einem Ordner.</translation>
+    </message>
+    <message>
+        <source>Les dossiers de la version de Tarvelo du catalogue sont introuvables.</source>
+        <translation>Die Ordner der Tarvelo-Version des Katalogs sind nicht auffindbar.</translation>
+    </message>
+    <message>
+        <source>Le programme ne sait pas lire les bases de données %1.</source>
+        <translation>Das Programm kann keine %1-Datenbanken lesen.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -6945,6 +6957,34 @@
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
         <translation>Sie müssen in Tarvelo eine Projektverknüpfung erstellen:</translation>
+    </message>
+    <message>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <translation>Das Öffnen dieses Katalogs würde etwa %1 MB Arbeitsspeicher benötigen, dieser Computer hat aber nur %2 MB verfügbar: er kann Kataloge von höchstens %3 MB öffnen.</translation>
+    </message>
+    <message>
+        <source>Le fichier est introuvable.</source>
+        <translation>Die Datei ist nicht auffindbar.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <translation>Die Datei ist kein Katalog: ihr Wurzelelement ist nicht TarveloCatalog.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <translation>Der Katalog verschachtelt seine Elemente in Zeile %2 über mehr als %1 Ebenen: er kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
+        <translation>Die Datei endet in Zeile %1, vor dem Ende des Katalogs.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <translation>Die Datei ist kein wohlgeformtes XML: Fehler in Zeile %1.</translation>
     </message>
 </context>
 </TS>

@@ -1177,6 +1177,18 @@
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Conversión de la base de datos: %1 ...</translation>
     </message>
+    <message>
+        <source>Le chemin ne nomme pas de fichier dans un dossier.</source>
+        <translation>La ruta no indica un archivo dentro de una carpeta.</translation>
+    </message>
+    <message>
+        <source>Les dossiers de la version de Tarvelo du catalogue sont introuvables.</source>
+        <translation>No se encuentran las carpetas de la versión de Tarvelo del catálogo.</translation>
+    </message>
+    <message>
+        <source>Le programme ne sait pas lire les bases de données %1.</source>
+        <translation>El programa no sabe leer las bases de datos %1.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -6945,6 +6957,34 @@
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
         <translation>Debe crear un vínculo del proyecto en Tarvelo:</translation>
+    </message>
+    <message>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <translation>Abrir este catálogo requeriría unos %1 MB de memoria, cuando este ordenador tiene %2 MB disponibles: puede abrir catálogos de como máximo %3 MB.</translation>
+    </message>
+    <message>
+        <source>Le fichier est introuvable.</source>
+        <translation>No se encuentra el archivo.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <translation>El archivo no es un catálogo: su elemento raíz no es TarveloCatalog.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <translation>El catálogo anida sus elementos en más de %1 niveles en la línea %2: no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
+        <translation>El archivo se interrumpe en la línea %1, antes del final del catálogo.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <translation>El archivo no es un XML bien formado: error en la línea %1.</translation>
     </message>
 </context>
 </TS>

@@ -1129,6 +1129,18 @@
         <source>Conversion de la base de données : %1 ...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le chemin ne nomme pas de fichier dans un dossier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les dossiers de la version de Tarvelo du catalogue sont introuvables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le programme ne sait pas lire les bases de données %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -6696,6 +6708,34 @@
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier est introuvable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

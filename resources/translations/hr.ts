@@ -1177,6 +1177,18 @@
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Pretvorba baze podataka: %1 ...</translation>
     </message>
+    <message>
+        <source>Le chemin ne nomme pas de fichier dans un dossier.</source>
+        <translation>Putanja ne imenuje datoteku u mapi.</translation>
+    </message>
+    <message>
+        <source>Les dossiers de la version de Tarvelo du catalogue sont introuvables.</source>
+        <translation>Mape verzije programa Tarvelo za katalog ne mogu se pronaći.</translation>
+    </message>
+    <message>
+        <source>Le programme ne sait pas lire les bases de données %1.</source>
+        <translation>Program ne zna čitati baze podataka %1.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -6945,6 +6957,34 @@
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
         <translation>Morate stvoriti vezu projekta u programu Tarvelo:</translation>
+    </message>
+    <message>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <translation>Otvaranje ovog kataloga zahtijevalo bi oko %1 MB memorije, a ovo računalo ima %2 MB dostupno: može otvoriti kataloge od najviše %3 MB.</translation>
+    </message>
+    <message>
+        <source>Le fichier est introuvable.</source>
+        <translation>Datoteka se ne može pronaći.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu.</source>
+        <translation>Datoteka se ne može pročitati.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <translation>Datoteka nije katalog: njezin korijenski element nije TarveloCatalog.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <translation>Katalog ugnježđuje svoje elemente u više od %1 razina u retku %2: ne može se pročitati.</translation>
+    </message>
+    <message>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
+        <translation>Datoteka završava u retku %1, prije kraja kataloga.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <translation>Datoteka nije ispravno oblikovan XML: pogreška u retku %1.</translation>
     </message>
 </context>
 </TS>

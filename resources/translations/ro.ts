@@ -1177,6 +1177,18 @@
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Conversia bazei de date: %1 ...</translation>
     </message>
+    <message>
+        <source>Le chemin ne nomme pas de fichier dans un dossier.</source>
+        <translation>Calea nu numește un fișier dintr-un dosar.</translation>
+    </message>
+    <message>
+        <source>Les dossiers de la version de Tarvelo du catalogue sont introuvables.</source>
+        <translation>Dosarele versiunii Tarvelo a catalogului nu pot fi găsite.</translation>
+    </message>
+    <message>
+        <source>Le programme ne sait pas lire les bases de données %1.</source>
+        <translation>Programul nu știe să citească baze de date %1.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -6945,6 +6957,34 @@
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
         <translation>Trebuie să creați o legătură a proiectului în Tarvelo:</translation>
+    </message>
+    <message>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <translation>Deschiderea acestui catalog ar necesita aproximativ %1 MB de memorie, iar acest calculator are %2 MB disponibili: poate deschide cataloage de cel mult %3 MB.</translation>
+    </message>
+    <message>
+        <source>Le fichier est introuvable.</source>
+        <translation>Fișierul nu poate fi găsit.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu.</source>
+        <translation>Fișierul nu poate fi citit.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <translation>Fișierul nu este un catalog: elementul său rădăcină nu este TarveloCatalog.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <translation>Catalogul își imbrică elementele pe mai mult de %1 niveluri la linia %2: nu poate fi citit.</translation>
+    </message>
+    <message>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
+        <translation>Fișierul se oprește la linia %1, înainte de sfârșitul catalogului.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <translation>Fișierul nu este un XML bine format: eroare la linia %1.</translation>
     </message>
 </context>
 </TS>

@@ -1177,6 +1177,18 @@
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Prevod databázy: %1 ...</translation>
     </message>
+    <message>
+        <source>Le chemin ne nomme pas de fichier dans un dossier.</source>
+        <translation>Cesta neoznačuje súbor v priečinku.</translation>
+    </message>
+    <message>
+        <source>Les dossiers de la version de Tarvelo du catalogue sont introuvables.</source>
+        <translation>Priečinky verzie Tarvelo katalógu sa nedajú nájsť.</translation>
+    </message>
+    <message>
+        <source>Le programme ne sait pas lire les bases de données %1.</source>
+        <translation>Program nevie čítať databázy %1.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLinks</name>
@@ -6945,6 +6957,34 @@
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
         <translation>V Tarvelo musíte vytvoriť prepojenie projektu:</translation>
+    </message>
+    <message>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <translation>Otvorenie tohto katalógu by vyžadovalo asi %1 MB pamäte, tento počítač má však k dispozícii %2 MB: môže otvárať katalógy s veľkosťou najviac %3 MB.</translation>
+    </message>
+    <message>
+        <source>Le fichier est introuvable.</source>
+        <translation>Súbor sa nedá nájsť.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu.</source>
+        <translation>Súbor sa nedá prečítať.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <translation>Súbor nie je katalóg: jeho koreňový prvok nie je TarveloCatalog.</translation>
+    </message>
+    <message>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <translation>Katalóg vnára svoje prvky do viac ako %1 úrovní na riadku %2: nedá sa prečítať.</translation>
+    </message>
+    <message>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
+        <translation>Súbor končí na riadku %1, pred koncom katalógu.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <translation>Súbor nie je správne utvorený XML: chyba na riadku %1.</translation>
     </message>
 </context>
 </TS>

@@ -139,8 +139,9 @@ void BackupRestore::backup_restore()
     // The closed window is freed later: nothing below reads its members.
     CatalogDatas *document = catalog;
     close();
-    const QString error =
-        document ? document->backup_restore_action(path, index) : QStringLiteral("no catalog");
+    bool told = false;
+    const QString error = document ? document->backup_restore_action(path, index, &told)
+                                   : QStringLiteral("no catalog");
     if (error.isEmpty()) {
         MessageDialog(tr("Le catalogue a été restauré.") + QStringLiteral("<br>") +
                           tr("Pour annuler cette restauration, vous devez restaurer la "
@@ -152,6 +153,8 @@ void BackupRestore::backup_restore()
     }
     logger.print({QStringLiteral("catalogs"), QStringLiteral("BackupRestore"),
                   QStringLiteral("backup_restore"), error});
+    if (told)
+        return;
     MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
                   QStringLiteral("Ok"), QString(), QString(), QString(), error_icon, error, true);
 }

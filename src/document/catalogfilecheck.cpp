@@ -7,28 +7,35 @@
 #include "foundation/logger.h"
 #include "foundation/readlimits.h"
 #include "foundation/usermessage.h"
+#include "foundation/xmlpushparse.h"
 #include "foundation/xmltools.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 
+#include <algorithm>
 #include <cstring>
-#include <memory>
 
 namespace {
 
-// Chunks of the file handed to the parser.
-constexpr qint64 chunk_size = 256 * 1024;
+QString text_empty()
+{
+    return QCoreApplication::translate("tools", "Le fichier semble être vide, désolé");
+}
 
 struct Check
 {
     xmlParserCtxtPtr context = nullptr;
+    // The parse, which tells whether the file's end is being read.
+    const XmlPushParse *parse = nullptr;
     // Elements open; past catalog_depth_limit the check stops with too_deep.
     int depth = 0;
     bool too_deep = false;
+    int too_deep_line = 0;
     bool root_seen = false;
     bool catalog = false;
     // Elements directly under the root, which tell the catalog's kind.
@@ -36,7 +43,11 @@ struct Check
     bool position_def_child = false;
     // Ends the parse at the first Node under the root.
     bool until_node = false;
+    // The first error: the parser's text and line, and whether the file ended there with
+    // elements still open.
     QString error;
+    int error_line = 0;
+    bool cut_short = false;
     SaxRecording *events = nullptr;
 };
 
@@ -46,6 +57,7 @@ bool enter(Check *check)
     if (++check->depth <= catalog_depth_limit)
         return true;
     check->too_deep = true;
+    check->too_deep_line = xmlSAX2GetLineNumber(check->context);
     xmlStopParser(check->context);
     return false;
 }
@@ -53,13 +65,17 @@ bool enter(Check *check)
 void keep_error(void *argument, xmlErrorPtr error)
 {
     auto *check = static_cast<Check *>(argument);
-    if (check->error.isEmpty() && error && error->level >= XML_ERR_ERROR && error->message)
-        check->error = QString::fromUtf8(error->message).trimmed() +
-                       QStringLiteral(" (line %1)").arg(error->line);
+    if (!check->error.isEmpty() || !error || error->level < XML_ERR_ERROR || !error->message)
+        return;
+    check->error =
+        QString::fromUtf8(error->message).trimmed() + QStringLiteral(" (line %1)").arg(error->line);
+    check->error_line = error->line;
+    const bool at_end = check->parse && check->parse->at_end();
+    check->cut_short = at_end && check->depth > 0;
 }
 
-void element_start(void *argument, const xmlChar *local_name, const xmlChar *, const xmlChar *,
-                   int, const xmlChar **, int attribute_count, int, const xmlChar **attributes)
+void element_start(void *argument, const xmlChar *local_name, const xmlChar *, const xmlChar *, int,
+                   const xmlChar **, int attribute_count, int, const xmlChar **attributes)
 {
     auto *check = static_cast<Check *>(argument);
     if (!enter(check))
@@ -94,18 +110,46 @@ void element_end(void *argument, const xmlChar *, const xmlChar *, const xmlChar
         check->events->end();
 }
 
-// Streams the file through the parser into `check`; the empty text, or why the file cannot be
+// Whether the file holds nothing but blanks (in any encoding, a byte order mark included).
+bool holds_only_blanks(QFile &file)
+{
+    constexpr qint64 looked_at = 64 * 1024;
+    if (file.size() > looked_at || !file.seek(0))
+        return false;
+    static const QByteArray blanks("\0 \t\r\n\xEF\xBB\xBF\xFF\xFE", 10);
+    const QByteArray bytes = file.read(looked_at);
+    return std::all_of(bytes.cbegin(), bytes.cend(),
+                       [](char byte) { return blanks.contains(byte); });
+}
+
+// A refusal: the text for the log and the sentence for the user.
+CatalogFileVerdict refused(const QString &error, const QString &reason)
+{
+    return {error, reason, QString()};
+}
+
+// Streams the file through the parser into `check`: the empty error, or why the file cannot be
 // read as a catalog.
-QString check_file(const QString &catalog_path, Check &check)
+CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
 {
     if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())
-        return QStringLiteral("file not found");
-    const QString too_large = file_size_refusal(catalog_path);
-    if (!too_large.isEmpty())
-        return too_large;
+        return refused(QStringLiteral("file not found"),
+                       QCoreApplication::translate("tools", "Le fichier est introuvable."));
+    // Only the whole file is read at the cost of its size; its start is read at any size, and
+    // the open that follows tells why it refuses the rest.
+    if (!check.until_node) {
+        const QString too_large = file_size_refusal(catalog_path);
+        if (!too_large.isEmpty())
+            return refused(too_large, too_large);
+        const QString too_big_for_memory = catalog_memory_refusal(catalog_path);
+        if (!too_big_for_memory.isEmpty())
+            return refused(too_big_for_memory, too_big_for_memory);
+    }
+    const QString unreadable =
+        QCoreApplication::translate("tools", "Le fichier ne peut pas être lu.");
     QFile file(catalog_path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("file cannot be read");
+        return refused(QStringLiteral("file cannot be read"), unreadable);
 
     // Only the parser's checks run: no node is built, so a big catalog is checked at the
     // speed of its tokenizer.
@@ -117,61 +161,77 @@ QString check_file(const QString &catalog_path, Check &check)
     handler.serror = keep_error;
     if (check.events)
         check.events->reserve_for(file.size());
-    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xml_free_parser_context)>;
     const QByteArray url = QFile::encodeName(catalog_path);
-    Context context(xmlCreatePushParserCtxt(&handler, &check, nullptr, 0, url.constData()),
-                    &xml_free_parser_context);
-    if (!context)
-        return QStringLiteral("file cannot be read");
-    check.context = context.get();
-    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-
-    QByteArray chunk(int(chunk_size), Qt::Uninitialized);
-    bool read_error = false;
-    while (context->wellFormed && !context->disableSAX) {
-        const qint64 size = file.read(chunk.data(), chunk_size);
-        if (size < 0) {
-            read_error = true;
-            break;
-        }
-        const bool last = size < chunk_size;
-        if (xmlParseChunk(context.get(), chunk.constData(), int(size), last ? 1 : 0) != 0 || last)
-            break;
-    }
-    if (read_error)
-        return QStringLiteral("file cannot be read");
+    XmlPushParse parse(file, &handler, &check, url.constData());
+    if (!parse.context())
+        return refused(QStringLiteral("file cannot be read"), unreadable);
+    check.context = parse.context();
+    check.parse = &parse;
+    if (!parse.run())
+        return refused(QStringLiteral("file cannot be read"), unreadable);
     if (check.root_seen && !check.catalog)
-        return QStringLiteral("not a catalog");
+        return refused(QStringLiteral("not a catalog"),
+                       QCoreApplication::translate("tools",
+                                                   "Le fichier n'est pas un catalogue : son "
+                                                   "élément racine n'est pas TarveloCatalog."));
     if (check.too_deep)
-        return depth_refusal();
+        return refused(depth_refusal(), QCoreApplication::translate(
+                                            "tools", "Le catalogue imbrique ses éléments sur plus "
+                                                     "de %1 niveaux à la ligne %2 : il ne peut pas "
+                                                     "être lu.")
+                                            .arg(catalog_depth_limit)
+                                            .arg(check.too_deep_line));
     if (check.until_node && check.node_child)
-        return QString();
-    if (!context->wellFormed)
-        return check.error.isEmpty() ? QStringLiteral("not well-formed XML") : check.error;
+        return {};
+    if (!parse.well_formed()) {
+        const QString error =
+            check.error.isEmpty() ? QStringLiteral("not well-formed XML") : check.error;
+        if (!check.root_seen && holds_only_blanks(file))
+            return refused(error, text_empty());
+        if (check.cut_short)
+            return refused(error,
+                           QCoreApplication::translate("tools", "Le fichier s'arrête à la ligne "
+                                                                "%1, avant la fin du catalogue.")
+                               .arg(check.error_line));
+        return refused(error,
+                       QCoreApplication::translate("tools", "Le fichier n'est pas un XML bien "
+                                                            "formé : erreur à la ligne %1.")
+                           .arg(check.error_line));
+    }
     if (!check.root_seen)
-        return QStringLiteral("no root element");
-    return QString();
+        return refused(QStringLiteral("no root element"), text_empty());
+    return {};
 }
 
 } // namespace
 
-QString catalog_file_error(const QString &catalog_path, SaxRecording *events, QString *kind)
+CatalogFileVerdict catalog_file_verdict(const QString &catalog_path, SaxRecording *events)
 {
     Check check;
     check.events = events;
-    const QString error = check_file(catalog_path, check);
+    CatalogFileVerdict verdict = check_file(catalog_path, check);
+    if (!verdict.error.isEmpty())
+        return verdict;
+    if (!check.node_child)
+        verdict.reason = text_empty();
+    else
+        verdict.kind = check.position_def_child ? catalog_kind_xml : catalog_kind_xml_o;
+    return verdict;
+}
+
+QString catalog_file_error(const QString &catalog_path, SaxRecording *events, QString *kind)
+{
+    const CatalogFileVerdict verdict = catalog_file_verdict(catalog_path, events);
     if (kind)
-        *kind = !error.isEmpty() || !check.node_child ? QString()
-                : check.position_def_child           ? catalog_kind_xml
-                                                     : catalog_kind_xml_o;
-    return error;
+        *kind = verdict.kind;
+    return verdict.error;
 }
 
 bool catalog_file_starts_right(const QString &catalog_path)
 {
     Check check;
     check.until_node = true;
-    return check_file(catalog_path, check).isEmpty() && check.node_child;
+    return check_file(catalog_path, check).error.isEmpty() && check.node_child;
 }
 
 QString catalog_is_correct(const QString &catalog_path, bool message, SaxRecording *events)
@@ -185,12 +245,12 @@ QString catalog_is_correct(const QString &catalog_path, bool message, SaxRecordi
                       catalog_path});
     if (message) {
         // A file refused by the read bounds is told as such.
-        const bool bounded = !error.isEmpty() && (error == file_size_refusal(catalog_path) ||
-                                                    error == depth_refusal());
-        show_user_message(bounded ? error
-                                  : QCoreApplication::translate(
-                                        "tools", "Le fichier semble être vide, désolé"),
-                          error_icon);
+        const bool bounded = !error.isEmpty() &&
+                             (error == file_size_refusal(catalog_path) || error == depth_refusal());
+        show_user_message(
+            bounded ? error
+                    : QCoreApplication::translate("tools", "Le fichier semble être vide, désolé"),
+            error_icon);
     }
     return QString();
 }

@@ -4,6 +4,23 @@
 
 class SaxRecording;
 
+// What the check of a catalog file found.
+struct CatalogFileVerdict
+{
+    // Why the file cannot be opened, for the log (the parser's own words); empty when it can.
+    QString error;
+    // The same told to the user: one translated sentence, naming the line where there is one.
+    QString reason;
+    // catalog_kind_xml or catalog_kind_xml_o for a file that can be opened and whose root holds
+    // a Node directly; else empty.
+    QString kind;
+};
+
+// The check of catalog_file_error, with the reason told to the user and the kind. A file that
+// can be opened but holds no Node gets the reason of an empty file, for the kind test.
+CatalogFileVerdict catalog_file_verdict(const QString &catalog_path,
+                                        SaxRecording *events = nullptr);
+
 // Whether a file can be opened as a catalog: it exists, is well-formed XML from start to end
 // and its root is TarveloCatalog. Streamed, so no tree is built. The empty text when it can,
 // else the reason. With `events`, the elements parsed are kept there for the read that follows.

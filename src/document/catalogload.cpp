@@ -19,6 +19,7 @@
 #include "foundation/pathtools.h"
 #include "foundation/readlimits.h"
 #include "foundation/usermessage.h"
+#include "foundation/xmlpushparse.h"
 #include "foundation/xmltools.h"
 
 #include "host/creation.h"
@@ -106,10 +107,12 @@ bool CatalogLoad::run()
     m_registry_sizes = {material_list->size(), material_upper_list->size(), link_list->size(),
                         material_with_link_list->size()};
     // Every way a catalog comes in ends here: the bounds on its size and depth hold for all.
-    const QString too_large = file_size_refusal(file_path);
-    if (!too_large.isEmpty()) {
-        fail(too_large);
-        return false;
+    for (const QString &refusal :
+         {file_size_refusal(file_path), catalog_memory_refusal(file_path)}) {
+        if (!refusal.isEmpty()) {
+            fail(refusal);
+            return false;
+        }
     }
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -392,35 +395,19 @@ bool CatalogLoad::stream_catalog(QFile &file, QString &error)
             error = QStringLiteral("no root element");
         return error.isEmpty();
     }
-    using Context = std::unique_ptr<xmlParserCtxt, decltype(&xml_free_parser_context)>;
     const QByteArray url = QFile::encodeName(file_path);
-    Context context(xmlCreatePushParserCtxt(&handler, &stream, nullptr, 0, url.constData()),
-                    &xml_free_parser_context);
-    if (!context) {
+    XmlPushParse parse(file, &handler, &stream, url.constData());
+    if (!parse.context()) {
         error = QStringLiteral("no parser");
         return false;
     }
-    stream.context = context.get();
-    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-
-    constexpr qint64 chunk_size = 256 * 1024;
-    QByteArray chunk(int(chunk_size), Qt::Uninitialized);
-    bool read_failed = false;
-    while (context->wellFormed && !context->disableSAX) {
-        const qint64 size = file.read(chunk.data(), chunk_size);
-        if (size < 0) {
-            read_failed = true;
-            break;
-        }
-        const bool last = size < chunk_size;
-        if (xmlParseChunk(context.get(), chunk.constData(), int(size), last ? 1 : 0) != 0 || last)
-            break;
-    }
+    stream.context = parse.context();
+    const bool read_failed = !parse.run();
     // Folders still open belong to a file cut short.
     while (stream.levels.size() > 1)
         stream.close_folder();
     error = stream.error;
-    const bool read = !read_failed && context->wellFormed && stream.root_seen && error.isEmpty();
+    const bool read = !read_failed && parse.well_formed() && stream.root_seen && error.isEmpty();
     if (!read && error.isEmpty())
         error = stream.root_seen ? QStringLiteral("the file cannot be read")
                                  : QStringLiteral("no root element");

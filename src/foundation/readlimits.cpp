@@ -1,5 +1,7 @@
 #include "readlimits.h"
 
+#include "platform/systemmemory.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -13,6 +15,9 @@ QString megabytes(qint64 bytes)
 {
     return QString::number((bytes + megabyte - 1) / megabyte);
 }
+
+// The figure tests put in place of the machine's, when not negative.
+qint64 set_memory = -1;
 
 } // namespace
 
@@ -31,6 +36,33 @@ QString file_size_refusal(const QString &path, qint64 limit)
                                        "Le fichier est trop volumineux : %1 Mo, quand le "
                                        "programme en lit au plus %2 Mo.")
         .arg(megabytes(file.size()), megabytes(limit));
+}
+
+qint64 available_memory()
+{
+    return set_memory >= 0 ? set_memory : system_available_memory();
+}
+
+void set_available_memory(qint64 bytes)
+{
+    set_memory = bytes;
+}
+
+QString catalog_memory_refusal(const QString &path)
+{
+    const QFileInfo file(path);
+    const qint64 available = available_memory();
+    if (!file.isFile() || available < 0)
+        return QString();
+    const qint64 needed = file.size() * catalog_memory_per_file_byte;
+    if (needed <= available)
+        return QString();
+    return QCoreApplication::translate("tools",
+                                       "Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, "
+                                       "quand cet ordinateur en a %2 Mo de disponibles : il peut "
+                                       "ouvrir des catalogues d'au plus %3 Mo.")
+        .arg(megabytes(needed), QString::number(available / megabyte),
+             QString::number(available / catalog_memory_per_file_byte / megabyte));
 }
 
 QString depth_refusal()

@@ -17,6 +17,11 @@ constexpr int tree_depth_limit = catalog_depth_limit - 3;
 // of a bigger file would not fit in memory.
 constexpr qint64 xml_file_size_limit = qint64(1) << 30;
 
+// Bytes of memory the open of a catalog takes per byte of its file, at its peak: the tree, the
+// rows of the view and what the read holds meanwhile (bench/catalog_file_bench measures the
+// open's added memory against the file's size), with a margin for catalogs of longer rows.
+constexpr qint64 catalog_memory_per_file_byte = 16;
+
 // What the entries of an archive may unpack into, in all: never more than
 // archive_size_limit, and past archive_ratio_floor never more than archive_ratio times the
 // archive's own size (honest tables and sheets compress ten to fifty times).
@@ -35,6 +40,17 @@ qint64 archive_unpacked_limit(qint64 archive_size);
 // The message telling that the file is too large to be read (its size and the limit in
 // megabytes); empty when it is not larger than `limit` or cannot be measured.
 QString file_size_refusal(const QString &path, qint64 limit = xml_file_size_limit);
+
+// The memory the machine has available for the program now, in bytes; -1 when it cannot be
+// told. Tests set a figure of their own with set_available_memory (a negative one gives the
+// machine's back).
+qint64 available_memory();
+void set_available_memory(qint64 bytes);
+
+// The message telling that opening the catalog would take more memory than the machine has
+// available, and how large a catalog it can open; empty when the catalog fits, or when its size
+// or the memory cannot be told.
+QString catalog_memory_refusal(const QString &path);
 
 // The message telling that a catalog nests its elements deeper than catalog_depth_limit.
 QString depth_refusal();

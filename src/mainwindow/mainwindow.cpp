@@ -1052,8 +1052,9 @@ void Mainwindow::bouton_expand_collapse()
 
 void Mainwindow::first_catalog_open(const QString &command_line_path)
 {
-    // Each file is checked in the pass that reads it.
-    if (!command_line_path.isEmpty() && catalog->catalog_load_if_correct(command_line_path, false))
+    // Each file is checked in the pass that reads it. The catalog the user asked for is told
+    // when it cannot be opened, before another one takes its place.
+    if (!command_line_path.isEmpty() && catalog->catalog_load_if_correct(command_line_path, true))
         return;
     const auto last = settings_get(app_setting_file, QStringLiteral("path_catalog"));
     const QString last_path = last ? json_text(*last) : QString();
@@ -1187,7 +1188,7 @@ bool Mainwindow::verification_drop(const QString &dropped, bool add)
     if (!catalog->catalog_save_ask())
         return false;
     log_line(QStringLiteral("verification_drop"), path);
-    return catalog->catalog_load_if_correct(path, false);
+    return catalog->catalog_load_if_correct(path, true);
 }
 
 namespace {

@@ -196,3 +196,22 @@ TEST_F(BackupRestoreTest, ContextMenuOfARowWhoseFileWasDeletedOffersTheFolderOnl
     EXPECT_EQ(entries(1).mid(1), QStringList{"Ouvrir le dossier"});
     EXPECT_TRUE(restore->backup_menu(QPoint(5, view->viewport()->height() - 2)) == nullptr);
 }
+
+// A copy damaged since it was made is told as any catalog that cannot be opened, once.
+TEST_F(BackupRestoreTest, DamagedCopyIsToldOnceWithItsReason)
+{
+    saved_catalog(2);
+    const QByteArray before = contents(catalog);
+    QFile copy(backup("Maison - 01.xml"));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write("<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog>\n<Node name=\"V1\">\n");
+    copy.close();
+    restore("01");
+    ASSERT_EQ(messages().join('|').toStdString(),
+              (question + "|Le catalogue ne peut pas être ouvert.").toStdString());
+    EXPECT_EQ(questions.at(1).details,
+              backup("Maison - 01.xml") +
+                  " : Le fichier s'arrête à la ligne 3, avant la fin du catalogue.");
+    EXPECT_EQ(contents(catalog), before);
+    EXPECT_EQ(shown_folder(), "V2");
+}

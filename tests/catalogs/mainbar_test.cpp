@@ -133,11 +133,12 @@ TEST_F(MainBarTest, OpenThroughThePicker)
     pick({project});
     bar->catalog_open_browse();
     EXPECT_EQ(document->catalog_path, other);
-    QStringList texts = messages();
-    for (int index = 0; index < told.size(); ++index)
-        texts.append(told.at(index).message);
-    EXPECT_TRUE(texts.contains("Le fichier semble être vide, désolé"))
-        << texts.join("|").toStdString();
+    EXPECT_EQ(messages().join('|').toStdString(), "Le catalogue ne peut pas être ouvert.");
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.at(0).details.toStdString(),
+              (project + " : Le fichier n'est pas un XML bien formé : erreur à la ligne 1.")
+                  .toStdString());
+    EXPECT_TRUE(told.isEmpty());
 
     // A cancelled picker changes nothing.
     pick({QString()});

@@ -187,3 +187,48 @@ TEST(CatalogFileCheck, StartOfAFile)
     EXPECT_FALSE(catalog_file_starts_right(environment.root() + "/missing.xml"));
     EXPECT_FALSE(catalog_file_starts_right(QString()));
 }
+
+// What the user is told of a file that cannot be opened: one sentence, with its line where
+// the file has one, in any encoding.
+TEST(CatalogFileCheck, ReasonsToldToTheUser)
+{
+    const auto utf16 = [](const QByteArray &utf8) {
+        const QString text = QString::fromUtf8(utf8);
+        return QByteArray("\xFF\xFE", 2) +
+               QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    };
+    const QByteArray cut = catalog_bytes(3, "  <Node name=\"x\"");
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        const char *reason;
+    } cases[] = {
+        {"empty.xml", "", "Le fichier semble être vide, désolé"},
+        {"blank.xml", " \r\n\t\n", "Le fichier semble être vide, désolé"},
+        {"no_node.xml", "<TarveloCatalog><PositionDef/></TarveloCatalog>",
+         "Le fichier semble être vide, désolé"},
+        {"text.xml", "Tarvelo catalog",
+         "Le fichier n'est pas un XML bien formé : erreur à la ligne 1."},
+        {"mismatch.xml", catalog_bytes(3, "</Catalog>\n"),
+         "Le fichier n'est pas un XML bien formé : erreur à la ligne 6."},
+        {"cut.xml", cut, "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
+        {"cut16.xml", utf16(cut), "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
+        {"other.xml", "<Quillorie><Node name=\"a\"/></Quillorie>",
+         "Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog."},
+    };
+    TestEnvironment environment;
+    for (const auto &test : cases) {
+        const QString path = environment.write_file(QString::fromLatin1(test.name), test.content);
+        const CatalogFileVerdict verdict = catalog_file_verdict(path);
+        EXPECT_EQ(verdict.reason.toStdString(), test.reason) << test.name;
+        EXPECT_EQ(verdict.kind, QString()) << test.name;
+    }
+    EXPECT_EQ(catalog_file_verdict(environment.root() + "/missing.xml").reason.toStdString(),
+              "Le fichier est introuvable.");
+    const CatalogFileVerdict sound =
+        catalog_file_verdict(environment.write_file("sound.xml", catalog_bytes(3)));
+    EXPECT_EQ(sound.error, QString());
+    EXPECT_EQ(sound.reason, QString());
+    EXPECT_EQ(sound.kind, catalog_kind_xml_o);
+}

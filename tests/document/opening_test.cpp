@@ -102,7 +102,8 @@ TEST_F(OpeningTest, ACatalogThatCannotBeOpenedChangesNothing)
 }
 
 // The open that asks for a catalog: a file that is none changes nothing (the user is told when
-// asked); one that is opens, and one that is but still cannot be opened is refused as any open.
+// asked, as any refused open tells it); one that is opens, and one that is but still cannot be
+// opened is refused as any open.
 TEST_F(OpeningTest, OpenOnlyWhatIsACatalog)
 {
     const QString open = write_catalog("Cat/Walls.xml");
@@ -116,15 +117,23 @@ TEST_F(OpeningTest, OpenOnlyWhatIsACatalog)
     QSignalSpy closing(document.get(), &CatalogDatas::close_library_signal);
     for (const bool message : {false, true}) {
         for (const QString &path : {no_node, foreign, broken, missing}) {
-            told.clear();
+            questions.clear();
             EXPECT_FALSE(document->catalog_load_if_correct(path, message)) << path.toStdString();
-            EXPECT_EQ(told.size(), message ? 1 : 0) << path.toStdString();
+            ASSERT_EQ(questions.size(), message ? 1 : 0) << path.toStdString();
+            if (message) {
+                EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
+                EXPECT_TRUE(questions.at(0).details.startsWith(path + " : "));
+            }
             EXPECT_EQ(document->catalog_path, open);
             EXPECT_TRUE(document->catalog_shown());
         }
     }
-    EXPECT_EQ(told.at(0).message, "Le fichier semble être vide, désolé");
-    EXPECT_TRUE(questions.isEmpty());
+    questions.clear();
+    document->catalog_load_if_correct(no_node, true);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.at(0).details, no_node + " : Le fichier semble être vide, désolé");
+    questions.clear();
+    EXPECT_TRUE(told.isEmpty());
     EXPECT_TRUE(closing.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(environment.root() + "/Bad/QLY_settings"));
 

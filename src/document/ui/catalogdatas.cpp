@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -282,12 +283,27 @@ bool CatalogDatas::catalog_lock_file(const QString &path, bool lock)
 // -------------------------------------------------------------------------------------------
 // Opening
 
-void CatalogDatas::catalog_open_refused(const QString &path, const QString &reason)
+CatalogFileVerdict CatalogDatas::no_catalog_folder_or_name()
 {
-    log_line(QStringLiteral("catalog_load_start"), path + QStringLiteral(" -- ") + reason);
+    return {QStringLiteral("no catalog folder or name"),
+            tr("Le chemin ne nomme pas de fichier dans un dossier."), QString()};
+}
+
+CatalogFileVerdict CatalogDatas::host_folders_missing()
+{
+    return {QStringLiteral("the host version's folders are missing"),
+            tr("Les dossiers de la version de Tarvelo du catalogue sont introuvables."), QString()};
+}
+
+void CatalogDatas::catalog_open_refused(const QString &path, const QString &error,
+                                        const QString &reason)
+{
+    log_line(QStringLiteral("catalog_load_start"), path + QStringLiteral(" -- ") + error);
+    // Every way of opening a catalog tells its refusals alike: which file, and why.
     MessageDialog(tr("Le catalogue ne peut pas être ouvert."), QString(), QMessageBox::Ok,
                   QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                  error_icon, path + QStringLiteral(" : ") + reason, true);
+                  error_icon, QDir::toNativeSeparators(path) + QStringLiteral(" : ") + reason,
+                  true);
 }
 
 void CatalogDatas::catalog_name_warnings(const QString &name)
@@ -377,10 +393,17 @@ void CatalogDatas::catalog_load_start(const QString &path, const QString &loader
 bool CatalogDatas::catalog_load_if_correct(const QString &path, bool message)
 {
     auto events = std::make_unique<SaxRecording>();
-    if (catalog_is_correct(path, message, events.get()).isEmpty())
+    const CatalogFileVerdict verdict = catalog_file_verdict(path, events.get());
+    if (verdict.kind.isEmpty()) {
+        const QString error = verdict.error.isEmpty() ? QStringLiteral("no Node") : verdict.error;
+        if (message)
+            catalog_open_refused(path, error, verdict.reason);
+        else
+            log_line(QStringLiteral("catalog_load_if_correct"),
+                     path + QStringLiteral(" -- ") + error);
         return false;
-    catalog_open(path, std::move(events));
-    return true;
+    }
+    return catalog_open(path, std::move(events));
 }
 
 bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecording> checked_events)
@@ -389,18 +412,18 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
     std::optional<CatalogFilePaths> paths;
     // What the check parsed, for the read to play back rather than parse the file again.
     if (!path.isEmpty()) {
-        QString reason;
+        CatalogFileVerdict verdict;
         if (!checked_events) {
             checked_events = std::make_unique<SaxRecording>();
-            reason = catalog_file_error(path, checked_events.get());
+            verdict = catalog_file_verdict(path, checked_events.get());
         }
-        if (reason.isEmpty()) {
+        if (verdict.error.isEmpty()) {
             paths = CatalogFilePaths::derive(path);
             if (!paths)
-                reason = QStringLiteral("no catalog folder or name");
+                verdict = no_catalog_folder_or_name();
         }
-        if (!reason.isEmpty()) {
-            catalog_open_refused(path, reason);
+        if (!verdict.error.isEmpty()) {
+            catalog_open_refused(path, verdict.error, verdict.reason);
             return false;
         }
     }
@@ -409,8 +432,10 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
     if (!settings) {
         if (path.isEmpty())
             log_line(QStringLiteral("catalog_load_start"), QStringLiteral("no host folders"));
-        else
-            catalog_open_refused(path, QStringLiteral("the host version's folders are missing"));
+        else {
+            const CatalogFileVerdict refusal = host_folders_missing();
+            catalog_open_refused(path, refusal.error, refusal.reason);
+        }
         return false;
     }
 
@@ -453,7 +478,7 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     const LoaderKind &kind = loader_kind(loader);
     const QString code = QLatin1String(kind.code);
     const DatabaseReaderMaker maker = m_database_readers.value(code);
-    QString reason;
+    CatalogFileVerdict refusal;
     std::optional<CatalogFilePaths> paths;
     std::optional<CatalogPaths> settings;
     // A database gone since it was picked is told as missing: no catalog is at fault.
@@ -466,13 +491,15 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
         return false;
     }
     if (!maker)
-        reason = QStringLiteral("no reader for ") + code;
+        refusal = {QStringLiteral("no reader for ") + code,
+                   tr("Le programme ne sait pas lire les bases de données %1.").arg(code),
+                   QString()};
     else if (!(paths = CatalogFilePaths::derive(path)))
-        reason = QStringLiteral("no catalog folder or name");
+        refusal = no_catalog_folder_or_name();
     else if (!(settings = catalog_path_file_read(paths->catalog_setting_path_file)))
-        reason = QStringLiteral("the host version's folders are missing");
-    if (!reason.isEmpty()) {
-        catalog_open_refused(path, reason);
+        refusal = host_folders_missing();
+    if (!refusal.error.isEmpty()) {
+        catalog_open_refused(path, refusal.error, refusal.reason);
         return false;
     }
 
@@ -770,8 +797,11 @@ QStandardItem *CatalogDatas::guid_get_qs(const QString &guid, const QModelIndex 
 // -------------------------------------------------------------------------------------------
 // Backup restore
 
-QString CatalogDatas::backup_restore_action(const QString &backup_path, const QString &backup_index)
+QString CatalogDatas::backup_restore_action(const QString &backup_path, const QString &backup_index,
+                                            bool *told)
 {
+    if (told)
+        *told = false;
     const QString function = QStringLiteral("backup_restore_action");
     if (backup_path.isEmpty())
         return QStringLiteral("bad backup path");
@@ -786,9 +816,13 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     // A damaged copy would replace a catalog that opens with one that does not. What the check
     // parses is what the reopen reads.
     auto events = std::make_unique<SaxRecording>();
-    const QString unreadable = catalog_file_error(backup_path, events.get());
-    if (!unreadable.isEmpty())
-        return backup_path + QStringLiteral(" : ") + unreadable;
+    const CatalogFileVerdict verdict = catalog_file_verdict(backup_path, events.get());
+    if (!verdict.error.isEmpty()) {
+        catalog_open_refused(backup_path, verdict.error, verdict.reason);
+        if (told)
+            *told = true;
+        return backup_path + QStringLiteral(" : ") + verdict.error;
+    }
 
     const QDateTime backup_time = backup.lastModified();
     const QString error = swap_files(catalog_path, backup_path);
@@ -800,6 +834,9 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
 
     if (catalog_open(catalog_path, std::move(events)))
         return QString();
+    // The open told why.
+    if (told)
+        *told = true;
     // The restored catalog could not be opened: the files go back to where they were, so that
     // the catalog shown is the catalog on disk.
     if (display_swapped)

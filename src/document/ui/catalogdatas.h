@@ -34,6 +34,7 @@ class QListWidgetItem;
 class QWidget;
 class QStandardItemModel;
 class SaxRecording;
+struct CatalogFileVerdict;
 class Splash;
 class TarveloDatas;
 
@@ -103,10 +104,10 @@ public:
     // gives false.
     bool catalog_convert(const QString &catalog_path, const QString &loader,
                          const QString &database_path);
-    // Opens the catalog file when it passes the catalog kind test (catalog_is_correct, told to
-    // the user with `message`), made in the same pass over the file as the read. False when it
-    // does not: then nothing has changed. A catalog that passes is opened as catalog_load_start
-    // opens it, refusals included.
+    // Opens the catalog file when it passes the catalog kind test (catalog_is_correct), made in
+    // the same pass over the file as the read. False when it does not: then nothing has changed,
+    // and with `message` the user is told why, as every refused open tells it. A catalog that
+    // passes is opened as catalog_load_start opens it, refusals included.
     bool catalog_load_if_correct(const QString &catalog_path, bool message);
     // The reader of a database loader code ("ZORV", "VELKOR", "PENDRIX"); an open with a code
     // that has none is refused.
@@ -136,8 +137,10 @@ public:
 
     // Exchanges the catalog with a backup copy (index "00" for the copy under its own name,
     // "01" to "25" for the numbered ones) and the display file with the copy of the same save,
-    // then reopens the catalog. The empty text on success, else the error.
-    QString backup_restore_action(const QString &backup_path, const QString &backup_index);
+    // then reopens the catalog. The empty text on success, else the error; *told (when given)
+    // says whether the user was already told why (a backup or catalog that cannot be opened).
+    QString backup_restore_action(const QString &backup_path, const QString &backup_index,
+                                  bool *told = nullptr);
 
     // --- Undo buttons
 
@@ -421,7 +424,13 @@ private:
     void busy_show(const QString &text);
     void busy_close();
     void catalog_name_warnings(const QString &name);
-    void catalog_open_refused(const QString &catalog_path, const QString &reason);
+    // Tells the user that the catalog cannot be opened and why (`reason`, translated); `error`
+    // goes to the log.
+    void catalog_open_refused(const QString &catalog_path, const QString &error,
+                              const QString &reason);
+    // The refusals of an open that the file itself does not cause.
+    static CatalogFileVerdict no_catalog_folder_or_name();
+    static CatalogFileVerdict host_folders_missing();
     // Gives up the open catalog (its lock, the panel, the undo lists, the search) for the one
     // at `catalog_path`, whose paths are stored.
     void catalog_switch(const QString &catalog_path, const CatalogFilePaths &paths);

@@ -1,0 +1,53 @@
+#include "xmlpushparse.h"
+
+#include "xmltools.h"
+
+#include <QByteArray>
+#include <QFile>
+
+namespace {
+
+// Chunks of the file handed to the parser.
+constexpr qint64 chunk_size = 256 * 1024;
+// What libxml2 looks at to tell the encoding.
+constexpr qint64 encoding_bytes = 4;
+
+} // namespace
+
+XmlPushParse::XmlPushParse(QFile &file, xmlSAXHandler *handler, void *user_data, const char *url)
+    : m_file(file)
+{
+    char first[encoding_bytes];
+    const qint64 size = m_file.read(first, encoding_bytes);
+    if (size < 0)
+        return;
+    m_context = xmlCreatePushParserCtxt(handler, user_data, first, int(size), url);
+    if (m_context)
+        xmlCtxtUseOptions(m_context, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+}
+
+XmlPushParse::~XmlPushParse()
+{
+    xml_free_parser_context(m_context);
+}
+
+bool XmlPushParse::run()
+{
+    if (!m_context)
+        return false;
+    QByteArray chunk(int(chunk_size), Qt::Uninitialized);
+    while (m_context->wellFormed && !m_context->disableSAX) {
+        const qint64 size = m_file.read(chunk.data(), chunk_size);
+        if (size < 0)
+            return false;
+        if (size > 0 && xmlParseChunk(m_context, chunk.constData(), int(size), 0) != 0)
+            break;
+        if (size < chunk_size) {
+            m_at_end = true;
+            xmlParseChunk(m_context, nullptr, 0, 1);
+            m_at_end = false;
+            break;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <libxml/parser.h>
+
+#include <memory>
+
+class QFile;
+
+// Streams an open XML file through a libxml2 push parser, chunk by chunk, so that neither a
+// tree nor a copy of the file is held; the SAX handler sees the elements as they come.
+// The parser is made with the file's first bytes, from which libxml2 tells the encoding (a
+// byte order mark, or "<?xm" in UTF-16 or UTF-8): made without them, it takes every file for
+// UTF-8 and refuses UTF-16 files that are well-formed.
+class XmlPushParse
+{
+public:
+    // `url` only names the file in the parser's errors.
+    XmlPushParse(QFile &file, xmlSAXHandler *handler, void *user_data, const char *url);
+    ~XmlPushParse();
+    XmlPushParse(const XmlPushParse &) = delete;
+    XmlPushParse &operator=(const XmlPushParse &) = delete;
+
+    // Null when no parser could be made (or the file could not be read).
+    xmlParserCtxtPtr context() const { return m_context; }
+    // Parses to the end of the file, or until the parser stops or meets an error. False when
+    // the file could not be read or there is no parser.
+    bool run();
+    // True while the parser is told that the file ends: an error raised then is that of a file
+    // that ends before its document does.
+    bool at_end() const { return m_at_end; }
+    bool well_formed() const { return m_context && m_context->wellFormed; }
+
+private:
+    QFile &m_file;
+    xmlParserCtxtPtr m_context = nullptr;
+    bool m_at_end = false;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The memory the system can give the program now without swapping, in bytes (on Linux the
+// kernel's "MemAvailable", on Windows the available physical memory); -1 when it cannot be
+// told.
+qint64 system_available_memory();
