@@ -12,8 +12,11 @@
 // - parse: xmlReadFile and xmlFreeDoc of the file, as `xmllint --noout` parses it;
 // - delete: the folder selected, a click on the delete button (the question answered Ok), up
 //   to the tree and the panel painted; then undo and redo: a click on their buttons, alike;
-// - select: a click on the row of a material in the tree, up to the panel painted.
-// Each step runs five times (BENCH_RUNS); its first run in the process, which is what a user meets, is
+// - select: a click on the row of a material in the tree, up to the panel painted;
+// - close: the window closed, then the program's way out up to the process's end (the window
+//   destroyed, its trees left to the end of the process), against the freeing of the tree
+//   that the program did before.
+// Each step runs five times (BENCH_RUNS; BENCH_DELETE_RUNS and BENCH_SELECT_RUNS for one step); its first run in the process, which is what a user meets, is
 // given beside the fastest one.
 
 #include "document/ui/catalogdatas.h"
@@ -31,6 +34,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -179,6 +183,26 @@ public:
 
     Ui_MainWindow *ui() const { return m_window->ui.get(); }
 
+    // The window closed (the catalog unchanged since its last save: no question), then what
+    // the program does on its way out: `exit` the end of the window with its trees left to
+    // the end of the process, `freed` the freeing of the catalog's tree that the program did
+    // before.
+    void close(double &exit, double &freed)
+    {
+        document()->change_made = false;
+        QPointer<CatalogModel> model = view()->cat_model();
+        m_window->close();
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        m_window->leave_trees_to_exit();
+        m_window.reset();
+        exit = seconds_since(timer);
+        timer.restart();
+        delete model.data();
+        freed = seconds_since(timer);
+    }
+
 private:
     QString m_path;
     std::unique_ptr<Mainwindow> m_window;
@@ -212,7 +236,9 @@ void run_size(BenchSample &sample, int count)
     Step selection;
     int rows_after_delete = -1;
     int rows_after_undo = -1;
-    for (int run = 0; run < runs; ++run) {
+    bool given = false;
+    const int delete_runs = qEnvironmentVariableIntValue("BENCH_DELETE_RUNS", &given);
+    for (int run = 0; run < (given ? delete_runs : runs); ++run) {
         QStandardItem *folder = session.top_level(deleted_folder);
         if (folder == nullptr) {
             std::fprintf(stderr, "no folder \"%s\"\n", qPrintable(deleted_folder));
@@ -229,12 +255,16 @@ void run_size(BenchSample &sample, int count)
         session.click(session.ui()->undo_bt);
     }
     const QStandardItem *lot = session.top_level(QStringLiteral("Lot %1").arg(count / 100));
-    for (int run = 0; run < runs && lot != nullptr; ++run) {
-        const QStandardItem *material = lot->child(1 + run, 0);
+    const int select_runs = qEnvironmentVariableIntValue("BENCH_SELECT_RUNS", &given);
+    for (int run = 0; run < (given ? select_runs : runs) && lot != nullptr; ++run) {
+        const QStandardItem *material = lot->child(1 + run % 40, 0);
         const double seconds = session.click_row(material);
         if (seconds >= 0)
             selection.keep(seconds);
     }
+    double exit = -1;
+    double freed = -1;
+    session.close(exit, freed);
     std::printf("\nCatalog of %d materials, %.1f MiB, opened in %.2f s; rows taken by the delete "
                 "%d, left out after its undo %d\n",
                 count, mib, open_seconds, rows_after_delete, rows_after_undo);
@@ -244,6 +274,8 @@ void run_size(BenchSample &sample, int count)
     print("its undo:", undo, parse.best);
     print("its redo:", redo, parse.best);
     print("select a material:", selection, parse.best);
+    std::printf("  %-34s %8.3f s; the tree freed as before: %8.3f s\n",
+                "close, window gone to exit:", exit, freed);
     std::fflush(stdout);
 }
 
