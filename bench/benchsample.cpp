@@ -49,7 +49,7 @@ BenchSample::BenchSample()
 
 BenchSample::~BenchSample() = default;
 
-QString BenchSample::write_catalog(int count)
+QString BenchSample::write_catalog(int count, const std::function<void(CatalogModel &)> &shape)
 {
     const QString folder = environment.root() + QStringLiteral("/catalogs");
     const QString name = QStringLiteral("Ouvrages%1").arg(count);
@@ -60,6 +60,8 @@ QString BenchSample::write_catalog(int count)
     QStringList folders;
     QStringList selected;
     const std::unique_ptr<CatalogModel> built = build_catalog(count, values, folders, selected);
+    if (shape)
+        shape(*built);
     const HostAttributeLookup lookup = tarvelo_attribute_lookup(datas.get());
     CatalogSaver(built.get(), folders, selected, &lookup, path,
                  folder + QStringLiteral("/QLY_settings/") + name + QStringLiteral("_display.ini"));

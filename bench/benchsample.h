@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TarveloDatas;
@@ -25,7 +26,8 @@ public:
     // Writes the realistic catalog of `count` materials (see benchcatalog.h) with our writer,
     // with its path file and display file (every folder open, one material selected), as
     // "catalogs/Ouvrages<count>.xml"; its path.
-    QString write_catalog(int count);
+    // `shape`, when given, changes the built tree before it is written.
+    QString write_catalog(int count, const std::function<void(CatalogModel &)> &shape = {});
 
     TestEnvironment environment;
     std::unique_ptr<TarveloDatas> datas;

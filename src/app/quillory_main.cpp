@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     if (language && language->is_string())
         app_text.set_language(json_text(*language));
 
-    const std::unique_ptr<Mainwindow> window = application.ex_manager();
+    std::unique_ptr<Mainwindow> window = application.ex_manager();
     if (!window)
         return application.exit_code();
 
@@ -74,5 +74,5 @@ int main(int argc, char *argv[])
     log_line(QStringLiteral("temps total d'execution : ") + QString::number(start.elapsed()) +
              QStringLiteral(" ms"));
     log_line(dashes);
-    return application.exec();
+    return application.run(std::move(window));
 }

@@ -6,20 +6,24 @@
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
 #include "tree/material.h"
 
 #include <QBrush>
 #include <QFont>
+#include <QHash>
 
 namespace {
 
+// The element cells below `parent` whose text is `name`, depth first: attribute rows are passed
+// over, texts are read without a QVariant.
 void collect_named(QStandardItem *parent, const QString &name, QList<QStandardItem *> *found)
 {
     for (int row = 0; row < parent->rowCount(); ++row) {
         QStandardItem *cell = parent->child(row, col_cat_value);
-        if (cell == nullptr)
+        if (!CatalogItem::is_element(cell))
             continue;
-        if (cell->text() == name)
+        if (static_cast<const CatalogItem *>(cell)->cell_text() == name)
             found->append(cell);
         if (cell->hasChildren())
             collect_named(cell, name, found);
@@ -49,10 +53,58 @@ QList<const QStandardItem *> links_of(const QStandardItem *material)
     return links;
 }
 
-void append_once(QStringList &list, const QString &text)
+// Below this many names, one search of the list per name costs less than a pass with a hash.
+constexpr int batch_threshold = 8;
+
+// Adds each text missing from the list, once, in the order given.
+void append_missing(QStringList &list, const QStringList &texts)
 {
-    if (!list.contains(text))
-        list.append(text);
+    if (texts.size() < batch_threshold) {
+        for (const QString &text : texts) {
+            if (!list.contains(text))
+                list.append(text);
+        }
+        return;
+    }
+    QSet<QString> present(list.cbegin(), list.cend());
+    for (const QString &text : texts) {
+        if (!present.contains(text)) {
+            present.insert(text);
+            list.append(text);
+        }
+    }
+}
+
+// Removes the first entry equal to each text (twice the same text removes two entries), in one
+// pass over the list however many texts are given.
+void remove_first_entries(QStringList &list, const QStringList &texts)
+{
+    if (texts.size() < batch_threshold) {
+        for (const QString &text : texts)
+            list.removeOne(text);
+        return;
+    }
+    QHash<QString, int> pending;
+    for (const QString &text : texts)
+        ++pending[text];
+    QStringList kept;
+    kept.reserve(list.size());
+    for (const QString &entry : qAsConst(list)) {
+        const auto found = pending.find(entry);
+        if (found != pending.end() && found.value() > 0)
+            --found.value();
+        else
+            kept.append(entry);
+    }
+    list = kept;
+}
+
+QStringList upper_names(const QList<const QStandardItem *> &materials)
+{
+    QStringList names;
+    for (const QStandardItem *material : materials)
+        names.append(material->text().toUpper());
+    return names;
 }
 
 } // namespace
@@ -72,9 +124,13 @@ int MaterialRegistry::link_count(const QString &name)
 
 QList<QStandardItem *> MaterialRegistry::cells_named(const QString &name) const
 {
+    if (m_root == nullptr || name.isEmpty())
+        return {};
+    const auto *catalog = qobject_cast<const CatalogModel *>(m_root->model());
+    if (catalog != nullptr && m_root == catalog->invisibleRootItem())
+        return catalog->elements_named(name);
     QList<QStandardItem *> found;
-    if (m_root != nullptr && !name.isEmpty())
-        collect_named(m_root, name, &found);
+    collect_named(m_root, name, &found);
     return found;
 }
 
@@ -174,8 +230,17 @@ bool MaterialRegistry::material_is_deletable(const QStandardItem *item)
     if (!CatalogItem::is_kind(item, ItemKind::folder) &&
         !CatalogItem::is_kind(item, ItemKind::material))
         return false;
-    for (const QStandardItem *material : materials_of(item)) {
-        if (link_list.contains(material->text()))
+    const QList<const QStandardItem *> materials = materials_of(item);
+    if (materials.size() < batch_threshold) {
+        for (const QStandardItem *material : materials) {
+            if (link_list.contains(material->text()))
+                return false;
+        }
+        return true;
+    }
+    const QSet<QString> targets(link_list.cbegin(), link_list.cend());
+    for (const QStandardItem *material : materials) {
+        if (targets.contains(material->text()))
             return false;
     }
     return true;
@@ -194,16 +259,29 @@ bool MaterialRegistry::material_delete(const QStandardItem *item) const
         material_update_link_number(item->text());
         return true;
     }
-    for (const QStandardItem *material : materials_of(item)) {
-        material_list.removeOne(material->text());
-        material_upper_list.removeOne(material->text().toUpper());
+    // The registries are changed once for all the materials taken, then the looks of the
+    // materials their links named follow the new counts.
+    const QList<const QStandardItem *> materials = materials_of(item);
+    QStringList names;
+    QList<const QStandardItem *> holders;
+    QStringList targets;
+    for (const QStandardItem *material : materials) {
+        names.append(material->text());
         const QList<const QStandardItem *> links = links_of(material);
         if (!links.isEmpty())
-            material_with_link_list.removeOne(material->text().toUpper());
-        for (const QStandardItem *link : links) {
-            if (link_list.removeOne(link->text()))
-                material_update_link_number(link->text());
-        }
+            holders.append(material);
+        for (const QStandardItem *link : links)
+            targets.append(link->text());
+    }
+    remove_first_entries(material_list, names);
+    remove_first_entries(material_upper_list, upper_names(materials));
+    remove_first_entries(material_with_link_list, upper_names(holders));
+    const int links_before = int(link_list.size());
+    remove_first_entries(link_list, targets);
+    if (link_list.size() != links_before) {
+        const QSet<QString> touched(targets.cbegin(), targets.cend());
+        for (const QString &target : touched)
+            material_update_link_number(target);
     }
     return true;
 }
@@ -217,22 +295,34 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
         const QStandardItem *holder = item->parent();
         const bool in_material = CatalogItem::is_kind(holder, ItemKind::material);
         if (in_material)
-            append_once(material_with_link_list, holder->text().toUpper());
+            append_missing(material_with_link_list, {holder->text().toUpper()});
         material_update_link_number(item->text());
         return in_material;
     }
     if (!CatalogItem::is_kind(item, ItemKind::folder) &&
         !CatalogItem::is_kind(item, ItemKind::material))
         return false;
-    for (const QStandardItem *material : materials_of(item)) {
-        append_once(material_list, material->text());
-        append_once(material_upper_list, material->text().toUpper());
+    const QList<const QStandardItem *> materials = materials_of(item);
+    QStringList names;
+    QList<const QStandardItem *> holders;
+    QStringList targets;
+    for (const QStandardItem *material : materials) {
+        names.append(material->text());
         const QList<const QStandardItem *> links = links_of(material);
         if (!links.isEmpty())
-            append_once(material_with_link_list, material->text().toUpper());
-        for (const QStandardItem *link : links) {
-            link_list.append(link->text());
-            material_update_link_number(link->text());
+            holders.append(material);
+        for (const QStandardItem *link : links)
+            targets.append(link->text());
+    }
+    append_missing(material_list, names);
+    append_missing(material_upper_list, upper_names(materials));
+    append_missing(material_with_link_list, upper_names(holders));
+    link_list.append(targets);
+    QSet<QString> touched;
+    for (const QString &target : qAsConst(targets)) {
+        if (!touched.contains(target)) {
+            touched.insert(target);
+            material_update_link_number(target);
         }
     }
     return true;

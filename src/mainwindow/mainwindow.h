@@ -59,6 +59,11 @@ public:
     // True when no host version is installed: the user was told and the program must end.
     bool start_failed() const { return m_start_failed; }
 
+    // At the program's end, once everything is written: the catalog trees of this window and
+    // of its tool windows are left to the end of the process instead of being freed one cell at
+    // a time, which takes seconds for a big catalog.
+    void leave_trees_to_exit();
+
     // Application state.
     void application_chargement_donnees();
     void app_save_datas();

@@ -81,6 +81,25 @@ SingleApplication::SingleApplication(int &argc, char **argv) : QApplication(argc
     // Without a segment of its own the program simply runs unguarded.
     if (!m_guard->create(1))
         log_line(QStringLiteral("__init__"), m_guard->errorString());
+    connect(this, &QGuiApplication::lastWindowClosed, this, &SingleApplication::release_guard);
+}
+
+void SingleApplication::release_guard()
+{
+    if (m_guard && m_guard->isAttached() && !m_guard->detach())
+        log_line(QStringLiteral("release_guard"), m_guard->errorString());
+}
+
+int SingleApplication::run(std::unique_ptr<Mainwindow> window)
+{
+    const int code = exec();
+    release_guard();
+    // Settings, logs and side files are written by the window's close; what its tool windows
+    // keep goes with their destruction, which still happens.
+    if (window)
+        window->leave_trees_to_exit();
+    window.reset();
+    return code;
 }
 
 SingleApplication::~SingleApplication() = default;

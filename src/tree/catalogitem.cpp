@@ -1,6 +1,7 @@
 #include "catalogitem.h"
 
 #include "cellregistry.h"
+#include "nameindex.h"
 #include "elementtooltip.h"
 #include "guid.h"
 #include "nestingrules.h"
@@ -51,6 +52,8 @@ CatalogItem::~CatalogItem()
 {
     if (m_held)
         CellRegistry::cell_destroyed(this);
+    if (m_indexed)
+        NameIndex::cell_destroyed(this);
 }
 
 CatalogItem *CatalogItem::from(QStandardItem *item)
@@ -149,7 +152,10 @@ void CatalogItem::setData(const QVariant &value, int role)
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         const QString text = value.toString();
         if (text != m_text) {
+            const QString old_text = m_text;
             m_text = text;
+            if (m_indexed)
+                NameIndex::cell_renamed(this, old_text);
             emitDataChanged();
         }
         return;

@@ -129,6 +129,7 @@ protected:
 
 private:
     friend class CellRegistry;
+    friend class NameIndex;
 
     // The rule for adding an element of that kind here, or null.
     const NestingRule *nesting_rule(const QString &kind) const;
@@ -139,4 +140,6 @@ private:
     bool m_tooltips;
     // Set while some holder of detached cells refers to this cell.
     bool m_held = false;
+    // Set while the name index of its tree holds this cell.
+    bool m_indexed = false;
 };

@@ -3,6 +3,7 @@
 #include "catalogitem.h"
 #include "guid.h"
 #include "info.h"
+#include "nameindex.h"
 
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"
@@ -31,9 +32,17 @@ template <typename Visit> bool walk_rows(const QStandardItem *parent, Visit &&vi
 
 } // namespace
 
-CatalogModel::CatalogModel(QObject *parent) : QStandardItemModel(parent)
+CatalogModel::CatalogModel(QObject *parent)
+    : QStandardItemModel(parent), m_names(std::make_unique<NameIndex>(this))
 {
     initialize_root();
+}
+
+CatalogModel::~CatalogModel() = default;
+
+QList<QStandardItem *> CatalogModel::elements_named(const QString &name) const
+{
+    return m_names->elements_named(name);
 }
 
 void CatalogModel::set_catalog_name(const QString &name)

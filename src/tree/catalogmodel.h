@@ -6,7 +6,10 @@
 #include <QStandardItemModel>
 #include <QUuid>
 
+#include <memory>
+
 class CatalogItem;
+class NameIndex;
 
 // The tree of one catalog: the open catalog, a library tab's database or a tree that a reader
 // builds. Rows are three cells; the invisible root behaves as a folder with its own guid.
@@ -16,6 +19,7 @@ class CatalogModel : public QStandardItemModel
 
 public:
     explicit CatalogModel(QObject *parent = nullptr);
+    ~CatalogModel() override;
 
     // The invisible root: kind "Folder", guid root_guid().
     QStandardItem *root() const { return invisibleRootItem(); }
@@ -53,6 +57,11 @@ public:
 
     Statistics get_statistic() const;
 
+    // The element cells (folders, materials, components, links) whose text is exactly `name`,
+    // in tree order, through the model's name index: no walk of the tree.
+    QList<QStandardItem *> elements_named(const QString &name) const;
+    const NameIndex &name_index() const { return *m_names; }
+
     // The cell carrying that guid (the root for root_guid), or null.
     QStandardItem *get_qs_by_guid(const QString &guid) const;
     static QStandardItem *find_uuid(const QStandardItemModel *model, const QUuid &uuid);
@@ -63,6 +72,8 @@ public:
     bool setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles) override;
 
 private:
+    // Destroyed before the cells, which then need not tell it of their end.
+    std::unique_ptr<NameIndex> m_names;
     QString m_root_guid;
     QString m_catalog_name;
 };

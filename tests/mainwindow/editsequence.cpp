@@ -13,6 +13,8 @@
 #include "tree/clipboarddatas.h"
 #include "tree/history/actioninfo.h"
 #include "tree/history/actionsdata.h"
+#include "tree/catalogmodel.h"
+#include "tree/nameindex.h"
 #include "tree/view/hierarchy.h"
 
 #include <QAction>
@@ -207,6 +209,14 @@ void RandomRun::check(const QString &when)
     if (!descriptions.isEmpty())
         fail(when + QStringLiteral(": the tree is wrong: ") +
              descriptions.join(QStringLiteral("; ")));
+    // The name index answers as a walk of the tree would, after every command.
+    if (CatalogModel *model = m_session->model()) {
+        model->elements_named(QStringLiteral("Cloisons"));
+        const QStringList names = model->name_index().mismatches();
+        if (!names.isEmpty())
+            fail(when + QStringLiteral(": the name index is wrong: ") +
+                 names.join(QStringLiteral("; ")));
+    }
     const QString buttons = m_session->button_mismatches();
     if (!buttons.isEmpty())
         fail(when + QStringLiteral(": ") + buttons);

@@ -1,0 +1,228 @@
+#include "nameindex.h"
+
+#include "catalogitem.h"
+
+#include "foundation/itemroles.h"
+
+#include <QMutex>
+#include <QStandardItemModel>
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+// The indexes alive, for the cells that tell of a new text or of their end. Models built by a
+// reader in another thread register too, hence the lock.
+QMutex &live_lock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QVector<NameIndex *> &live_indexes()
+{
+    static QVector<NameIndex *> indexes;
+    return indexes;
+}
+
+// Calls `visit` on every element cell below `parent`, depth first; attribute rows are passed
+// over.
+template <typename Visit> void walk_elements(const QStandardItem *parent, Visit &&visit)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStandardItem *cell = parent->child(row, col_cat_value);
+        if (!CatalogItem::is_element(cell))
+            continue;
+        visit(static_cast<CatalogItem *>(cell));
+        if (cell->hasChildren())
+            walk_elements(cell, visit);
+    }
+}
+
+// The rows from the tree's root down to the cell.
+QVector<int> tree_position(const QStandardItem *cell)
+{
+    QVector<int> rows;
+    for (; cell != nullptr; cell = cell->parent())
+        rows.prepend(cell->row());
+    return rows;
+}
+
+} // namespace
+
+NameIndex::NameIndex(QStandardItemModel *model) : m_model(model)
+{
+    connect(model, &QAbstractItemModel::rowsInserted, this, &NameIndex::rows_inserted);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &NameIndex::rows_removed);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &NameIndex::drop);
+    connect(model, &QAbstractItemModel::modelReset, this, &NameIndex::drop);
+    const QMutexLocker locker(&live_lock());
+    live_indexes().append(this);
+}
+
+NameIndex::~NameIndex()
+{
+    drop();
+    const QMutexLocker locker(&live_lock());
+    live_indexes().removeOne(this);
+}
+
+QList<QStandardItem *> NameIndex::elements_named(const QString &name)
+{
+    if (!m_built)
+        build();
+    QList<QStandardItem *> found;
+    const auto cells = m_cells.constFind(name);
+    if (cells == m_cells.constEnd())
+        return found;
+    for (CatalogItem *cell : cells.value()) {
+        if (cell->model() == m_model)
+            found.append(cell);
+    }
+    if (found.size() > 1) {
+        // Namesakes are few: their order in the tree is worked out when asked.
+        QVector<QPair<QVector<int>, QStandardItem *>> ordered;
+        for (QStandardItem *cell : qAsConst(found))
+            ordered.append({tree_position(cell), cell});
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        found.clear();
+        for (const auto &entry : qAsConst(ordered))
+            found.append(entry.second);
+    }
+    return found;
+}
+
+QStringList NameIndex::mismatches() const
+{
+    QStringList problems;
+    if (!m_built)
+        return problems;
+    QHash<QString, QSet<CatalogItem *>> walked;
+    walk_elements(m_model->invisibleRootItem(),
+                  [&walked](CatalogItem *cell) { walked[cell->cell_text()].insert(cell); });
+    for (auto it = walked.constBegin(); it != walked.constEnd(); ++it) {
+        const QSet<CatalogItem *> indexed = m_cells.value(it.key());
+        for (CatalogItem *cell : it.value()) {
+            if (!indexed.contains(cell))
+                problems.append(QStringLiteral("'%1' (%2) missing from the index")
+                                    .arg(it.key(), cell->kind_code()));
+        }
+    }
+    for (auto it = m_cells.constBegin(); it != m_cells.constEnd(); ++it) {
+        if (it.value().isEmpty())
+            problems.append(QStringLiteral("'%1' kept without cells").arg(it.key()));
+        const QSet<CatalogItem *> found = walked.value(it.key());
+        for (CatalogItem *cell : it.value()) {
+            if (!found.contains(cell))
+                problems.append(QStringLiteral("'%1' in the index, not in the tree").arg(it.key()));
+        }
+    }
+    return problems;
+}
+
+void NameIndex::cell_renamed(CatalogItem *cell, const QString &old_text)
+{
+    const QMutexLocker locker(&live_lock());
+    for (NameIndex *index : qAsConst(live_indexes())) {
+        if (index->take(cell, old_text)) {
+            index->m_cells[cell->cell_text()].insert(cell);
+            cell->m_indexed = true;
+            return;
+        }
+    }
+}
+
+void NameIndex::cell_destroyed(CatalogItem *cell)
+{
+    const QMutexLocker locker(&live_lock());
+    for (NameIndex *index : qAsConst(live_indexes())) {
+        if (index->take(cell, cell->cell_text()))
+            return;
+    }
+}
+
+void NameIndex::build()
+{
+    drop();
+    walk_elements(m_model->invisibleRootItem(), [this](CatalogItem *cell) {
+        m_cells[cell->cell_text()].insert(cell);
+        cell->m_indexed = true;
+    });
+    m_built = true;
+}
+
+void NameIndex::drop()
+{
+    for (const QSet<CatalogItem *> &cells : qAsConst(m_cells)) {
+        for (CatalogItem *cell : cells)
+            cell->m_indexed = false;
+    }
+    m_cells.clear();
+    m_built = false;
+}
+
+QStandardItem *NameIndex::item_at(const QModelIndex &parent) const
+{
+    return parent.isValid() ? m_model->itemFromIndex(parent) : m_model->invisibleRootItem();
+}
+
+void NameIndex::rows_inserted(const QModelIndex &parent, int first, int last)
+{
+    if (!m_built)
+        return;
+    QStandardItem *holder = item_at(parent);
+    if (holder == nullptr)
+        return;
+    for (int row = first; row <= last; ++row)
+        add_tree(holder->child(row, col_cat_value));
+}
+
+void NameIndex::rows_removed(const QModelIndex &parent, int first, int last)
+{
+    if (!m_built)
+        return;
+    QStandardItem *holder = item_at(parent);
+    if (holder == nullptr)
+        return;
+    for (int row = first; row <= last; ++row)
+        remove_tree(holder->child(row, col_cat_value));
+}
+
+void NameIndex::add_tree(QStandardItem *cell)
+{
+    if (!CatalogItem::is_element(cell))
+        return;
+    const auto add = [this](CatalogItem *element) {
+        if (element->m_indexed)
+            take(element, element->cell_text());
+        m_cells[element->cell_text()].insert(element);
+        element->m_indexed = true;
+    };
+    add(static_cast<CatalogItem *>(cell));
+    walk_elements(cell, add);
+}
+
+void NameIndex::remove_tree(QStandardItem *cell)
+{
+    if (!CatalogItem::is_element(cell))
+        return;
+    const auto remove = [this](CatalogItem *element) {
+        if (element->m_indexed)
+            take(element, element->cell_text());
+    };
+    remove(static_cast<CatalogItem *>(cell));
+    walk_elements(cell, remove);
+}
+
+bool NameIndex::take(CatalogItem *cell, const QString &text)
+{
+    const auto cells = m_cells.find(text);
+    if (cells == m_cells.end() || !cells.value().remove(cell))
+        return false;
+    if (cells.value().isEmpty())
+        m_cells.erase(cells);
+    cell->m_indexed = false;
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QHash>
+#include <QSet>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CatalogItem;
+class QModelIndex;
+class QStandardItem;
+class QStandardItemModel;
+
+// The element cells (folders, materials, components, links) of one catalog tree by their exact
+// text, so that a look-up by name costs the same in a catalog of ten materials or of a hundred
+// thousand. Built by one walk on the first look-up, then kept in step with the tree: rows coming
+// into the model or leaving it through the model's signals, a cell's new text and a cell's end
+// through the cells themselves. A reset of the model drops it until the next look-up.
+class NameIndex : public QObject
+{
+public:
+    explicit NameIndex(QStandardItemModel *model);
+    ~NameIndex() override;
+    NameIndex(const NameIndex &) = delete;
+    NameIndex &operator=(const NameIndex &) = delete;
+
+    // The element cells whose text is exactly `name`, in tree order.
+    QList<QStandardItem *> elements_named(const QString &name);
+    // What the index holds that a walk of the tree does not find, and the reverse; empty when
+    // the index is true or not built.
+    QStringList mismatches() const;
+    bool built() const { return m_built; }
+
+    // Called by an indexed cell when its text changes and when it is destroyed.
+    static void cell_renamed(CatalogItem *cell, const QString &old_text);
+    static void cell_destroyed(CatalogItem *cell);
+
+private:
+    void build();
+    void drop();
+    QStandardItem *item_at(const QModelIndex &parent) const;
+    void rows_inserted(const QModelIndex &parent, int first, int last);
+    void rows_removed(const QModelIndex &parent, int first, int last);
+    void add_tree(QStandardItem *cell);
+    void remove_tree(QStandardItem *cell);
+    bool take(CatalogItem *cell, const QString &text);
+
+    QStandardItemModel *m_model;
+    // A set per name: components share a few names by the thousand, and a cell leaves its
+    // name at the same cost however many share it.
+    QHash<QString, QSet<CatalogItem *>> m_cells;
+    bool m_built = false;
+};
