@@ -1601,6 +1601,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Der Speicher reicht nicht aus, um die Datei %1 zu lesen.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Das Lesen der Datei %1 wurde durch einen Fehler abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
         <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>

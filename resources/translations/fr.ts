@@ -1594,6 +1594,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
         <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>

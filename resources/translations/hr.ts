@@ -1601,6 +1601,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Nema dovoljno memorije za čitanje datoteke %1.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Čitanje datoteke %1 zaustavljeno je zbog pogreške: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>nepoznata pogreška</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
         <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>

@@ -1601,6 +1601,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Memoria nu ajunge pentru a citi fișierul %1.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Citirea fișierului %1 s-a oprit din cauza unei erori: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>eroare necunoscută</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
         <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>

@@ -1601,6 +1601,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Недостаточно памяти для чтения файла %1.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Чтение файла %1 прервано из-за ошибки: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
         <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>

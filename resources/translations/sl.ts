@@ -1601,6 +1601,21 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Za branje datoteke %1 ni dovolj pomnilnika.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Branje datoteke %1 se je ustavilo zaradi napake: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>neznana napaka</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
         <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>

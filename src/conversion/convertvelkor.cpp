@@ -60,7 +60,7 @@ QString ConvertVelkor::kat_path(const QString &key) const
     return HostPath::child(m_folder, key + extension);
 }
 
-bool ConvertVelkor::run()
+bool ConvertVelkor::load()
 {
     start_loading();
     const QString root_path = kat_path(root_name);

@@ -93,7 +93,7 @@ CatalogLoad::~CatalogLoad()
         qDeleteAll(m_orphan_folder);
 }
 
-bool CatalogLoad::run()
+bool CatalogLoad::load()
 {
     start_loading();
     m_code_number = attribut_default_obj.current;
