@@ -94,6 +94,11 @@ QVector<VelkorEntry> ConvertVelkor::read_kat_file(const QString &path, bool work
         return entries;
     }
     file.close();
+    const QString too_large = file_size_refusal(path, text_file_size_limit);
+    if (!too_large.isEmpty()) {
+        report(QStringLiteral("read_kat_file"), path + QStringLiteral(" : ") + too_large);
+        return entries;
+    }
     const QStringList lines = read_file_to_list(path);
     QHash<QString, int> positions;
     for (int index = 3; index < lines.size(); ++index) {

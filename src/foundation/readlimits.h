@@ -17,6 +17,10 @@ constexpr int tree_depth_limit = catalog_depth_limit - 3;
 // of a bigger file would not fit in memory.
 constexpr qint64 xml_file_size_limit = qint64(1) << 30;
 
+// Bytes of a text file read whole (host text files, library files): it is held several times
+// over while it is decoded and split into lines.
+constexpr qint64 text_file_size_limit = qint64(256) << 20;
+
 // What the entries of an archive may unpack into, in all: never more than
 // archive_size_limit, and past archive_ratio_floor never more than archive_ratio times the
 // archive's own size (honest tables and sheets compress ten to fifty times).

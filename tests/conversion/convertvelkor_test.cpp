@@ -6,6 +6,10 @@
 
 #include "tree/catalogmodel.h"
 
+#include "support/bytesread.h"
+
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,6 +128,26 @@ TEST_F(ConvertVelkorTest, ChapterFilesListedAgainAreReadOnce)
     EXPECT_EQ(folders.size(), 2 + 4 * levels);
     EXPECT_EQ(result.errors.filter("read already").size(), 2 * levels - 2)
         << joined(result.errors);
+}
+
+// A library file is read whole: one past the bound of text files is refused unread, with the
+// size message, and the rest of the library is read.
+TEST_F(ConvertVelkorTest, FilesPastTheTextBoundAreRefusedUnread)
+{
+    const QString root = file(QStringLiteral("chapters.KAT"), "01 Chapitre\r\n");
+    file(QStringLiteral("01.KAT"), "011 Murs\r\n012 Dalles\r\n");
+    const QString huge = file(QStringLiteral("011.KAT"), "M1 m2 Mur\r\n");
+    QFile sparse(huge);
+    ASSERT_TRUE(sparse.resize(text_file_size_limit + 1)); // no disk is used
+    file(QStringLiteral("012.KAT"), "D1 m3 Dalle\r\n");
+    const qint64 before = process_bytes_read();
+    const ReadResult result = read(root);
+    EXPECT_LT(process_bytes_read() - before, 1 << 20);
+    EXPECT_EQ(tree_lines(result.model->root(), false),
+              (QStringList{"Folder 01 [Chapitre]", "  Folder 011 [Murs]", "  Folder 012 [Dalles]",
+                           "    Material D1 [Dalle]"}));
+    EXPECT_EQ(result.errors, QStringList{"read_kat_file -- " + huge + " : " +
+                                         file_size_refusal(huge, text_file_size_limit)});
 }
 
 // A chain of chapter files, each listing the next, built a tree no catalog holds.
