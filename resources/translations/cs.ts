@@ -6785,5 +6785,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Archiv je odmítnut: po rozbalení by zabral více než %1 MB.</translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>Zvolená ikona je větší než %1 × %1 pixelů</translation>
+    </message>
 </context>
 </TS>

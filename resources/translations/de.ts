@@ -6785,5 +6785,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Das Archiv wird abgelehnt: entpackt würde es mehr als %1 MB belegen.</translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>Das gewählte Symbol ist größer als %1 × %1 Pixel</translation>
+    </message>
 </context>
 </TS>

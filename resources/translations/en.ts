@@ -6785,5 +6785,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>The archive is refused: unpacked, it would take more than %1 MB.</translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>The chosen icon is larger than %1 × %1 pixels</translation>
+    </message>
 </context>
 </TS>

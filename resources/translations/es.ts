@@ -6785,5 +6785,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>El archivo comprimido se rechaza: descomprimido, ocuparía más de %1 MB.</translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>El icono elegido mide más de %1 × %1 píxeles</translation>
+    </message>
 </context>
 </TS>

@@ -6689,5 +6689,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

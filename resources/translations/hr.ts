@@ -6785,5 +6785,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiva je odbijena: raspakirana bi zauzela više od %1 MB.</translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>Odabrana ikona veća je od %1 × %1 piksela</translation>
+    </message>
 </context>
 </TS>

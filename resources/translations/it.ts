@@ -6785,5 +6785,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>L&apos;archivio è rifiutato: decompresso, occuperebbe più di %1 MB.</translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>L&apos;icona scelta misura più di %1 × %1 pixel</translation>
+    </message>
 </context>
 </TS>

@@ -6785,5 +6785,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiva este refuzată: dezarhivată, ar ocupa mai mult de %1 MB.</translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>Pictograma aleasă măsoară mai mult de %1 × %1 pixeli</translation>
+    </message>
 </context>
 </TS>

@@ -6785,5 +6785,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Архив отклонён: в распакованном виде он занял бы более %1 МБ.</translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>Выбранный значок больше %1 × %1 пикселей</translation>
+    </message>
 </context>
 </TS>

@@ -6785,5 +6785,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Archív je odmietnutý: po rozbalení by zabral viac ako %1 MB.</translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>Zvolená ikona je väčšia ako %1 × %1 pixelov</translation>
+    </message>
 </context>
 </TS>

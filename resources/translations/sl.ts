@@ -6785,5 +6785,9 @@
         <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiv je zavrnjen: razpakiran bi zasedel več kot %1 MB.</translation>
     </message>
+    <message>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>Izbrana ikona je večja od %1 × %1 slikovnih pik</translation>
+    </message>
 </context>
 </TS>
