@@ -45,7 +45,7 @@ void ConvertCSV::report(const QString &detail)
     report_reader_error(errors_list, owner, step, detail);
 }
 
-bool ConvertCSV::run()
+bool ConvertCSV::load()
 {
     m_materials = m_question ? m_question() : true;
     start_loading();

@@ -28,11 +28,13 @@ public:
                bool conversion = false, RowKindQuestion question = RowKindQuestion(),
                QObject *parent = nullptr);
 
-    bool run() override;
     // The question of the next readings; set by callers that get the reader from the table.
     void set_question(RowKindQuestion question) { m_question = std::move(question); }
 
     QChar separator() const { return m_separator; }
+
+protected:
+    bool load() override;
 
 private:
     bool read();

@@ -61,7 +61,7 @@ void ConvertExcel::report(const QString &function, const QString &detail)
     report_reader_error(errors_list, owner, function, detail);
 }
 
-bool ConvertExcel::run()
+bool ConvertExcel::load()
 {
     start_loading();
     bool result = false;

@@ -26,7 +26,8 @@ public:
                  bool conversion = false, QObject *parent = nullptr);
     ~ConvertExcel() override;
 
-    bool run() override;
+protected:
+    bool load() override;
 
 private:
     // Both take the map from lower-case title to its column (from 0).

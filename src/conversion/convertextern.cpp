@@ -134,7 +134,7 @@ ConvertExtern::ConvertExtern(TarveloDatas *tarvelo, const QString &file_path,
 {
 }
 
-bool ConvertExtern::run()
+bool ConvertExtern::load()
 {
     start_loading();
     if (!tarvelo || !creation) {

@@ -24,12 +24,13 @@ public:
     ConvertExtern(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                   bool conversion = false, QObject *parent = nullptr);
 
-    bool run() override;
-
     // The formula with the host's former object function names replaced by the current ones.
     // Nothing changes unless one former name stands in it as the host wrote it; then every
     // former name is replaced whatever its case.
     static QString formula_legacy_update(const QString &formula);
+
+protected:
+    bool load() override;
 
 private:
     // Current dialect: the children of `element` into the row `parent`, their rows at `depth`

@@ -82,7 +82,7 @@ const QStringList &ConvertFavorite::excluded_numbers()
     return numbers;
 }
 
-bool ConvertFavorite::run()
+bool ConvertFavorite::load()
 {
     start_loading();
     const auto failed = [this](const QString &detail) {

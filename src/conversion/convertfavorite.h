@@ -25,10 +25,11 @@ public:
     ConvertFavorite(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                     bool conversion = false, QObject *parent = nullptr);
 
-    bool run() override;
-
     // Attribute numbers the reader never takes from a favourite file.
     static const QStringList &excluded_numbers();
+
+protected:
+    bool load() override;
 
 private:
     // One attribute set: numbers in order of first appearance with their (last) values.

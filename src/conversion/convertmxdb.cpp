@@ -106,7 +106,7 @@ QString ConvertMXDB::price_text(int storage, qint64 integer, double real, const 
     }
 }
 
-bool ConvertMXDB::run()
+bool ConvertMXDB::load()
 {
     start_loading();
     m_folders.clear();

@@ -23,12 +23,13 @@ public:
     ConvertMXDB(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                 bool conversion = false, QObject *parent = nullptr);
 
-    bool run() override;
-
     // The price of a sub-article as the tree holds it: a number (stored as an integer, a real
     // or a numeric text) with two decimals and a point; empty for an empty cell or a text that
     // is no number.
     static QString price_text(int storage, qint64 integer, double real, const QString &text);
+
+protected:
+    bool load() override;
 
 private:
     // The article levels into folders; false (with the database's message) when the query

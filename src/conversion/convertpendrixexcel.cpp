@@ -60,7 +60,7 @@ void ConvertPendrixExcel::report(const QString &function, const QString &detail)
     report_reader_error(errors_list, owner, function, detail);
 }
 
-bool ConvertPendrixExcel::run()
+bool ConvertPendrixExcel::load()
 {
     start_loading();
     const auto read = [this](const XlsxSheet &sheet) {

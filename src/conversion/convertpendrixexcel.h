@@ -31,7 +31,8 @@ public:
     ConvertPendrixExcel(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                         bool conversion = false, QObject *parent = nullptr);
 
-    bool run() override;
+protected:
+    bool load() override;
 
 private:
     // The record of one row (`cells` of them counted), or none when the row is dropped or

@@ -86,7 +86,7 @@ QString ConvertPendrixXml::get_datas(xmlNodePtr cell)
     return QString();
 }
 
-bool ConvertPendrixXml::run()
+bool ConvertPendrixXml::load()
 {
     start_loading();
     const XmlDocument document = xml_get_root(file_path, false, false);

@@ -26,10 +26,11 @@ public:
     ConvertPendrixXml(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                       bool conversion = false, QObject *parent = nullptr);
 
-    bool run() override;
-
     // The text the cell's Data element holds before any element of its own.
     static QString get_datas(xmlNodePtr cell);
+
+protected:
+    bool load() override;
 
 private:
     // The record of one row, or nothing when the row is dropped. May turn the previous record

@@ -38,7 +38,7 @@ void ConvertTeamSystemXlsx::report(const QString &function, const QString &detai
     report_reader_error(errors_list, owner, function, detail);
 }
 
-bool ConvertTeamSystemXlsx::run()
+bool ConvertTeamSystemXlsx::load()
 {
     start_loading();
     const auto read = [this](const XlsxSheet &sheet) {

@@ -27,7 +27,8 @@ public:
     ConvertTeamSystemXlsx(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                           bool conversion = false, QObject *parent = nullptr);
 
-    bool run() override;
+protected:
+    bool load() override;
 
 private:
     // The values of one row (`cells` of them counted), empty where not read.

@@ -60,7 +60,7 @@ void ConvertTeamSystemXml::report(const QString &function, const QString &detail
     report_reader_error(errors_list, owner, function, detail);
 }
 
-bool ConvertTeamSystemXml::run()
+bool ConvertTeamSystemXml::load()
 {
     start_loading();
     const XmlDocument document = xml_get_root(file_path);

@@ -20,7 +20,8 @@ public:
     ConvertTeamSystemXml(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                          bool conversion = false, QObject *parent = nullptr);
 
-    bool run() override;
+protected:
+    bool load() override;
 
 private:
     void convert_get_unit_dict(const QVector<xmlNodePtr> &units);

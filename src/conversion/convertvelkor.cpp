@@ -61,7 +61,7 @@ QString ConvertVelkor::kat_path(const QString &key) const
     return HostPath::child(m_folder, key + extension);
 }
 
-bool ConvertVelkor::run()
+bool ConvertVelkor::load()
 {
     start_loading();
     const QString root_path = kat_path(root_name);
@@ -91,7 +91,7 @@ QVector<VelkorEntry> ConvertVelkor::read_kat_file(const QString &path, bool work
 {
     const QString function = QStringLiteral("read_kat_file");
     QVector<VelkorEntry> entries;
-    if (const QString refusal = file_size_refusal(path); !refusal.isEmpty()) {
+    if (const QString refusal = file_size_refusal(path, text_file_size_limit); !refusal.isEmpty()) {
         report(function, refusal);
         return entries;
     }

@@ -24,7 +24,8 @@ public:
     ConvertVelkor(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                   bool conversion = false, QObject *parent = nullptr);
 
-    bool run() override;
+protected:
+    bool load() override;
 
 private:
     // The entries of one file, in file order, a repeated key replacing the earlier entry in

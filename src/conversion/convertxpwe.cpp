@@ -38,7 +38,7 @@ ConvertXpwe::ConvertXpwe(TarveloDatas *tarvelo, const QString &file_path, const 
 {
 }
 
-bool ConvertXpwe::run()
+bool ConvertXpwe::load()
 {
     start_loading();
     m_top_folder = m_folder = m_material = nullptr;

@@ -21,7 +21,8 @@ public:
     ConvertXpwe(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                 bool conversion = false, QObject *parent = nullptr);
 
-    bool run() override;
+protected:
+    bool load() override;
 
 private:
     // The trimmed text of the item's child `tag`; empty, with an error line, when it is

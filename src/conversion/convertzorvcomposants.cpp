@@ -43,7 +43,7 @@ ConvertZorvComposants::ConvertZorvComposants(TarveloDatas *tarvelo, const QStrin
 {
 }
 
-bool ConvertZorvComposants::run()
+bool ConvertZorvComposants::load()
 {
     start_loading();
     get_all_prices();

@@ -25,7 +25,8 @@ public:
     ConvertZorvComposants(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                           bool conversion = false, QObject *parent = nullptr);
 
-    bool run() override;
+protected:
+    bool load() override;
 
 private:
     void get_all_prices();

@@ -49,7 +49,7 @@ ConvertZorvMaterial::ConvertZorvMaterial(TarveloDatas *tarvelo, const QString &f
 
 ConvertZorvMaterial::~ConvertZorvMaterial() = default;
 
-bool ConvertZorvMaterial::run()
+bool ConvertZorvMaterial::load()
 {
     start_loading();
     get_all_prices();

@@ -27,7 +27,8 @@ public:
                         bool conversion = false, QObject *parent = nullptr);
     ~ConvertZorvMaterial() override;
 
-    bool run() override;
+protected:
+    bool load() override;
 
 private:
     void get_all_prices();

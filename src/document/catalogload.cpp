@@ -94,7 +94,7 @@ CatalogLoad::~CatalogLoad()
         qDeleteAll(m_orphan_folder);
 }
 
-bool CatalogLoad::run()
+bool CatalogLoad::load()
 {
     start_loading();
     m_code_number = attribut_default_obj.current;

@@ -37,7 +37,6 @@ public:
                 bool conversion = false, QObject *parent = nullptr);
     ~CatalogLoad() override;
 
-    bool run() override;
     // The events of the check that parsed this same file: the read plays them back instead of
     // parsing the file again.
     void set_checked_events(std::unique_ptr<SaxRecording> events);
@@ -47,6 +46,9 @@ public:
     static XmlDocument display_load(const QString &catalog_path);
     // The picture a display file's icon text stands for.
     static QString find_img(const QString &text);
+
+protected:
+    bool load() override;
 
 private:
     // One reading of the file, driven by the parser's events.

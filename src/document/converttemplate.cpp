@@ -7,6 +7,10 @@
 
 #include "tree/catalogmodel.h"
 
+#include <cstdio>
+#include <exception>
+#include <new>
+
 ConvertTemplate::ConvertTemplate(TarveloDatas *tarvelo, const QString &file_path,
                                  const QString &bdd_title, bool conversion, QObject *parent)
     : QObject(parent), tarvelo(tarvelo), creation(tarvelo ? tarvelo->creation_line : nullptr),
@@ -33,6 +37,46 @@ void ConvertTemplate::set_registries(QStringList *materials, QStringList *materi
         materials_with_links ? materials_with_links : &m_own_material_with_link_list;
 }
 
+bool ConvertTemplate::run()
+{
+    m_ended = false;
+    // What stopped the reading, kept without allocating: memory may be what ran out.
+    bool out_of_memory = false;
+    char what[256] = "";
+    try {
+        return load();
+    } catch (const std::bad_alloc &) {
+        out_of_memory = true;
+    } catch (const std::exception &failure) {
+        std::snprintf(what, sizeof what, "%s", failure.what());
+    } catch (...) {
+    }
+    try {
+        end_after_failure(out_of_memory, what);
+    } catch (...) {
+        // Nothing more can be told: the run stays closed to the event loop all the same.
+    }
+    return false;
+}
+
+void ConvertTemplate::end_after_failure(bool out_of_memory, const char *what)
+{
+    const QString detail = out_of_memory ? QStringLiteral("out of memory")
+                           : *what       ? QString::fromLocal8Bit(what)
+                                         : QStringLiteral("unknown exception");
+    logger.print({QStringLiteral("convert_template"), QStringLiteral("ConvertTemplate"),
+                  QStringLiteral("run"), file_path + QStringLiteral(" : ") + detail});
+    // A receiver of the end signals threw: the run was told already.
+    if (m_ended)
+        return;
+    if (out_of_memory)
+        errors_list.append(tr("La mémoire ne suffit pas pour lire le fichier %1.").arg(file_path));
+    else
+        errors_list.append(tr("La lecture du fichier %1 s'est arrêtée sur une erreur : %2")
+                               .arg(file_path, *what ? detail : tr("erreur inconnue")));
+    end_loading();
+}
+
 void ConvertTemplate::start_loading()
 {
     cat_model->begin_reset();
@@ -47,6 +91,7 @@ void ConvertTemplate::end_loading()
         cat_model->end_reset();
         m_loading = false;
     }
+    m_ended = true;
     emit loading_completed(cat_model, expanded_list, selected_list, bdd_title);
     logger.print({QStringLiteral("convert_template"), QStringLiteral("ConvertTemplate"),
                   QStringLiteral("end_loading"),

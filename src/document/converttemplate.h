@@ -14,7 +14,9 @@ class TarveloDatas;
 // reader and the readers of external databases. It owns the tree a run builds until a receiver
 // of loading_completed takes it (the tree view re-parents it), and closes every run with the
 // same signals, in this order: loading_completed, then errors_signal when there are errors,
-// then number_error_signal when unknown attribute numbers were met.
+// then number_error_signal when unknown attribute numbers were met. Readers run on the GUI
+// thread: whatever one throws (memory running out, a library's error) ends its run here, with
+// the end signals and an error text, and never reaches the event loop.
 class ConvertTemplate : public QObject
 {
     Q_OBJECT
@@ -26,9 +28,9 @@ public:
                     bool conversion = false, QObject *parent = nullptr);
     ~ConvertTemplate() override;
 
-    // Reads synchronously and ends with the end signals, whatever happened; true when the
-    // tree was built.
-    virtual bool run() = 0;
+    // Reads synchronously and ends with the end signals, whatever happened, exceptions
+    // included; true when the tree was built.
+    bool run();
 
     // Puts the caller's name registries in place of the reader's own before run(): the
     // catalog document hands its program-wide registries, so that they describe the catalog
@@ -54,6 +56,10 @@ signals:
     void errors_signal(const QStringList &errors);
 
 protected:
+    // The reading itself, implemented by each reader: start_loading before the first row, then
+    // end_loading on every path; true when the tree was built.
+    virtual bool load() = 0;
+
     // Opens the model's reset (no view follows the rows added) and logs the file read.
     void start_loading();
     // Closes the reset and sends the end signals.
@@ -76,9 +82,14 @@ protected:
     QElapsedTimer counter;
 
 private:
+    // Ends a run that `load` left by an exception: the reset closed, the error told, and the
+    // end signals sent unless they were already.
+    void end_after_failure(bool out_of_memory, const char *what);
+
     QStringList m_own_material_list;
     QStringList m_own_material_upper_list;
     QStringList m_own_link_list;
     QStringList m_own_material_with_link_list;
     bool m_loading = false;
+    bool m_ended = false;
 };

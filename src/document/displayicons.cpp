@@ -4,6 +4,7 @@
 #include "foundation/interfacetables.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
+#include "foundation/readlimits.h"
 
 #include "platform/hostpath.h"
 
@@ -15,6 +16,23 @@ namespace {
 const QString resource_prefix = QStringLiteral(":/Images/");
 const QString default_icon_name = QStringLiteral("folder.png");
 const QString png = QStringLiteral(".png");
+
+// The picture a display file names by its path, or the standard folder icon when the picture
+// claims more pixels than an icon holds or tells no size: the display file comes with the
+// catalog, from anywhere, and an icon is decoded whole (a few kilobytes can claim gigabytes).
+// The program's own pictures are not weighed.
+QString shown_picture(const QString &path)
+{
+    if (path.startsWith(QLatin1String(":/")))
+        return path;
+    const qint64 pixels = picture_claimed_pixels(path);
+    if (pixels >= 0 && pixels <= icon_pixel_limit)
+        return path;
+    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("DisplayIcons"),
+                  QStringLiteral("find_img"),
+                  QStringLiteral("picture refused, larger than an icon or unreadable : ") + path});
+    return folder_icon;
+}
 
 } // namespace
 
@@ -34,11 +52,11 @@ QString DisplayIcons::find_img(const QString &text)
     if (text.isEmpty() || text == default_icon_name || text == folder_icon)
         return folder_icon;
     if (QFile::exists(text))
-        return text;
+        return shown_picture(text);
     if (HostPath::is_host_form(text)) {
         const QString native = HostPath::to_native(text);
         if (!native.isEmpty() && QFile::exists(native))
-            return native;
+            return shown_picture(native);
     }
     QString name = text;
     name.remove(png);

@@ -14,7 +14,8 @@ public:
     static QString icon_text(const QString &icon_path);
 
     // The picture a display file's icon text stands for: the default folder icon for an empty
-    // text or "folder.png", an existing file as it is, else a legacy icon name or file name
+    // text or "folder.png", an existing file as it is (the default folder icon when it claims
+    // more than icon_pixel_limit pixels or tells no size), else a legacy icon name or file name
     // looked up in the program's icon folder (then in the program's resources); empty when
     // none is found.
     static QString find_img(const QString &text);

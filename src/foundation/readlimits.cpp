@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -20,6 +21,12 @@ QString megabytes(qint64 bytes)
 qint64 set_memory = -1;
 
 } // namespace
+
+qint64 picture_claimed_pixels(const QString &path, const QByteArray &format)
+{
+    const QSize size = QImageReader(path, format).size();
+    return size.isValid() ? qint64(size.width()) * size.height() : -1;
+}
 
 qint64 archive_unpacked_limit(qint64 archive_size)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -22,6 +23,10 @@ constexpr qint64 xml_file_size_limit = qint64(1) << 30;
 // open's added memory against the file's size), with a margin for catalogs of longer rows.
 constexpr qint64 catalog_memory_per_file_byte = 16;
 
+// Bytes of a text file read whole (host text files, library files): it is held several times
+// over while it is decoded and split into lines.
+constexpr qint64 text_file_size_limit = qint64(256) << 20;
+
 // What the entries of an archive may unpack into, in all: never more than
 // archive_size_limit, and past archive_ratio_floor never more than archive_ratio times the
 // archive's own size (honest tables and sheets compress ten to fifty times).
@@ -33,6 +38,17 @@ constexpr qint64 archive_ratio_floor = qint64(64) << 20;
 // file gives in its header is only a claim, which a deflated file of a few kilobytes can make
 // for gigabytes. 8192 x 8192 is as large as textures go.
 constexpr qint64 picture_pixel_limit = qint64(8192) * 8192;
+
+// Pixels of a folder icon: the tree shows icons at 16 x 16, and a picture named by a file that
+// came from elsewhere (a catalog's display file) is decoded whole and kept in the icon cache.
+// The icon picker accepts no more either.
+constexpr int icon_side_limit = 1024;
+constexpr qint64 icon_pixel_limit = qint64(icon_side_limit) * icon_side_limit;
+static_assert(icon_pixel_limit <= picture_pixel_limit, "an icon is a picture");
+
+// The pixels a picture file claims in its header, read without decoding the picture; -1 when
+// it tells no size (no picture Qt reads). `format` forces the reader's format.
+qint64 picture_claimed_pixels(const QString &path, const QByteArray &format = {});
 
 // The bytes an archive of that size may unpack into.
 qint64 archive_unpacked_limit(qint64 archive_size);

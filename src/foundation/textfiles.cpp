@@ -2,6 +2,7 @@
 
 #include "logger.h"
 #include "pathtools.h"
+#include "readlimits.h"
 #include "textencoding.h"
 
 #include <QFile>
@@ -35,6 +36,12 @@ QString read_file_to_text(const QString &path)
     if (!file.exists()) {
         log_line(QStringLiteral("read_file_to_text"),
                  QStringLiteral("missing file : ") + file_path);
+        return QString();
+    }
+    const QString too_large = file_size_refusal(file_path, text_file_size_limit);
+    if (!too_large.isEmpty()) {
+        log_line(QStringLiteral("read_file_to_text"),
+                 file_path + QStringLiteral(" : ") + too_large);
         return QString();
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -10,6 +10,7 @@
 
 // The whole text, read as windows-1252 with UTF-8 repaired (see textencoding.h), line ends
 // turned into "\n" and a leading byte-order mark removed.
+// A file larger than text_file_size_limit is not read (readlimits.h).
 QString read_file_to_text(const QString &path);
 
 // The text read_file_to_text makes of a file's bytes; writers use it to see what their lines

@@ -270,6 +270,23 @@ bool parse_reference(const QString &reference, int *column, int *row)
     return true;
 }
 
+// The cells of a sheet as read, kept apart until every sheet of the workbook is read: the grids
+// they claim (every row as long as its last cell) are weighed against grid_limit before any is
+// laid out, so that a few cells far apart cost nothing before they are refused.
+struct SheetCells
+{
+    struct Cell
+    {
+        int row;
+        int column;
+        QVariant value;
+    };
+    QVector<Cell> cells;
+    QHash<int, int> row_ends; // row -> its last column holding a value
+    int last_row = 0;
+    qint64 grid = 0; // cells of the grid claimed so far
+};
+
 class PackageReader
 {
 public:
@@ -314,7 +331,9 @@ public:
                 .toInt();
         int active_index = 0;
         int tab = -1;
-        QVector<XlsxSheet> sheets;
+        // Every sheet is read before any is laid out as a grid: the grids the sheets claim are
+        // weighed together first.
+        QVector<std::pair<QString, SheetCells>> read_sheets;
         for (xmlNodePtr sheet :
              children(first_child(root, QStringLiteral("sheets")), QStringLiteral("sheet"))) {
             ++tab;
@@ -323,15 +342,21 @@ public:
                 !target->first.endsWith(QLatin1String("/worksheet")))
                 continue;
             if (tab == active_tab)
-                active_index = sheets.size();
-            std::optional<QVector<QVector<QVariant>>> rows = read_sheet(target->second);
-            if (!rows)
+                active_index = read_sheets.size();
+            std::optional<SheetCells> cells = read_sheet(target->second);
+            if (!cells)
                 return std::nullopt;
-            sheets.append(XlsxSheet(attribute(sheet, "name"), std::move(*rows)));
+            read_sheets.append({attribute(sheet, "name"), std::move(*cells)});
         }
-        if (sheets.isEmpty()) {
+        if (read_sheets.isEmpty()) {
             *m_error = QStringLiteral("no worksheet");
             return std::nullopt;
+        }
+        QVector<XlsxSheet> sheets;
+        sheets.reserve(read_sheets.size());
+        for (auto &[name, cells] : read_sheets) {
+            sheets.append(XlsxSheet(name, lay_out(cells)));
+            cells = SheetCells();
         }
         return XlsxWorkbook(std::move(sheets), active_index);
     }
@@ -450,7 +475,7 @@ private:
     }
 
     // The sheet is streamed: sheets are the large parts of a workbook.
-    std::optional<QVector<QVector<QVariant>>> read_sheet(const QString &part)
+    std::optional<SheetCells> read_sheet(const QString &part)
     {
         const std::optional<QByteArray> content = m_package.entry(part, m_error);
         if (!content)
@@ -465,7 +490,7 @@ private:
             return std::nullopt;
         }
 
-        QVector<QVector<QVariant>> rows;
+        SheetCells sheet;
         int row = 0;
         int column = 0;
         QString type;
@@ -518,8 +543,8 @@ private:
                     style = style_text.isEmpty() ? -1 : style_text.toInt();
                     value = QString();
                     inline_text.clear();
-                    if (empty && !store(rows, row, column,
-                                        cell_value(type, value, inline_text, style))) {
+                    if (empty &&
+                        !store(sheet, row, column, cell_value(type, value, inline_text, style))) {
                         *m_error = part + QStringLiteral(" : sheet too large");
                         return std::nullopt;
                     }
@@ -550,7 +575,7 @@ private:
                 else if (name == QLatin1String("rPh"))
                     in_phonetic = false;
                 else if (name == QLatin1String("c") &&
-                         !store(rows, row, column, cell_value(type, value, inline_text, style))) {
+                         !store(sheet, row, column, cell_value(type, value, inline_text, style))) {
                     *m_error = part + QStringLiteral(" : sheet too large");
                     return std::nullopt;
                 }
@@ -560,8 +585,8 @@ private:
             *m_error = part + QStringLiteral(" : ") + QStringLiteral("malformed sheet");
             return std::nullopt;
         }
-        trim(rows);
-        return rows;
+        m_grid += sheet.grid;
+        return sheet;
     }
 
     static QString attribute_of(xmlTextReaderPtr reader, const char *name)
@@ -574,32 +599,35 @@ private:
     }
 
     // Only cells with a value make rows and columns: styled empty cells do not count. False when
-    // the grid would pass grid_limit.
-    bool store(QVector<QVector<QVariant>> &rows, int row, int column, const QVariant &value)
+    // the grid claimed, with the sheets read before, would pass grid_limit.
+    bool store(SheetCells &sheet, int row, int column, const QVariant &value)
     {
         if (!value.isValid() || row < 1 || column < 1)
             return true;
-        if (rows.size() < row) {
-            m_grid += row - rows.size();
-            if (m_grid > grid_limit)
-                return false;
-            rows.resize(row);
+        if (row > sheet.last_row) {
+            sheet.grid += row - sheet.last_row;
+            sheet.last_row = row;
         }
-        QVector<QVariant> &cells = rows[row - 1];
-        if (cells.size() < column) {
-            m_grid += column - cells.size();
-            if (m_grid > grid_limit)
-                return false;
-            cells.resize(column);
+        int &row_end = sheet.row_ends[row];
+        if (column > row_end) {
+            sheet.grid += column - row_end;
+            row_end = column;
         }
-        cells[column - 1] = value;
+        if (m_grid + sheet.grid > grid_limit)
+            return false;
+        sheet.cells.append({row, column, value});
         return true;
     }
 
-    static void trim(QVector<QVector<QVariant>> &rows)
+    // The grid of the cells stored, a later cell in the place of an earlier one.
+    static QVector<QVector<QVariant>> lay_out(const SheetCells &sheet)
     {
-        while (!rows.isEmpty() && rows.last().isEmpty())
-            rows.removeLast();
+        QVector<QVector<QVariant>> rows(sheet.last_row);
+        for (auto end = sheet.row_ends.constBegin(); end != sheet.row_ends.constEnd(); ++end)
+            rows[end.key() - 1].resize(end.value());
+        for (const SheetCells::Cell &cell : sheet.cells)
+            rows[cell.row - 1][cell.column - 1] = cell.value;
+        return rows;
     }
 
     const ZipPackage &m_package;

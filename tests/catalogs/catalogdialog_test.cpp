@@ -45,7 +45,9 @@ public:
         : ConvertTemplate(datas, path, title, true), m_fails(fails)
     {
     }
-    bool run() override
+
+protected:
+    bool load() override
     {
         start_loading();
         if (m_fails) {

@@ -6,6 +6,8 @@
 
 #include "tree/catalogmodel.h"
 
+#include "support/bytesread.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -128,6 +130,26 @@ TEST_F(ConvertVelkorTest, ChapterFilesListedAgainAreReadOnce)
         << joined(result.errors);
 }
 
+// A library file is read whole: one past the bound of text files is refused unread, with the
+// size message, and the rest of the library is read.
+TEST_F(ConvertVelkorTest, FilesPastTheTextBoundAreRefusedUnread)
+{
+    const QString root = file(QStringLiteral("chapters.KAT"), "01 Chapitre\r\n");
+    file(QStringLiteral("01.KAT"), "011 Murs\r\n012 Dalles\r\n");
+    const QString huge = file(QStringLiteral("011.KAT"), "M1 m2 Mur\r\n");
+    QFile sparse(huge);
+    ASSERT_TRUE(sparse.resize(text_file_size_limit + 1)); // no disk is used
+    file(QStringLiteral("012.KAT"), "D1 m3 Dalle\r\n");
+    const qint64 before = process_bytes_read();
+    const ReadResult result = read(root);
+    EXPECT_LT(process_bytes_read() - before, 1 << 20);
+    EXPECT_EQ(tree_lines(result.model->root(), false),
+              (QStringList{"Folder 01 [Chapitre]", "  Folder 011 [Murs]", "  Folder 012 [Dalles]",
+                           "    Material D1 [Dalle]"}));
+    EXPECT_EQ(result.errors,
+              QStringList{"read_kat_file -- " + file_size_refusal(huge, text_file_size_limit)});
+}
+
 // A chain of chapter files, each listing the next, built a tree no catalog holds.
 TEST_F(ConvertVelkorTest, ChaptersDeeperThanACatalogGoesAreLeftOut)
 {
@@ -142,21 +164,3 @@ TEST_F(ConvertVelkorTest, ChaptersDeeperThanACatalogGoesAreLeftOut)
 }
 
 } // namespace
-
-// A chapter file is read line by line; one past the bound of outside files is refused with the
-// size message, and the rest of the catalog is read.
-TEST_F(ConvertVelkorTest, AFilePastTheBoundIsRefusedWithItsSize)
-{
-    const QString root = file(QStringLiteral("CHAPTERS.KAT"), "01 Gros oeuvre\r\n02 Second\r\n");
-    const QString works = file(QStringLiteral("01.KAT"), "M1 m2 Mur\r\n");
-    {
-        QFile big(works);
-        ASSERT_TRUE(big.open(QIODevice::ReadWrite));
-        // Sparse: the test needs no disk for it.
-        ASSERT_TRUE(big.resize(xml_file_size_limit + 1));
-    }
-    const ReadResult result = read(root);
-    EXPECT_EQ(tree_lines(result.model->root(), false),
-              (QStringList{"Folder 01 [Gros oeuvre]", "Folder 02 [Second]"}));
-    EXPECT_EQ(result.errors, QStringList{"read_kat_file -- " + file_size_refusal(works)});
-}

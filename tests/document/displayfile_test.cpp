@@ -9,9 +9,20 @@
 #include "foundation/xmltools.h"
 #include "support/testenvironment.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// A picture of `width` x `height` transparent pixels.
+QString write_png(const QString &path, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    picture.save(path, "PNG");
+    return path;
+}
 
 XmlDocument parse(const QByteArray &content)
 {
@@ -146,7 +157,8 @@ protected:
 
 TEST_F(DisplayIconsTest, IconsWrittenAndReadBack)
 {
-    const QString picture = environment.write_file("pictures/wall.png", "png");
+    environment.make_folder("pictures");
+    const QString picture = write_png(environment.root() + "/pictures/wall.png", 32, 32);
     const struct
     {
         QString icon_path;
@@ -181,4 +193,32 @@ TEST_F(DisplayIconsTest, LegacyNamesAndMissingPictures)
     environment.write_file("program/icons/late.png", "png");
     EXPECT_EQ(icons.resolve("late.png"), QString());
     EXPECT_EQ(DisplayIcons::find_img("late.png"), app_icon_path + "late.png");
+}
+
+// A display file comes with the catalog, from anywhere: the pictures it names are weighed by the
+// size their header claims before anything is decoded, and one that claims more than an icon
+// holds, or tells no size, shows the standard folder icon.
+TEST_F(DisplayIconsTest, PicturesClaimingMoreThanAnIconShowTheStandardFolderIcon)
+{
+    const QString folder = environment.make_folder("pictures") + "/";
+    QFile::copy(QStringLiteral(QUILLORY_FIXTURES "/document/icon-claims-20000-by-20000-pixels.png"),
+                folder + "huge.png");
+    const struct
+    {
+        QString path;
+        bool shown;
+    } cases[] = {
+        {write_png(folder + "small.png", 16, 16), true},
+        {write_png(folder + "largest.png", 1024, 1024), true},
+        {write_png(folder + "wider.png", 1025, 1024), false},
+        {folder + "huge.png", false},
+        {environment.write_file("pictures/not-a-picture.png", "png"), false},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.path.toStdString());
+        const QString found = DisplayIcons::find_img(test.path);
+        EXPECT_EQ(found, test.shown ? test.path : folder_icon);
+        DisplayIcons icons;
+        EXPECT_EQ(icons.resolve(test.path), found);
+    }
 }

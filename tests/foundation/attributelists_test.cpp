@@ -7,6 +7,7 @@
 #include "foundation/usagelists.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,31 @@ TEST(IconFile, TenThousandBytesAtMost)
               QString::fromUtf8("La recherche du poids de l'image a échouée, désolé."));
     EXPECT_FALSE(get_image_dimensions(dir.filePath("missing.png"), false));
     EXPECT_EQ(recorded.size(), 2);
+}
+
+// Ten kilobytes can claim a picture of gigabytes: the picker weighs the pixels the header
+// claims as well, as the catalog's reader does for the icons its display file names.
+TEST(IconFile, NoMoreThan1024By1024Pixels)
+{
+    QTemporaryDir dir;
+    RecordedMessages recorded;
+    const auto picture = [&dir](const QString &name, int width, int height) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        const QString path = dir.filePath(name);
+        image.save(path, "PNG");
+        return path;
+    };
+    const QString largest = picture("largest.png", 1024, 1024);
+    const QString taller = picture("taller.png", 1024, 1025);
+    ASSERT_LE(QFile(taller).size(), 10000);
+    EXPECT_TRUE(get_image_dimensions(largest));
+    EXPECT_TRUE(recorded.isEmpty());
+    EXPECT_FALSE(get_image_dimensions(taller));
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded.at(0).message,
+              QString::fromUtf8("L'icône choisie mesure plus de 1024 × 1024 pixels.\n"
+                                "Veuillez choisir une icône plus petite."));
 }
 
 TEST(RoomDefaults, FrenchRooms)

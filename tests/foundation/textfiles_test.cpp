@@ -1,7 +1,11 @@
 #include "foundation/pathtools.h"
+#include "foundation/readlimits.h"
 #include "foundation/textencoding.h"
 #include "foundation/textfiles.h"
+#include "support/bytesread.h"
 #include "support/testenvironment.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,20 @@ TEST(TextFiles, ReadFileToTextDecodesRepairsAndNormalisesLineEnds)
 
     EXPECT_EQ(read_file_to_text(environment.root() + "/absent.txt"), QString());
     EXPECT_EQ(read_file_to_text(QString()), QString());
+}
+
+// A text file is read whole, then decoded: one past the bound is not read at all, whatever
+// reads it (a 1 GB file once took all the memory and ended the program).
+TEST(TextFiles, FilesPastTheTextBoundAreNotRead)
+{
+    TestEnvironment environment;
+    const QString path = environment.write_file("big.txt", "first line\nsecond line\n");
+    QFile file(path);
+    ASSERT_TRUE(file.resize(text_file_size_limit + 1)); // sparse: no disk is used
+    const qint64 before = process_bytes_read();
+    EXPECT_TRUE(read_file_to_text(path).isEmpty());
+    EXPECT_TRUE(read_file_to_list(path).isEmpty());
+    EXPECT_LT(process_bytes_read() - before, 1 << 20);
 }
 
 TEST(TextFiles, ReadFileToListSplitsAndOptionallyDeduplicatesAndSorts)

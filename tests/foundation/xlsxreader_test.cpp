@@ -9,7 +9,17 @@
 
 #include <xlsxwriter.h>
 
+#include <sys/resource.h>
+
 namespace {
+
+// The most memory this process has held so far, in kilobytes.
+long peak_memory_kb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // Two sheets written by libxlsxwriter; the second is the active one. With constant memory the
 // writer stores texts inline instead of in the shared-string table.
@@ -210,4 +220,21 @@ TEST(XlsxReader, TheActiveSheetIsFoundPastAChartSheet)
     EXPECT_EQ(workbook->sheet_names(), (QStringList{QString::fromUtf8("Données"), "Autre"}));
     ASSERT_NE(workbook->active(), nullptr);
     EXPECT_EQ(workbook->active()->name(), QString::fromUtf8("Données"));
+}
+
+TEST(XlsxReader, SheetsClaimingMoreCellsThanTheBoundAreRefusedBeforeAnyGridIsLaidOut)
+{
+    // 4.8 KB: one sheet of 600 rows, each holding one cell in column XFD, listed twice. Laid
+    // out as grids, each takes 10 million cells, the two more than the bound.
+    QFile file(QStringLiteral(QUILLORY_FIXTURES
+                              "/../fuzz/corpus/xlsx/failed-rows-claiming-cells-to-xfd.xlsx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    const long before = peak_memory_kb();
+    QString error;
+    EXPECT_FALSE(XlsxReader::read(content, &error));
+    EXPECT_EQ(error, "xl/worksheets/sheet1.xml : sheet too large");
+    // The claims are weighed before any grid is made: the refusal costs no more memory than the
+    // cells the sheets really hold.
+    EXPECT_LT(peak_memory_kb() - before, 32 * 1024);
 }

@@ -8,7 +8,8 @@
 
 #include <memory>
 
-void fuzz_run_reader(ConvertTemplate &reader)
+void fuzz_run_reader(ConvertTemplate &reader,
+                     const std::function<void(QStandardItemModel &)> &received)
 {
     std::unique_ptr<QStandardItemModel> model;
     QObject::connect(&reader, &ConvertTemplate::loading_completed,
@@ -20,6 +21,8 @@ void fuzz_run_reader(ConvertTemplate &reader)
     reader.run();
     if (model)
         (void)model->rowCount();
+    if (model && received)
+        received(*model);
     FuzzWorld::settle();
 }
 

@@ -2,10 +2,15 @@
 
 #include <QString>
 
-class ConvertTemplate;
+#include <functional>
 
-// Runs a database reader once, as the library tab does, and drops the tree it hands over.
-void fuzz_run_reader(ConvertTemplate &reader);
+class ConvertTemplate;
+class QStandardItemModel;
+
+// Runs a database reader once, as the library tab does, and drops the tree it hands over, after
+// `received` has seen it when given.
+void fuzz_run_reader(ConvertTemplate &reader,
+                     const std::function<void(QStandardItemModel &)> &received = {});
 
 // A file of the world's own folder, named as given (its extension chooses some readers).
 QString fuzz_input_path(const QString &name);

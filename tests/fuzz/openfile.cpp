@@ -1,0 +1,125 @@
+// Reads one outside file the way the program does, to weigh what a hostile file costs (run it
+// under /usr/bin/time -v for the peak memory): a database or library file goes through the kind
+// detection of the library window, then through the library reader of the kind found; with
+// --catalog the file is a catalog, followed, after its first zero byte, by its display file (the
+// catalog target's input), read by the catalog reader; with --kind the detection is passed over
+// and the library reader of that kind reads the file. Prints the kind, the time of the reading
+// alone (with the drawing of the tree's icons) and what the reader reported.
+//
+//   openfile [--catalog | --kind KIND] FILE
+
+#include "fuzzreader.h"
+#include "fuzzworld.h"
+
+#include "conversion/bddtypedetection.h"
+#include "conversion/databasereaders.h"
+#include "document/catalogload.h"
+#include "document/converttemplate.h"
+#include "foundation/catalogsidefiles.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QStandardItemModel>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void print(const QString &text)
+{
+    // The world sends the standard output to /dev/null (log lines): report on the errors.
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+// Draws the icon of every row, as the tree view does when it shows the rows.
+int draw_icons(const QStandardItemModel &model, const QModelIndex &parent = QModelIndex())
+{
+    int drawn = 0;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        const QIcon icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
+        if (!icon.isNull() && !icon.pixmap(16, 16).isNull())
+            ++drawn;
+        drawn += draw_icons(model, index);
+    }
+    return drawn;
+}
+
+// Runs the reader, reports its errors, then draws the icons of the tree it built.
+void run(ConvertTemplate &reader)
+{
+    QObject::connect(&reader, &ConvertTemplate::errors_signal, [](const QStringList &errors) {
+        for (const QString &error : errors)
+            print(QStringLiteral("  error: ") + error.left(200));
+    });
+    fuzz_run_reader(reader, [](QStandardItemModel &model) {
+        print(QStringLiteral("  %1 icons drawn").arg(draw_icons(model)));
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QByteArray option = argc > 2 ? QByteArray(argv[1]) : QByteArray();
+    const bool catalog = argc == 3 && option == "--catalog";
+    const bool forced = argc == 4 && option == "--kind";
+    if (argc != 2 && !catalog && !forced) {
+        print(QStringLiteral("openfile [--catalog | --kind KIND] FILE"));
+        return 1;
+    }
+    const QString source = QFile::decodeName(argv[argc - 1]);
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        print(QStringLiteral("cannot read ") + source);
+        return 1;
+    }
+    const QByteArray input = file.readAll();
+    FuzzWorld &world = FuzzWorld::get();
+    TarveloDatas &datas = world.datas();
+
+    QElapsedTimer timer;
+    if (catalog) {
+        const QString path = world.environment().root() + QStringLiteral("/catalogs/Hostile.xml");
+        const int split = input.indexOf('\0');
+        FuzzWorld::write(path, split < 0 ? input : input.left(split));
+        if (split >= 0)
+            FuzzWorld::write(get_catalog_setting_display_file(path), input.mid(split + 1));
+        timer.start();
+        CatalogLoad reader(&datas, path, QStringLiteral("Hostile"));
+        run(reader);
+        print(QStringLiteral("catalog: %1 ms").arg(timer.elapsed()));
+        return 0;
+    }
+
+    QString path = fuzz_input_path(QFileInfo(source).fileName());
+    FuzzWorld::write(path, input);
+    QString kind = QString::fromLocal8Bit(argv[2]);
+    QString title = QStringLiteral("Hostile");
+    timer.start();
+    if (!forced) {
+        BddTypeDetection detection;
+        if (!detection.search_bdd_type(path)) {
+            print(QStringLiteral("not recognised (%1 ms): %2")
+                      .arg(timer.elapsed())
+                      .arg(detection.error_message.left(200)));
+            return 0;
+        }
+        kind = detection.bdd_type;
+        path = detection.file_path;
+        title = detection.bdd_title;
+    }
+    print(QStringLiteral("kind: %1 (%2 ms)").arg(kind).arg(timer.elapsed()));
+    std::unique_ptr<ConvertTemplate> reader = make_library_reader(kind, &datas, path, title);
+    if (!reader) {
+        print(QStringLiteral("no reader"));
+        return 0;
+    }
+    run(*reader);
+    print(QStringLiteral("read: %1 ms").arg(timer.elapsed()));
+    return 0;
+}
