@@ -1979,14 +1979,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2066,22 +2058,6 @@
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4360,21 +4336,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4495,27 +4456,11 @@
 <context>
     <name>ModelsTabModify</name>
     <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sans attribut</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5145,6 +5090,66 @@
     </message>
     <message>
         <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

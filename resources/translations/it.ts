@@ -1987,11 +1987,11 @@
     </message>
     <message>
         <source>JSON non valide</source>
-        <translation>JSON non valido</translation>
+        <translation type="vanished">JSON non valido</translation>
     </message>
     <message>
         <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>il contenuto non è un oggetto JSON</translation>
+        <translation type="vanished">il contenuto non è un oggetto JSON</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2077,19 +2077,19 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Non è possibile lasciare il titolo vuoto.</translation>
+        <translation type="vanished">Non è possibile lasciare il titolo vuoto.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già utilizzato.</translation>
+        <translation type="vanished">Questo titolo è già utilizzato.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>File immagine</translation>
+        <translation type="vanished">File immagine</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Titolo valido</translation>
+        <translation type="vanished">Titolo valido</translation>
     </message>
 </context>
 <context>
@@ -4398,21 +4398,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Vuoi davvero eliminare la scheda?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4553,7 +4538,7 @@
     <name>ModelsTabModify</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Il titolo non può essere vuoto.</translation>
+        <translation type="vanished">Il titolo non può essere vuoto.</translation>
     </message>
     <message>
         <source>Sans attribut</source>
@@ -4565,15 +4550,15 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già in uso.</translation>
+        <translation type="vanished">Questo titolo è già in uso.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>File immagine</translation>
+        <translation type="vanished">File immagine</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Titolo valido</translation>
+        <translation type="vanished">Titolo valido</translation>
     </message>
 </context>
 <context>
@@ -5231,6 +5216,66 @@
     <message>
         <source>Annuler</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Vuoi davvero eliminare la scheda?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Non è possibile lasciare il titolo vuoto.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Questo titolo è già utilizzato.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titolo valido</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON non valido</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>il contenuto non è un oggetto JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

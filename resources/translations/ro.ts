@@ -1987,11 +1987,11 @@
     </message>
     <message>
         <source>JSON non valide</source>
-        <translation>JSON nevalid</translation>
+        <translation type="vanished">JSON nevalid</translation>
     </message>
     <message>
         <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>conținutul nu este un obiect JSON</translation>
+        <translation type="vanished">conținutul nu este un obiect JSON</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2077,19 +2077,19 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Nu puteți lăsa titlul gol.</translation>
+        <translation type="vanished">Nu puteți lăsa titlul gol.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja folosit.</translation>
+        <translation type="vanished">Acest titlu este deja folosit.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Fișier imagine</translation>
+        <translation type="vanished">Fișier imagine</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Titlu valid</translation>
+        <translation type="vanished">Titlu valid</translation>
     </message>
 </context>
 <context>
@@ -4398,21 +4398,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Sigur doriți să ștergeți fila?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulează</translation>
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4553,7 +4538,7 @@
     <name>ModelsTabModify</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Titlul nu poate rămâne gol.</translation>
+        <translation type="vanished">Titlul nu poate rămâne gol.</translation>
     </message>
     <message>
         <source>Sans attribut</source>
@@ -4565,15 +4550,15 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja folosit.</translation>
+        <translation type="vanished">Acest titlu este deja folosit.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Fișier imagine</translation>
+        <translation type="vanished">Fișier imagine</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Titlu valid</translation>
+        <translation type="vanished">Titlu valid</translation>
     </message>
 </context>
 <context>
@@ -5231,6 +5216,66 @@
     <message>
         <source>Annuler</source>
         <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Sigur doriți să ștergeți fila?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Nu puteți lăsa titlul gol.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Fișier imagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titlu valid</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON nevalid</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>conținutul nu este un obiect JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
     </message>
 </context>
 <context>

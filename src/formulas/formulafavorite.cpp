@@ -21,7 +21,7 @@
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
-#include "models/modelstabdel.h"
+#include "foundation/ui/tabdeletequestion.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -70,11 +70,12 @@ FormulaFavorite::FormulaFavorite(const FormulaContext &context, QWidget *parent)
     widget_modify = new FormulaFavoriteModify(ui->onglet, m_context.tarvelo);
     connect(widget_modify, &FormulaFavoriteModify::appliquer_modifications, this,
             &FormulaFavorite::onglet_renommer_action);
-    widget_del = new ModelsTabDel(ui->onglet);
-    connect(widget_del, &ModelsTabDel::validation_supprimer, this,
+    FormulaFavoriteTabBar *bar = ui->onglet->favorite_bar();
+    m_store.attach(ui->onglet, bar);
+    widget_del = m_store.delete_question();
+    connect(&m_store, &TabStore::delete_confirmed, this,
             &FormulaFavorite::onglet_suppression_action);
 
-    FormulaFavoriteTabBar *bar = ui->onglet->favorite_bar();
     connect(bar, &QTabBar::tabBarClicked, this, &FormulaFavorite::tab_clicked);
     connect(bar, &QTabBar::tabBarDoubleClicked, this, &FormulaFavorite::tab_double_clicked);
     connect(bar, &FormulaFavoriteTabBar::del_signal, this, &FormulaFavorite::onglet_del_request);
@@ -109,22 +110,7 @@ int FormulaFavorite::family_count() const
 
 QString FormulaFavorite::tab_tooltip(int index) const
 {
-    QString tooltip = ui->onglet->tabText(index);
-    if (index < 7)
-        tooltip += QStringLiteral(" (F") + QString::number(index + 6) + QLatin1Char(')');
-    // A title that looks like markup is shown as typed.
-    if (Qt::mightBeRichText(tooltip))
-        tooltip = QStringLiteral("<p style='white-space:pre'>") + tooltip.toHtmlEscaped() +
-                  QStringLiteral("</p>");
-    return tooltip;
-}
-
-void FormulaFavorite::tooltips_refresh()
-{
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (family_tab(index) != nullptr)
-            ui->onglet->setTabToolTip(index, tab_tooltip(index));
-    }
+    return m_store.tooltip(index);
 }
 
 void FormulaFavorite::families_reload(const QString &ancien_titre, const QString &nouveau_titre)
@@ -199,25 +185,11 @@ QString FormulaFavorite::favoris_fav_model_add(const QString &nom_onglet,
 
 // --- Loading
 
-void FormulaFavorite::tabs_clear()
-{
-    const QSignalBlocker blocker(ui->onglet);
-    while (ui->onglet->count() > 0) {
-        QWidget *page = ui->onglet->widget(0);
-        ui->onglet->removeTab(0);
-        page->deleteLater();
-    }
-    tabs_list.clear();
-}
-
 bool FormulaFavorite::onglets_chargement()
 {
     formulas_fav_model->removeRows(0, formulas_fav_model->rowCount());
-    tabs_clear();
-    {
-        const QSignalBlocker blocker(ui->onglet);
-        ui->onglet->addTab(new QWidget(), get_icon(add_icon), QString());
-    }
+    m_store.clear();
+    m_store.add_plus_tab();
     bool unreadable = false;
     const nlohmann::ordered_json content = store_load(&unreadable);
     if (unreadable)
@@ -274,9 +246,6 @@ QString FormulaFavorite::onglet_ajouter_action(const QString &title_given,
         title_given.isEmpty() ? favorite_new_family_title(tabs_list) : title_given;
     const QString icon = icon_given.isEmpty() ? attribute_model_show_icon
                                               : recherche_image(icon_given, default_icon_name);
-    if (position < 0 || position > tabs_list.size())
-        position = tabs_list.size();
-
     if (!formulas.is_object() || formulas.empty()) {
         favoris_fav_model_add(title);
     } else {
@@ -288,14 +257,13 @@ QString FormulaFavorite::onglet_ajouter_action(const QString &title_given,
         }
     }
 
-    tabs_list.insert(position, title);
-    auto *tab = new FormulaFavoriteTab(m_context, m_editor, this, title, icon);
-    connect(tab, &FormulaFavoriteTab::famille_change, this,
-            &FormulaFavorite::formula_changement_famille);
-    families_reload();
-    ui->onglet->insertTab(position, tab, get_icon(icon), title);
-    ui->onglet->setTabToolTip(position, tab_tooltip(position));
-    ui->onglet->setCurrentIndex(position);
+    m_store.insert(position, title, icon, [this, &title, &icon] {
+        auto *tab = new FormulaFavoriteTab(m_context, m_editor, this, title, icon);
+        connect(tab, &FormulaFavoriteTab::famille_change, this,
+                &FormulaFavorite::formula_changement_famille);
+        families_reload();
+        return tab;
+    });
     change_made = true;
     return title;
 }
@@ -329,20 +297,8 @@ void FormulaFavorite::onglet_ajouter()
         onglet_ajouter_action(QString(), attribute_model_show_icon, nlohmann::ordered_json());
     const int add_index = ui->onglet->count() - 1;
     const int index = tabs_list.indexOf(title);
-    onglet_placement_widget(add_index, widget_modify);
+    m_store.place_popup(add_index, widget_modify);
     widget_modify->formulas_fav_personnaliser(title, family_tab(index)->icone_onglet, tabs_list);
-}
-
-void FormulaFavorite::onglet_placement_widget(int index, QWidget *popup)
-{
-    QTabBar *bar = ui->onglet->tabBar();
-    const QRect rect = bar->tabRect(index);
-    const QPoint corner = rect.bottomRight();
-    const QPoint global = bar->mapToGlobal(corner);
-    if (popup->width() + corner.x() < width())
-        popup->move(global - QPoint(rect.width(), 0));
-    else
-        popup->move(global - QPoint(popup->width(), 0));
 }
 
 void FormulaFavorite::onglet_editer(int index)
@@ -350,7 +306,7 @@ void FormulaFavorite::onglet_editer(int index)
     FormulaFavoriteTab *tab = family_tab(ui->onglet->currentIndex());
     if (tab == nullptr)
         return;
-    onglet_placement_widget(index, widget_modify);
+    m_store.place_popup(index, widget_modify);
     widget_modify->formulas_fav_personnaliser(tab->nom_onglet, tab->icone_onglet, tabs_list);
 }
 
@@ -397,14 +353,7 @@ void FormulaFavorite::tab_double_clicked(int index)
 
 void FormulaFavorite::onglet_del_request(int index)
 {
-    if (ui->onglet->count() <= 1)
-        return;
-    if (!tabs_list.contains(ui->onglet->tabText(index))) {
-        log_line(QStringLiteral("onglet_del_request"), QStringLiteral("unknown tab"));
-        return;
-    }
-    onglet_placement_widget(index, widget_del);
-    widget_del->del_ask_show(index);
+    m_store.ask_delete(index);
 }
 
 void FormulaFavorite::onglet_suppression_action(int index)
@@ -417,16 +366,8 @@ void FormulaFavorite::onglet_suppression_action(int index)
         if (formulas_fav_model->item(row, col_favoris_formule_famille)->text() == family)
             formulas_fav_model->removeRow(row);
     }
-    tabs_list.removeAll(family);
-    {
-        const QSignalBlocker blocker(ui->onglet);
-        ui->onglet->removeTab(index);
-        tab->deleteLater();
-    }
-    if (index == ui->onglet->count() - 1 && index > 0)
-        ui->onglet->setCurrentIndex(index - 1);
+    m_store.remove(index);
     families_reload();
-    tooltips_refresh();
     change_made = true;
 }
 
@@ -446,18 +387,14 @@ void FormulaFavorite::onglet_renommer_action(const QString &ancien_titre,
             if (family->text() == ancien_titre)
                 family->setText(nouveau_titre);
         }
-        const int position = tabs_list.indexOf(ancien_titre);
-        if (position >= 0)
-            tabs_list[position] = nouveau_titre;
-        ui->onglet->setTabText(index, nouveau_titre);
-        ui->onglet->setTabToolTip(index, tab_tooltip(index));
+        m_store.rename(index, ancien_titre, nouveau_titre);
         tab->onglet_renamed(nouveau_titre, formula);
         families_reload(ancien_titre, nouveau_titre);
         change_made = true;
     }
     if (icone != tab->icone_onglet) {
         tab->icone_onglet = icone;
-        ui->onglet->setTabIcon(index, icone.isEmpty() ? QIcon() : get_icon(icone));
+        m_store.set_icon(index, icone);
         change_made = true;
     }
 }
@@ -467,14 +404,8 @@ void FormulaFavorite::onglet_move(int from, int to)
     Q_UNUSED(from)
     if (family_tab(to) == nullptr)
         return;
-    // The list follows the tabs as the user sees them.
-    tabs_list.clear();
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (FormulaFavoriteTab *tab = family_tab(index))
-            tabs_list.append(tab->nom_onglet);
-    }
+    m_store.follow_move();
     families_reload();
-    tooltips_refresh();
     change_made = true;
 }
 
@@ -504,10 +435,8 @@ void FormulaFavorite::keyPressEvent(QKeyEvent *event)
             onglet_editer(index);
     } else if (key == Qt::Key_Escape) {
         close();
-    } else if (key >= Qt::Key_F6 && key <= Qt::Key_F12) {
-        const int index = key - Qt::Key_F6;
-        if (family_tab(index) != nullptr)
-            ui->onglet->setCurrentIndex(index);
+    } else {
+        m_store.select_by_key(key);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "formulacontext.h"
 
+#include "foundation/ui/tabstore.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,7 @@
 class Formula;
 class FormulaFavoriteModify;
 class FormulaFavoriteTab;
-class ModelsTabDel;
+class TabDeleteQuestion;
 class QStandardItemModel;
 
 namespace Ui {
@@ -27,6 +29,9 @@ class FormulaFavorite;
 class FormulaFavorite : public QWidget
 {
     Q_OBJECT
+
+    // The family tabs; first, as tabs_list refers to its titles.
+    TabStore m_store;
 
 public:
     explicit FormulaFavorite(const FormulaContext &context, QWidget *parent = nullptr);
@@ -51,7 +56,6 @@ public:
     QString onglet_ajouter_action(const QString &title, const QString &icon,
                                   const nlohmann::ordered_json &formulas, int position = -1);
     void onglet_ajouter();
-    void onglet_placement_widget(int index, QWidget *popup);
     void onglet_del_request(int index);
     void onglet_suppression_action(int index);
     void onglet_renommer_action(const QString &ancien_titre, const QString &nouveau_titre,
@@ -69,12 +73,13 @@ public:
     int family_count() const;
     QString tab_tooltip(int index) const;
 
-    QStringList tabs_list;
+    // The family titles in the bar's order.
+    const QStringList &tabs_list = m_store.titles();
     QStandardItemModel *formulas_fav_model = nullptr;
     bool change_made = false;
     bool ismaximized_on = false;
     FormulaFavoriteModify *widget_modify = nullptr;
-    ModelsTabDel *widget_del = nullptr;
+    TabDeleteQuestion *widget_del = nullptr;
     std::unique_ptr<Ui::FormulaFavorite> ui;
 
 public slots:
@@ -89,10 +94,8 @@ private:
     void tab_menu(const QPoint &point);
     void tab_clicked(int index);
     void tab_double_clicked(int index);
-    void tooltips_refresh();
     void families_reload(const QString &ancien_titre = QString(),
                          const QString &nouveau_titre = QString());
-    void tabs_clear();
 
     FormulaContext m_context;
     Formula *m_editor = nullptr;

@@ -3,7 +3,6 @@
 #include "ui_models.h"
 
 #include "modelstab.h"
-#include "modelstabdel.h"
 #include "modelstabmodify.h"
 #include "modelstabwidget.h"
 
@@ -15,10 +14,12 @@
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/tabstorefile.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/ui/tabdeletequestion.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -61,11 +62,10 @@ Models::Models(Mainwindow *qly, TarveloDatas *tarvelo, AttributesWidget *widget_
     model_tab_modify = new ModelsTabModify(ui->onglet, tarvelo);
     connect(model_tab_modify, &ModelsTabModify::appliquer_modifications, this,
             &Models::onglet_renommer_action);
-    model_tab_del = new ModelsTabDel(ui->onglet);
-    connect(model_tab_del, &ModelsTabDel::validation_supprimer, this,
-            &Models::onglet_suppression_action);
-
     ModelsTabBar *bar = ui->onglet->models_bar();
+    m_store.attach(ui->onglet, bar);
+    model_tab_del = m_store.delete_question();
+    connect(&m_store, &TabStore::delete_confirmed, this, &Models::onglet_suppression_action);
     connect(bar, &QTabBar::tabBarClicked, this, &Models::tab_clicked);
     connect(bar, &QTabBar::tabBarDoubleClicked, this, &Models::tab_double_clicked);
     connect(bar, &ModelsTabBar::del_signal, this, &Models::onglet_suppression);
@@ -94,47 +94,18 @@ ModelsTab *Models::model_tab(int index) const
 
 // --- Tabs
 
-void Models::tabs_clear()
-{
-    const QSignalBlocker blocker(ui->onglet);
-    while (ui->onglet->count() > 0) {
-        QWidget *page = ui->onglet->widget(0);
-        ui->onglet->removeTab(0);
-        page->deleteLater();
-    }
-    liste_onglets.clear();
-}
-
 void Models::onglets_chargement()
 {
-    {
-        const QSignalBlocker blocker(ui->onglet);
-        ui->onglet->addTab(new QWidget(), get_icon(add_icon), QString());
-    }
+    m_store.add_plus_tab();
     for (const ModelEntry &model : model_config_chargement())
         ajouter_onglet_action(model.title, model.icon, model.type, model.attributes, -1,
                               model.order, model.order_col);
     change_made = false;
 }
 
-QString Models::tab_tooltip(int index) const
-{
-    QString tooltip = ui->onglet->tabText(index);
-    if (index < 7)
-        tooltip += QStringLiteral(" (F") + QString::number(index + 6) + QLatin1Char(')');
-    // A title that looks like markup is shown as typed.
-    if (Qt::mightBeRichText(tooltip))
-        tooltip = QStringLiteral("<p style='white-space:pre'>") + tooltip.toHtmlEscaped() +
-                  QStringLiteral("</p>");
-    return tooltip;
-}
-
 void Models::tab_redefine_shortcut()
 {
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (model_tab(index) != nullptr)
-            ui->onglet->setTabToolTip(index, tab_tooltip(index));
-    }
+    m_store.tooltips_refresh();
 }
 
 QString Models::ajouter_onglet_action(const QString &title_given, const QString &icon_given,
@@ -147,15 +118,10 @@ QString Models::ajouter_onglet_action(const QString &title_given, const QString 
     const QString icon_name = type.toLower() + QStringLiteral(".png");
     const QString icon = icon_given.isEmpty() ? QStringLiteral(":/Images/") + icon_name
                                               : recherche_image(QVariant(icon_given), icon_name);
-    if (position < 0 || position > liste_onglets.size())
-        position = liste_onglets.size();
-
-    auto *tab = new ModelsTab(qly, this, tarvelo, widget_attribut, title, icon, type, attributes,
-                              order, order_col);
-    ui->onglet->insertTab(position, tab, get_icon(icon), title);
-    liste_onglets.insert(position, title);
-    ui->onglet->setTabToolTip(position, tab_tooltip(position));
-    ui->onglet->setCurrentIndex(position);
+    m_store.insert(position, title, icon, [&] {
+        return new ModelsTab(qly, this, tarvelo, widget_attribut, title, icon, type, attributes,
+                             order, order_col);
+    });
     change_made = true;
     return title;
 }
@@ -164,7 +130,7 @@ void Models::model_personnaliser(const QString &type_element, const QString &nom
 {
     {
         const QSignalBlocker blocker(ui->onglet);
-        tabs_clear();
+        m_store.clear();
         onglets_chargement();
     }
     int index = json_int(settings_read(model_setting_file), "tab_index", 0);
@@ -193,7 +159,7 @@ void Models::onglet_ajouter()
     const QString title =
         ajouter_onglet_action(QString(), material_icon, material_code, QStringList());
     const int index = liste_onglets.indexOf(title);
-    onglet_placement_widget(index, model_tab_modify);
+    m_store.place_popup(index, model_tab_modify);
     model_tab_modify->model_modifier_personnaliser(title, material_icon, material_code,
                                                    liste_onglets);
 }
@@ -206,7 +172,7 @@ void Models::onglet_renommer_afficher(int index)
     if (tab == nullptr)
         return;
     ui->onglet->setCurrentIndex(index);
-    onglet_placement_widget(index, model_tab_modify);
+    m_store.place_popup(index, model_tab_modify);
     model_tab_modify->model_modifier_personnaliser(tab->nom_onglet, tab->icone_onglet,
                                                    tab->type_onglet, liste_onglets);
 }
@@ -221,17 +187,13 @@ void Models::onglet_renommer_action(const QString &ancien_titre, const QString &
         return;
     }
     if (ancien_titre != nouveau_titre) {
-        const int position = liste_onglets.indexOf(ancien_titre);
-        if (position >= 0)
-            liste_onglets[position] = nouveau_titre;
-        ui->onglet->setTabText(index, nouveau_titre);
-        ui->onglet->setTabToolTip(index, tab_tooltip(index));
+        m_store.rename(index, ancien_titre, nouveau_titre);
         tab->nom_onglet = nouveau_titre;
         change_made = true;
     }
     if (icone != tab->icone_onglet) {
         tab->icone_onglet = icone;
-        ui->onglet->setTabIcon(index, icone.isEmpty() ? QIcon() : get_icon(icone));
+        m_store.set_icon(index, icone);
         change_made = true;
     }
     if (type != tab->type_onglet) {
@@ -242,12 +204,7 @@ void Models::onglet_renommer_action(const QString &ancien_titre, const QString &
 
 void Models::onglet_suppression(int index)
 {
-    if (!liste_onglets.contains(ui->onglet->tabText(index))) {
-        log_line(QStringLiteral("onglet_suppression"), QStringLiteral("unknown tab"));
-        return;
-    }
-    onglet_placement_widget(index, model_tab_del);
-    model_tab_del->del_ask_show(index);
+    m_store.ask_delete(index);
 }
 
 void Models::onglet_suppression_action(int index)
@@ -255,44 +212,17 @@ void Models::onglet_suppression_action(int index)
     ModelsTab *tab = model_tab(index);
     if (tab == nullptr || index < depart_onglet)
         return;
-    liste_onglets.removeAt(index);
-    {
-        const QSignalBlocker blocker(ui->onglet);
-        ui->onglet->removeTab(index);
-        tab->deleteLater();
-    }
-    const int last = ui->onglet->count() - 1;
-    if (ui->onglet->currentIndex() == last && last > 0)
-        ui->onglet->setCurrentIndex(last - 1);
-    tab_redefine_shortcut();
+    m_store.remove(index);
     change_made = true;
 }
 
 void Models::onglet_deplacement(int from, int to)
 {
     Q_UNUSED(from)
-    // The list follows the tabs as the user sees them.
-    liste_onglets.clear();
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (ModelsTab *tab = model_tab(index))
-            liste_onglets.append(tab->nom_onglet);
-    }
     if (model_tab(to) == nullptr)
         log_line(QStringLiteral("onglet_deplacement"), QStringLiteral("no model tab"));
-    tab_redefine_shortcut();
+    m_store.follow_move();
     change_made = true;
-}
-
-void Models::onglet_placement_widget(int index, QWidget *popup)
-{
-    QTabBar *bar = ui->onglet->tabBar();
-    const QRect rect = bar->tabRect(index);
-    const QPoint corner = rect.bottomRight();
-    const QPoint global = bar->mapToGlobal(corner);
-    if (popup->width() + corner.x() < width())
-        popup->move(global - QPoint(rect.width(), 0));
-    else
-        popup->move(global - QPoint(popup->width(), 0));
 }
 
 void Models::onglet_afficher_menu(const QPoint &point)
@@ -353,11 +283,7 @@ void Models::keyPressEvent(QKeyEvent *event)
         onglet_renommer_afficher(ui->onglet->currentIndex());
     } else if (key == Qt::Key_Escape) {
         close();
-    } else if (key >= Qt::Key_F6 && key <= Qt::Key_F12) {
-        const int index = key - Qt::Key_F6;
-        if (model_tab(index) != nullptr)
-            ui->onglet->setCurrentIndex(index);
-    } else {
+    } else if (!m_store.select_by_key(key)) {
         QWidget::keyPressEvent(event);
     }
 }
@@ -402,7 +328,7 @@ bool Models::model_save_config()
         entry["attributes"] = attributes;
         config[key.toStdString()] = entry;
     }
-    if (!settings_save(model_config_file, config)) {
+    if (!tab_store_write(model_config_file, config)) {
         // Nothing the user did is lost: the window stays open with its changes.
         log_line(QStringLiteral("model_save_config"), QStringLiteral("not written"));
         MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,

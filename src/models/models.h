@@ -2,6 +2,8 @@
 
 #include "modelconfig.h"
 
+#include "foundation/ui/tabstore.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -11,7 +13,7 @@
 class AttributesWidget;
 class Mainwindow;
 class ModelsTab;
-class ModelsTabDel;
+class TabDeleteQuestion;
 class ModelsTabModify;
 class TarveloDatas;
 
@@ -24,6 +26,9 @@ class Model;
 class Models : public QWidget
 {
     Q_OBJECT
+
+    // The model tabs; first, as liste_onglets refers to its titles.
+    TabStore m_store;
 
 public:
     // Index of the first user model.
@@ -62,7 +67,6 @@ public:
     void onglet_suppression(int index);
     void onglet_suppression_action(int index);
     void onglet_deplacement(int from, int to);
-    void onglet_placement_widget(int index, QWidget *popup);
     void onglet_afficher_menu(const QPoint &point);
     void tab_redefine_shortcut();
     bool model_save_config();
@@ -72,12 +76,13 @@ public:
     ModelsTab *model_tab(int index) const;
 
     std::unique_ptr<Ui::Model> ui;
-    QStringList liste_onglets;
+    // The model titles in the bar's order, built-in ones first.
+    const QStringList &liste_onglets = m_store.titles();
     QStringList model_clipboard;
     bool change_made = false;
     bool ismaximized_on = false;
     ModelsTabModify *model_tab_modify = nullptr;
-    ModelsTabDel *model_tab_del = nullptr;
+    TabDeleteQuestion *model_tab_del = nullptr;
 
 public slots:
     void retranslate();
@@ -90,8 +95,6 @@ protected:
 private:
     void tab_clicked(int index);
     void tab_double_clicked(int index);
-    QString tab_tooltip(int index) const;
-    void tabs_clear();
 
     Mainwindow *qly = nullptr;
     TarveloDatas *tarvelo = nullptr;
