@@ -2023,11 +2023,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložit změny?</translation>
+        <translation type="vanished">Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Ne</translation>
+        <translation type="vanished">Ne</translation>
     </message>
 </context>
 <context>
@@ -4417,15 +4417,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
+        <translation type="vanished">Došlo k chybě.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložit změny?</translation>
+        <translation type="vanished">Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Ne</translation>
+        <translation type="vanished">Ne</translation>
     </message>
     <message>
         <source>Ouvrage</source>

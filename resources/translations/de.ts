@@ -2023,11 +2023,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
+        <translation type="vanished">Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Nein</translation>
+        <translation type="vanished">Nein</translation>
     </message>
 </context>
 <context>
@@ -4417,15 +4417,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
+        <translation type="vanished">Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
+        <translation type="vanished">Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Nein</translation>
+        <translation type="vanished">Nein</translation>
     </message>
     <message>
         <source>Ouvrage</source>

@@ -2023,11 +2023,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Do you want to save the changes?</translation>
+        <translation type="vanished">Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
 </context>
 <context>
@@ -4417,15 +4417,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
+        <translation type="vanished">An error has occurred.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Do you want to save the changes?</translation>
+        <translation type="vanished">Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
         <source>Ouvrage</source>

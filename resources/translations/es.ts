@@ -2023,11 +2023,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
+        <translation type="vanished">¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
 </context>
 <context>
@@ -4417,15 +4417,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
+        <translation type="vanished">Se ha producido un error.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
+        <translation type="vanished">¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
         <source>Ouvrage</source>

@@ -2006,14 +2006,6 @@
         <source>Supprimer</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -4351,18 +4343,6 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

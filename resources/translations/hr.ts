@@ -2023,11 +2023,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Želite li spremiti promjene?</translation>
+        <translation type="vanished">Želite li spremiti promjene?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Ne</translation>
+        <translation type="vanished">Ne</translation>
     </message>
 </context>
 <context>
@@ -4417,15 +4417,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
+        <translation type="vanished">Došlo je do pogreške.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Želite li spremiti promjene?</translation>
+        <translation type="vanished">Želite li spremiti promjene?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Ne</translation>
+        <translation type="vanished">Ne</translation>
     </message>
     <message>
         <source>Ouvrage</source>

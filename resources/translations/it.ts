@@ -2023,11 +2023,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Salvare le modifiche?</translation>
+        <translation type="vanished">Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
 </context>
 <context>
@@ -4417,15 +4417,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
+        <translation type="vanished">Si è verificato un errore.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Vuoi salvare le modifiche?</translation>
+        <translation type="vanished">Vuoi salvare le modifiche?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
         <source>Ouvrage</source>

@@ -2023,11 +2023,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
+        <translation type="vanished">Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Nu</translation>
+        <translation type="vanished">Nu</translation>
     </message>
 </context>
 <context>
@@ -4417,15 +4417,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
+        <translation type="vanished">A apărut o eroare.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
+        <translation type="vanished">Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Nu</translation>
+        <translation type="vanished">Nu</translation>
     </message>
     <message>
         <source>Ouvrage</source>

@@ -2023,11 +2023,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Сохранить изменения?</translation>
+        <translation type="vanished">Сохранить изменения?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Нет</translation>
+        <translation type="vanished">Нет</translation>
     </message>
 </context>
 <context>
@@ -4417,15 +4417,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
+        <translation type="vanished">Произошла ошибка.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Сохранить изменения?</translation>
+        <translation type="vanished">Сохранить изменения?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Нет</translation>
+        <translation type="vanished">Нет</translation>
     </message>
     <message>
         <source>Ouvrage</source>

@@ -2023,11 +2023,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
+        <translation type="vanished">Chcete uložiť zmeny?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Nie</translation>
+        <translation type="vanished">Nie</translation>
     </message>
 </context>
 <context>
@@ -4417,15 +4417,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
+        <translation type="vanished">Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
+        <translation type="vanished">Chcete uložiť zmeny?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Nie</translation>
+        <translation type="vanished">Nie</translation>
     </message>
     <message>
         <source>Ouvrage</source>

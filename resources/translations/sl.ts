@@ -2023,11 +2023,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
+        <translation type="vanished">Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Ne</translation>
+        <translation type="vanished">Ne</translation>
     </message>
 </context>
 <context>
@@ -4417,15 +4417,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
+        <translation type="vanished">Prišlo je do napake.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
+        <translation type="vanished">Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Ne</translation>
+        <translation type="vanished">Ne</translation>
     </message>
     <message>
         <source>Ouvrage</source>

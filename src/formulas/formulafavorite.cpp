@@ -23,9 +23,6 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/tabdeletequestion.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -53,18 +50,13 @@ int json_int(const nlohmann::ordered_json &group, const char *key, int fallback,
 } // namespace
 
 FormulaFavorite::FormulaFavorite(const FormulaContext &context, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::FormulaFavorite>()), m_context(context)
+    : TabStoreWindow(formula_fav_setting_file, parent),
+      ui(std::make_unique<Ui::FormulaFavorite>()), m_context(context)
 {
     ui->setupUi(this);
     bind_button_keys(this);
     setWindowIcon(get_icon(app_icon));
-    setWindowModality(Qt::ApplicationModal);
-
-    const nlohmann::ordered_json setting = settings_read(formula_fav_setting_file);
-    const auto maximized = setting.find("ismaximized_on");
-    ismaximized_on =
-        maximized != setting.end() && maximized->is_boolean() && maximized->get<bool>();
-    resize(json_int(setting, "width", 800), json_int(setting, "height", 600));
+    window_settings_load();
 
     formulas_fav_model = new QStandardItemModel(this);
     widget_modify = new FormulaFavoriteModify(ui->onglet, m_context.tarvelo);
@@ -78,9 +70,8 @@ FormulaFavorite::FormulaFavorite(const FormulaContext &context, QWidget *parent)
 
     connect(bar, &QTabBar::tabBarClicked, this, &FormulaFavorite::tab_clicked);
     connect(bar, &QTabBar::tabBarDoubleClicked, this, &FormulaFavorite::tab_double_clicked);
-    connect(bar, &FormulaFavoriteTabBar::del_signal, this, &FormulaFavorite::onglet_del_request);
-    connect(bar, &FormulaFavoriteTabBar::move_signal, this, &FormulaFavorite::onglet_move);
-    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &FormulaFavorite::enregistrer);
+    connect(&m_store, &TabStore::moved, this, &FormulaFavorite::onglet_move);
+    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &TabStoreWindow::save_and_close);
     connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->onglet, &QWidget::customContextMenuRequested, this, &FormulaFavorite::tab_menu);
 }
@@ -285,10 +276,7 @@ void FormulaFavorite::formula_fav_personnaliser(QWidget *parent, const QString &
         tab->ui->titre->setFocus();
     }
     DialogMover::move_window(parent, this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    window_show();
 }
 
 void FormulaFavorite::onglet_ajouter()
@@ -351,11 +339,6 @@ void FormulaFavorite::tab_double_clicked(int index)
     onglet_editer(index);
 }
 
-void FormulaFavorite::onglet_del_request(int index)
-{
-    m_store.ask_delete(index);
-}
-
 void FormulaFavorite::onglet_suppression_action(int index)
 {
     FormulaFavoriteTab *tab = family_tab(index);
@@ -392,19 +375,12 @@ void FormulaFavorite::onglet_renommer_action(const QString &ancien_titre,
         families_reload(ancien_titre, nouveau_titre);
         change_made = true;
     }
-    if (icone != tab->icone_onglet) {
-        tab->icone_onglet = icone;
-        m_store.set_icon(index, icone);
+    if (m_store.change_icon(index, tab->icone_onglet, icone))
         change_made = true;
-    }
 }
 
-void FormulaFavorite::onglet_move(int from, int to)
+void FormulaFavorite::onglet_move()
 {
-    Q_UNUSED(from)
-    if (family_tab(to) == nullptr)
-        return;
-    m_store.follow_move();
     families_reload();
     change_made = true;
 }
@@ -420,24 +396,11 @@ void FormulaFavorite::formula_changement_famille(int index, const QString &formu
 
 // --- Keys, saving, closing
 
-void FormulaFavorite::keyPressEvent(QKeyEvent *event)
+void FormulaFavorite::tab_edit_key(int index)
 {
-    QWidget::keyPressEvent(event);
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_N) {
-        onglet_ajouter();
-    } else if (modifiers == Qt::ControlModifier && key == Qt::Key_S) {
-        enregistrer();
-    } else if (key == Qt::Key_F2) {
-        const int index = ui->onglet->currentIndex();
-        if (index > 1)
-            onglet_editer(index);
-    } else if (key == Qt::Key_Escape) {
-        close();
-    } else {
-        m_store.select_by_key(key);
-    }
+    // The first two families are not edited from the keyboard.
+    if (index > 1)
+        onglet_editer(index);
 }
 
 bool FormulaFavorite::enregistrer_recherche_modifs()
@@ -455,14 +418,6 @@ bool FormulaFavorite::enregistrer_recherche_modifs()
             return true;
     }
     return false;
-}
-
-void FormulaFavorite::enregistrer()
-{
-    enregistrer_setting(true);
-    enregistrer_config();
-    change_made = false;
-    close();
 }
 
 bool FormulaFavorite::enregistrer_config()
@@ -484,60 +439,24 @@ bool FormulaFavorite::enregistrer_config()
         family["icon"] = favorite_icon_reduce(tab->icone_onglet).toStdString();
         family["formulas"] = formulas;
         content[tab->nom_onglet.toStdString()] = family;
-        tab->modification_en_cours = false;
     }
-    return favorite_store_write(content);
-}
-
-void FormulaFavorite::enregistrer_setting(bool saved)
-{
-    nlohmann::ordered_json setting = settings_read(formula_fav_setting_file);
-    if (saved) {
-        const int index = ui->onglet->currentIndex();
-        setting["tab_index"] = index;
-        QString name;
+    if (!store_write(formula_fav_config_file, content))
+        return false;
+    for (int index = 0; index < ui->onglet->count(); ++index) {
         if (FormulaFavoriteTab *tab = family_tab(index))
-            name = tab->current_formula_find();
-        setting["formula_name"] = name.toStdString();
+            tab->modification_en_cours = false;
     }
-    if (isMaximized()) {
-        const QScreen *screen = this->screen();
-        const QSize size = screen != nullptr ? screen->size() : this->size();
-        setting["height"] = size.height();
-        setting["width"] = size.width();
-        setting["ismaximized_on"] = true;
-    } else {
-        setting["height"] = height();
-        setting["width"] = width();
-        setting["ismaximized_on"] = false;
-    }
-    settings_save(formula_fav_setting_file, setting);
+    return true;
 }
 
-void FormulaFavorite::closeEvent(QCloseEvent *event)
+void FormulaFavorite::settings_fill(nlohmann::ordered_json &setting, bool saved)
 {
-    bool saved = true;
-    if (enregistrer_recherche_modifs()) {
-        const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
-                                     QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
-                                     QStringLiteral("Ok"), tr("Non"), QString(), QString(),
-                                     save_icon);
-        if (question.response() == QMessageBox::Ok)
-            enregistrer_config();
-        else
-            saved = false;
-    }
-    enregistrer_setting(saved);
-    change_made = false;
-    event->accept();
-}
-
-void FormulaFavorite::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
+    if (!saved)
         return;
-    ismaximized_on = isMaximized();
-    if (!ismaximized_on && isVisible())
-        DialogMover::move_window(this, this);
+    const int index = ui->onglet->currentIndex();
+    setting["tab_index"] = index;
+    QString name;
+    if (FormulaFavoriteTab *tab = family_tab(index))
+        name = tab->current_formula_find();
+    setting["formula_name"] = name.toStdString();
 }

@@ -2,12 +2,10 @@
 
 #include "formulacontext.h"
 
-#include "foundation/ui/tabstore.h"
+#include "foundation/ui/tabstorewindow.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <nlohmann/json.hpp>
 
@@ -26,12 +24,9 @@ class FormulaFavorite;
 // The favourite formulas manager, one per main window: one tab per family over one model of
 // every favourite, a last tab that adds a family, and the family dialog. Each opening loads
 // the favourites file again; only "Enregistrer" (or Ok to the closing question) writes it.
-class FormulaFavorite : public QWidget
+class FormulaFavorite : public TabStoreWindow
 {
     Q_OBJECT
-
-    // The family tabs; first, as tabs_list refers to its titles.
-    TabStore m_store;
 
 public:
     explicit FormulaFavorite(const FormulaContext &context, QWidget *parent = nullptr);
@@ -56,17 +51,17 @@ public:
     QString onglet_ajouter_action(const QString &title, const QString &icon,
                                   const nlohmann::ordered_json &formulas, int position = -1);
     void onglet_ajouter();
-    void onglet_del_request(int index);
     void onglet_suppression_action(int index);
     void onglet_renommer_action(const QString &ancien_titre, const QString &nouveau_titre,
                                 const QString &icone);
-    void onglet_move(int from, int to);
+    // After a drag: the family lists follow the tabs' new order.
+    void onglet_move();
     void onglet_editer(int index);
     void formula_changement_famille(int index, const QString &formula_title);
     bool enregistrer_recherche_modifs();
-    void enregistrer();
+    // Saves the families and closes; stays open when they could not be written.
+    void enregistrer() { save_and_close(); }
     bool enregistrer_config();
-    void enregistrer_setting(bool saved);
 
     // The family tab at an index; null for the add tab.
     FormulaFavoriteTab *family_tab(int index) const;
@@ -76,8 +71,6 @@ public:
     // The family titles in the bar's order.
     const QStringList &tabs_list = m_store.titles();
     QStandardItemModel *formulas_fav_model = nullptr;
-    bool change_made = false;
-    bool ismaximized_on = false;
     FormulaFavoriteModify *widget_modify = nullptr;
     TabDeleteQuestion *widget_del = nullptr;
     std::unique_ptr<Ui::FormulaFavorite> ui;
@@ -86,9 +79,11 @@ public slots:
     void retranslate();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void tab_new() override { onglet_ajouter(); }
+    void tab_edit_key(int index) override;
+    bool tabs_save() override { return enregistrer_config(); }
+    bool tabs_changed() override { return enregistrer_recherche_modifs(); }
+    void settings_fill(nlohmann::ordered_json &setting, bool saved) override;
 
 private:
     void tab_menu(const QPoint &point);

@@ -14,16 +14,11 @@
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
-#include "foundation/tabstorefile.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
-#include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/tabdeletequestion.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QTextDocument>
 
 namespace {
@@ -43,18 +38,13 @@ int json_int(const nlohmann::ordered_json &group, const char *key, int fallback)
 
 Models::Models(Mainwindow *qly, TarveloDatas *tarvelo, AttributesWidget *widget_attribut,
                QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Model>()), qly(qly), tarvelo(tarvelo),
-      widget_attribut(widget_attribut)
+    : TabStoreWindow(model_setting_file, parent), ui(std::make_unique<Ui::Model>()), qly(qly),
+      tarvelo(tarvelo), widget_attribut(widget_attribut)
 {
     ui->setupUi(this);
     bind_button_keys(this);
-    setWindowModality(Qt::ApplicationModal);
 
-    const nlohmann::ordered_json setting = settings_read(model_setting_file);
-    resize(json_int(setting, "width", 800), json_int(setting, "height", 600));
-    const auto maximized = setting.find("ismaximized_on");
-    ismaximized_on =
-        maximized != setting.end() && maximized->is_boolean() && maximized->get<bool>();
+    const nlohmann::ordered_json setting = window_settings_load();
     const auto clipboard = setting.find("clipboard");
     if (clipboard != setting.end() && clipboard->is_array())
         model_clipboard = ::attribute_list_analyse(*clipboard);
@@ -68,10 +58,9 @@ Models::Models(Mainwindow *qly, TarveloDatas *tarvelo, AttributesWidget *widget_
     connect(&m_store, &TabStore::delete_confirmed, this, &Models::onglet_suppression_action);
     connect(bar, &QTabBar::tabBarClicked, this, &Models::tab_clicked);
     connect(bar, &QTabBar::tabBarDoubleClicked, this, &Models::tab_double_clicked);
-    connect(bar, &ModelsTabBar::del_signal, this, &Models::onglet_suppression);
-    connect(bar, &ModelsTabBar::move_signal, this, &Models::onglet_deplacement);
+    connect(&m_store, &TabStore::moved, this, [this] { change_made = true; });
     connect(ui->onglet, &QWidget::customContextMenuRequested, this, &Models::onglet_afficher_menu);
-    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &Models::model_save);
+    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &TabStoreWindow::save_and_close);
     connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -148,10 +137,7 @@ void Models::model_personnaliser(const QString &type_element, const QString &nom
         tab->gestion_bouton();
     }
     windows_mover.move_center_main(this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    window_show();
 }
 
 void Models::onglet_ajouter()
@@ -191,20 +177,12 @@ void Models::onglet_renommer_action(const QString &ancien_titre, const QString &
         tab->nom_onglet = nouveau_titre;
         change_made = true;
     }
-    if (icone != tab->icone_onglet) {
-        tab->icone_onglet = icone;
-        m_store.set_icon(index, icone);
+    if (m_store.change_icon(index, tab->icone_onglet, icone))
         change_made = true;
-    }
     if (type != tab->type_onglet) {
         tab->type_onglet = type;
         change_made = true;
     }
-}
-
-void Models::onglet_suppression(int index)
-{
-    m_store.ask_delete(index);
 }
 
 void Models::onglet_suppression_action(int index)
@@ -213,15 +191,6 @@ void Models::onglet_suppression_action(int index)
     if (tab == nullptr || index < depart_onglet)
         return;
     m_store.remove(index);
-    change_made = true;
-}
-
-void Models::onglet_deplacement(int from, int to)
-{
-    Q_UNUSED(from)
-    if (model_tab(to) == nullptr)
-        log_line(QStringLiteral("onglet_deplacement"), QStringLiteral("no model tab"));
-    m_store.follow_move();
     change_made = true;
 }
 
@@ -269,24 +238,7 @@ void Models::tab_double_clicked(int index)
     onglet_renommer_afficher(index);
 }
 
-// --- Keys, saving, closing
-
-void Models::keyPressEvent(QKeyEvent *event)
-{
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_N) {
-        onglet_ajouter();
-    } else if (modifiers == Qt::ControlModifier && key == Qt::Key_S) {
-        model_save();
-    } else if (key == Qt::Key_F2) {
-        onglet_renommer_afficher(ui->onglet->currentIndex());
-    } else if (key == Qt::Key_Escape) {
-        close();
-    } else if (!m_store.select_by_key(key)) {
-        QWidget::keyPressEvent(event);
-    }
-}
+// --- Saving
 
 bool Models::model_save_check() const
 {
@@ -328,14 +280,8 @@ bool Models::model_save_config()
         entry["attributes"] = attributes;
         config[key.toStdString()] = entry;
     }
-    if (!tab_store_write(model_config_file, config)) {
-        // Nothing the user did is lost: the window stays open with its changes.
-        log_line(QStringLiteral("model_save_config"), QStringLiteral("not written"));
-        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon,
-                      QVariant(settings_file_path(model_config_file)));
+    if (!store_write(model_config_file, config))
         return false;
-    }
     for (int index = 0; index < ui->onglet->count(); ++index) {
         if (ModelsTab *tab = model_tab(index))
             tab->modification_en_cours = false;
@@ -343,65 +289,12 @@ bool Models::model_save_config()
     return true;
 }
 
-void Models::model_save()
+void Models::settings_fill(nlohmann::ordered_json &setting, bool saved)
 {
-    if (!model_save_config())
-        return;
-    change_made = false;
-    close();
-}
-
-void Models::model_save_setting(bool tab_index_saved)
-{
-    nlohmann::ordered_json setting = settings_read(model_setting_file);
-    if (tab_index_saved)
+    if (saved)
         setting["tab_index"] = ui->onglet->currentIndex();
-    if (isMaximized()) {
-        const QScreen *screen = this->screen();
-        const QSize size = screen != nullptr ? screen->size() : this->size();
-        setting["height"] = size.height();
-        setting["width"] = size.width();
-        setting["ismaximized_on"] = true;
-    } else {
-        setting["height"] = height();
-        setting["width"] = width();
-        setting["ismaximized_on"] = false;
-    }
     nlohmann::ordered_json clipboard = nlohmann::ordered_json::array();
     for (const QString &number : qAsConst(model_clipboard))
         clipboard.push_back(number.toStdString());
     setting["clipboard"] = clipboard;
-    settings_save(model_setting_file, setting);
-}
-
-void Models::closeEvent(QCloseEvent *event)
-{
-    bool saved = true;
-    if (model_save_check()) {
-        const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
-                                     QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
-                                     QStringLiteral("Ok"), tr("Non"), QString(), QString(),
-                                     save_icon);
-        if (question.response() == QMessageBox::Ok) {
-            if (!model_save_config()) {
-                event->ignore();
-                return;
-            }
-            change_made = false;
-        } else {
-            saved = false;
-        }
-    }
-    model_save_setting(saved);
-    event->accept();
-}
-
-void Models::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    ismaximized_on = isMaximized();
-    if (!ismaximized_on && isVisible())
-        DialogMover::move_window(this, this);
 }

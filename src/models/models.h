@@ -2,11 +2,10 @@
 
 #include "modelconfig.h"
 
-#include "foundation/ui/tabstore.h"
+#include "foundation/ui/tabstorewindow.h"
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <memory>
 
@@ -23,12 +22,9 @@ class Model;
 
 // The attribute models window, one per main window: the stored models as tabs (the two
 // built-in models first, a "+" tab last), added, edited, moved, deleted and saved here.
-class Models : public QWidget
+class Models : public TabStoreWindow
 {
     Q_OBJECT
-
-    // The model tabs; first, as liste_onglets refers to its titles.
-    TabStore m_store;
 
 public:
     // Index of the first user model.
@@ -64,14 +60,12 @@ public:
     void onglet_renommer_afficher(int index);
     void onglet_renommer_action(const QString &ancien_titre, const QString &nouveau_titre,
                                 const QString &icone, const QString &type);
-    void onglet_suppression(int index);
     void onglet_suppression_action(int index);
-    void onglet_deplacement(int from, int to);
     void onglet_afficher_menu(const QPoint &point);
     void tab_redefine_shortcut();
     bool model_save_config();
-    void model_save();
-    void model_save_setting(bool tab_index_saved);
+    // Saves the models and closes; stays open when they could not be written.
+    void model_save() { save_and_close(); }
     bool model_save_check() const;
     ModelsTab *model_tab(int index) const;
 
@@ -79,8 +73,6 @@ public:
     // The model titles in the bar's order, built-in ones first.
     const QStringList &liste_onglets = m_store.titles();
     QStringList model_clipboard;
-    bool change_made = false;
-    bool ismaximized_on = false;
     ModelsTabModify *model_tab_modify = nullptr;
     TabDeleteQuestion *model_tab_del = nullptr;
 
@@ -88,9 +80,11 @@ public slots:
     void retranslate();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void tab_new() override { onglet_ajouter(); }
+    void tab_edit_key(int index) override { onglet_renommer_afficher(index); }
+    bool tabs_save() override { return model_save_config(); }
+    bool tabs_changed() override { return model_save_check(); }
+    void settings_fill(nlohmann::ordered_json &setting, bool saved) override;
 
 private:
     void tab_clicked(int index);

@@ -28,6 +28,11 @@ void TabStore::attach(QTabWidget *tabs, TabStoreBar *bar)
     m_delete_question = new TabDeleteQuestion(tabs);
     connect(m_delete_question, &TabDeleteQuestion::validation_supprimer, this,
             &TabStore::delete_confirmed);
+    connect(bar, &TabStoreBar::del_signal, this, &TabStore::ask_delete);
+    connect(bar, &TabStoreBar::move_signal, this, [this](int from, int to) {
+        follow_move();
+        emit moved(from, to);
+    });
 }
 
 void TabStore::clear()
@@ -75,6 +80,15 @@ bool TabStore::rename(int index, const QString &old_title, const QString &new_ti
 void TabStore::set_icon(int index, const QString &icon)
 {
     m_tabs->setTabIcon(index, icon.isEmpty() ? QIcon() : get_icon(icon));
+}
+
+bool TabStore::change_icon(int index, QString &held, const QString &icon)
+{
+    if (icon == held)
+        return false;
+    held = icon;
+    set_icon(index, icon);
+    return true;
 }
 
 void TabStore::remove(int index)

@@ -23,8 +23,8 @@ class TabStore : public QObject
 public:
     TabStore() = default;
 
-    // The tab widget and its bar, once the window's form is set up. The delete question
-    // opens under the tab widget.
+    // The tab widget and its bar, once the window's form is set up. A close button asks the
+    // delete question, which opens under the tab widget; a drag renumbers the tabs.
     void attach(QTabWidget *tabs, TabStoreBar *bar);
 
     QTabWidget *tabs() const { return m_tabs; }
@@ -44,6 +44,8 @@ public:
     bool rename(int index, const QString &old_title, const QString &new_title);
     // The tab's icon (none for an empty path).
     void set_icon(int index, const QString &icon);
+    // Sets the icon a tab holds and shows it; false when it is unchanged.
+    bool change_icon(int index, QString &held, const QString &icon);
     // Removes the tab and deletes its page; the "+" tab never becomes current.
     void remove(int index);
     // After a drag: the titles in their new order and the tooltips renumbered.
@@ -62,6 +64,8 @@ public:
 signals:
     // The user confirmed the delete question for this tab.
     void delete_confirmed(int index);
+    // A drag left tab `from` at `to`; the titles and tooltips already follow.
+    void moved(int from, int to);
 
 private:
     QTabWidget *m_tabs = nullptr;
