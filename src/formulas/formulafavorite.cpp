@@ -6,7 +6,6 @@
 #include "formula.h"
 #include "formulafavoritemodify.h"
 #include "formulafavoritetab.h"
-#include "formulafavoritetabbar.h"
 #include "ui_formulafavoritetab.h"
 
 #include "foundation/formats.h"
@@ -62,18 +61,8 @@ FormulaFavorite::FormulaFavorite(const FormulaContext &context, QWidget *parent)
     widget_modify = new FormulaFavoriteModify(ui->onglet, m_context.tarvelo);
     connect(widget_modify, &FormulaFavoriteModify::appliquer_modifications, this,
             &FormulaFavorite::onglet_renommer_action);
-    FormulaFavoriteTabBar *bar = ui->onglet->favorite_bar();
-    m_store.attach(ui->onglet, bar);
+    store_setup(ui->onglet, ui->bt_enregistrer, ui->bt_quitter);
     widget_del = m_store.delete_question();
-    connect(&m_store, &TabStore::delete_confirmed, this,
-            &FormulaFavorite::onglet_suppression_action);
-
-    connect(bar, &QTabBar::tabBarClicked, this, &FormulaFavorite::tab_clicked);
-    connect(bar, &QTabBar::tabBarDoubleClicked, this, &FormulaFavorite::tab_double_clicked);
-    connect(&m_store, &TabStore::moved, this, &FormulaFavorite::onglet_move);
-    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &TabStoreWindow::save_and_close);
-    connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->onglet, &QWidget::customContextMenuRequested, this, &FormulaFavorite::tab_menu);
 }
 
 FormulaFavorite::~FormulaFavorite() = default;
@@ -82,11 +71,9 @@ void FormulaFavorite::retranslate()
 {
     ui->retranslateUi(this);
     widget_modify->retranslate();
-    widget_del->retranslate();
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (FormulaFavoriteTab *tab = family_tab(index))
-            tab->retranslate();
-    }
+    store_retranslate();
+    for (FormulaFavoriteTab *tab : m_store.pages<FormulaFavoriteTab>())
+        tab->retranslate();
 }
 
 FormulaFavoriteTab *FormulaFavorite::family_tab(int index) const
@@ -106,10 +93,8 @@ QString FormulaFavorite::tab_tooltip(int index) const
 
 void FormulaFavorite::families_reload(const QString &ancien_titre, const QString &nouveau_titre)
 {
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (FormulaFavoriteTab *tab = family_tab(index))
-            tab->combo_families_load(ancien_titre, nouveau_titre);
-    }
+    for (FormulaFavoriteTab *tab : m_store.pages<FormulaFavoriteTab>())
+        tab->combo_families_load(ancien_titre, nouveau_titre);
 }
 
 // --- The store
@@ -330,15 +315,6 @@ void FormulaFavorite::tab_clicked(int index)
         tab->gestion_header();
 }
 
-void FormulaFavorite::tab_double_clicked(int index)
-{
-    if (index < 0) {
-        onglet_ajouter();
-        return;
-    }
-    onglet_editer(index);
-}
-
 void FormulaFavorite::onglet_suppression_action(int index)
 {
     FormulaFavoriteTab *tab = family_tab(index);
@@ -442,10 +418,8 @@ bool FormulaFavorite::enregistrer_config()
     }
     if (!store_write(formula_fav_config_file, content))
         return false;
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (FormulaFavoriteTab *tab = family_tab(index))
-            tab->modification_en_cours = false;
-    }
+    for (FormulaFavoriteTab *tab : m_store.pages<FormulaFavoriteTab>())
+        tab->modification_en_cours = false;
     return true;
 }
 

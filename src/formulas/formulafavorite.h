@@ -80,15 +80,17 @@ public slots:
 
 protected:
     void tab_new() override { onglet_ajouter(); }
+    void tab_edit(int index) override { onglet_editer(index); }
     void tab_edit_key(int index) override;
+    void tab_clicked(int index) override;
+    void tab_menu(const QPoint &point) override;
+    void tab_delete(int index) override { onglet_suppression_action(index); }
+    void tab_moved() override { onglet_move(); }
     bool tabs_save() override { return enregistrer_config(); }
     bool tabs_changed() override { return enregistrer_recherche_modifs(); }
     void settings_fill(nlohmann::ordered_json &setting, bool saved) override;
 
 private:
-    void tab_menu(const QPoint &point);
-    void tab_clicked(int index);
-    void tab_double_clicked(int index);
     void families_reload(const QString &ancien_titre = QString(),
                          const QString &nouveau_titre = QString());
 

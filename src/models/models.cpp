@@ -21,6 +21,8 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 void log_line(const QString &function, const QString &detail)
@@ -52,16 +54,8 @@ Models::Models(Mainwindow *qly, TarveloDatas *tarvelo, AttributesWidget *widget_
     model_tab_modify = new ModelsTabModify(ui->onglet, tarvelo);
     connect(model_tab_modify, &ModelsTabModify::appliquer_modifications, this,
             &Models::onglet_renommer_action);
-    ModelsTabBar *bar = ui->onglet->models_bar();
-    m_store.attach(ui->onglet, bar);
+    store_setup(ui->onglet, ui->bt_enregistrer, ui->bt_quitter);
     model_tab_del = m_store.delete_question();
-    connect(&m_store, &TabStore::delete_confirmed, this, &Models::onglet_suppression_action);
-    connect(bar, &QTabBar::tabBarClicked, this, &Models::tab_clicked);
-    connect(bar, &QTabBar::tabBarDoubleClicked, this, &Models::tab_double_clicked);
-    connect(&m_store, &TabStore::moved, this, [this] { change_made = true; });
-    connect(ui->onglet, &QWidget::customContextMenuRequested, this, &Models::onglet_afficher_menu);
-    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &TabStoreWindow::save_and_close);
-    connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
 }
 
 Models::~Models() = default;
@@ -70,10 +64,9 @@ void Models::retranslate()
 {
     ui->retranslateUi(this);
     model_tab_modify->retranslate();
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (ModelsTab *tab = model_tab(index))
-            tab->retranslate();
-    }
+    store_retranslate();
+    for (ModelsTab *tab : m_store.pages<ModelsTab>())
+        tab->retranslate();
 }
 
 ModelsTab *Models::model_tab(int index) const
@@ -229,26 +222,15 @@ void Models::tab_clicked(int index)
     }
 }
 
-void Models::tab_double_clicked(int index)
-{
-    if (index < 0) {
-        onglet_ajouter();
-        return;
-    }
-    onglet_renommer_afficher(index);
-}
-
 // --- Saving
 
 bool Models::model_save_check() const
 {
     if (change_made)
         return true;
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (const ModelsTab *tab = model_tab(index); tab != nullptr && tab->modification_en_cours)
-            return true;
-    }
-    return false;
+    const QList<ModelsTab *> tabs = m_store.pages<ModelsTab>();
+    return std::any_of(tabs.cbegin(), tabs.cend(),
+                       [](const ModelsTab *tab) { return tab->modification_en_cours; });
 }
 
 bool Models::model_save_config()
@@ -282,10 +264,8 @@ bool Models::model_save_config()
     }
     if (!store_write(model_config_file, config))
         return false;
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (ModelsTab *tab = model_tab(index))
-            tab->modification_en_cours = false;
-    }
+    for (ModelsTab *tab : m_store.pages<ModelsTab>())
+        tab->modification_en_cours = false;
     return true;
 }
 

@@ -81,14 +81,16 @@ public slots:
 
 protected:
     void tab_new() override { onglet_ajouter(); }
-    void tab_edit_key(int index) override { onglet_renommer_afficher(index); }
+    void tab_edit(int index) override { onglet_renommer_afficher(index); }
+    void tab_clicked(int index) override;
+    void tab_menu(const QPoint &point) override { onglet_afficher_menu(point); }
+    void tab_delete(int index) override { onglet_suppression_action(index); }
+    void tab_moved() override { change_made = true; }
     bool tabs_save() override { return model_save_config(); }
     bool tabs_changed() override { return model_save_check(); }
     void settings_fill(nlohmann::ordered_json &setting, bool saved) override;
 
 private:
-    void tab_clicked(int index);
-    void tab_double_clicked(int index);
 
     Mainwindow *qly = nullptr;
     TarveloDatas *tarvelo = nullptr;

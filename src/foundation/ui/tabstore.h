@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
 
 #include <functional>
 
-class QTabWidget;
 class QWidget;
 class TabDeleteQuestion;
 class TabStoreBar;
@@ -32,6 +33,16 @@ public:
     TabDeleteQuestion *delete_question() const { return m_delete_question; }
     // The titles of every tab but the "+" one, in the bar's order.
     const QStringList &titles() const { return m_titles; }
+    // The pages of that kind, in the bar's order.
+    template <typename Page> QList<Page *> pages() const
+    {
+        QList<Page *> found;
+        for (int index = 0; index < m_tabs->count(); ++index) {
+            if (auto *page = qobject_cast<Page *>(m_tabs->widget(index)))
+                found.append(page);
+        }
+        return found;
+    }
 
     // Every tab removed and its page deleted, without a signal.
     void clear();

@@ -2,6 +2,8 @@
 
 #include "dialogmover.h"
 #include "messagedialog.h"
+#include "tabdeletequestion.h"
+#include "tabstorewidget.h"
 #include "windowsize.h"
 
 #include "foundation/icons.h"
@@ -9,6 +11,7 @@
 #include "foundation/settingsstore.h"
 #include "foundation/tabstorefile.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -27,6 +30,32 @@ TabStoreWindow::TabStoreWindow(const QString &setting_group, QWidget *parent)
     : QWidget(parent, Qt::Window), m_setting_group(setting_group)
 {
     setWindowModality(Qt::ApplicationModal);
+}
+
+void TabStoreWindow::store_setup(TabStoreWidget *tabs, QAbstractButton *save,
+                                 QAbstractButton *quit)
+{
+    TabStoreBar *bar = tabs->store_bar();
+    m_store.attach(tabs, bar);
+    connect(&m_store, &TabStore::delete_confirmed, this, [this](int index) { tab_delete(index); });
+    connect(&m_store, &TabStore::moved, this, [this] { tab_moved(); });
+    connect(bar, &QTabBar::tabBarClicked, this, [this](int index) { tab_clicked(index); });
+    connect(bar, &QTabBar::tabBarDoubleClicked, this, [this](int index) {
+        // Beside the tabs: a new one.
+        if (index < 0)
+            tab_new();
+        else
+            tab_edit(index);
+    });
+    connect(tabs, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &point) { tab_menu(point); });
+    connect(save, &QAbstractButton::clicked, this, &TabStoreWindow::save_and_close);
+    connect(quit, &QAbstractButton::clicked, this, &QWidget::close);
+}
+
+void TabStoreWindow::store_retranslate()
+{
+    m_store.delete_question()->retranslate();
 }
 
 nlohmann::ordered_json TabStoreWindow::window_settings_load()
