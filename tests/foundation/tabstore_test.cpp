@@ -3,6 +3,7 @@
 #include "foundation/settingsstore.h"
 #include "foundation/tabstorefile.h"
 #include "foundation/ui/tabdeletequestion.h"
+#include "foundation/ui/tabeditpopup.h"
 #include "foundation/ui/tabstore.h"
 #include "foundation/ui/tabstorewidget.h"
 #include "support/testenvironment.h"
@@ -11,8 +12,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,39 @@ void mouse(QWidget *widget, QEvent::Type type, const QPoint &point, Qt::MouseBut
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
+
+// The smallest window popup: the shared fields and one title the window refuses.
+class TitlePopup : public TabEditPopup
+{
+public:
+    TitlePopup() : TabEditPopup(nullptr)
+    {
+        fields_set({&title, &icon, &icon_clear, &save, &cancel,
+                    QStringLiteral("QLineEdit { background-color: %1; }"), {}});
+    }
+
+    void open(const QString &old_title, const QStringList &titles)
+    {
+        open_on(old_title, QStringLiteral(":/Images/none.svg"), titles);
+    }
+
+    QLineEdit title{this};
+    QPushButton icon{this};
+    QPushButton icon_clear{this};
+    QPushButton save{this};
+    QPushButton cancel{this};
+    QStringList applied;
+
+protected:
+    QString title_refusal(const QString &text) const override
+    {
+        return text == QLatin1String("Gestion") ? QStringLiteral("protected") : QString();
+    }
+    void apply(const QString &old_title, const QString &new_title, const QString &icon) override
+    {
+        applied = QStringList{old_title, new_title, icon};
+    }
+};
 
 // A window with named tabs as the favourites and models windows keep them: `fixed` tabs
 // first, then stored ones, then the "+" tab. Each page is a label holding its title.
@@ -299,6 +336,53 @@ TEST_F(TabStoreTest, DamagedStoreIsToldAndLeftAsItIs)
     blank.write(" \n");
     blank.close();
     EXPECT_EQ(tab_store_read(group).state, TabStoreRead::State::empty);
+}
+
+TEST(TabEditPopupTest, TitleIsCheckedAsTypedAndHandedBackOnEnter)
+{
+    TitlePopup popup;
+    popup.open(QStringLiteral("Murs"), {QStringLiteral("Murs"), QStringLiteral("Dalles")});
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.title.selectedText(), QStringLiteral("Murs"));
+    const struct
+    {
+        const char *title;
+        const char *reason;
+    } cases[] = {
+        {"Murs", ""},
+        {"", "Vous ne pouvez pas laisser le titre vide."},
+        {"  ", "Vous ne pouvez pas laisser le titre vide."},
+        {"Dalles", "Ce titre est déjà utilisé."},
+        {"Gestion", "protected"},
+        {"dalles", ""},
+    };
+    for (const auto &example : cases) {
+        popup.title.setText(QString::fromUtf8(example.title));
+        EXPECT_EQ(popup.verification(), *example.reason == '\0') << example.title;
+        EXPECT_EQ(popup.save.toolTip(), QString::fromUtf8(example.reason)) << example.title;
+        EXPECT_EQ(popup.save.isEnabled(), *example.reason == '\0') << example.title;
+    }
+
+    // A refused title is not handed back.
+    popup.title.setText(QStringLiteral("Dalles"));
+    QTest::keyClick(&popup, Qt::Key_Return);
+    EXPECT_TRUE(popup.applied.isEmpty());
+    EXPECT_TRUE(popup.isVisible());
+
+    popup.title.setText(QStringLiteral("Murs porteurs"));
+    popup.icon_clear.click();
+    QTest::keyClick(&popup, Qt::Key_Return);
+    EXPECT_EQ(popup.applied, QStringList({"Murs", "Murs porteurs", ""}));
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(popup.ancien_titre.isEmpty());
+
+    // Escape closes without handing anything back.
+    popup.applied.clear();
+    popup.open(QStringLiteral("Dalles"), {QStringLiteral("Dalles")});
+    EXPECT_EQ(popup.icone_actuel, QStringLiteral(":/Images/none.svg"));
+    QTest::keyClick(&popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(popup.applied.isEmpty());
 }
 
 } // namespace
