@@ -2059,11 +2059,11 @@
     </message>
     <message>
         <source>JSON non valide</source>
-        <translation>neplatný JSON</translation>
+        <translation type="vanished">neplatný JSON</translation>
     </message>
     <message>
         <source>le contenu n'est pas un objet JSON</source>
-        <translation>obsah není objekt JSON</translation>
+        <translation type="vanished">obsah není objekt JSON</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2095,11 +2095,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložit změny?</translation>
+        <translation type="vanished">Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Ne</translation>
+        <translation type="vanished">Ne</translation>
     </message>
 </context>
 <context>
@@ -2153,19 +2153,19 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Název nesmí zůstat prázdný.</translation>
+        <translation type="vanished">Název nesmí zůstat prázdný.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název je již použit.</translation>
+        <translation type="vanished">Tento název je již použit.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Soubor obrázku</translation>
+        <translation type="vanished">Soubor obrázku</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Platný název</translation>
+        <translation type="vanished">Platný název</translation>
     </message>
 </context>
 <context>
@@ -4518,21 +4518,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Opravdu chcete odstranit kartu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4552,15 +4537,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
+        <translation type="vanished">Došlo k chybě.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložit změny?</translation>
+        <translation type="vanished">Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Ne</translation>
+        <translation type="vanished">Ne</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -4677,7 +4662,7 @@
     <name>ModelsTabModify</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Název nesmí zůstat prázdný.</translation>
+        <translation type="vanished">Název nesmí zůstat prázdný.</translation>
     </message>
     <message>
         <source>Sans attribut</source>
@@ -4689,15 +4674,15 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název se již používá.</translation>
+        <translation type="vanished">Tento název se již používá.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Soubor obrázku</translation>
+        <translation type="vanished">Soubor obrázku</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Platný název</translation>
+        <translation type="vanished">Platný název</translation>
     </message>
 </context>
 <context>
@@ -7004,6 +6989,66 @@
     <message>
         <source>erreur inconnue</source>
         <translation>neznámá chyba</translation>
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <translation>Opravdu chcete odstranit kartu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Název nesmí zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název je již použit.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Soubor obrázku</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Platný název</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neplatný JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n'est pas un objet JSON</source>
+        <translation>obsah není objekt JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložit změny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 </TS>

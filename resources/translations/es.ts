@@ -2059,11 +2059,11 @@
     </message>
     <message>
         <source>JSON non valide</source>
-        <translation>JSON no válido</translation>
+        <translation type="vanished">JSON no válido</translation>
     </message>
     <message>
         <source>le contenu n'est pas un objet JSON</source>
-        <translation>el contenido no es un objeto JSON</translation>
+        <translation type="vanished">el contenido no es un objeto JSON</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2095,11 +2095,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
+        <translation type="vanished">¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
 </context>
 <context>
@@ -2153,19 +2153,19 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>No puede dejar el título vacío.</translation>
+        <translation type="vanished">No puede dejar el título vacío.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Este título ya está en uso.</translation>
+        <translation type="vanished">Este título ya está en uso.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Archivo de imagen</translation>
+        <translation type="vanished">Archivo de imagen</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Título válido</translation>
+        <translation type="vanished">Título válido</translation>
     </message>
 </context>
 <context>
@@ -4518,21 +4518,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>¿Realmente desea eliminar la pestaña?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4552,15 +4537,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
+        <translation type="vanished">Se ha producido un error.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
+        <translation type="vanished">¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -4677,7 +4662,7 @@
     <name>ModelsTabModify</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>El título no puede quedar vacío.</translation>
+        <translation type="vanished">El título no puede quedar vacío.</translation>
     </message>
     <message>
         <source>Sans attribut</source>
@@ -4689,15 +4674,15 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Este título ya está en uso.</translation>
+        <translation type="vanished">Este título ya está en uso.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Archivo de imagen</translation>
+        <translation type="vanished">Archivo de imagen</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Título válido</translation>
+        <translation type="vanished">Título válido</translation>
     </message>
 </context>
 <context>
@@ -7004,6 +6989,66 @@
     <message>
         <source>erreur inconnue</source>
         <translation>error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <translation>¿Realmente desea eliminar la pestaña?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>No puede dejar el título vacío.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Este título ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Título válido</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON no válido</translation>
+    </message>
+    <message>
+        <source>le contenu n'est pas un objet JSON</source>
+        <translation>el contenido no es un objeto JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -1995,14 +1995,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Formule</source>
         <translation type="unfinished" />
     </message>
@@ -2028,14 +2020,6 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Non</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2082,22 +2066,6 @@
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Titre valide</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -4388,21 +4356,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4418,18 +4371,6 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Non</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -4523,27 +4464,11 @@
 <context>
     <name>ModelsTabModify</name>
     <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Sans attribut</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Titre valide</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6755,6 +6680,66 @@
     </message>
     <message>
         <source>erreur inconnue</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le contenu n'est pas un objet JSON</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Non</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -2059,11 +2059,11 @@
     </message>
     <message>
         <source>JSON non valide</source>
-        <translation>JSON non valido</translation>
+        <translation type="vanished">JSON non valido</translation>
     </message>
     <message>
         <source>le contenu n'est pas un objet JSON</source>
-        <translation>il contenuto non è un oggetto JSON</translation>
+        <translation type="vanished">il contenuto non è un oggetto JSON</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2095,11 +2095,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Salvare le modifiche?</translation>
+        <translation type="vanished">Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
 </context>
 <context>
@@ -2153,19 +2153,19 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Non è possibile lasciare il titolo vuoto.</translation>
+        <translation type="vanished">Non è possibile lasciare il titolo vuoto.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già utilizzato.</translation>
+        <translation type="vanished">Questo titolo è già utilizzato.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>File immagine</translation>
+        <translation type="vanished">File immagine</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Titolo valido</translation>
+        <translation type="vanished">Titolo valido</translation>
     </message>
 </context>
 <context>
@@ -4523,14 +4523,6 @@
         <source>Voulez-vous vraiment supprimer l'onglet?</source>
         <translation>Eliminare davvero la scheda?</translation>
     </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
 </context>
 <context>
     <name>Models</name>
@@ -4552,7 +4544,7 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
+        <translation type="vanished">Si è verificato un errore.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -4560,7 +4552,7 @@
     </message>
     <message>
         <source>Non</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -4677,7 +4669,7 @@
     <name>ModelsTabModify</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Il titolo non può essere vuoto.</translation>
+        <translation type="vanished">Il titolo non può essere vuoto.</translation>
     </message>
     <message>
         <source>Sans attribut</source>
@@ -4689,15 +4681,15 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già in uso.</translation>
+        <translation type="vanished">Questo titolo è già in uso.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>File immagine</translation>
+        <translation type="vanished">File immagine</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Titolo valido</translation>
+        <translation type="vanished">Titolo valido</translation>
     </message>
 </context>
 <context>
@@ -7004,6 +6996,66 @@
     <message>
         <source>erreur inconnue</source>
         <translation>errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <translation>Vuoi davvero eliminare la scheda?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Non è possibile lasciare il titolo vuoto.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Questo titolo è già utilizzato.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titolo valido</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON non valido</translation>
+    </message>
+    <message>
+        <source>le contenu n'est pas un objet JSON</source>
+        <translation>il contenuto non è un oggetto JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

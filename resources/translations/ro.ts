@@ -2059,11 +2059,11 @@
     </message>
     <message>
         <source>JSON non valide</source>
-        <translation>JSON nevalid</translation>
+        <translation type="vanished">JSON nevalid</translation>
     </message>
     <message>
         <source>le contenu n'est pas un objet JSON</source>
-        <translation>conținutul nu este un obiect JSON</translation>
+        <translation type="vanished">conținutul nu este un obiect JSON</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2095,11 +2095,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
+        <translation type="vanished">Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Nu</translation>
+        <translation type="vanished">Nu</translation>
     </message>
 </context>
 <context>
@@ -2153,19 +2153,19 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Nu puteți lăsa titlul gol.</translation>
+        <translation type="vanished">Nu puteți lăsa titlul gol.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja folosit.</translation>
+        <translation type="vanished">Acest titlu este deja folosit.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Fișier imagine</translation>
+        <translation type="vanished">Fișier imagine</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Titlu valid</translation>
+        <translation type="vanished">Titlu valid</translation>
     </message>
 </context>
 <context>
@@ -4518,21 +4518,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Sigur doriți să ștergeți fila?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulează</translation>
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4552,15 +4537,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
+        <translation type="vanished">A apărut o eroare.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
+        <translation type="vanished">Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Nu</translation>
+        <translation type="vanished">Nu</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -4677,7 +4662,7 @@
     <name>ModelsTabModify</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Titlul nu poate rămâne gol.</translation>
+        <translation type="vanished">Titlul nu poate rămâne gol.</translation>
     </message>
     <message>
         <source>Sans attribut</source>
@@ -4689,15 +4674,15 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja folosit.</translation>
+        <translation type="vanished">Acest titlu este deja folosit.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Fișier imagine</translation>
+        <translation type="vanished">Fișier imagine</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Titlu valid</translation>
+        <translation type="vanished">Titlu valid</translation>
     </message>
 </context>
 <context>
@@ -7004,6 +6989,66 @@
     <message>
         <source>erreur inconnue</source>
         <translation>eroare necunoscută</translation>
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <translation>Sigur doriți să ștergeți fila?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Nu puteți lăsa titlul gol.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Fișier imagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titlu valid</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON nevalid</translation>
+    </message>
+    <message>
+        <source>le contenu n'est pas un objet JSON</source>
+        <translation>conținutul nu este un obiect JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
     </message>
 </context>
 </TS>

@@ -2059,11 +2059,11 @@
     </message>
     <message>
         <source>JSON non valide</source>
-        <translation>недопустимый JSON</translation>
+        <translation type="vanished">недопустимый JSON</translation>
     </message>
     <message>
         <source>le contenu n'est pas un objet JSON</source>
-        <translation>содержимое не является объектом JSON</translation>
+        <translation type="vanished">содержимое не является объектом JSON</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2095,11 +2095,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Сохранить изменения?</translation>
+        <translation type="vanished">Сохранить изменения?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Нет</translation>
+        <translation type="vanished">Нет</translation>
     </message>
 </context>
 <context>
@@ -2153,19 +2153,19 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Название не может быть пустым.</translation>
+        <translation type="vanished">Название не может быть пустым.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Это название уже используется.</translation>
+        <translation type="vanished">Это название уже используется.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Файл изображения</translation>
+        <translation type="vanished">Файл изображения</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Допустимое название</translation>
+        <translation type="vanished">Допустимое название</translation>
     </message>
 </context>
 <context>
@@ -4518,21 +4518,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Вы действительно хотите удалить вкладку?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4552,15 +4537,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
+        <translation type="vanished">Произошла ошибка.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Сохранить изменения?</translation>
+        <translation type="vanished">Сохранить изменения?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Нет</translation>
+        <translation type="vanished">Нет</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -4677,7 +4662,7 @@
     <name>ModelsTabModify</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Заголовок не может быть пустым.</translation>
+        <translation type="vanished">Заголовок не может быть пустым.</translation>
     </message>
     <message>
         <source>Sans attribut</source>
@@ -4689,15 +4674,15 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Это название уже используется.</translation>
+        <translation type="vanished">Это название уже используется.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Файл изображения</translation>
+        <translation type="vanished">Файл изображения</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Допустимое название</translation>
+        <translation type="vanished">Допустимое название</translation>
     </message>
 </context>
 <context>
@@ -7004,6 +6989,66 @@
     <message>
         <source>erreur inconnue</source>
         <translation>неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <translation>Вы действительно хотите удалить вкладку?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Это название уже используется.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Допустимое название</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>недопустимый JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n'est pas un objet JSON</source>
+        <translation>содержимое не является объектом JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
     </message>
 </context>
 </TS>

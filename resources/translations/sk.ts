@@ -2059,11 +2059,11 @@
     </message>
     <message>
         <source>JSON non valide</source>
-        <translation>neplatný JSON</translation>
+        <translation type="vanished">neplatný JSON</translation>
     </message>
     <message>
         <source>le contenu n'est pas un objet JSON</source>
-        <translation>obsah nie je objekt JSON</translation>
+        <translation type="vanished">obsah nie je objekt JSON</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2095,11 +2095,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
+        <translation type="vanished">Chcete uložiť zmeny?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Nie</translation>
+        <translation type="vanished">Nie</translation>
     </message>
 </context>
 <context>
@@ -2153,19 +2153,19 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Názov nesmie zostať prázdny.</translation>
+        <translation type="vanished">Názov nesmie zostať prázdny.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov je už použitý.</translation>
+        <translation type="vanished">Tento názov je už použitý.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Súbor obrázka</translation>
+        <translation type="vanished">Súbor obrázka</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Platný názov</translation>
+        <translation type="vanished">Platný názov</translation>
     </message>
 </context>
 <context>
@@ -4518,21 +4518,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Naozaj chcete odstrániť kartu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4552,15 +4537,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
+        <translation type="vanished">Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
+        <translation type="vanished">Chcete uložiť zmeny?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Nie</translation>
+        <translation type="vanished">Nie</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -4677,7 +4662,7 @@
     <name>ModelsTabModify</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Názov nesmie zostať prázdny.</translation>
+        <translation type="vanished">Názov nesmie zostať prázdny.</translation>
     </message>
     <message>
         <source>Sans attribut</source>
@@ -4689,15 +4674,15 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov sa už používa.</translation>
+        <translation type="vanished">Tento názov sa už používa.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Súbor obrázka</translation>
+        <translation type="vanished">Súbor obrázka</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Platný názov</translation>
+        <translation type="vanished">Platný názov</translation>
     </message>
 </context>
 <context>
@@ -7004,6 +6989,66 @@
     <message>
         <source>erreur inconnue</source>
         <translation>neznáma chyba</translation>
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <translation>Naozaj chcete odstrániť kartu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Názov nesmie zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov je už použitý.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Súbor obrázka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Platný názov</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neplatný JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n'est pas un objet JSON</source>
+        <translation>obsah nie je objekt JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
     </message>
 </context>
 </TS>

@@ -2059,11 +2059,11 @@
     </message>
     <message>
         <source>JSON non valide</source>
-        <translation>neveljaven JSON</translation>
+        <translation type="vanished">neveljaven JSON</translation>
     </message>
     <message>
         <source>le contenu n'est pas un objet JSON</source>
-        <translation>vsebina ni objekt JSON</translation>
+        <translation type="vanished">vsebina ni objekt JSON</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2095,11 +2095,11 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
+        <translation type="vanished">Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Ne</translation>
+        <translation type="vanished">Ne</translation>
     </message>
 </context>
 <context>
@@ -2153,19 +2153,19 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Naslova ne smete pustiti praznega.</translation>
+        <translation type="vanished">Naslova ne smete pustiti praznega.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že uporabljen.</translation>
+        <translation type="vanished">Ta naslov je že uporabljen.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Slikovna datoteka</translation>
+        <translation type="vanished">Slikovna datoteka</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Veljaven naslov</translation>
+        <translation type="vanished">Veljaven naslov</translation>
     </message>
 </context>
 <context>
@@ -4518,21 +4518,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Ali res želite izbrisati zavihek?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4552,15 +4537,15 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
+        <translation type="vanished">Prišlo je do napake.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
+        <translation type="vanished">Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation>Ne</translation>
+        <translation type="vanished">Ne</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -4677,7 +4662,7 @@
     <name>ModelsTabModify</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Naslov ne sme ostati prazen.</translation>
+        <translation type="vanished">Naslov ne sme ostati prazen.</translation>
     </message>
     <message>
         <source>Sans attribut</source>
@@ -4689,15 +4674,15 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že v uporabi.</translation>
+        <translation type="vanished">Ta naslov je že v uporabi.</translation>
     </message>
     <message>
         <source>Fichier image</source>
-        <translation>Slikovna datoteka</translation>
+        <translation type="vanished">Slikovna datoteka</translation>
     </message>
     <message>
         <source>Titre valide</source>
-        <translation>Veljaven naslov</translation>
+        <translation type="vanished">Veljaven naslov</translation>
     </message>
 </context>
 <context>
@@ -7004,6 +6989,66 @@
     <message>
         <source>erreur inconnue</source>
         <translation>neznana napaka</translation>
+    </message>
+</context>
+<context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <translation>Ali res želite izbrisati zavihek?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Naslova ne smete pustiti praznega.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ta naslov je že uporabljen.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Veljaven naslov</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neveljaven JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n'est pas un objet JSON</source>
+        <translation>vsebina ni objekt JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
     </message>
 </context>
 </TS>

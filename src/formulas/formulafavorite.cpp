@@ -6,7 +6,6 @@
 #include "formula.h"
 #include "formulafavoritemodify.h"
 #include "formulafavoritetab.h"
-#include "formulafavoritetabbar.h"
 #include "ui_formulafavoritetab.h"
 
 #include "foundation/formats.h"
@@ -21,11 +20,8 @@
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
-#include "models/modelstabdel.h"
+#include "foundation/ui/tabdeletequestion.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -53,35 +49,20 @@ int json_int(const nlohmann::ordered_json &group, const char *key, int fallback,
 } // namespace
 
 FormulaFavorite::FormulaFavorite(const FormulaContext &context, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::FormulaFavorite>()), m_context(context)
+    : TabStoreWindow(formula_fav_setting_file, parent),
+      ui(std::make_unique<Ui::FormulaFavorite>()), m_context(context)
 {
     ui->setupUi(this);
     bind_button_keys(this);
     setWindowIcon(get_icon(app_icon));
-    setWindowModality(Qt::ApplicationModal);
-
-    const nlohmann::ordered_json setting = settings_read(formula_fav_setting_file);
-    const auto maximized = setting.find("ismaximized_on");
-    ismaximized_on =
-        maximized != setting.end() && maximized->is_boolean() && maximized->get<bool>();
-    resize(json_int(setting, "width", 800), json_int(setting, "height", 600));
+    window_settings_load();
 
     formulas_fav_model = new QStandardItemModel(this);
     widget_modify = new FormulaFavoriteModify(ui->onglet, m_context.tarvelo);
     connect(widget_modify, &FormulaFavoriteModify::appliquer_modifications, this,
             &FormulaFavorite::onglet_renommer_action);
-    widget_del = new ModelsTabDel(ui->onglet);
-    connect(widget_del, &ModelsTabDel::validation_supprimer, this,
-            &FormulaFavorite::onglet_suppression_action);
-
-    FormulaFavoriteTabBar *bar = ui->onglet->favorite_bar();
-    connect(bar, &QTabBar::tabBarClicked, this, &FormulaFavorite::tab_clicked);
-    connect(bar, &QTabBar::tabBarDoubleClicked, this, &FormulaFavorite::tab_double_clicked);
-    connect(bar, &FormulaFavoriteTabBar::del_signal, this, &FormulaFavorite::onglet_del_request);
-    connect(bar, &FormulaFavoriteTabBar::move_signal, this, &FormulaFavorite::onglet_move);
-    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &FormulaFavorite::enregistrer);
-    connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->onglet, &QWidget::customContextMenuRequested, this, &FormulaFavorite::tab_menu);
+    store_setup(ui->onglet, ui->bt_enregistrer, ui->bt_quitter);
+    widget_del = m_store.delete_question();
 }
 
 FormulaFavorite::~FormulaFavorite() = default;
@@ -90,11 +71,9 @@ void FormulaFavorite::retranslate()
 {
     ui->retranslateUi(this);
     widget_modify->retranslate();
-    widget_del->retranslate();
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (FormulaFavoriteTab *tab = family_tab(index))
-            tab->retranslate();
-    }
+    store_retranslate();
+    for (FormulaFavoriteTab *tab : m_store.pages<FormulaFavoriteTab>())
+        tab->retranslate();
 }
 
 FormulaFavoriteTab *FormulaFavorite::family_tab(int index) const
@@ -109,30 +88,13 @@ int FormulaFavorite::family_count() const
 
 QString FormulaFavorite::tab_tooltip(int index) const
 {
-    QString tooltip = ui->onglet->tabText(index);
-    if (index < 7)
-        tooltip += QStringLiteral(" (F") + QString::number(index + 6) + QLatin1Char(')');
-    // A title that looks like markup is shown as typed.
-    if (Qt::mightBeRichText(tooltip))
-        tooltip = QStringLiteral("<p style='white-space:pre'>") + tooltip.toHtmlEscaped() +
-                  QStringLiteral("</p>");
-    return tooltip;
-}
-
-void FormulaFavorite::tooltips_refresh()
-{
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (family_tab(index) != nullptr)
-            ui->onglet->setTabToolTip(index, tab_tooltip(index));
-    }
+    return m_store.tooltip(index);
 }
 
 void FormulaFavorite::families_reload(const QString &ancien_titre, const QString &nouveau_titre)
 {
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (FormulaFavoriteTab *tab = family_tab(index))
-            tab->combo_families_load(ancien_titre, nouveau_titre);
-    }
+    for (FormulaFavoriteTab *tab : m_store.pages<FormulaFavoriteTab>())
+        tab->combo_families_load(ancien_titre, nouveau_titre);
 }
 
 // --- The store
@@ -199,25 +161,11 @@ QString FormulaFavorite::favoris_fav_model_add(const QString &nom_onglet,
 
 // --- Loading
 
-void FormulaFavorite::tabs_clear()
-{
-    const QSignalBlocker blocker(ui->onglet);
-    while (ui->onglet->count() > 0) {
-        QWidget *page = ui->onglet->widget(0);
-        ui->onglet->removeTab(0);
-        page->deleteLater();
-    }
-    tabs_list.clear();
-}
-
 bool FormulaFavorite::onglets_chargement()
 {
     formulas_fav_model->removeRows(0, formulas_fav_model->rowCount());
-    tabs_clear();
-    {
-        const QSignalBlocker blocker(ui->onglet);
-        ui->onglet->addTab(new QWidget(), get_icon(add_icon), QString());
-    }
+    m_store.clear();
+    m_store.add_plus_tab();
     bool unreadable = false;
     const nlohmann::ordered_json content = store_load(&unreadable);
     if (unreadable)
@@ -274,9 +222,6 @@ QString FormulaFavorite::onglet_ajouter_action(const QString &title_given,
         title_given.isEmpty() ? favorite_new_family_title(tabs_list) : title_given;
     const QString icon = icon_given.isEmpty() ? attribute_model_show_icon
                                               : recherche_image(icon_given, default_icon_name);
-    if (position < 0 || position > tabs_list.size())
-        position = tabs_list.size();
-
     if (!formulas.is_object() || formulas.empty()) {
         favoris_fav_model_add(title);
     } else {
@@ -288,14 +233,13 @@ QString FormulaFavorite::onglet_ajouter_action(const QString &title_given,
         }
     }
 
-    tabs_list.insert(position, title);
-    auto *tab = new FormulaFavoriteTab(m_context, m_editor, this, title, icon);
-    connect(tab, &FormulaFavoriteTab::famille_change, this,
-            &FormulaFavorite::formula_changement_famille);
-    families_reload();
-    ui->onglet->insertTab(position, tab, get_icon(icon), title);
-    ui->onglet->setTabToolTip(position, tab_tooltip(position));
-    ui->onglet->setCurrentIndex(position);
+    m_store.insert(position, title, icon, [this, &title, &icon] {
+        auto *tab = new FormulaFavoriteTab(m_context, m_editor, this, title, icon);
+        connect(tab, &FormulaFavoriteTab::famille_change, this,
+                &FormulaFavorite::formula_changement_famille);
+        families_reload();
+        return tab;
+    });
     change_made = true;
     return title;
 }
@@ -317,10 +261,7 @@ void FormulaFavorite::formula_fav_personnaliser(QWidget *parent, const QString &
         tab->ui->titre->setFocus();
     }
     DialogMover::move_window(parent, this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    window_show();
 }
 
 void FormulaFavorite::onglet_ajouter()
@@ -329,20 +270,8 @@ void FormulaFavorite::onglet_ajouter()
         onglet_ajouter_action(QString(), attribute_model_show_icon, nlohmann::ordered_json());
     const int add_index = ui->onglet->count() - 1;
     const int index = tabs_list.indexOf(title);
-    onglet_placement_widget(add_index, widget_modify);
+    m_store.place_popup(add_index, widget_modify);
     widget_modify->formulas_fav_personnaliser(title, family_tab(index)->icone_onglet, tabs_list);
-}
-
-void FormulaFavorite::onglet_placement_widget(int index, QWidget *popup)
-{
-    QTabBar *bar = ui->onglet->tabBar();
-    const QRect rect = bar->tabRect(index);
-    const QPoint corner = rect.bottomRight();
-    const QPoint global = bar->mapToGlobal(corner);
-    if (popup->width() + corner.x() < width())
-        popup->move(global - QPoint(rect.width(), 0));
-    else
-        popup->move(global - QPoint(popup->width(), 0));
 }
 
 void FormulaFavorite::onglet_editer(int index)
@@ -350,7 +279,7 @@ void FormulaFavorite::onglet_editer(int index)
     FormulaFavoriteTab *tab = family_tab(ui->onglet->currentIndex());
     if (tab == nullptr)
         return;
-    onglet_placement_widget(index, widget_modify);
+    m_store.place_popup(index, widget_modify);
     widget_modify->formulas_fav_personnaliser(tab->nom_onglet, tab->icone_onglet, tabs_list);
 }
 
@@ -386,27 +315,6 @@ void FormulaFavorite::tab_clicked(int index)
         tab->gestion_header();
 }
 
-void FormulaFavorite::tab_double_clicked(int index)
-{
-    if (index < 0) {
-        onglet_ajouter();
-        return;
-    }
-    onglet_editer(index);
-}
-
-void FormulaFavorite::onglet_del_request(int index)
-{
-    if (ui->onglet->count() <= 1)
-        return;
-    if (!tabs_list.contains(ui->onglet->tabText(index))) {
-        log_line(QStringLiteral("onglet_del_request"), QStringLiteral("unknown tab"));
-        return;
-    }
-    onglet_placement_widget(index, widget_del);
-    widget_del->del_ask_show(index);
-}
-
 void FormulaFavorite::onglet_suppression_action(int index)
 {
     FormulaFavoriteTab *tab = family_tab(index);
@@ -417,16 +325,8 @@ void FormulaFavorite::onglet_suppression_action(int index)
         if (formulas_fav_model->item(row, col_favoris_formule_famille)->text() == family)
             formulas_fav_model->removeRow(row);
     }
-    tabs_list.removeAll(family);
-    {
-        const QSignalBlocker blocker(ui->onglet);
-        ui->onglet->removeTab(index);
-        tab->deleteLater();
-    }
-    if (index == ui->onglet->count() - 1 && index > 0)
-        ui->onglet->setCurrentIndex(index - 1);
+    m_store.remove(index);
     families_reload();
-    tooltips_refresh();
     change_made = true;
 }
 
@@ -446,35 +346,18 @@ void FormulaFavorite::onglet_renommer_action(const QString &ancien_titre,
             if (family->text() == ancien_titre)
                 family->setText(nouveau_titre);
         }
-        const int position = tabs_list.indexOf(ancien_titre);
-        if (position >= 0)
-            tabs_list[position] = nouveau_titre;
-        ui->onglet->setTabText(index, nouveau_titre);
-        ui->onglet->setTabToolTip(index, tab_tooltip(index));
+        m_store.rename(index, ancien_titre, nouveau_titre);
         tab->onglet_renamed(nouveau_titre, formula);
         families_reload(ancien_titre, nouveau_titre);
         change_made = true;
     }
-    if (icone != tab->icone_onglet) {
-        tab->icone_onglet = icone;
-        ui->onglet->setTabIcon(index, icone.isEmpty() ? QIcon() : get_icon(icone));
+    if (m_store.change_icon(index, tab->icone_onglet, icone))
         change_made = true;
-    }
 }
 
-void FormulaFavorite::onglet_move(int from, int to)
+void FormulaFavorite::onglet_move()
 {
-    Q_UNUSED(from)
-    if (family_tab(to) == nullptr)
-        return;
-    // The list follows the tabs as the user sees them.
-    tabs_list.clear();
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (FormulaFavoriteTab *tab = family_tab(index))
-            tabs_list.append(tab->nom_onglet);
-    }
     families_reload();
-    tooltips_refresh();
     change_made = true;
 }
 
@@ -489,26 +372,11 @@ void FormulaFavorite::formula_changement_famille(int index, const QString &formu
 
 // --- Keys, saving, closing
 
-void FormulaFavorite::keyPressEvent(QKeyEvent *event)
+void FormulaFavorite::tab_edit_key(int index)
 {
-    QWidget::keyPressEvent(event);
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_N) {
-        onglet_ajouter();
-    } else if (modifiers == Qt::ControlModifier && key == Qt::Key_S) {
-        enregistrer();
-    } else if (key == Qt::Key_F2) {
-        const int index = ui->onglet->currentIndex();
-        if (index > 1)
-            onglet_editer(index);
-    } else if (key == Qt::Key_Escape) {
-        close();
-    } else if (key >= Qt::Key_F6 && key <= Qt::Key_F12) {
-        const int index = key - Qt::Key_F6;
-        if (family_tab(index) != nullptr)
-            ui->onglet->setCurrentIndex(index);
-    }
+    // The first two families are not edited from the keyboard.
+    if (index > 1)
+        onglet_editer(index);
 }
 
 bool FormulaFavorite::enregistrer_recherche_modifs()
@@ -526,14 +394,6 @@ bool FormulaFavorite::enregistrer_recherche_modifs()
             return true;
     }
     return false;
-}
-
-void FormulaFavorite::enregistrer()
-{
-    enregistrer_setting(true);
-    enregistrer_config();
-    change_made = false;
-    close();
 }
 
 bool FormulaFavorite::enregistrer_config()
@@ -555,60 +415,22 @@ bool FormulaFavorite::enregistrer_config()
         family["icon"] = favorite_icon_reduce(tab->icone_onglet).toStdString();
         family["formulas"] = formulas;
         content[tab->nom_onglet.toStdString()] = family;
+    }
+    if (!store_write(formula_fav_config_file, content))
+        return false;
+    for (FormulaFavoriteTab *tab : m_store.pages<FormulaFavoriteTab>())
         tab->modification_en_cours = false;
-    }
-    return favorite_store_write(content);
+    return true;
 }
 
-void FormulaFavorite::enregistrer_setting(bool saved)
+void FormulaFavorite::settings_fill(nlohmann::ordered_json &setting, bool saved)
 {
-    nlohmann::ordered_json setting = settings_read(formula_fav_setting_file);
-    if (saved) {
-        const int index = ui->onglet->currentIndex();
-        setting["tab_index"] = index;
-        QString name;
-        if (FormulaFavoriteTab *tab = family_tab(index))
-            name = tab->current_formula_find();
-        setting["formula_name"] = name.toStdString();
-    }
-    if (isMaximized()) {
-        const QScreen *screen = this->screen();
-        const QSize size = screen != nullptr ? screen->size() : this->size();
-        setting["height"] = size.height();
-        setting["width"] = size.width();
-        setting["ismaximized_on"] = true;
-    } else {
-        setting["height"] = height();
-        setting["width"] = width();
-        setting["ismaximized_on"] = false;
-    }
-    settings_save(formula_fav_setting_file, setting);
-}
-
-void FormulaFavorite::closeEvent(QCloseEvent *event)
-{
-    bool saved = true;
-    if (enregistrer_recherche_modifs()) {
-        const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
-                                     QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
-                                     QStringLiteral("Ok"), tr("Non"), QString(), QString(),
-                                     save_icon);
-        if (question.response() == QMessageBox::Ok)
-            enregistrer_config();
-        else
-            saved = false;
-    }
-    enregistrer_setting(saved);
-    change_made = false;
-    event->accept();
-}
-
-void FormulaFavorite::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
+    if (!saved)
         return;
-    ismaximized_on = isMaximized();
-    if (!ismaximized_on && isVisible())
-        DialogMover::move_window(this, this);
+    const int index = ui->onglet->currentIndex();
+    setting["tab_index"] = index;
+    QString name;
+    if (FormulaFavoriteTab *tab = family_tab(index))
+        name = tab->current_formula_find();
+    setting["formula_name"] = name.toStdString();
 }

@@ -2,10 +2,10 @@
 
 #include "formulacontext.h"
 
-#include <QPointer>
+#include "foundation/ui/tabstorewindow.h"
+
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@
 class Formula;
 class FormulaFavoriteModify;
 class FormulaFavoriteTab;
-class ModelsTabDel;
+class TabDeleteQuestion;
 class QStandardItemModel;
 
 namespace Ui {
@@ -24,7 +24,7 @@ class FormulaFavorite;
 // The favourite formulas manager, one per main window: one tab per family over one model of
 // every favourite, a last tab that adds a family, and the family dialog. Each opening loads
 // the favourites file again; only "Enregistrer" (or Ok to the closing question) writes it.
-class FormulaFavorite : public QWidget
+class FormulaFavorite : public TabStoreWindow
 {
     Q_OBJECT
 
@@ -51,48 +51,48 @@ public:
     QString onglet_ajouter_action(const QString &title, const QString &icon,
                                   const nlohmann::ordered_json &formulas, int position = -1);
     void onglet_ajouter();
-    void onglet_placement_widget(int index, QWidget *popup);
-    void onglet_del_request(int index);
     void onglet_suppression_action(int index);
     void onglet_renommer_action(const QString &ancien_titre, const QString &nouveau_titre,
                                 const QString &icone);
-    void onglet_move(int from, int to);
+    // After a drag: the family lists follow the tabs' new order.
+    void onglet_move();
     void onglet_editer(int index);
     void formula_changement_famille(int index, const QString &formula_title);
     bool enregistrer_recherche_modifs();
-    void enregistrer();
+    // Saves the families and closes; stays open when they could not be written.
+    void enregistrer() { save_and_close(); }
     bool enregistrer_config();
-    void enregistrer_setting(bool saved);
 
     // The family tab at an index; null for the add tab.
     FormulaFavoriteTab *family_tab(int index) const;
     int family_count() const;
     QString tab_tooltip(int index) const;
 
-    QStringList tabs_list;
+    // The family titles in the bar's order.
+    const QStringList &tabs_list = m_store.titles();
     QStandardItemModel *formulas_fav_model = nullptr;
-    bool change_made = false;
-    bool ismaximized_on = false;
     FormulaFavoriteModify *widget_modify = nullptr;
-    ModelsTabDel *widget_del = nullptr;
+    TabDeleteQuestion *widget_del = nullptr;
     std::unique_ptr<Ui::FormulaFavorite> ui;
 
 public slots:
     void retranslate();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void tab_new() override { onglet_ajouter(); }
+    void tab_edit(int index) override { onglet_editer(index); }
+    void tab_edit_key(int index) override;
+    void tab_clicked(int index) override;
+    void tab_menu(const QPoint &point) override;
+    void tab_delete(int index) override { onglet_suppression_action(index); }
+    void tab_moved() override { onglet_move(); }
+    bool tabs_save() override { return enregistrer_config(); }
+    bool tabs_changed() override { return enregistrer_recherche_modifs(); }
+    void settings_fill(nlohmann::ordered_json &setting, bool saved) override;
 
 private:
-    void tab_menu(const QPoint &point);
-    void tab_clicked(int index);
-    void tab_double_clicked(int index);
-    void tooltips_refresh();
     void families_reload(const QString &ancien_titre = QString(),
                          const QString &nouveau_titre = QString());
-    void tabs_clear();
 
     FormulaContext m_context;
     Formula *m_editor = nullptr;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <QWidget>
+#include "foundation/ui/tabeditpopup.h"
 
 #include <memory>
 
@@ -12,9 +10,9 @@ namespace Ui {
 class FormulaFavoriteModify;
 }
 
-// The popup in which a favourite formula family gets its title and its icon. It checks the
-// title and hands the result back through appliquer_modifications; the manager applies it.
-class FormulaFavoriteModify : public QWidget
+// The popup in which a favourite formula family gets its title and its icon; the manager
+// applies what appliquer_modifications hands back.
+class FormulaFavoriteModify : public TabEditPopup
 {
     Q_OBJECT
 
@@ -24,15 +22,7 @@ public:
 
     void formulas_fav_personnaliser(const QString &nom_onglet, const QString &icone_onglet,
                                     const QStringList &liste_onglets);
-    bool verification();
-    void choisir_icone();
-    void supprimer_icone();
-    void enregistrer();
 
-    QString ancien_titre;
-    QStringList liste_onglets;
-    QString icone_actuel;
-    bool choix_icone_actif = false;
     std::unique_ptr<Ui::FormulaFavoriteModify> ui;
 
 public slots:
@@ -43,11 +33,5 @@ signals:
                                  const QString &icone);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void icon_show();
-
-    TarveloDatas *tarvelo = nullptr;
+    void apply(const QString &old_title, const QString &new_title, const QString &icon) override;
 };

@@ -2,20 +2,16 @@
 
 #include "formulafavoritetabbar.h"
 
-#include <QTabWidget>
+#include "foundation/ui/tabstorewidget.h"
 
 // The manager's tab widget, which shows its families on their own tab bar.
-class FormulaFavoriteTabWidget : public QTabWidget
+class FormulaFavoriteTabWidget : public TabStoreWidget
 {
 public:
     explicit FormulaFavoriteTabWidget(QWidget *parent = nullptr)
-        : QTabWidget(parent), m_bar(new FormulaFavoriteTabBar())
+        : TabStoreWidget({0, true, true}, parent)
     {
-        setTabBar(m_bar);
     }
 
-    FormulaFavoriteTabBar *favorite_bar() const { return m_bar; }
-
-private:
-    FormulaFavoriteTabBar *m_bar;
+    FormulaFavoriteTabBar *favorite_bar() const { return store_bar(); }
 };

@@ -17,7 +17,7 @@
 #include "foundation/systemtools.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/mycontextmenu.h"
-#include "models/modelstabdel.h"
+#include "foundation/ui/tabdeletequestion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,8 +62,8 @@ Library::Library(QWidget *main_window, TarveloDatas *tarvelo_datas, CatalogDatas
     }
 
     widget_manage_tab = new LibraryTabManage(this);
-    widget_library_del = new ModelsTabDel(ui->librairies_tabs);
-    connect(widget_library_del, &ModelsTabDel::validation_supprimer, widget_manage_tab,
+    widget_library_del = new TabDeleteQuestion(ui->librairies_tabs);
+    connect(widget_library_del, &TabDeleteQuestion::validation_supprimer, widget_manage_tab,
             &LibraryTabManage::library_used_changed);
 
     connect(m_tab_bar, &LibraryTabBar::del_signal, this, &Library::tab_delete_confirm_show);
@@ -252,13 +252,7 @@ void Library::tab_delete_confirm_show(int tab_index)
 
 void Library::move_widget_under_tab(int tab_index, QWidget *widget)
 {
-    const QRect rect = m_tab_bar->tabRect(tab_index);
-    const QPoint corner = rect.bottomRight();
-    const QPoint global = m_tab_bar->mapToGlobal(corner);
-    if (widget->width() + corner.x() < width())
-        widget->move(global - QPoint(rect.width(), 0));
-    else
-        widget->move(global - QPoint(widget->width(), 0));
+    m_tab_bar->place_popup(tab_index, widget);
 }
 
 void Library::tab_menu_show(const QPoint &point)

@@ -12,7 +12,7 @@ class CatalogDatas;
 class LibraryTabBar;
 class LibraryTabBase;
 class LibraryTabManage;
-class ModelsTabDel;
+class TabDeleteQuestion;
 class QStandardItem;
 class QTabWidget;
 class TarveloDatas;
@@ -78,7 +78,7 @@ public:
     QString current_mode = QStringLiteral("Ajout");
     int current_tab_index = 0;
     LibraryTabManage *widget_manage_tab = nullptr;
-    ModelsTabDel *widget_library_del = nullptr;
+    TabDeleteQuestion *widget_library_del = nullptr;
 
 signals:
     void choisir_attribut_signal(const QString &number, const QString &value);

@@ -3,7 +3,6 @@
 #include "ui_models.h"
 
 #include "modelstab.h"
-#include "modelstabdel.h"
 #include "modelstabmodify.h"
 #include "modelstabwidget.h"
 
@@ -17,13 +16,12 @@
 #include "foundation/settingsstore.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
-#include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/ui/tabdeletequestion.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,18 +40,13 @@ int json_int(const nlohmann::ordered_json &group, const char *key, int fallback)
 
 Models::Models(Mainwindow *qly, TarveloDatas *tarvelo, AttributesWidget *widget_attribut,
                QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Model>()), qly(qly), tarvelo(tarvelo),
-      widget_attribut(widget_attribut)
+    : TabStoreWindow(model_setting_file, parent), ui(std::make_unique<Ui::Model>()), qly(qly),
+      tarvelo(tarvelo), widget_attribut(widget_attribut)
 {
     ui->setupUi(this);
     bind_button_keys(this);
-    setWindowModality(Qt::ApplicationModal);
 
-    const nlohmann::ordered_json setting = settings_read(model_setting_file);
-    resize(json_int(setting, "width", 800), json_int(setting, "height", 600));
-    const auto maximized = setting.find("ismaximized_on");
-    ismaximized_on =
-        maximized != setting.end() && maximized->is_boolean() && maximized->get<bool>();
+    const nlohmann::ordered_json setting = window_settings_load();
     const auto clipboard = setting.find("clipboard");
     if (clipboard != setting.end() && clipboard->is_array())
         model_clipboard = ::attribute_list_analyse(*clipboard);
@@ -61,18 +54,8 @@ Models::Models(Mainwindow *qly, TarveloDatas *tarvelo, AttributesWidget *widget_
     model_tab_modify = new ModelsTabModify(ui->onglet, tarvelo);
     connect(model_tab_modify, &ModelsTabModify::appliquer_modifications, this,
             &Models::onglet_renommer_action);
-    model_tab_del = new ModelsTabDel(ui->onglet);
-    connect(model_tab_del, &ModelsTabDel::validation_supprimer, this,
-            &Models::onglet_suppression_action);
-
-    ModelsTabBar *bar = ui->onglet->models_bar();
-    connect(bar, &QTabBar::tabBarClicked, this, &Models::tab_clicked);
-    connect(bar, &QTabBar::tabBarDoubleClicked, this, &Models::tab_double_clicked);
-    connect(bar, &ModelsTabBar::del_signal, this, &Models::onglet_suppression);
-    connect(bar, &ModelsTabBar::move_signal, this, &Models::onglet_deplacement);
-    connect(ui->onglet, &QWidget::customContextMenuRequested, this, &Models::onglet_afficher_menu);
-    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &Models::model_save);
-    connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
+    store_setup(ui->onglet, ui->bt_enregistrer, ui->bt_quitter);
+    model_tab_del = m_store.delete_question();
 }
 
 Models::~Models() = default;
@@ -81,10 +64,9 @@ void Models::retranslate()
 {
     ui->retranslateUi(this);
     model_tab_modify->retranslate();
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (ModelsTab *tab = model_tab(index))
-            tab->retranslate();
-    }
+    store_retranslate();
+    for (ModelsTab *tab : m_store.pages<ModelsTab>())
+        tab->retranslate();
 }
 
 ModelsTab *Models::model_tab(int index) const
@@ -94,47 +76,18 @@ ModelsTab *Models::model_tab(int index) const
 
 // --- Tabs
 
-void Models::tabs_clear()
-{
-    const QSignalBlocker blocker(ui->onglet);
-    while (ui->onglet->count() > 0) {
-        QWidget *page = ui->onglet->widget(0);
-        ui->onglet->removeTab(0);
-        page->deleteLater();
-    }
-    liste_onglets.clear();
-}
-
 void Models::onglets_chargement()
 {
-    {
-        const QSignalBlocker blocker(ui->onglet);
-        ui->onglet->addTab(new QWidget(), get_icon(add_icon), QString());
-    }
+    m_store.add_plus_tab();
     for (const ModelEntry &model : model_config_chargement())
         ajouter_onglet_action(model.title, model.icon, model.type, model.attributes, -1,
                               model.order, model.order_col);
     change_made = false;
 }
 
-QString Models::tab_tooltip(int index) const
-{
-    QString tooltip = ui->onglet->tabText(index);
-    if (index < 7)
-        tooltip += QStringLiteral(" (F") + QString::number(index + 6) + QLatin1Char(')');
-    // A title that looks like markup is shown as typed.
-    if (Qt::mightBeRichText(tooltip))
-        tooltip = QStringLiteral("<p style='white-space:pre'>") + tooltip.toHtmlEscaped() +
-                  QStringLiteral("</p>");
-    return tooltip;
-}
-
 void Models::tab_redefine_shortcut()
 {
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (model_tab(index) != nullptr)
-            ui->onglet->setTabToolTip(index, tab_tooltip(index));
-    }
+    m_store.tooltips_refresh();
 }
 
 QString Models::ajouter_onglet_action(const QString &title_given, const QString &icon_given,
@@ -147,15 +100,10 @@ QString Models::ajouter_onglet_action(const QString &title_given, const QString 
     const QString icon_name = type.toLower() + QStringLiteral(".png");
     const QString icon = icon_given.isEmpty() ? QStringLiteral(":/Images/") + icon_name
                                               : recherche_image(QVariant(icon_given), icon_name);
-    if (position < 0 || position > liste_onglets.size())
-        position = liste_onglets.size();
-
-    auto *tab = new ModelsTab(qly, this, tarvelo, widget_attribut, title, icon, type, attributes,
-                              order, order_col);
-    ui->onglet->insertTab(position, tab, get_icon(icon), title);
-    liste_onglets.insert(position, title);
-    ui->onglet->setTabToolTip(position, tab_tooltip(position));
-    ui->onglet->setCurrentIndex(position);
+    m_store.insert(position, title, icon, [&] {
+        return new ModelsTab(qly, this, tarvelo, widget_attribut, title, icon, type, attributes,
+                             order, order_col);
+    });
     change_made = true;
     return title;
 }
@@ -164,7 +112,7 @@ void Models::model_personnaliser(const QString &type_element, const QString &nom
 {
     {
         const QSignalBlocker blocker(ui->onglet);
-        tabs_clear();
+        m_store.clear();
         onglets_chargement();
     }
     int index = json_int(settings_read(model_setting_file), "tab_index", 0);
@@ -182,10 +130,7 @@ void Models::model_personnaliser(const QString &type_element, const QString &nom
         tab->gestion_bouton();
     }
     windows_mover.move_center_main(this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    window_show();
 }
 
 void Models::onglet_ajouter()
@@ -193,7 +138,7 @@ void Models::onglet_ajouter()
     const QString title =
         ajouter_onglet_action(QString(), material_icon, material_code, QStringList());
     const int index = liste_onglets.indexOf(title);
-    onglet_placement_widget(index, model_tab_modify);
+    m_store.place_popup(index, model_tab_modify);
     model_tab_modify->model_modifier_personnaliser(title, material_icon, material_code,
                                                    liste_onglets);
 }
@@ -206,7 +151,7 @@ void Models::onglet_renommer_afficher(int index)
     if (tab == nullptr)
         return;
     ui->onglet->setCurrentIndex(index);
-    onglet_placement_widget(index, model_tab_modify);
+    m_store.place_popup(index, model_tab_modify);
     model_tab_modify->model_modifier_personnaliser(tab->nom_onglet, tab->icone_onglet,
                                                    tab->type_onglet, liste_onglets);
 }
@@ -221,33 +166,16 @@ void Models::onglet_renommer_action(const QString &ancien_titre, const QString &
         return;
     }
     if (ancien_titre != nouveau_titre) {
-        const int position = liste_onglets.indexOf(ancien_titre);
-        if (position >= 0)
-            liste_onglets[position] = nouveau_titre;
-        ui->onglet->setTabText(index, nouveau_titre);
-        ui->onglet->setTabToolTip(index, tab_tooltip(index));
+        m_store.rename(index, ancien_titre, nouveau_titre);
         tab->nom_onglet = nouveau_titre;
         change_made = true;
     }
-    if (icone != tab->icone_onglet) {
-        tab->icone_onglet = icone;
-        ui->onglet->setTabIcon(index, icone.isEmpty() ? QIcon() : get_icon(icone));
+    if (m_store.change_icon(index, tab->icone_onglet, icone))
         change_made = true;
-    }
     if (type != tab->type_onglet) {
         tab->type_onglet = type;
         change_made = true;
     }
-}
-
-void Models::onglet_suppression(int index)
-{
-    if (!liste_onglets.contains(ui->onglet->tabText(index))) {
-        log_line(QStringLiteral("onglet_suppression"), QStringLiteral("unknown tab"));
-        return;
-    }
-    onglet_placement_widget(index, model_tab_del);
-    model_tab_del->del_ask_show(index);
 }
 
 void Models::onglet_suppression_action(int index)
@@ -255,44 +183,8 @@ void Models::onglet_suppression_action(int index)
     ModelsTab *tab = model_tab(index);
     if (tab == nullptr || index < depart_onglet)
         return;
-    liste_onglets.removeAt(index);
-    {
-        const QSignalBlocker blocker(ui->onglet);
-        ui->onglet->removeTab(index);
-        tab->deleteLater();
-    }
-    const int last = ui->onglet->count() - 1;
-    if (ui->onglet->currentIndex() == last && last > 0)
-        ui->onglet->setCurrentIndex(last - 1);
-    tab_redefine_shortcut();
+    m_store.remove(index);
     change_made = true;
-}
-
-void Models::onglet_deplacement(int from, int to)
-{
-    Q_UNUSED(from)
-    // The list follows the tabs as the user sees them.
-    liste_onglets.clear();
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (ModelsTab *tab = model_tab(index))
-            liste_onglets.append(tab->nom_onglet);
-    }
-    if (model_tab(to) == nullptr)
-        log_line(QStringLiteral("onglet_deplacement"), QStringLiteral("no model tab"));
-    tab_redefine_shortcut();
-    change_made = true;
-}
-
-void Models::onglet_placement_widget(int index, QWidget *popup)
-{
-    QTabBar *bar = ui->onglet->tabBar();
-    const QRect rect = bar->tabRect(index);
-    const QPoint corner = rect.bottomRight();
-    const QPoint global = bar->mapToGlobal(corner);
-    if (popup->width() + corner.x() < width())
-        popup->move(global - QPoint(rect.width(), 0));
-    else
-        popup->move(global - QPoint(popup->width(), 0));
 }
 
 void Models::onglet_afficher_menu(const QPoint &point)
@@ -330,47 +222,15 @@ void Models::tab_clicked(int index)
     }
 }
 
-void Models::tab_double_clicked(int index)
-{
-    if (index < 0) {
-        onglet_ajouter();
-        return;
-    }
-    onglet_renommer_afficher(index);
-}
-
-// --- Keys, saving, closing
-
-void Models::keyPressEvent(QKeyEvent *event)
-{
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_N) {
-        onglet_ajouter();
-    } else if (modifiers == Qt::ControlModifier && key == Qt::Key_S) {
-        model_save();
-    } else if (key == Qt::Key_F2) {
-        onglet_renommer_afficher(ui->onglet->currentIndex());
-    } else if (key == Qt::Key_Escape) {
-        close();
-    } else if (key >= Qt::Key_F6 && key <= Qt::Key_F12) {
-        const int index = key - Qt::Key_F6;
-        if (model_tab(index) != nullptr)
-            ui->onglet->setCurrentIndex(index);
-    } else {
-        QWidget::keyPressEvent(event);
-    }
-}
+// --- Saving
 
 bool Models::model_save_check() const
 {
     if (change_made)
         return true;
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (const ModelsTab *tab = model_tab(index); tab != nullptr && tab->modification_en_cours)
-            return true;
-    }
-    return false;
+    const QList<ModelsTab *> tabs = m_store.pages<ModelsTab>();
+    return std::any_of(tabs.cbegin(), tabs.cend(),
+                       [](const ModelsTab *tab) { return tab->modification_en_cours; });
 }
 
 bool Models::model_save_config()
@@ -402,80 +262,19 @@ bool Models::model_save_config()
         entry["attributes"] = attributes;
         config[key.toStdString()] = entry;
     }
-    if (!settings_save(model_config_file, config)) {
-        // Nothing the user did is lost: the window stays open with its changes.
-        log_line(QStringLiteral("model_save_config"), QStringLiteral("not written"));
-        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon,
-                      QVariant(settings_file_path(model_config_file)));
+    if (!store_write(model_config_file, config))
         return false;
-    }
-    for (int index = 0; index < ui->onglet->count(); ++index) {
-        if (ModelsTab *tab = model_tab(index))
-            tab->modification_en_cours = false;
-    }
+    for (ModelsTab *tab : m_store.pages<ModelsTab>())
+        tab->modification_en_cours = false;
     return true;
 }
 
-void Models::model_save()
+void Models::settings_fill(nlohmann::ordered_json &setting, bool saved)
 {
-    if (!model_save_config())
-        return;
-    change_made = false;
-    close();
-}
-
-void Models::model_save_setting(bool tab_index_saved)
-{
-    nlohmann::ordered_json setting = settings_read(model_setting_file);
-    if (tab_index_saved)
+    if (saved)
         setting["tab_index"] = ui->onglet->currentIndex();
-    if (isMaximized()) {
-        const QScreen *screen = this->screen();
-        const QSize size = screen != nullptr ? screen->size() : this->size();
-        setting["height"] = size.height();
-        setting["width"] = size.width();
-        setting["ismaximized_on"] = true;
-    } else {
-        setting["height"] = height();
-        setting["width"] = width();
-        setting["ismaximized_on"] = false;
-    }
     nlohmann::ordered_json clipboard = nlohmann::ordered_json::array();
     for (const QString &number : qAsConst(model_clipboard))
         clipboard.push_back(number.toStdString());
     setting["clipboard"] = clipboard;
-    settings_save(model_setting_file, setting);
-}
-
-void Models::closeEvent(QCloseEvent *event)
-{
-    bool saved = true;
-    if (model_save_check()) {
-        const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
-                                     QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
-                                     QStringLiteral("Ok"), tr("Non"), QString(), QString(),
-                                     save_icon);
-        if (question.response() == QMessageBox::Ok) {
-            if (!model_save_config()) {
-                event->ignore();
-                return;
-            }
-            change_made = false;
-        } else {
-            saved = false;
-        }
-    }
-    model_save_setting(saved);
-    event->accept();
-}
-
-void Models::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    ismaximized_on = isMaximized();
-    if (!ismaximized_on && isVisible())
-        DialogMover::move_window(this, this);
 }

@@ -2,16 +2,17 @@
 
 #include "modelconfig.h"
 
+#include "foundation/ui/tabstorewindow.h"
+
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <memory>
 
 class AttributesWidget;
 class Mainwindow;
 class ModelsTab;
-class ModelsTabDel;
+class TabDeleteQuestion;
 class ModelsTabModify;
 class TarveloDatas;
 
@@ -21,7 +22,7 @@ class Model;
 
 // The attribute models window, one per main window: the stored models as tabs (the two
 // built-in models first, a "+" tab last), added, edited, moved, deleted and saved here.
-class Models : public QWidget
+class Models : public TabStoreWindow
 {
     Q_OBJECT
 
@@ -59,39 +60,37 @@ public:
     void onglet_renommer_afficher(int index);
     void onglet_renommer_action(const QString &ancien_titre, const QString &nouveau_titre,
                                 const QString &icone, const QString &type);
-    void onglet_suppression(int index);
     void onglet_suppression_action(int index);
-    void onglet_deplacement(int from, int to);
-    void onglet_placement_widget(int index, QWidget *popup);
     void onglet_afficher_menu(const QPoint &point);
     void tab_redefine_shortcut();
     bool model_save_config();
-    void model_save();
-    void model_save_setting(bool tab_index_saved);
+    // Saves the models and closes; stays open when they could not be written.
+    void model_save() { save_and_close(); }
     bool model_save_check() const;
     ModelsTab *model_tab(int index) const;
 
     std::unique_ptr<Ui::Model> ui;
-    QStringList liste_onglets;
+    // The model titles in the bar's order, built-in ones first.
+    const QStringList &liste_onglets = m_store.titles();
     QStringList model_clipboard;
-    bool change_made = false;
-    bool ismaximized_on = false;
     ModelsTabModify *model_tab_modify = nullptr;
-    ModelsTabDel *model_tab_del = nullptr;
+    TabDeleteQuestion *model_tab_del = nullptr;
 
 public slots:
     void retranslate();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void tab_new() override { onglet_ajouter(); }
+    void tab_edit(int index) override { onglet_renommer_afficher(index); }
+    void tab_clicked(int index) override;
+    void tab_menu(const QPoint &point) override { onglet_afficher_menu(point); }
+    void tab_delete(int index) override { onglet_suppression_action(index); }
+    void tab_moved() override { change_made = true; }
+    bool tabs_save() override { return model_save_config(); }
+    bool tabs_changed() override { return model_save_check(); }
+    void settings_fill(nlohmann::ordered_json &setting, bool saved) override;
 
 private:
-    void tab_clicked(int index);
-    void tab_double_clicked(int index);
-    QString tab_tooltip(int index) const;
-    void tabs_clear();
 
     Mainwindow *qly = nullptr;
     TarveloDatas *tarvelo = nullptr;

@@ -1,39 +1,5 @@
 #pragma once
 
-#include <QWidget>
+#include "foundation/ui/tabdeletequestion.h"
 
-#include <memory>
-
-namespace Ui {
-class ModelTabDel;
-}
-
-// The small question popup before a tab is deleted (favourite formula families, attribute
-// models, libraries). The caller places it before showing it; only a confirmation is reported,
-// with the index given to del_ask_show.
-class ModelsTabDel : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit ModelsTabDel(QWidget *parent = nullptr);
-    ~ModelsTabDel() override;
-
-    void del_ask_show(int tab_index);
-    int tab_index() const { return m_tab_index; }
-
-    std::unique_ptr<Ui::ModelTabDel> ui;
-
-public slots:
-    void validation();
-    void retranslate();
-
-signals:
-    void validation_supprimer(int tab_index);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    int m_tab_index = -1;
-};
+using ModelsTabDel = TabDeleteQuestion;

@@ -5,16 +5,10 @@
 #include "modelconfig.h"
 
 #include "foundation/elementkinds.h"
-#include "foundation/icons.h"
-#include "foundation/maindatas.h"
-#include "foundation/settingsgroups.h"
-#include "foundation/ui/browserfile.h"
 #include "host/tarvelodatas.h"
 #include "host/tarvelopaths.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 
 namespace {
 
@@ -28,17 +22,17 @@ const QString field_style = QStringLiteral(
 } // namespace
 
 ModelsTabModify::ModelsTabModify(QWidget *parent_actuel, TarveloDatas *tarvelo)
-    : QWidget(parent_actuel, Qt::Popup), ui(std::make_unique<Ui::ModelModify>()),
-      tarvelo(tarvelo)
+    : TabEditPopup(parent_actuel), ui(std::make_unique<Ui::ModelModify>())
 {
     ui->setupUi(this);
-    connect(ui->onglet_texte, &QLineEdit::textEdited, this, &ModelsTabModify::verification);
-    connect(ui->icone, &QPushButton::clicked, this, &ModelsTabModify::choisir_icone);
-    connect(ui->icone_clear, &QPushButton::clicked, this, &ModelsTabModify::supprimer_icone);
+    const auto icon_places = [tarvelo] {
+        const TarveloPaths *paths = tarvelo != nullptr ? tarvelo->tarvelo_paths : nullptr;
+        return paths != nullptr ? QStringList{paths->std_cat_path, paths->prj_path} : QStringList();
+    };
+    fields_set({ui->onglet_texte, ui->icone, ui->icone_clear, ui->bt_enregistrer, ui->bt_quitter,
+                field_style, icon_places});
     connect(ui->ouvrage, &QCheckBox::clicked, this, &ModelsTabModify::changer_icone);
     connect(ui->composant, &QCheckBox::clicked, this, &ModelsTabModify::changer_icone);
-    connect(ui->bt_enregistrer, &QPushButton::clicked, this, &ModelsTabModify::enregistrer);
-    connect(ui->bt_quitter, &QPushButton::clicked, this, &QWidget::close);
 }
 
 ModelsTabModify::~ModelsTabModify() = default;
@@ -48,51 +42,25 @@ void ModelsTabModify::retranslate()
     ui->retranslateUi(this);
 }
 
-void ModelsTabModify::icon_show()
-{
-    ui->icone->setIcon(icone_actuel.isEmpty() ? QIcon() : get_icon(icone_actuel));
-}
-
 void ModelsTabModify::model_modifier_personnaliser(const QString &nom_onglet,
                                                    const QString &icone_onglet,
                                                    const QString &type_onglet,
                                                    const QStringList &onglets)
 {
-    ancien_titre = nom_onglet;
-    ui->onglet_texte->setText(nom_onglet);
-    icone_actuel = icone_onglet;
-    icon_show();
     if (type_onglet.compare(component_code, Qt::CaseInsensitive) == 0)
         ui->composant->setChecked(true);
     else if (type_onglet.compare(material_code, Qt::CaseInsensitive) == 0)
         ui->ouvrage->setChecked(true);
-    liste_onglets = onglets;
-    show();
-    verification();
-    ui->onglet_texte->selectAll();
-    ui->onglet_texte->setFocus();
+    open_on(nom_onglet, icone_onglet, onglets);
 }
 
-bool ModelsTabModify::verification()
+QString ModelsTabModify::title_refusal(const QString &text) const
 {
-    const QString text = ui->onglet_texte->text();
-    QString reason;
-    if (text != ancien_titre) {
-        if (text.trimmed().isEmpty())
-            reason = tr("Vous ne pouvez pas laisser le titre vide.");
-        else if (text == tr("Sans attribut") || text == model_none_title() ||
-                 material_code_list.contains(text.toLower()) ||
-                 component_code_list.contains(text.toLower()))
-            reason = tr("Ce titre est protégé.");
-        else if (liste_onglets.contains(text))
-            reason = tr("Ce titre est déjà utilisé.");
-    }
-    const bool valid = reason.isEmpty();
-    ui->onglet_texte->setStyleSheet(
-        field_style.arg(valid ? QStringLiteral("#FFFFFF") : QStringLiteral("orange")));
-    ui->bt_enregistrer->setToolTip(reason);
-    ui->bt_enregistrer->setEnabled(valid);
-    return valid;
+    if (text == tr("Sans attribut") || text == model_none_title() ||
+        material_code_list.contains(text.toLower()) ||
+        component_code_list.contains(text.toLower()))
+        return tr("Ce titre est protégé.");
+    return QString();
 }
 
 void ModelsTabModify::changer_icone()
@@ -110,67 +78,10 @@ void ModelsTabModify::changer_icone()
     icon_show();
 }
 
-void ModelsTabModify::choisir_icone()
+void ModelsTabModify::apply(const QString &old_title, const QString &new_title,
+                            const QString &icon)
 {
-    choix_icone_actif = true;
-    QStringList shortcuts{app_icon_path};
-    if (tarvelo != nullptr && tarvelo->tarvelo_paths != nullptr) {
-        shortcuts.append(tarvelo->tarvelo_paths->std_cat_path);
-        shortcuts.append(tarvelo->tarvelo_paths->prj_path);
-    }
-    const QString current = icone_actuel.startsWith(resource_prefix)
-                                ? app_icon_path + icone_actuel.mid(resource_prefix.size())
-                                : icone_actuel;
-    const PickerFilters filters{
-        {tr("Fichier image"), {QStringLiteral(".png"), QStringLiteral(".jpg")}}};
-    const BrowserFile picker(this, application_title, current, QString(), false, false,
-                             app_setting_file, QStringLiteral("path_icons"), false, filters,
-                             shortcuts);
-    choix_icone_actif = false;
-    if (picker.result().isEmpty())
-        return;
-    icone_actuel = QFileInfo(picker.result()).absoluteFilePath();
-    icon_show();
-}
-
-void ModelsTabModify::supprimer_icone()
-{
-    icone_actuel.clear();
-    ui->icone->setIcon(QIcon());
-}
-
-void ModelsTabModify::enregistrer()
-{
-    if (!verification())
-        return;
-    const QString type = ui->ouvrage->isChecked() ? QStringLiteral("material")
-                                                  : QStringLiteral("component");
-    const QString old_title = ancien_titre;
-    const QString icon = icone_actuel;
-    const QString new_title = ui->onglet_texte->text();
-    close();
-    emit appliquer_modifications(old_title, new_title, icon, type);
-}
-
-void ModelsTabModify::keyPressEvent(QKeyEvent *event)
-{
-    QWidget::keyPressEvent(event);
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        enregistrer();
-    else if (event->key() == Qt::Key_Escape)
-        close();
-}
-
-void ModelsTabModify::closeEvent(QCloseEvent *event)
-{
-    // The picker takes the focus away: that is no click outside.
-    if (choix_icone_actif) {
-        event->ignore();
-        return;
-    }
-    ancien_titre.clear();
-    icone_actuel.clear();
-    ui->onglet_texte->setStyleSheet(QString());
-    ui->onglet_texte->setToolTip(tr("Titre valide"));
-    event->accept();
+    emit appliquer_modifications(old_title, new_title, icon,
+                                 ui->ouvrage->isChecked() ? QStringLiteral("material")
+                                                          : QStringLiteral("component"));
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <QWidget>
+#include "foundation/ui/tabeditpopup.h"
 
 #include <memory>
 
@@ -12,10 +10,9 @@ namespace Ui {
 class ModelModify;
 }
 
-// The popup in which a user model gets its title, its icon and its element kind. It checks
-// the title as it is typed and hands the result back through appliquer_modifications; the
-// models window applies it.
-class ModelsTabModify : public QWidget
+// The popup in which a user model gets its title, its icon and its element kind; the models
+// window applies what appliquer_modifications hands back.
+class ModelsTabModify : public TabEditPopup
 {
     Q_OBJECT
 
@@ -25,16 +22,9 @@ public:
 
     void model_modifier_personnaliser(const QString &nom_onglet, const QString &icone_onglet,
                                       const QString &type_onglet, const QStringList &liste_onglets);
-    bool verification();
-    void choisir_icone();
-    void supprimer_icone();
+    // The standard icon follows the element kind.
     void changer_icone();
-    void enregistrer();
 
-    QString ancien_titre;
-    QStringList liste_onglets;
-    QString icone_actuel;
-    bool choix_icone_actif = false;
     std::unique_ptr<Ui::ModelModify> ui;
 
 public slots:
@@ -45,11 +35,6 @@ signals:
                                  const QString &icone, const QString &type);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void icon_show();
-
-    TarveloDatas *tarvelo = nullptr;
+    QString title_refusal(const QString &text) const override;
+    void apply(const QString &old_title, const QString &new_title, const QString &icon) override;
 };

@@ -2,20 +2,15 @@
 
 #include "modelstabbar.h"
 
-#include <QTabWidget>
+#include "foundation/ui/tabstorewidget.h"
 
 // The models window's tab widget, which shows the models on their own tab bar.
-class ModelsTabWidget : public QTabWidget
+class ModelsTabWidget : public TabStoreWidget
 {
 public:
-    explicit ModelsTabWidget(QWidget *parent = nullptr)
-        : QTabWidget(parent), m_bar(new ModelsTabBar())
+    explicit ModelsTabWidget(QWidget *parent = nullptr) : TabStoreWidget({2, true, false}, parent)
     {
-        setTabBar(m_bar);
     }
 
-    ModelsTabBar *models_bar() const { return m_bar; }
-
-private:
-    ModelsTabBar *m_bar;
+    ModelsTabBar *models_bar() const { return store_bar(); }
 };

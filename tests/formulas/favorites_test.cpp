@@ -17,6 +17,7 @@
 #include "foundation/ui/mycontextmenu.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -404,4 +405,37 @@ TEST_F(FavoritesTest, TooltipsEscapeTheFormulaText)
     ASSERT_TRUE(manager->onglets_chargement());
     manager->onglet_ajouter_action("<b>Murs</b>", QString(), nlohmann::ordered_json());
     EXPECT_TRUE(tabs()->tabToolTip(1).contains("&lt;b&gt;Murs&lt;/b&gt; (F7)"));
+}
+
+TEST_F(FavoritesTest, AFailedWriteKeepsTheManagerOpenWithItsChanges)
+{
+    manager->formula_fav_personnaliser(main_window.get());
+    manager->onglet_ajouter_action(QStringLiteral("Murs"), QString(), nlohmann::ordered_json());
+    const QByteArray before = read_store();
+    // A folder in place of the file: the store cannot replace it.
+    const QString path = settings_file_path(formula_fav_config_file);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/blocked")));
+
+    manager->enregistrer();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Une erreur est survenue.")});
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_TRUE(manager->change_made);
+
+    // Closing and answering Ok to the question does not lose the family either.
+    messages.clear();
+    manager->close();
+    EXPECT_EQ(messages, QStringList({"Voulez-vous enregistrer les modifications?",
+                                     "Une erreur est survenue."}));
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_EQ(manager->tabs_list, QStringList({"Favoris", "Murs"}));
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    messages.clear();
+    manager->enregistrer();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(manager->isVisible());
+    const auto saved = json_parse(read_store());
+    EXPECT_TRUE(saved.contains("Murs"));
+    EXPECT_NE(read_store(), before);
 }

@@ -30,6 +30,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 using json = nlohmann::ordered_json;
@@ -504,6 +505,26 @@ TEST_F(ModelsWindowTest, ClickOnThePlusTabAddsAModelAndOpensTheEditPopup)
               QStringLiteral("Modèle"));
     models->model_tab_modify->close();
     EXPECT_TRUE(models->change_made);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ModelsWindowTest, TheDeleteQuestionFollowsTheLanguage)
+{
+    QTranslator english;
+    ASSERT_TRUE(load_translation(english, QStringLiteral("EN")));
+    QCoreApplication::installTranslator(&english);
+    models->retranslate();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(child<QPushButton>(models->model_tab_del, "bt_supprimer")->text(),
+              QStringLiteral("Delete"));
+    EXPECT_EQ(child<QPushButton>(models->model_tab_modify, "bt_enregistrer")->text(),
+              QStringLiteral("Save"));
+    models->retranslate();
+    EXPECT_EQ(child<QPushButton>(models->model_tab_del, "bt_supprimer")->text(),
+              QStringLiteral("Supprimer"));
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "foundation/settingsstore.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace {
 
@@ -21,42 +20,12 @@ void log_line(const QString &function, const QString &detail)
 
 FavoriteStoreRead favorite_store_read()
 {
-    FavoriteStoreRead result;
-    const QString path = settings_file_path(formula_fav_config_file);
-    QFile file(path);
-    if (path.isEmpty() || !file.exists())
-        return result;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.state = FavoriteStoreRead::State::unreadable;
-        result.error = file.errorString();
-        log_line(QStringLiteral("favorite_store_read"),
-                 path + QStringLiteral(" : ") + result.error);
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.trimmed().isEmpty())
-        return result;
-    const nlohmann::ordered_json document = json_parse(bytes);
-    if (document.is_discarded() || !document.is_object()) {
-        result.state = FavoriteStoreRead::State::unreadable;
-        result.error = document.is_discarded()
-                           ? QCoreApplication::translate("FormulaFavorite", "JSON non valide")
-                           : QCoreApplication::translate("FormulaFavorite",
-                                                         "le contenu n'est pas un objet JSON");
-        log_line(QStringLiteral("favorite_store_read"),
-                 path + QStringLiteral(" : ") + result.error);
-        return result;
-    }
-    if (document.empty())
-        return result;
-    result.state = FavoriteStoreRead::State::loaded;
-    result.content = document;
-    return result;
+    return tab_store_read(formula_fav_config_file);
 }
 
 bool favorite_store_write(const nlohmann::ordered_json &content)
 {
-    return settings_save(formula_fav_config_file, content);
+    return tab_store_write(formula_fav_config_file, content);
 }
 
 QString favorite_new_formula_title(const QStringList &titles)

@@ -1,23 +1,14 @@
 #pragma once
 
+#include "foundation/tabstorefile.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
 
 // The favourite formulas file: family title -> {"icon": text, "formulas": {title: formula}}.
-struct FavoriteStoreRead
-{
-    enum class State
-    {
-        empty,     // missing, or nothing in it: the default family may be written
-        loaded,    // a JSON object with at least one family
-        unreadable // something the user may want back: never written over by the seed
-    };
-    State state = State::empty;
-    nlohmann::ordered_json content = nlohmann::ordered_json::object();
-    QString error;
-};
+using FavoriteStoreRead = TabStoreRead;
 
 FavoriteStoreRead favorite_store_read();
 bool favorite_store_write(const nlohmann::ordered_json &content);

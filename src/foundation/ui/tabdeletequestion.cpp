@@ -1,41 +1,41 @@
-#include "modelstabdel.h"
+#include "tabdeletequestion.h"
 
-#include "ui_modelstabdel.h"
+#include "ui_tabdeletequestion.h"
 
-#include "foundation/ui/buttonkeys.h"
+#include "buttonkeys.h"
 
 #include <QKeyEvent>
 
-ModelsTabDel::ModelsTabDel(QWidget *parent)
-    : QWidget(parent, Qt::Popup), ui(std::make_unique<Ui::ModelTabDel>())
+TabDeleteQuestion::TabDeleteQuestion(QWidget *parent)
+    : QWidget(parent, Qt::Popup), ui(std::make_unique<Ui::TabDeleteQuestion>())
 {
     ui->setupUi(this);
     bind_button_keys(this);
-    connect(ui->bt_supprimer, &QPushButton::clicked, this, &ModelsTabDel::validation);
+    connect(ui->bt_supprimer, &QPushButton::clicked, this, &TabDeleteQuestion::validation);
     connect(ui->bt_annuler, &QPushButton::clicked, this, &QWidget::close);
 }
 
-ModelsTabDel::~ModelsTabDel() = default;
+TabDeleteQuestion::~TabDeleteQuestion() = default;
 
-void ModelsTabDel::retranslate()
+void TabDeleteQuestion::retranslate()
 {
     ui->retranslateUi(this);
 }
 
-void ModelsTabDel::del_ask_show(int tab_index)
+void TabDeleteQuestion::del_ask_show(int tab_index)
 {
     m_tab_index = tab_index;
     show();
     ui->bt_supprimer->setFocus();
 }
 
-void ModelsTabDel::validation()
+void TabDeleteQuestion::validation()
 {
     close();
     emit validation_supprimer(m_tab_index);
 }
 
-void ModelsTabDel::keyPressEvent(QKeyEvent *event)
+void TabDeleteQuestion::keyPressEvent(QKeyEvent *event)
 {
     // Enter confirms whichever button has the focus.
     switch (event->key()) {
