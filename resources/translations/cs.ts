@@ -4,7 +4,7 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Modèle d'ensemble d'attributs</source>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Šablona sady atributů</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation type="vanished">Chcete zobrazit šablony atributů</translation>
     </message>
     <message>
@@ -36,19 +36,19 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Aucun élément de la hiérarchie n'est sélectionné.</source>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
         <translation>Není vybrán žádný prvek hierarchie.</translation>
     </message>
     <message>
-        <source>L'élément actuel ne peut pas recevoir de lien, désolé</source>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
         <translation>Aktuální prvek bohužel nemůže přijmout odkaz</translation>
     </message>
     <message>
-        <source>Aucun lien n'est présent dans ce catalogue.</source>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>V tomto katalogu není žádný odkaz.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Chcete zobrazit šablony atributů?</translation>
     </message>
 </context>
@@ -107,7 +107,7 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la texture</source>
+        <source>Afficher l&apos;aperçu de la texture</source>
         <translation>Zobrazit náhled textury</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@
         <translation>Inženýrské stavitelství</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Interní rozšiřující moduly</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@
 <context>
     <name>AttributeCombobox</name>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index vybrané položky</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>Tento rozevírací seznam lze upravovat</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tento rozevírací seznam nelze upravovat</translation>
     </message>
 </context>
@@ -433,11 +433,11 @@
         <translation>Styl povrchu</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index vybrané položky</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tento rozevírací seznam nelze upravovat</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@
         <translation>Barva</translation>
     </message>
     <message>
-        <source>Surface d'image</source>
+        <source>Surface d&apos;image</source>
         <translation>Obrazová plocha</translation>
     </message>
     <message>
@@ -453,7 +453,7 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la surface d'image</source>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
         <translation>Zobrazit náhled obrazové plochy</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@
         <translation>Vybrat texturu</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otevřít nápovědu</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
 <context>
     <name>AttributeFormula</name>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Otevřít editor vzorců</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@
         <translation>Celé číslo</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index vybrané položky</translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
         <translation>Barva</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tento rozevírací seznam nelze upravovat</translation>
     </message>
 </context>
@@ -544,7 +544,7 @@
 <context>
     <name>AttributeLink</name>
     <message>
-        <source>Afficher l'ouvrage</source>
+        <source>Afficher l&apos;ouvrage</source>
         <translation>Zobrazit materiál</translation>
     </message>
     <message>
@@ -560,11 +560,11 @@
         <translation>Zobrazit komponentu</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Materiál nebyl nalezen.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Komponenta nebyla nalezena.</translation>
     </message>
 </context>
@@ -622,11 +622,11 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index zvolené položky</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otevřít nápovědu</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Pozor, neznámé číslo atributu!</translation>
     </message>
 </context>
@@ -747,15 +747,15 @@
         <translation>Soubor CSV</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nebyl nalezen žádný prvek</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Import proběhl úspěšně!</translation>
     </message>
     <message>
-        <source>L'import s'est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
         <translation>Import je dokončen, ale tato čísla nejsou v Tarvelu definována a byla přeskočena: %1</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@
         <translation>Soubor</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Export proběhl úspěšně!</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
 <context>
     <name>BddTypeDetection</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Tato databáze nebyla rozpoznána.</translation>
     </message>
     <message>
@@ -861,11 +861,11 @@
         <translation>Není zadána žádná cesta.</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Tento formát souboru není podporován.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l'extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
         <translation>Pokud je tento soubor ve formátu CSV, je nutné změnit jeho příponu.</translation>
     </message>
     <message>
@@ -884,7 +884,7 @@
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vše je v pořádku!</translation>
     </message>
     <message>
@@ -896,8 +896,8 @@
         <translation>Tento vzorec se zdá být správný!</translation>
     </message>
     <message>
-        <source>Cette formule est une formule 'Utilisateur'.</source>
-        <translation>Tento vzorec je 'uživatelský' vzorec.</translation>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Tento vzorec je &apos;uživatelský&apos; vzorec.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
@@ -915,7 +915,7 @@
         <translation>Zobrazit dnešní datum</translation>
     </message>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation>Dnes</translation>
     </message>
 </context>
@@ -938,12 +938,12 @@
         <translation>Katalog nelze otevřít.</translation>
     </message>
     <message>
-        <source>Tarvelo ne voudra pas l'afficher</source>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
         <translation>Tarvelo jej nezobrazí</translation>
     </message>
     <message>
-        <source>Il est déconseillé d'utiliser 'test' comme nom de catalogue</source>
-        <translation>Nedoporučuje se používat 'test' jako název katalogu</translation>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Nedoporučuje se používat &apos;test&apos; jako název katalogu</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
@@ -958,7 +958,7 @@
         <translation>Při čtení katalogu byly zjištěny chyby</translation>
     </message>
     <message>
-        <source>Des attributs n'existent pas dans le chemin de données choisi,</source>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
         <translation>Některé atributy ve zvolené datové cestě neexistují,</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Zobrazený katalog není otevřený katalog.</translation>
     </message>
     <message>
@@ -1006,11 +1006,11 @@
         <translation>Ukládání katalogu ...</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Materiál nebyl nalezen.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Komponenta nebyla nalezena.</translation>
     </message>
     <message>
@@ -1022,15 +1022,15 @@
         <translation>Opravdu chcete odstranit tyto prvky?</translation>
     </message>
     <message>
-        <source>Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
         <translation>Jeden prvek nebyl odstraněn, stále se používá jako odkaz.</translation>
     </message>
     <message>
-        <source>Des éléments n'ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
         <translation>Některé prvky nebyly odstraněny, stále se používají jako odkazy.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l'un de ses enfants.</source>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
         <translation>Vyjmutý prvek nelze vložit do sebe sama ani do některého z jeho podřízených prvků.</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@
         <translation>obsahuje 1 podřízený prvek</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également</source>
+        <source>Voulez-vous l&apos;ajouter également</source>
         <translation type="vanished">Chcete jej přidat také</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
         <translation type="vanished">Chcete je přidat také</translation>
     </message>
     <message>
-        <source>Avec l'enfant</source>
+        <source>Avec l&apos;enfant</source>
         <translation>S podřízeným prvkem</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@
         <translation>S podřízenými prvky</translation>
     </message>
     <message>
-        <source>Sans l'enfant</source>
+        <source>Sans l&apos;enfant</source>
         <translation>Bez podřízeného prvku</translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@
         <translation>Duplikovat i s podřízenými</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
         <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
     </message>
     <message>
@@ -1138,11 +1138,11 @@
         <translation>Do složky nelze zapisovat.</translation>
     </message>
     <message>
-        <source>Aucun élément n'a pu être lu dans la base de données.</source>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Z databáze nebylo možné načíst žádný prvek.</translation>
     </message>
     <message>
-        <source>La base de données n'existe pas.</source>
+        <source>La base de données n&apos;existe pas.</source>
         <translation>Databáze neexistuje.</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@
         <translation>aktuálně: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
         <translation>Chcete jej přidat také?</translation>
     </message>
     <message>
@@ -1162,8 +1162,8 @@
         <translation>Chcete je přidat také?</translation>
     </message>
     <message>
-        <source>'%1' existe déjà !</source>
-        <translation>'%1' již existuje!</translation>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; již existuje!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire ?</source>
@@ -1208,35 +1208,35 @@
         <translation>Ve složce byly zjištěny duplicity</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Složka bez názvu v '%1' přeskočena</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Složka bez názvu v &apos;%1&apos; přeskočena</translation>
     </message>
     <message>
-        <source>Lien sans nom ignoré dans '%1'</source>
-        <translation>Odkaz bez názvu v '%1' přeskočen</translation>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Odkaz bez názvu v &apos;%1&apos; přeskočen</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Prvek bez názvu v '%1' přeskočen</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Prvek bez názvu v &apos;%1&apos; přeskočen</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : '%1' ignoré dans '%2'</source>
-        <translation>Atribut bez čísla: '%1' v '%2' přeskočen</translation>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Atribut bez čísla: &apos;%1&apos; v &apos;%2&apos; přeskočen</translation>
     </message>
     <message>
-        <source>Attribut '%1' ignoré dans '%2' : numéro non valide</source>
-        <translation>Atribut '%1' v '%2' přeskočen: neplatné číslo</translation>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation>Atribut &apos;%1&apos; v &apos;%2&apos; přeskočen: neplatné číslo</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : '%1' dans '%2'</source>
-        <translation>Prvek bez atributů přeskočen: '%1' v '%2'</translation>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation>Prvek bez atributů přeskočen: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Tento katalog používá odkazy, které nejsou kompatibilní s Tarvelo 2022</translation>
     </message>
     <message>
-        <source>Tarvelo 2022 refusera d'ouvrir ce catalogue.</source>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
         <translation>Tarvelo 2022 odmítne tento katalog otevřít.</translation>
     </message>
     <message>
@@ -1302,11 +1302,11 @@
         <translation>Cesta k databázi</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Další možnosti</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Zobrazit další možnosti</translation>
     </message>
     <message>
@@ -1379,11 +1379,11 @@
         <translation>Název projektu</translation>
     </message>
     <message>
-        <source>Le Dossier PRJ n'est pas valide</source>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
         <translation>Složka PRJ není platná</translation>
     </message>
     <message>
-        <source>n'a pas été trouvé</source>
+        <source>n&apos;a pas été trouvé</source>
         <translation>nebyl nalezen</translation>
     </message>
     <message>
@@ -1391,15 +1391,15 @@
         <translation>Došlo k chybě.</translation>
     </message>
     <message>
-        <source>Aucun projet n'utilise ce catalogue.</source>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
         <translation>Žádný projekt nepoužívá tento katalog.</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'a été mis à jour.</source>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
         <translation>Žádný katalog nebyl aktualizován.</translation>
     </message>
     <message>
-        <source>Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.</source>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
         <translation>Některé katalogy byly vynechány, protože se právě používají.</translation>
     </message>
     <message>
@@ -1575,40 +1575,40 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Ze souboru nebylo možné načíst kořenový prvek</translation>
     </message>
     <message>
-        <source>La balise n'est pas un texte dans '%1'</source>
-        <translation>Značka není text v '%1'</translation>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Značka není text v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d'élément impossible ici : %1 dans '%2'</source>
-        <translation>Typ prvku zde není možný: %1 v '%2'</translation>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Typ prvku zde není možný: %1 v &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Složka bez názvu v '%1' přeskočena</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Složka bez názvu v &apos;%1&apos; přeskočena</translation>
     </message>
     <message>
-        <source>Numéro d'attribut manquant : '%1' ignoré dans '%2'</source>
-        <translation>Chybí číslo atributu: '%1' v '%2' přeskočen</translation>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Chybí číslo atributu: &apos;%1&apos; v &apos;%2&apos; přeskočen</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans '%2'</source>
-        <translation>Atribut %1 neznámý pro Tarvelo v '%2' přeskočen</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Atribut %1 neznámý pro Tarvelo v &apos;%2&apos; přeskočen</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Prvek bez názvu v '%1' přeskočen</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Prvek bez názvu v &apos;%1&apos; přeskočen</translation>
     </message>
     <message>
-        <source>Le nom du dossier n'est pas un texte dans '%1'</source>
-        <translation>Název složky není text v '%1'</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Název složky není text v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du composant n'est pas un texte dans '%1'</source>
-        <translation>Název komponenty není text v '%1'</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Název komponenty není text v &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1621,31 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n'existe pas : %1</source>
+        <source>La base de données n&apos;existe pas : %1</source>
         <translation>Databáze neexistuje: %1</translation>
     </message>
     <message>
-        <source>L'identifiant du niveau n'est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Identifikátor úrovně není celé číslo: %1</translation>
     </message>
     <message>
-        <source>Le code du niveau %1 n'est pas un texte</source>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Kód úrovně %1 není text</translation>
     </message>
     <message>
-        <source>L'identifiant du parent du niveau %1 n'est pas un nombre entier</source>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
         <translation>Identifikátor nadřazené úrovně pro úroveň %1 není celé číslo</translation>
     </message>
     <message>
-        <source>Le code de l'article n'est pas un texte</source>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
         <translation>Kód položky není text</translation>
     </message>
     <message>
-        <source>Le niveau de l'article %1 n'est pas un nombre entier</source>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
         <translation>Úroveň položky %1 není celé číslo</translation>
     </message>
     <message>
-        <source>Le dossier du niveau %1 de l'article %2 est introuvable</source>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
         <translation>Složka úrovně %1 položky %2 nebyla nalezena</translation>
     </message>
     <message>
@@ -1653,7 +1653,7 @@
         <translation>Podpoložce %1 nepředchází žádný materiál</translation>
     </message>
     <message>
-        <source>Le prix du sous-article %1 n'est pas un nombre</source>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Cena podpoložky %1 není číslo</translation>
     </message>
 </context>
@@ -1669,14 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Na načtení souboru %1 nestačí paměť.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Čtení souboru %1 se zastavilo na chybě: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>neznámá chyba</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Ze souboru nebylo možné načíst kořenový prvek</translation>
     </message>
     <message>
-        <source>Élément '%1' manquant</source>
-        <translation>Chybí prvek '%1'</translation>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Chybí prvek &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Aucun dossier de premier niveau pour %1</source>
@@ -1698,7 +1713,7 @@
         <translation>Chyba! </translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout dans le menu Plugin.</source>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Při přidávání do nabídky Plugin došlo k chybě.</translation>
     </message>
     <message>
@@ -1732,7 +1747,7 @@
         <translation>Verze Tarvelo k použití</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Protokol chyb Tarvelo</translation>
     </message>
     <message>
@@ -1760,7 +1775,7 @@
         <translation>Zrušit</translation>
     </message>
     <message>
-        <source>Aucun rapport d'erreurs trouvées.</source>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
         <translation>Nebyl nalezen žádný protokol chyb.</translation>
     </message>
     <message>
@@ -1799,11 +1814,11 @@
         <translation>Došlo k chybě.</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Export proběhl úspěšně!</translation>
     </message>
     <message>
-        <source>Le classeur a été écrit mais n'a pas pu être ouvert.</source>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Sešit byl zapsán, ale nepodařilo se jej otevřít.</translation>
     </message>
 </context>
@@ -1866,8 +1881,8 @@
         <translation>Poznámky k dokončovacím pracím</translation>
     </message>
     <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur '/')</source>
-        <translation>Při výběru více vrstev se sečtou nebo vypíší alfanumericky (oddělovač '/')</translation>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Při výběru více vrstev se sečtou nebo vypíší alfanumericky (oddělovač &apos;/&apos;)</translation>
     </message>
 </context>
 <context>
@@ -1901,16 +1916,16 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code'</source>
-        <translation>Převzít text atributu 'Code'</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Převzít text atributu &apos;Code&apos;</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Majuscule</source>
-        <translation>Převzít text atributu 'Code' velkými písmeny</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Převzít text atributu &apos;Code&apos; velkými písmeny</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Minuscule</source>
-        <translation>Převzít text atributu 'Code' malými písmeny</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Převzít text atributu &apos;Code&apos; malými písmeny</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +2011,7 @@
         <translation>Ukončit</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otevřít nápovědu</translation>
     </message>
     <message>
@@ -2062,7 +2077,7 @@
         <translation type="vanished">neplatný JSON</translation>
     </message>
     <message>
-        <source>le contenu n'est pas un objet JSON</source>
+        <source>le contenu n&apos;est pas un objet JSON</source>
         <translation type="vanished">obsah není objekt JSON</translation>
     </message>
     <message>
@@ -2140,7 +2155,7 @@
         <translation>Vybrat ikonu</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Odebrat ikonu</translation>
     </message>
     <message>
@@ -2195,7 +2210,7 @@
         <translation>Vzorec</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Otevřít editor vzorců</translation>
     </message>
     <message>
@@ -2238,7 +2253,7 @@
         <translation>Trigonometrie</translation>
     </message>
     <message>
-        <source>Unités et Conversion d'Angles</source>
+        <source>Unités et Conversion d&apos;Angles</source>
         <translation>Jednotky a převod úhlů</translation>
     </message>
     <message>
@@ -2254,8 +2269,8 @@
         <translation>Funkce Obj_</translation>
     </message>
     <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec '/'</source>
-        <translation>Vyhodnotí vzorec na %1 a výsledky sečte nebo spojí pomocí '/'</translation>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Vyhodnotí vzorec na %1 a výsledky sečte nebo spojí pomocí &apos;/&apos;</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
@@ -2266,7 +2281,7 @@
         <translation>Druhá odmocnina</translation>
     </message>
     <message>
-        <source>Carré d'un nombre</source>
+        <source>Carré d&apos;un nombre</source>
         <translation>Druhá mocnina čísla</translation>
     </message>
     <message>
@@ -2322,7 +2337,7 @@
         <translation>Vrací hyperbolický tangens čísla</translation>
     </message>
     <message>
-        <source>Arrondit à l'entier le plus proche</source>
+        <source>Arrondit à l&apos;entier le plus proche</source>
         <translation>Zaokrouhlí na nejbližší celé číslo</translation>
     </message>
     <message>
@@ -2334,19 +2349,19 @@
         <translation>Zaokrouhlí nahoru na celé číslo</translation>
     </message>
     <message>
-        <source>Mesure d'arc en degré</source>
+        <source>Mesure d&apos;arc en degré</source>
         <translation>Radiány na stupně</translation>
     </message>
     <message>
-        <source>Degré en mesure d'arc</source>
+        <source>Degré en mesure d&apos;arc</source>
         <translation>Stupně na radiány</translation>
     </message>
     <message>
-        <source>Mesure d'arc en grade</source>
+        <source>Mesure d&apos;arc en grade</source>
         <translation>Radiány na grady</translation>
     </message>
     <message>
-        <source>Grade en mesure d'arc</source>
+        <source>Grade en mesure d&apos;arc</source>
         <translation>Grady na radiány</translation>
     </message>
     <message>
@@ -2366,11 +2381,11 @@
         <translation>Binární analýza</translation>
     </message>
     <message>
-        <source>Arrondissement d'une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
         <translation>Zaokrouhlí libovolnou číselnou hodnotu na zadaný počet desetinných míst</translation>
     </message>
     <message>
-        <source>Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1.</source>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
         <translation>Filtruje několik číselných hodnot atributu a vrací 0 nebo 1.</translation>
     </message>
     <message>
@@ -2378,27 +2393,27 @@
         <translation>Zjistí libovolné hodnoty z textů</translation>
     </message>
     <message>
-        <source>STR_TEST = "Ma maison a 6 chambres et 2 salles de bains" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = "Můj dům má 6 ložnic a 2 koupelny" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Můj dům má 6 ložnic a 2 koupelny&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
     </message>
     <message>
-        <source>Renvoie un nombre donné de caractères d'une chaîne de caractères à partir d'un point donné</source>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
         <translation>Vrací zadaný počet znaků řetězce od zadané pozice</translation>
     </message>
     <message>
-        <source>MID("Ma maison a 6 chambres et 2 salles de bains" ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID("Můj dům má 6 ložnic a 2 koupelny" ; 12 ; 8) =&gt; 6 ložnic</translation>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Můj dům má 6 ložnic a 2 koupelny&quot; ; 12 ; 8) =&gt; 6 ložnic</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la sortie formatée de valeurs</source>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
         <translation>Umožňuje získat formátovaný výstup hodnot</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut du parent de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
         <translation>Umožňuje získat hodnotu atributu nadřazeného objektu</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut de l'enfant de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
         <translation>Umožňuje získat hodnotu atributu podřízeného objektu</translation>
     </message>
     <message>
@@ -2478,11 +2493,11 @@
         <translation>všech sousedních vrstvách střech</translation>
     </message>
     <message>
-        <source>Evalue la formule sur l'objet topologique souhaité</source>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
         <translation>Vyhodnotí vzorec na požadovaném topologickém objektu</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir les éléments PARENT d'une armature.</source>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
         <translation>[PRECAST] Umožňuje získat prvky PARENT výztuže.</translation>
     </message>
     <message>
@@ -2490,7 +2505,7 @@
         <translation>IMPRRE(@atribut@; hodnota_1; hodnota_2; hodnota_x)</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
         <translation>[PRECAST] Umožňuje zjistit, kolik dílů s daným názvem obsahuje prefabrikovaný prvek.</translation>
     </message>
     <message>
@@ -2498,7 +2513,7 @@
         <translation>Vrací text skupiny, jejíž rozsah hodnot obsahuje číslo.</translation>
     </message>
     <message>
-        <source>Nombre de macros d'ouverture (optionnel avec condition.</source>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
         <translation>Počet maker otvorů (volitelně s podmínkou).</translation>
     </message>
     <message>
@@ -2584,7 +2599,7 @@
         <translation>Připojení katalogu k projektu</translation>
     </message>
     <message>
-        <source>Configurer l'affichage de votre catalogue dans Tarvelo</source>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
         <translation>Nastavení zobrazení katalogu v Tarvelo</translation>
     </message>
     <message>
@@ -2600,11 +2615,11 @@
         <translation>Obnovení dat Tarvelo</translation>
     </message>
     <message>
-        <source>Lire les rapports d'erreurs d'Tarvelo</source>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
         <translation>Čtení protokolů chyb Tarvelo</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un catalogue</source>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
         <translation>Co je katalog</translation>
     </message>
     <message>
@@ -2644,7 +2659,7 @@
         <translation>Obnovení zálohy</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un dossier</source>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
         <translation>Co je složka</translation>
     </message>
     <message>
@@ -2668,7 +2683,7 @@
         <translation>Změna ikony složky</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un ouvrage</source>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
         <translation>Co je materiál</translation>
     </message>
     <message>
@@ -2688,7 +2703,7 @@
         <translation>Vložení materiálu</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un composant</source>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
         <translation>Co je komponenta</translation>
     </message>
     <message>
@@ -2708,7 +2723,7 @@
         <translation>Vložení komponenty</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un lien</source>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
         <translation>Co je odkaz</translation>
     </message>
     <message>
@@ -2728,7 +2743,7 @@
         <translation>Vložení odkazu</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un attribut</source>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
         <translation>Co je atribut</translation>
     </message>
     <message>
@@ -2736,7 +2751,7 @@
         <translation>Přidání atributu</translation>
     </message>
     <message>
-        <source>Gérer vos favoris d'attributs</source>
+        <source>Gérer vos favoris d&apos;attributs</source>
         <translation>Správa oblíbených atributů</translation>
     </message>
     <message>
@@ -2752,7 +2767,7 @@
         <translation>Vložení atributu</translation>
     </message>
     <message>
-        <source>Gérer l'ordre d'affichage des attributs</source>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
         <translation>Správa pořadí zobrazení atributů</translation>
     </message>
     <message>
@@ -2760,7 +2775,7 @@
         <translation>Jak fungují vzorce</translation>
     </message>
     <message>
-        <source>L'éditeur de formules</source>
+        <source>L&apos;éditeur de formules</source>
         <translation>Editor vzorců</translation>
     </message>
     <message>
@@ -2808,7 +2823,7 @@
         <translation>Najít a nahradit</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'un modèle</source>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
         <translation>Co je šablona</translation>
     </message>
     <message>
@@ -2816,7 +2831,7 @@
         <translation>Vytvoření šablony</translation>
     </message>
     <message>
-        <source>Gérer les attributs d'un modèle</source>
+        <source>Gérer les attributs d&apos;un modèle</source>
         <translation>Správa atributů šablony</translation>
     </message>
     <message>
@@ -2828,7 +2843,7 @@
         <translation>Import/export šablony</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'une bible externe</source>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
         <translation>Co je externí knihovna</translation>
     </message>
     <message>
@@ -2900,7 +2915,7 @@
         <translation>Článek</translation>
     </message>
     <message>
-        <source>Afficher l'article</source>
+        <source>Afficher l&apos;article</source>
         <translation>Zobrazit článek</translation>
     </message>
     <message>
@@ -2967,7 +2982,7 @@
         <translation>Výběr (materiály)</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nebyl nalezen žádný prvek</translation>
     </message>
 </context>
@@ -3147,7 +3162,7 @@
         <translation>Importovat oblíbené</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Další možnosti</translation>
     </message>
     <message>
@@ -3158,7 +3173,7 @@
 <context>
     <name>KtlgLightWidget</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Tato databáze nebyla rozpoznána.</translation>
     </message>
 </context>
@@ -3204,7 +3219,7 @@
         <translation>Schodiště</translation>
     </message>
     <message>
-        <source>Macro d'appui de fenêtre</source>
+        <source>Macro d&apos;appui de fenêtre</source>
         <translation>Makro parapetu okna</translation>
     </message>
     <message>
@@ -3255,7 +3270,7 @@
         <translation>Nedávné katalogy</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Tato databáze nebyla rozpoznána.</translation>
     </message>
     <message>
@@ -3377,7 +3392,7 @@
         <translation>Tento název se již používá.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vše v pořádku!</translation>
     </message>
 </context>
@@ -3607,8 +3622,8 @@
         <translation>prvků bylo aktualizováno.</translation>
     </message>
     <message>
-        <source>Pour la fonction : '%1'</source>
-        <translation>Pro funkci: '%1'</translation>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Pro funkci: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3626,7 +3641,7 @@
         <translation>Odstranit vybranou externí knihovnu</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otevřít nápovědu</translation>
     </message>
     <message>
@@ -3678,7 +3693,7 @@
         <translation>Externí knihovna</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n'a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Seznam externích knihoven nelze přečíst: nebyl změněn a byla vytvořena kopie.</translation>
     </message>
     <message>
@@ -3814,7 +3829,7 @@
         <translation>Došlo k chybě.</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Zobrazený katalog není otevřený katalog.</translation>
     </message>
     <message>
@@ -3889,7 +3904,7 @@
         <translation>Exportovat do Excelu</translation>
     </message>
     <message>
-        <source>Ouvrir le dossier de l'application</source>
+        <source>Ouvrir le dossier de l&apos;application</source>
         <translation>Otevřít složku aplikace</translation>
     </message>
     <message>
@@ -3921,7 +3936,7 @@
         <translation>Obnovit data Tarvelo</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Protokol chyb Tarvelo</translation>
     </message>
     <message>
@@ -3965,8 +3980,8 @@
         <translation>Otevřít složku TMP</translation>
     </message>
     <message>
-        <source>Reset paramètres 'Ne plus afficher'</source>
-        <translation>Obnovit nastavení 'Již nezobrazovat'</translation>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Obnovit nastavení &apos;Již nezobrazovat&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
@@ -4064,11 +4079,11 @@
         <translation>Hledat a nahradit</translation>
     </message>
     <message>
-        <source>Déplier l'ensemble des dossiers et des ouvrages</source>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Rozbalit všechny složky a materiály</translation>
     </message>
     <message>
-        <source>Replier l'ensemble des dossiers et des ouvrages</source>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Sbalit všechny složky a materiály</translation>
     </message>
     <message>
@@ -4088,7 +4103,7 @@
         <translation>Přidat nový materiál (Ctrl + klik = přidat více materiálů)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs ouvrages selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
         <translation>Přidat jeden nebo více materiálů podle šablony atributů (Ctrl + klik = přidat více materiálů)</translation>
     </message>
     <message>
@@ -4096,7 +4111,7 @@
         <translation>Přidat novou komponentu (Ctrl + klik = přidat více komponent)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs composants selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
         <translation>Přidat jednu nebo více komponent podle šablony atributů (Ctrl + klik = přidat více komponent)</translation>
     </message>
     <message>
@@ -4112,7 +4127,7 @@
         <translation>Přidat nový atribut</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs attributs selon un modèle d'attributs</source>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
         <translation>Přidat jeden nebo více atributů podle šablony atributů</translation>
     </message>
     <message>
@@ -4183,7 +4198,7 @@
         <translation>Zobrazit zprávu: hierarchie = dotaz před odstraněním</translation>
     </message>
     <message>
-        <source>F1 pour ouvrir l'aide</source>
+        <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 otevře nápovědu</translation>
     </message>
     <message>
@@ -4191,7 +4206,7 @@
         <translation>Před spuštěním této funkce zavřete Tarvelo.</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été trouvé.</source>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
         <translation>Soubor nebyl nalezen.</translation>
     </message>
     <message>
@@ -4262,7 +4277,7 @@
         <translation>K provedení této akce musíte být správce!</translation>
     </message>
     <message>
-        <source>Le chemin de l'application ne peut pas être écrit dans le menu Plugin.</source>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Cestu k aplikaci nelze zapsat do nabídky Plugin.</translation>
     </message>
     <message>
@@ -4270,7 +4285,7 @@
         <translation>Odebrání nabídky Plugin je dokončeno!</translation>
     </message>
     <message>
-        <source>L'ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
         <translation>Přidání nabídky Plugin je dokončeno!</translation>
     </message>
     <message>
@@ -4278,7 +4293,7 @@
         <translation>Při odebírání nabídky Plugin došlo k chybě!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Při přidávání nabídky Plugin došlo k chybě!</translation>
     </message>
 </context>
@@ -4342,7 +4357,7 @@
         <translation>Použít na následující prvky</translation>
     </message>
     <message>
-        <source>l'élément et ses enfants</source>
+        <source>l&apos;élément et ses enfants</source>
         <translation type="vanished">prvek a jeho potomci</translation>
     </message>
     <message>
@@ -4366,7 +4381,7 @@
         <translation>jsou odstraněny</translation>
     </message>
     <message>
-        <source>%1 l'élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants :</source>
         <translation>%1 prvek a jeho podřízené prvky:</translation>
     </message>
     <message>
@@ -4458,7 +4473,7 @@
         <translation>Vybrat ikonu</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Odebrat ikonu</translation>
     </message>
     <message>
@@ -4623,11 +4638,11 @@
         <translation>Soubor</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Import proběhl úspěšně!</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nebyl nalezen žádný prvek</translation>
     </message>
     <message>
@@ -4654,7 +4669,7 @@
         <translation type="vanished">Zrušit</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="vanished">Opravdu chcete odstranit kartu?</translation>
     </message>
 </context>
@@ -4904,7 +4919,7 @@
         <translation>Komponenta</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Číslo atributu</translation>
     </message>
     <message>
@@ -4928,7 +4943,7 @@
         <translation>Otevřít kalendář</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index zvolené položky</translation>
     </message>
     <message>
@@ -4972,7 +4987,7 @@
         <translation>Odebrat tento atribut ze seznamu</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nebyl nalezen žádný prvek</translation>
     </message>
     <message>
@@ -4980,7 +4995,7 @@
         <translation>Cesta</translation>
     </message>
     <message>
-        <source>Voir l'élément dans la hiérarchie</source>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
         <translation>Zobrazit prvek v hierarchii</translation>
     </message>
     <message>
@@ -4988,7 +5003,7 @@
         <translation>Kopírovat cestu do schránky</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tento rozevírací seznam nelze upravovat</translation>
     </message>
     <message>
@@ -5020,7 +5035,7 @@
         <translation type="vanished">Byla zjištěna jedna nebo více chyb</translation>
     </message>
     <message>
-        <source>Afficher les détails pour plus d'informations</source>
+        <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Zobrazit podrobnosti pro více informací</translation>
     </message>
     <message>
@@ -5184,7 +5199,7 @@
 <context>
     <name>SearchFilter</name>
     <message>
-        <source>Type d'élément</source>
+        <source>Type d&apos;élément</source>
         <translation>Typ prvku</translation>
     </message>
     <message>
@@ -5228,11 +5243,11 @@
         <translation>V určitém atributu</translation>
     </message>
     <message>
-        <source>Un numéro d'attributs</source>
+        <source>Un numéro d&apos;attributs</source>
         <translation>Číslo atributu</translation>
     </message>
     <message>
-        <source>Le texte actuel n'est pas un nombre.</source>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
         <translation>Aktuální text není číslo.</translation>
     </message>
     <message>
@@ -5355,13 +5370,73 @@
     </message>
 </context>
 <context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Opravdu chcete odstranit kartu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Název nesmí zůstat prázdný.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento název je již použit.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Soubor obrázku</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Platný název</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neplatný JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>obsah není objekt JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložit změny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
-        <source>Aucune version d'Tarvelo n'a pu être trouvée.</source>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
         <translation>Nebyla nalezena žádná verze Tarvelo.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été personnalisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
         <translation>Žádná složka Quillory nebyla přizpůsobena.</translation>
     </message>
     <message>
@@ -5369,7 +5444,7 @@
         <translation>Složky Quillory byly přizpůsobeny.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été réinitialisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
         <translation>Žádná složka Quillory nebyla obnovena.</translation>
     </message>
     <message>
@@ -5377,16 +5452,16 @@
         <translation>Složky Quillory byly obnoveny.</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>není správné</translation>
     </message>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>počet uvozovek není správný</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>počet znaků '@' není správný</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>počet znaků &apos;@&apos; není správný</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -5397,19 +5472,19 @@
         <translation type="vanished">Problematický znak</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>počet závorek není správný</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE__IF_</source>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
         <translation>Podmínka se musí psát _ELSE__IF_</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE_(</source>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
         <translation>Podmínka se musí psát _ELSE_(</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _IF_(</source>
+        <source>La condition doit s&apos;écrire _IF_(</source>
         <translation>Podmínka se musí psát _IF_(</translation>
     </message>
     <message>
@@ -5445,15 +5520,15 @@
         <translation>Jinak</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !</source>
-        <translation>Vyberte atribut '@xxx@' a bublinová nápověda zobrazí jeho název!</translation>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>Vyberte atribut &apos;@xxx@&apos; a bublinová nápověda zobrazí jeho název!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
         <translation>V textu nebylo nalezeno žádné číslo.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Pozor, neznámé číslo atributu!</translation>
     </message>
     <message>
@@ -5577,7 +5652,7 @@
         <translation>Katastr vedení</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Interní rozšiřující moduly</translation>
     </message>
     <message>
@@ -5685,15 +5760,15 @@
         <translation>Neznámé</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Číslo atributu</translation>
     </message>
     <message>
-        <source>Nom d'attribut</source>
+        <source>Nom d&apos;attribut</source>
         <translation>Název atributu</translation>
     </message>
     <message>
-        <source>Type d'attribut</source>
+        <source>Type d&apos;attribut</source>
         <translation>Typ atributu</translation>
     </message>
     <message>
@@ -5831,7 +5906,7 @@
         <translation>Tento název je vyhrazen pro značku posledního uložení.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vše v pořádku!</translation>
     </message>
 </context>
@@ -5896,7 +5971,7 @@
         <translation>Profese</translation>
     </message>
     <message>
-        <source>Type d'objet</source>
+        <source>Type d&apos;objet</source>
         <translation>Typ objektu</translation>
     </message>
     <message>
@@ -5940,7 +6015,7 @@
         <translation>Hledání</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Otevřít editor vzorců</translation>
     </message>
     <message>
@@ -5993,12 +6068,12 @@
 <context>
     <name>VobFormulaChecker</name>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>počet uvozovek není správný</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>počet znaků '@' není správný</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>počet znaků &apos;@&apos; není správný</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -6009,11 +6084,11 @@
         <translation>Neznámý atribut</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>počet závorek není správný</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>není správné</translation>
     </message>
     <message>
@@ -6055,7 +6130,7 @@
 <context>
     <name>VobTranslation</name>
     <message>
-        <source>Pour tous les types d'objets</source>
+        <source>Pour tous les types d&apos;objets</source>
         <translation>Pro všechny typy objektů</translation>
     </message>
     <message>
@@ -6063,7 +6138,7 @@
         <translation type="vanished">Pro objekty typu</translation>
     </message>
     <message>
-        <source>Avec n'importe quel métier</source>
+        <source>Avec n&apos;importe quel métier</source>
         <translation>S libovolnou profesí</translation>
     </message>
     <message>
@@ -6071,7 +6146,7 @@
         <translation type="vanished">S profesí</translation>
     </message>
     <message>
-        <source>Et avec n'importe quelle unité</source>
+        <source>Et avec n&apos;importe quelle unité</source>
         <translation>A s libovolnou jednotkou</translation>
     </message>
     <message>
@@ -6146,7 +6221,7 @@
         <translation>Upravit soubor pravidel výpočtu</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été enregistré.</source>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
         <translation>Soubor nebyl uložen.</translation>
     </message>
     <message>
@@ -6162,7 +6237,7 @@
         <translation>Otevřít soubor</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Tento formát souboru není podporován.</translation>
     </message>
     <message>
@@ -6170,7 +6245,7 @@
         <translation>Došlo k chybě.</translation>
     </message>
     <message>
-        <source>Le fichier des règles de calculs n'a pas été trouvé.</source>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
         <translation>Soubor pravidel výpočtu nebyl nalezen.</translation>
     </message>
     <message>
@@ -6186,7 +6261,7 @@
         <translation>Uložit jako</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vše v pořádku!</translation>
     </message>
     <message>
@@ -6245,7 +6320,7 @@
 <context>
     <name>WidgetCalendar</name>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation type="vanished">Dnes</translation>
     </message>
 </context>
@@ -6280,7 +6355,7 @@
         <translation>Tento katalog již existuje.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vše v pořádku!</translation>
     </message>
     <message>
@@ -6288,11 +6363,11 @@
         <translation>Žádný</translation>
     </message>
     <message>
-        <source>Le Nom du dossier choisi doit finir par '.prj', désolé</source>
-        <translation>Název zvolené složky bohužel musí končit na '.prj'</translation>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Název zvolené složky bohužel musí končit na &apos;.prj&apos;</translation>
     </message>
     <message>
-        <source>L'ensemble des paramètres de ce projet est en STD.</source>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
         <translation>Veškerá nastavení tohoto projektu pocházejí z STD.</translation>
     </message>
     <message>
@@ -6304,7 +6379,7 @@
         <translation>Skrýt další možnosti</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Zobrazit další možnosti</translation>
     </message>
     <message>
@@ -6320,11 +6395,11 @@
         <translation>Tato databáze už je katalog Quillory.</translation>
     </message>
     <message>
-        <source>Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données</source>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
         <translation>Pozor, chybné nastavení verze Tarvelo a cesty k datům</translation>
     </message>
     <message>
-        <source>peut entrainer la perte d'informations ou la corruption du catalogue</source>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>může vést ke ztrátě údajů nebo poškození katalogu</translation>
     </message>
     <message>
@@ -6336,11 +6411,11 @@
         <translation>Zrušit</translation>
     </message>
     <message>
-        <source>Le dossier n'existe pas</source>
+        <source>Le dossier n&apos;existe pas</source>
         <translation>Složka neexistuje</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Tato databáze nebyla rozpoznána.</translation>
     </message>
     <message>
@@ -6428,8 +6503,8 @@
         <translation>Tento název nemůže zůstat prázdný.</translation>
     </message>
     <message>
-        <source>Le caractère ' | ' est interdit, désolé !</source>
-        <translation>Znak ' | ' není povolen, omlouváme se!</translation>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Znak &apos; | &apos; není povolen, omlouváme se!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
@@ -6444,7 +6519,7 @@
         <translation>Tento název se již používá.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vše v pořádku!</translation>
     </message>
     <message>
@@ -6494,11 +6569,11 @@
         <translation>Komponenta</translation>
     </message>
     <message>
-        <source>Correspond aux élements calculés s'affichant dans les rapports d'Tarvelo</source>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
         <translation>Odpovídá vypočteným prvkům zobrazovaným ve výkazech Tarvelo</translation>
     </message>
     <message>
-        <source>Un Composant ne peut pas contenir d'enfants</source>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
         <translation>Komponenta nemůže obsahovat podřízené prvky</translation>
     </message>
     <message>
@@ -6506,11 +6581,11 @@
         <translation>Odkaz</translation>
     </message>
     <message>
-        <source>Raccourci vers les composants d'un autre Ouvrage</source>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
         <translation>Zástupce komponent jiného materiálu</translation>
     </message>
     <message>
-        <source>Un Lien ne peut pas contenir d'enfants</source>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
         <translation>Odkaz nemůže obsahovat podřízené prvky</translation>
     </message>
     <message>
@@ -6693,7 +6768,7 @@
         <translation>deska</translation>
     </message>
     <message>
-        <source>élément d'installation</source>
+        <source>élément d&apos;installation</source>
         <translation>instalační prvek</translation>
     </message>
     <message>
@@ -6832,8 +6907,8 @@
         <translation>Číslo dne je neplatné (větší než %1), bohužel!</translation>
     </message>
     <message>
-        <source>Le fichier '.prj' n'existe pas dans le dossier PRJ</source>
-        <translation>Soubor '.prj' ve složce PRJ neexistuje</translation>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>Soubor &apos;.prj&apos; ve složce PRJ neexistuje</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
@@ -6860,31 +6935,31 @@
         <translation>propojit existující projekt</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'est actuellement assigné à ce projet.</source>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
         <translation>K tomuto projektu není aktuálně přiřazen žádný katalog.</translation>
     </message>
     <message>
-        <source>le catalogue assigné à ce projet n'a pas été trouvé</source>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
         <translation>katalog přiřazený k tomuto projektu nebyl nalezen</translation>
     </message>
     <message>
-        <source>Le projet n'existe pas dans le dossier temporaire d'Tarvelo.</source>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
         <translation>Projekt v dočasné složce Tarvelo neexistuje.</translation>
     </message>
     <message>
-        <source>Le délai d'accès au serveur a été dépassé.</source>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
         <translation>Vypršel časový limit přístupu k serveru.</translation>
     </message>
     <message>
-        <source>Impossible d'accéder au serveur.</source>
+        <source>Impossible d&apos;accéder au serveur.</source>
         <translation>K serveru nelze přistoupit.</translation>
     </message>
     <message>
-        <source>La recherche du poids de l'image a échouée, désolé.</source>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
         <translation>Zjištění velikosti obrázku se bohužel nezdařilo.</translation>
     </message>
     <message>
-        <source>La taille de l'icône choisie est supérieure à 10 ko</source>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
         <translation>Velikost zvolené ikony přesahuje 10 kB</translation>
     </message>
     <message>
@@ -6932,11 +7007,11 @@
         <translation>Katalog vnořuje své prvky do více než %1 úrovní: nelze jej přečíst.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Archiv je odmítnut: několik jeho souborů sdílí stejná data.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Archiv je odmítnut: po rozbalení by zabral více než %1 MB.</translation>
     </message>
     <message>
@@ -6944,7 +7019,7 @@
         <translation>Musíte v Tarvelo vytvořit propojení projektu:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d'au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Otevření tohoto katalogu by vyžadovalo asi %1 MB paměti, tento počítač má ale k dispozici %2 MB: může otevírat katalogy o velikosti nejvýše %3 MB.</translation>
     </message>
     <message>
@@ -6956,7 +7031,7 @@
         <translation>Soubor nelze přečíst.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Soubor není katalog: jeho kořenový prvek není TarveloCatalog.</translation>
     </message>
     <message>
@@ -6964,91 +7039,16 @@
         <translation>Katalog vnořuje své prvky do více než %1 úrovní na řádku %2: nelze jej přečíst.</translation>
     </message>
     <message>
-        <source>Le fichier s'arrête à la ligne %1, avant la fin du catalogue.</source>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
         <translation>Soubor končí na řádku %1, před koncem katalogu.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation>Soubor není správně utvořený XML: chyba na řádku %1.</translation>
     </message>
     <message>
-        <source>L'icône choisie mesure plus de %1 × %1 pixels</source>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Zvolená ikona je větší než %1 × %1 pixelů</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertTemplate</name>
-    <message>
-        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation>Na načtení souboru %1 nestačí paměť.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s'est arrêtée sur une erreur : %2</source>
-        <translation>Čtení souboru %1 se zastavilo na chybě: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>neznámá chyba</translation>
-    </message>
-</context>
-<context>
-    <name>TabDeleteQuestion</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Opravdu chcete odstranit kartu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>TabEditPopup</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Název nesmí zůstat prázdný.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název je již použit.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Soubor obrázku</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Platný název</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreFile</name>
-    <message>
-        <source>JSON non valide</source>
-        <translation>neplatný JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>obsah není objekt JSON</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložit změny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
     </message>
 </context>
 </TS>

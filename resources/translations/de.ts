@@ -4,7 +4,7 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Modèle d'ensemble d'attributs</source>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Attributsatz-Vorlage</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Attribut</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation type="vanished">Möchten Sie die Attributvorlagen anzeigen</translation>
     </message>
     <message>
@@ -36,19 +36,19 @@
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Aucun élément de la hiérarchie n'est sélectionné.</source>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
         <translation>Kein Element der Hierarchie ist ausgewählt.</translation>
     </message>
     <message>
-        <source>L'élément actuel ne peut pas recevoir de lien, désolé</source>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
         <translation>Das aktuelle Element kann leider keine Verknüpfung aufnehmen</translation>
     </message>
     <message>
-        <source>Aucun lien n'est présent dans ce catalogue.</source>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>In diesem Katalog ist keine Verknüpfung vorhanden.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Möchten Sie die Attributvorlagen anzeigen?</translation>
     </message>
 </context>
@@ -107,7 +107,7 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la texture</source>
+        <source>Afficher l&apos;aperçu de la texture</source>
         <translation>Texturvorschau anzeigen</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@
         <translation>Tiefbau</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Interne Erweiterungsmodule</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@
 <context>
     <name>AttributeCombobox</name>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index des gewählten Eintrags</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>Diese Auswahlliste ist bearbeitbar</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
     </message>
 </context>
@@ -433,11 +433,11 @@
         <translation>Oberflächenstil</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index des gewählten Eintrags</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@
         <translation>Farbe</translation>
     </message>
     <message>
-        <source>Surface d'image</source>
+        <source>Surface d&apos;image</source>
         <translation>Bildfläche</translation>
     </message>
     <message>
@@ -453,7 +453,7 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la surface d'image</source>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
         <translation>Vorschau der Bildfläche anzeigen</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@
         <translation>Textur wählen</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Hilfe öffnen</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
 <context>
     <name>AttributeFormula</name>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Formeleditor öffnen</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@
         <translation>Ganzzahl</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index des gewählten Eintrags</translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
         <translation>Farbe</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
     </message>
 </context>
@@ -544,7 +544,7 @@
 <context>
     <name>AttributeLink</name>
     <message>
-        <source>Afficher l'ouvrage</source>
+        <source>Afficher l&apos;ouvrage</source>
         <translation>Material anzeigen</translation>
     </message>
     <message>
@@ -560,11 +560,11 @@
         <translation>Komponente anzeigen</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Das Material wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Die Komponente wurde nicht gefunden.</translation>
     </message>
 </context>
@@ -622,11 +622,11 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index des gewählten Eintrags</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Hilfe öffnen</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Achtung, unbekannte Attributnummer!</translation>
     </message>
 </context>
@@ -747,15 +747,15 @@
         <translation>CSV-Datei</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Es wurde kein Element gefunden</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Der Import wurde erfolgreich abgeschlossen!</translation>
     </message>
     <message>
-        <source>L'import s'est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
         <translation>Der Import ist abgeschlossen, aber diese Nummern sind in Tarvelo nicht definiert und wurden übersprungen: %1</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
 <context>
     <name>BddTypeDetection</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Diese Datenbank wurde nicht erkannt.</translation>
     </message>
     <message>
@@ -861,11 +861,11 @@
         <translation>Kein Pfad angegeben.</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l'extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
         <translation>Wenn es sich um eine CSV-Datei handelt, muss die Dateiendung geändert werden.</translation>
     </message>
     <message>
@@ -884,7 +884,7 @@
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
     <message>
@@ -896,8 +896,8 @@
         <translation>Diese Formel scheint korrekt zu sein!</translation>
     </message>
     <message>
-        <source>Cette formule est une formule 'Utilisateur'.</source>
-        <translation>Diese Formel ist eine 'Benutzer'-Formel.</translation>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Diese Formel ist eine &apos;Benutzer&apos;-Formel.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
@@ -915,7 +915,7 @@
         <translation>Heutiges Datum anzeigen</translation>
     </message>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation>Heute</translation>
     </message>
 </context>
@@ -938,12 +938,12 @@
         <translation>Der Katalog kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Tarvelo ne voudra pas l'afficher</source>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
         <translation>Tarvelo wird ihn nicht anzeigen</translation>
     </message>
     <message>
-        <source>Il est déconseillé d'utiliser 'test' comme nom de catalogue</source>
-        <translation>Es wird davon abgeraten, 'test' als Katalognamen zu verwenden</translation>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Es wird davon abgeraten, &apos;test&apos; als Katalognamen zu verwenden</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
@@ -958,7 +958,7 @@
         <translation>Beim Lesen des Katalogs wurden Fehler festgestellt</translation>
     </message>
     <message>
-        <source>Des attributs n'existent pas dans le chemin de données choisi,</source>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
         <translation>Einige Attribute sind im gewählten Datenpfad nicht vorhanden,</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Der angezeigte Katalog ist nicht der geöffnete Katalog.</translation>
     </message>
     <message>
@@ -1006,11 +1006,11 @@
         <translation>Katalog wird gespeichert ...</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Das Material wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Die Komponente wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -1022,15 +1022,15 @@
         <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
     </message>
     <message>
-        <source>Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
         <translation>Ein Element wurde nicht gelöscht, es wird noch als Verknüpfung verwendet.</translation>
     </message>
     <message>
-        <source>Des éléments n'ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
         <translation>Einige Elemente wurden nicht gelöscht, sie werden noch als Verknüpfungen verwendet.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l'un de ses enfants.</source>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
         <translation>Ein ausgeschnittenes Element kann weder in sich selbst noch in eines seiner Unterelemente eingefügt werden.</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@
         <translation>enthält 1 Unterelement</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également</source>
+        <source>Voulez-vous l&apos;ajouter également</source>
         <translation type="vanished">Möchten Sie es ebenfalls hinzufügen</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
         <translation type="vanished">Möchten Sie sie ebenfalls hinzufügen</translation>
     </message>
     <message>
-        <source>Avec l'enfant</source>
+        <source>Avec l&apos;enfant</source>
         <translation>Mit Unterelement</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@
         <translation>Mit Unterelementen</translation>
     </message>
     <message>
-        <source>Sans l'enfant</source>
+        <source>Sans l&apos;enfant</source>
         <translation>Ohne Unterelement</translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@
         <translation>Duplizieren, mit Unterelementen</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
         <translation>Möchten Sie das Attribut wirklich in die ausgewählten Elemente einfügen?</translation>
     </message>
     <message>
@@ -1138,11 +1138,11 @@
         <translation>In den Ordner kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>Aucun élément n'a pu être lu dans la base de données.</source>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Aus der Datenbank konnte kein Element gelesen werden.</translation>
     </message>
     <message>
-        <source>La base de données n'existe pas.</source>
+        <source>La base de données n&apos;existe pas.</source>
         <translation>Die Datenbank existiert nicht.</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@
         <translation>derzeit: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
         <translation>Möchten Sie es ebenfalls hinzufügen?</translation>
     </message>
     <message>
@@ -1162,8 +1162,8 @@
         <translation>Möchten Sie sie ebenfalls hinzufügen?</translation>
     </message>
     <message>
-        <source>'%1' existe déjà !</source>
-        <translation>'%1' existiert bereits!</translation>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; existiert bereits!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire ?</source>
@@ -1208,35 +1208,35 @@
         <translation>Duplikate im Ordner erkannt</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Ordner ohne Namen in '%1' übersprungen</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
     </message>
     <message>
-        <source>Lien sans nom ignoré dans '%1'</source>
-        <translation>Verknüpfung ohne Namen in '%1' übersprungen</translation>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Verknüpfung ohne Namen in &apos;%1&apos; übersprungen</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Element ohne Namen in '%1' übersprungen</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Element ohne Namen in &apos;%1&apos; übersprungen</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : '%1' ignoré dans '%2'</source>
-        <translation>Attribut ohne Nummer: '%1' in '%2' übersprungen</translation>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Attribut ohne Nummer: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
     </message>
     <message>
-        <source>Attribut '%1' ignoré dans '%2' : numéro non valide</source>
-        <translation>Attribut '%1' in '%2' übersprungen: ungültige Nummer</translation>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation>Attribut &apos;%1&apos; in &apos;%2&apos; übersprungen: ungültige Nummer</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : '%1' dans '%2'</source>
-        <translation>Element ohne Attribute übersprungen: '%1' in '%2'</translation>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation>Element ohne Attribute übersprungen: &apos;%1&apos; in &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Dieser Katalog verwendet Verknüpfungen, die mit Tarvelo 2022 nicht kompatibel sind</translation>
     </message>
     <message>
-        <source>Tarvelo 2022 refusera d'ouvrir ce catalogue.</source>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
         <translation>Tarvelo 2022 wird das Öffnen dieses Katalogs verweigern.</translation>
     </message>
     <message>
@@ -1302,11 +1302,11 @@
         <translation>Pfad der Datenbank</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Weitere Optionen</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Weitere Optionen anzeigen</translation>
     </message>
     <message>
@@ -1379,11 +1379,11 @@
         <translation>Projektname</translation>
     </message>
     <message>
-        <source>Le Dossier PRJ n'est pas valide</source>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
         <translation>Der PRJ-Ordner ist ungültig</translation>
     </message>
     <message>
-        <source>n'a pas été trouvé</source>
+        <source>n&apos;a pas été trouvé</source>
         <translation>wurde nicht gefunden</translation>
     </message>
     <message>
@@ -1391,15 +1391,15 @@
         <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>Aucun projet n'utilise ce catalogue.</source>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
         <translation>Kein Projekt verwendet diesen Katalog.</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'a été mis à jour.</source>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
         <translation>Es wurde kein Katalog aktualisiert.</translation>
     </message>
     <message>
-        <source>Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.</source>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
         <translation>Einige Kataloge wurden übersprungen, weil sie gerade verwendet werden.</translation>
     </message>
     <message>
@@ -1575,40 +1575,40 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Aus der Datei konnte kein Wurzelelement gelesen werden</translation>
     </message>
     <message>
-        <source>La balise n'est pas un texte dans '%1'</source>
-        <translation>Das Tag ist kein Text in '%1'</translation>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Das Tag ist kein Text in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d'élément impossible ici : %1 dans '%2'</source>
-        <translation>Elementtyp hier nicht möglich: %1 in '%2'</translation>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Elementtyp hier nicht möglich: %1 in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Ordner ohne Namen in '%1' übersprungen</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
     </message>
     <message>
-        <source>Numéro d'attribut manquant : '%1' ignoré dans '%2'</source>
-        <translation>Attributnummer fehlt: '%1' in '%2' übersprungen</translation>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Attributnummer fehlt: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans '%2'</source>
-        <translation>Attribut %1 ist Tarvelo unbekannt, in '%2' übersprungen</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Attribut %1 ist Tarvelo unbekannt, in &apos;%2&apos; übersprungen</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Element ohne Namen in '%1' übersprungen</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Element ohne Namen in &apos;%1&apos; übersprungen</translation>
     </message>
     <message>
-        <source>Le nom du dossier n'est pas un texte dans '%1'</source>
-        <translation>Der Ordnername ist kein Text in '%1'</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Der Ordnername ist kein Text in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du composant n'est pas un texte dans '%1'</source>
-        <translation>Der Komponentenname ist kein Text in '%1'</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Der Komponentenname ist kein Text in &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1621,31 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n'existe pas : %1</source>
+        <source>La base de données n&apos;existe pas : %1</source>
         <translation>Die Datenbank existiert nicht: %1</translation>
     </message>
     <message>
-        <source>L'identifiant du niveau n'est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Die Kennung der Ebene ist keine ganze Zahl: %1</translation>
     </message>
     <message>
-        <source>Le code du niveau %1 n'est pas un texte</source>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Der Code der Ebene %1 ist kein Text</translation>
     </message>
     <message>
-        <source>L'identifiant du parent du niveau %1 n'est pas un nombre entier</source>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
         <translation>Die übergeordnete Kennung der Ebene %1 ist keine ganze Zahl</translation>
     </message>
     <message>
-        <source>Le code de l'article n'est pas un texte</source>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
         <translation>Der Artikelcode ist kein Text</translation>
     </message>
     <message>
-        <source>Le niveau de l'article %1 n'est pas un nombre entier</source>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
         <translation>Die Ebene des Artikels %1 ist keine ganze Zahl</translation>
     </message>
     <message>
-        <source>Le dossier du niveau %1 de l'article %2 est introuvable</source>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
         <translation>Der Ordner der Ebene %1 des Artikels %2 wurde nicht gefunden</translation>
     </message>
     <message>
@@ -1653,7 +1653,7 @@
         <translation>Vor dem Unterartikel %1 steht kein Material</translation>
     </message>
     <message>
-        <source>Le prix du sous-article %1 n'est pas un nombre</source>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Der Preis des Unterartikels %1 ist keine Zahl</translation>
     </message>
 </context>
@@ -1669,14 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Der Speicher reicht nicht aus, um die Datei %1 zu lesen.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Das Lesen der Datei %1 wurde durch einen Fehler abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Aus der Datei konnte kein Wurzelelement gelesen werden</translation>
     </message>
     <message>
-        <source>Élément '%1' manquant</source>
-        <translation>Element '%1' fehlt</translation>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Element &apos;%1&apos; fehlt</translation>
     </message>
     <message>
         <source>Aucun dossier de premier niveau pour %1</source>
@@ -1698,7 +1713,7 @@
         <translation>Fehler! </translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout dans le menu Plugin.</source>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Beim Hinzufügen zum Plugin-Menü ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
@@ -1732,7 +1747,7 @@
         <translation>Zu verwendende Tarvelo-Version</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Tarvelo-Fehlerbericht</translation>
     </message>
     <message>
@@ -1760,7 +1775,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Aucun rapport d'erreurs trouvées.</source>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
         <translation>Kein Fehlerbericht gefunden.</translation>
     </message>
     <message>
@@ -1799,11 +1814,11 @@
         <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
     </message>
     <message>
-        <source>Le classeur a été écrit mais n'a pas pu être ouvert.</source>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Die Arbeitsmappe wurde geschrieben, konnte aber nicht geöffnet werden.</translation>
     </message>
 </context>
@@ -1866,8 +1881,8 @@
         <translation>Hinweise zum Ausbau</translation>
     </message>
     <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur '/')</source>
-        <translation>Bei Auswahl mehrerer Schichten werden diese addiert oder alphanumerisch aufgelistet (Trennzeichen '/')</translation>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Bei Auswahl mehrerer Schichten werden diese addiert oder alphanumerisch aufgelistet (Trennzeichen &apos;/&apos;)</translation>
     </message>
 </context>
 <context>
@@ -1901,16 +1916,16 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code'</source>
-        <translation>Text des Attributs 'Code' übernehmen</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Text des Attributs &apos;Code&apos; übernehmen</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Majuscule</source>
-        <translation>Text des Attributs 'Code' in Großbuchstaben übernehmen</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Text des Attributs &apos;Code&apos; in Großbuchstaben übernehmen</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Minuscule</source>
-        <translation>Text des Attributs 'Code' in Kleinbuchstaben übernehmen</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Text des Attributs &apos;Code&apos; in Kleinbuchstaben übernehmen</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +2011,7 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Hilfe öffnen</translation>
     </message>
     <message>
@@ -2062,7 +2077,7 @@
         <translation type="vanished">ungültiges JSON</translation>
     </message>
     <message>
-        <source>le contenu n'est pas un objet JSON</source>
+        <source>le contenu n&apos;est pas un objet JSON</source>
         <translation type="vanished">der Inhalt ist kein JSON-Objekt</translation>
     </message>
     <message>
@@ -2140,7 +2155,7 @@
         <translation>Symbol wählen</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Symbol entfernen</translation>
     </message>
     <message>
@@ -2195,7 +2210,7 @@
         <translation>Formel</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Formeleditor öffnen</translation>
     </message>
     <message>
@@ -2238,7 +2253,7 @@
         <translation>Trigonometrie</translation>
     </message>
     <message>
-        <source>Unités et Conversion d'Angles</source>
+        <source>Unités et Conversion d&apos;Angles</source>
         <translation>Einheiten und Winkelumrechnung</translation>
     </message>
     <message>
@@ -2254,8 +2269,8 @@
         <translation>Obj_-Funktionen</translation>
     </message>
     <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec '/'</source>
-        <translation>Wertet die Formel an %1 aus und addiert die Ergebnisse oder verkettet sie mit '/'</translation>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Wertet die Formel an %1 aus und addiert die Ergebnisse oder verkettet sie mit &apos;/&apos;</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
@@ -2266,7 +2281,7 @@
         <translation>Quadratwurzel</translation>
     </message>
     <message>
-        <source>Carré d'un nombre</source>
+        <source>Carré d&apos;un nombre</source>
         <translation>Quadrat einer Zahl</translation>
     </message>
     <message>
@@ -2322,7 +2337,7 @@
         <translation>Gibt den Tangens hyperbolicus einer Zahl zurück</translation>
     </message>
     <message>
-        <source>Arrondit à l'entier le plus proche</source>
+        <source>Arrondit à l&apos;entier le plus proche</source>
         <translation>Rundet auf die nächste ganze Zahl</translation>
     </message>
     <message>
@@ -2334,19 +2349,19 @@
         <translation>Rundet auf die nächstgrößere ganze Zahl auf</translation>
     </message>
     <message>
-        <source>Mesure d'arc en degré</source>
+        <source>Mesure d&apos;arc en degré</source>
         <translation>Bogenmaß in Grad</translation>
     </message>
     <message>
-        <source>Degré en mesure d'arc</source>
+        <source>Degré en mesure d&apos;arc</source>
         <translation>Grad in Bogenmaß</translation>
     </message>
     <message>
-        <source>Mesure d'arc en grade</source>
+        <source>Mesure d&apos;arc en grade</source>
         <translation>Bogenmaß in Gon</translation>
     </message>
     <message>
-        <source>Grade en mesure d'arc</source>
+        <source>Grade en mesure d&apos;arc</source>
         <translation>Gon in Bogenmaß</translation>
     </message>
     <message>
@@ -2366,11 +2381,11 @@
         <translation>Binäre Auswertung</translation>
     </message>
     <message>
-        <source>Arrondissement d'une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
         <translation>Rundet einen beliebigen Zahlenwert auf die angegebene Anzahl von Dezimalstellen</translation>
     </message>
     <message>
-        <source>Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1.</source>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
         <translation>Filtert mehrere Zahlenwerte eines Attributs und gibt 0 oder 1 zurück.</translation>
     </message>
     <message>
@@ -2378,27 +2393,27 @@
         <translation>Ermittelt beliebige Zahlenwerte aus Texten</translation>
     </message>
     <message>
-        <source>STR_TEST = "Ma maison a 6 chambres et 2 salles de bains" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = "Mein Haus hat 6 Zimmer und 2 Badezimmer" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Mein Haus hat 6 Zimmer und 2 Badezimmer&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
     </message>
     <message>
-        <source>Renvoie un nombre donné de caractères d'une chaîne de caractères à partir d'un point donné</source>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
         <translation>Gibt eine bestimmte Anzahl von Zeichen einer Zeichenkette ab einer bestimmten Stelle zurück</translation>
     </message>
     <message>
-        <source>MID("Ma maison a 6 chambres et 2 salles de bains" ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID("Mein Haus hat 6 Zimmer und 2 Badezimmer" ; 15 ; 8) =&gt; 6 Zimmer</translation>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Mein Haus hat 6 Zimmer und 2 Badezimmer&quot; ; 15 ; 8) =&gt; 6 Zimmer</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la sortie formatée de valeurs</source>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
         <translation>Liefert die formatierte Ausgabe von Werten</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut du parent de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
         <translation>Liefert den Wert des Attributs des übergeordneten Objekts</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut de l'enfant de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
         <translation>Liefert den Wert des Attributs eines Unterelements des Objekts</translation>
     </message>
     <message>
@@ -2478,11 +2493,11 @@
         <translation>allen angrenzenden Dachschichten</translation>
     </message>
     <message>
-        <source>Evalue la formule sur l'objet topologique souhaité</source>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
         <translation>Wertet die Formel am gewünschten topologischen Objekt aus</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir les éléments PARENT d'une armature.</source>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
         <translation>[PRECAST] Liefert die PARENT-Elemente einer Bewehrung.</translation>
     </message>
     <message>
@@ -2490,7 +2505,7 @@
         <translation>IMPRRE(@Attribut@; Wert_1; Wert_2; Wert_x)</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
         <translation>[PRECAST] Liefert, wie viele Teile mit einem bestimmten Namen in einem Fertigteil enthalten sind.</translation>
     </message>
     <message>
@@ -2498,7 +2513,7 @@
         <translation>Gibt den Text der Gruppe zurück, deren Wertebereich die Zahl enthält.</translation>
     </message>
     <message>
-        <source>Nombre de macros d'ouverture (optionnel avec condition.</source>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
         <translation>Anzahl der Öffnungsmakros (optional mit Bedingung).</translation>
     </message>
     <message>
@@ -2584,7 +2599,7 @@
         <translation>Einen Katalog mit einem Projekt verbinden</translation>
     </message>
     <message>
-        <source>Configurer l'affichage de votre catalogue dans Tarvelo</source>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
         <translation>Anzeige Ihres Katalogs in Tarvelo einrichten</translation>
     </message>
     <message>
@@ -2600,11 +2615,11 @@
         <translation>Tarvelo-Daten aktualisieren</translation>
     </message>
     <message>
-        <source>Lire les rapports d'erreurs d'Tarvelo</source>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
         <translation>Die Fehlerberichte von Tarvelo lesen</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un catalogue</source>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
         <translation>Was ist ein Katalog</translation>
     </message>
     <message>
@@ -2644,7 +2659,7 @@
         <translation>Eine Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un dossier</source>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
         <translation>Was ist ein Ordner</translation>
     </message>
     <message>
@@ -2668,7 +2683,7 @@
         <translation>Ordnersymbol ändern</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un ouvrage</source>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
         <translation>Was ist ein Material</translation>
     </message>
     <message>
@@ -2688,7 +2703,7 @@
         <translation>Ein Material einfügen</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un composant</source>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
         <translation>Was ist eine Komponente</translation>
     </message>
     <message>
@@ -2708,7 +2723,7 @@
         <translation>Eine Komponente einfügen</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un lien</source>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
         <translation>Was ist eine Verknüpfung</translation>
     </message>
     <message>
@@ -2728,7 +2743,7 @@
         <translation>Eine Verknüpfung einfügen</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un attribut</source>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
         <translation>Was ist ein Attribut</translation>
     </message>
     <message>
@@ -2736,7 +2751,7 @@
         <translation>Ein Attribut hinzufügen</translation>
     </message>
     <message>
-        <source>Gérer vos favoris d'attributs</source>
+        <source>Gérer vos favoris d&apos;attributs</source>
         <translation>Ihre Attributfavoriten verwalten</translation>
     </message>
     <message>
@@ -2752,7 +2767,7 @@
         <translation>Ein Attribut einfügen</translation>
     </message>
     <message>
-        <source>Gérer l'ordre d'affichage des attributs</source>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
         <translation>Anzeigereihenfolge der Attribute verwalten</translation>
     </message>
     <message>
@@ -2760,7 +2775,7 @@
         <translation>Funktionsweise der Formeln</translation>
     </message>
     <message>
-        <source>L'éditeur de formules</source>
+        <source>L&apos;éditeur de formules</source>
         <translation>Der Formeleditor</translation>
     </message>
     <message>
@@ -2808,7 +2823,7 @@
         <translation>Suchen und Ersetzen</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'un modèle</source>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
         <translation>Was ist eine Vorlage</translation>
     </message>
     <message>
@@ -2816,7 +2831,7 @@
         <translation>Eine Vorlage erstellen</translation>
     </message>
     <message>
-        <source>Gérer les attributs d'un modèle</source>
+        <source>Gérer les attributs d&apos;un modèle</source>
         <translation>Attribute einer Vorlage verwalten</translation>
     </message>
     <message>
@@ -2828,7 +2843,7 @@
         <translation>Eine Vorlage importieren/exportieren</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'une bible externe</source>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
         <translation>Was ist eine externe Bibliothek</translation>
     </message>
     <message>
@@ -2900,7 +2915,7 @@
         <translation>Artikel</translation>
     </message>
     <message>
-        <source>Afficher l'article</source>
+        <source>Afficher l&apos;article</source>
         <translation>Artikel anzeigen</translation>
     </message>
     <message>
@@ -2967,7 +2982,7 @@
         <translation>Auswahl (Materialien)</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Es wurde kein Element gefunden</translation>
     </message>
 </context>
@@ -3147,7 +3162,7 @@
         <translation>Favoriten importieren</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Weitere Optionen</translation>
     </message>
     <message>
@@ -3158,7 +3173,7 @@
 <context>
     <name>KtlgLightWidget</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Diese Datenbank wurde nicht erkannt.</translation>
     </message>
 </context>
@@ -3204,7 +3219,7 @@
         <translation>Treppe</translation>
     </message>
     <message>
-        <source>Macro d'appui de fenêtre</source>
+        <source>Macro d&apos;appui de fenêtre</source>
         <translation>Fensterbankmakro</translation>
     </message>
     <message>
@@ -3255,7 +3270,7 @@
         <translation>Zuletzt verwendete Kataloge</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Diese Datenbank wurde nicht erkannt.</translation>
     </message>
     <message>
@@ -3377,7 +3392,7 @@
         <translation>Dieser Titel wird bereits verwendet.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
 </context>
@@ -3607,8 +3622,8 @@
         <translation>Elemente wurden aktualisiert.</translation>
     </message>
     <message>
-        <source>Pour la fonction : '%1'</source>
-        <translation>Für die Funktion: '%1'</translation>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Für die Funktion: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3626,7 +3641,7 @@
         <translation>Ausgewählte externe Bibliothek löschen</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Hilfe öffnen</translation>
     </message>
     <message>
@@ -3678,7 +3693,7 @@
         <translation>Externe Bibliothek</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n'a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Die Liste der externen Bibliotheken ist nicht lesbar: Die Liste wurde nicht verändert, und eine Kopie wurde angelegt.</translation>
     </message>
     <message>
@@ -3814,7 +3829,7 @@
         <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Der angezeigte Katalog ist nicht der geöffnete Katalog.</translation>
     </message>
     <message>
@@ -3889,7 +3904,7 @@
         <translation>Nach Excel exportieren</translation>
     </message>
     <message>
-        <source>Ouvrir le dossier de l'application</source>
+        <source>Ouvrir le dossier de l&apos;application</source>
         <translation>Programmordner öffnen</translation>
     </message>
     <message>
@@ -3921,7 +3936,7 @@
         <translation>Tarvelo-Daten aktualisieren</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Tarvelo-Fehlerbericht</translation>
     </message>
     <message>
@@ -3965,8 +3980,8 @@
         <translation>TMP-Ordner öffnen</translation>
     </message>
     <message>
-        <source>Reset paramètres 'Ne plus afficher'</source>
-        <translation>Einstellungen 'Nicht mehr anzeigen' zurücksetzen</translation>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Einstellungen &apos;Nicht mehr anzeigen&apos; zurücksetzen</translation>
     </message>
     <message>
         <source>Petit icône</source>
@@ -4064,11 +4079,11 @@
         <translation>Suchen und ersetzen</translation>
     </message>
     <message>
-        <source>Déplier l'ensemble des dossiers et des ouvrages</source>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Alle Ordner und Materialien aufklappen</translation>
     </message>
     <message>
-        <source>Replier l'ensemble des dossiers et des ouvrages</source>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Alle Ordner und Materialien zuklappen</translation>
     </message>
     <message>
@@ -4088,7 +4103,7 @@
         <translation>Neues Material hinzufügen (Strg + Klick = mehrere Materialien hinzufügen)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs ouvrages selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
         <translation>Ein oder mehrere Materialien nach einer Attributvorlage hinzufügen (Strg + Klick = mehrere Materialien hinzufügen)</translation>
     </message>
     <message>
@@ -4096,7 +4111,7 @@
         <translation>Neue Komponente hinzufügen (Strg + Klick = mehrere Komponenten hinzufügen)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs composants selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
         <translation>Eine oder mehrere Komponenten nach einer Attributvorlage hinzufügen (Strg + Klick = mehrere Komponenten hinzufügen)</translation>
     </message>
     <message>
@@ -4112,7 +4127,7 @@
         <translation>Neues Attribut hinzufügen</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs attributs selon un modèle d'attributs</source>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
         <translation>Ein oder mehrere Attribute nach einer Attributvorlage hinzufügen</translation>
     </message>
     <message>
@@ -4183,7 +4198,7 @@
         <translation>Meldung anzeigen: Hierarchie = Vor dem Löschen nachfragen</translation>
     </message>
     <message>
-        <source>F1 pour ouvrir l'aide</source>
+        <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 öffnet die Hilfe</translation>
     </message>
     <message>
@@ -4191,7 +4206,7 @@
         <translation>Bitte schließen Sie Tarvelo, bevor Sie diese Funktion starten.</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été trouvé.</source>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
         <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -4262,7 +4277,7 @@
         <translation>Für diese Aktion benötigen Sie Administratorrechte!</translation>
     </message>
     <message>
-        <source>Le chemin de l'application ne peut pas être écrit dans le menu Plugin.</source>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Der Programmpfad kann nicht in das Plugin-Menü geschrieben werden.</translation>
     </message>
     <message>
@@ -4270,7 +4285,7 @@
         <translation>Das Plugin-Menü wurde entfernt!</translation>
     </message>
     <message>
-        <source>L'ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
         <translation>Das Plugin-Menü wurde hinzugefügt!</translation>
     </message>
     <message>
@@ -4278,7 +4293,7 @@
         <translation>Beim Entfernen des Plugin-Menüs ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Beim Hinzufügen des Plugin-Menüs ist ein Fehler aufgetreten!</translation>
     </message>
 </context>
@@ -4342,7 +4357,7 @@
         <translation>Auf folgende Elemente anwenden</translation>
     </message>
     <message>
-        <source>l'élément et ses enfants</source>
+        <source>l&apos;élément et ses enfants</source>
         <translation type="vanished">das Element und seine Kinder</translation>
     </message>
     <message>
@@ -4366,7 +4381,7 @@
         <translation>werden gelöscht</translation>
     </message>
     <message>
-        <source>%1 l'élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants :</source>
         <translation>%1 – das Element und seine Unterelemente:</translation>
     </message>
     <message>
@@ -4458,7 +4473,7 @@
         <translation>Symbol wählen</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Symbol entfernen</translation>
     </message>
     <message>
@@ -4537,7 +4552,7 @@
     </message>
     <message>
         <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
+        <translation type="vanished">Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -4623,11 +4638,11 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Der Import war erfolgreich!</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Es wurde kein Element gefunden</translation>
     </message>
     <message>
@@ -4654,7 +4669,7 @@
         <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="vanished">Möchten Sie die Registerkarte wirklich löschen?</translation>
     </message>
 </context>
@@ -4904,7 +4919,7 @@
         <translation>Komponente</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Attributnummer</translation>
     </message>
     <message>
@@ -4928,7 +4943,7 @@
         <translation>Kalender öffnen</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index des gewählten Eintrags</translation>
     </message>
     <message>
@@ -4972,7 +4987,7 @@
         <translation>Dieses Attribut aus der Liste entfernen</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Es wurde kein Element gefunden</translation>
     </message>
     <message>
@@ -4980,7 +4995,7 @@
         <translation>Pfad</translation>
     </message>
     <message>
-        <source>Voir l'élément dans la hiérarchie</source>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
         <translation>Element in der Hierarchie anzeigen</translation>
     </message>
     <message>
@@ -4988,7 +5003,7 @@
         <translation>Pfad in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
     </message>
     <message>
@@ -5020,7 +5035,7 @@
         <translation type="vanished">Es wurden ein oder mehrere Fehler festgestellt</translation>
     </message>
     <message>
-        <source>Afficher les détails pour plus d'informations</source>
+        <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Details für weitere Informationen anzeigen</translation>
     </message>
     <message>
@@ -5184,7 +5199,7 @@
 <context>
     <name>SearchFilter</name>
     <message>
-        <source>Type d'élément</source>
+        <source>Type d&apos;élément</source>
         <translation>Elementtyp</translation>
     </message>
     <message>
@@ -5228,11 +5243,11 @@
         <translation>In einem bestimmten Attribut</translation>
     </message>
     <message>
-        <source>Un numéro d'attributs</source>
+        <source>Un numéro d&apos;attributs</source>
         <translation>Eine Attributnummer</translation>
     </message>
     <message>
-        <source>Le texte actuel n'est pas un nombre.</source>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
         <translation>Der aktuelle Text ist keine Zahl.</translation>
     </message>
     <message>
@@ -5355,13 +5370,73 @@
     </message>
 </context>
 <context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Sie können den Titel nicht leer lassen.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Dieser Titel wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Gültiger Titel</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>ungültiges JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>der Inhalt ist kein JSON-Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
-        <source>Aucune version d'Tarvelo n'a pu être trouvée.</source>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
         <translation>Es wurde keine Tarvelo-Version gefunden.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été personnalisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
         <translation>Es wurde kein Quillory-Ordner angepasst.</translation>
     </message>
     <message>
@@ -5369,7 +5444,7 @@
         <translation>Die Quillory-Ordner wurden angepasst.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été réinitialisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
         <translation>Es wurde kein Quillory-Ordner zurückgesetzt.</translation>
     </message>
     <message>
@@ -5377,16 +5452,16 @@
         <translation>Die Quillory-Ordner wurden zurückgesetzt.</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>ist nicht korrekt</translation>
     </message>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>die Anzahl der Anführungszeichen ist nicht korrekt</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>die Anzahl der '@' ist nicht korrekt</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>die Anzahl der &apos;@&apos; ist nicht korrekt</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -5397,19 +5472,19 @@
         <translation type="vanished">Problematisches Zeichen</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>die Anzahl der Klammern ist nicht korrekt</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE__IF_</source>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
         <translation>Die Bedingung muss _ELSE__IF_ geschrieben werden</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE_(</source>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
         <translation>Die Bedingung muss _ELSE_( geschrieben werden</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _IF_(</source>
+        <source>La condition doit s&apos;écrire _IF_(</source>
         <translation>Die Bedingung muss _IF_( geschrieben werden</translation>
     </message>
     <message>
@@ -5445,15 +5520,15 @@
         <translation>Sonst</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !</source>
-        <translation>Wählen Sie ein Attribut '@xxx@' aus, und der Tooltip zeigt seinen Namen an!</translation>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>Wählen Sie ein Attribut &apos;@xxx@&apos; aus, und der Tooltip zeigt seinen Namen an!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
         <translation>Im Text wurde keine Nummer gefunden.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Achtung, unbekannte Attributnummer!</translation>
     </message>
     <message>
@@ -5577,7 +5652,7 @@
         <translation>Leitungskataster</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Interne Erweiterungsmodule</translation>
     </message>
     <message>
@@ -5685,15 +5760,15 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Attributnummer</translation>
     </message>
     <message>
-        <source>Nom d'attribut</source>
+        <source>Nom d&apos;attribut</source>
         <translation>Attributname</translation>
     </message>
     <message>
-        <source>Type d'attribut</source>
+        <source>Type d&apos;attribut</source>
         <translation>Attributtyp</translation>
     </message>
     <message>
@@ -5831,7 +5906,7 @@
         <translation>Dieser Titel ist der Markierung der letzten Speicherung vorbehalten.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
 </context>
@@ -5896,7 +5971,7 @@
         <translation>Gewerk</translation>
     </message>
     <message>
-        <source>Type d'objet</source>
+        <source>Type d&apos;objet</source>
         <translation>Objekttyp</translation>
     </message>
     <message>
@@ -5940,7 +6015,7 @@
         <translation>Suche</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Formeleditor öffnen</translation>
     </message>
     <message>
@@ -5993,12 +6068,12 @@
 <context>
     <name>VobFormulaChecker</name>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>die Anzahl der Anführungszeichen ist nicht korrekt</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>die Anzahl der '@' ist nicht korrekt</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>die Anzahl der &apos;@&apos; ist nicht korrekt</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -6009,11 +6084,11 @@
         <translation>Unbekanntes Attribut</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>die Anzahl der Klammern ist nicht korrekt</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>ist nicht korrekt</translation>
     </message>
     <message>
@@ -6055,7 +6130,7 @@
 <context>
     <name>VobTranslation</name>
     <message>
-        <source>Pour tous les types d'objets</source>
+        <source>Pour tous les types d&apos;objets</source>
         <translation>Für alle Objekttypen</translation>
     </message>
     <message>
@@ -6063,7 +6138,7 @@
         <translation type="vanished">Für Objekte vom Typ</translation>
     </message>
     <message>
-        <source>Avec n'importe quel métier</source>
+        <source>Avec n&apos;importe quel métier</source>
         <translation>Mit beliebigem Gewerk</translation>
     </message>
     <message>
@@ -6071,7 +6146,7 @@
         <translation type="vanished">Mit dem Gewerk</translation>
     </message>
     <message>
-        <source>Et avec n'importe quelle unité</source>
+        <source>Et avec n&apos;importe quelle unité</source>
         <translation>Und mit beliebiger Einheit</translation>
     </message>
     <message>
@@ -6146,7 +6221,7 @@
         <translation>Datei der Berechnungsregeln bearbeiten</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été enregistré.</source>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
         <translation>Die Datei wurde nicht gespeichert.</translation>
     </message>
     <message>
@@ -6162,7 +6237,7 @@
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
     </message>
     <message>
@@ -6170,7 +6245,7 @@
         <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>Le fichier des règles de calculs n'a pas été trouvé.</source>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
         <translation>Die Datei der Berechnungsregeln wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -6186,7 +6261,7 @@
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
     <message>
@@ -6245,7 +6320,7 @@
 <context>
     <name>WidgetCalendar</name>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation type="vanished">Heute</translation>
     </message>
 </context>
@@ -6280,7 +6355,7 @@
         <translation>Dieser Katalog existiert bereits.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
     <message>
@@ -6288,11 +6363,11 @@
         <translation>Keines</translation>
     </message>
     <message>
-        <source>Le Nom du dossier choisi doit finir par '.prj', désolé</source>
-        <translation>Der Name des gewählten Ordners muss leider auf '.prj' enden</translation>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Der Name des gewählten Ordners muss leider auf &apos;.prj&apos; enden</translation>
     </message>
     <message>
-        <source>L'ensemble des paramètres de ce projet est en STD.</source>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
         <translation>Alle Einstellungen dieses Projekts stammen aus STD.</translation>
     </message>
     <message>
@@ -6304,7 +6379,7 @@
         <translation>Zusätzliche Optionen ausblenden</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Weitere Optionen anzeigen</translation>
     </message>
     <message>
@@ -6320,11 +6395,11 @@
         <translation>Diese Datenbank ist bereits ein Quillory-Katalog.</translation>
     </message>
     <message>
-        <source>Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données</source>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
         <translation>Achtung, eine falsche Einstellung der Tarvelo-Version und des Datenpfads</translation>
     </message>
     <message>
-        <source>peut entrainer la perte d'informations ou la corruption du catalogue</source>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>kann zu Datenverlust oder einem beschädigten Katalog führen</translation>
     </message>
     <message>
@@ -6336,11 +6411,11 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Le dossier n'existe pas</source>
+        <source>Le dossier n&apos;existe pas</source>
         <translation>Der Ordner existiert nicht</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Diese Datenbank wurde nicht erkannt.</translation>
     </message>
     <message>
@@ -6428,8 +6503,8 @@
         <translation>Dieser Titel darf nicht leer bleiben.</translation>
     </message>
     <message>
-        <source>Le caractère ' | ' est interdit, désolé !</source>
-        <translation>Das Zeichen ' | ' ist leider nicht erlaubt!</translation>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Das Zeichen &apos; | &apos; ist leider nicht erlaubt!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
@@ -6444,7 +6519,7 @@
         <translation>Dieser Titel wird bereits verwendet.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
     <message>
@@ -6494,11 +6569,11 @@
         <translation>Komponente</translation>
     </message>
     <message>
-        <source>Correspond aux élements calculés s'affichant dans les rapports d'Tarvelo</source>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
         <translation>Entspricht den berechneten Elementen, die in den Tarvelo-Reports erscheinen</translation>
     </message>
     <message>
-        <source>Un Composant ne peut pas contenir d'enfants</source>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
         <translation>Eine Komponente kann keine Unterelemente enthalten</translation>
     </message>
     <message>
@@ -6506,11 +6581,11 @@
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <source>Raccourci vers les composants d'un autre Ouvrage</source>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
         <translation>Verweis auf die Komponenten eines anderen Materials</translation>
     </message>
     <message>
-        <source>Un Lien ne peut pas contenir d'enfants</source>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
         <translation>Eine Verknüpfung kann keine Unterelemente enthalten</translation>
     </message>
     <message>
@@ -6693,7 +6768,7 @@
         <translation>Decke</translation>
     </message>
     <message>
-        <source>élément d'installation</source>
+        <source>élément d&apos;installation</source>
         <translation>Installationselement</translation>
     </message>
     <message>
@@ -6832,8 +6907,8 @@
         <translation>Die Tagesnummer ist leider ungültig (größer als %1)!</translation>
     </message>
     <message>
-        <source>Le fichier '.prj' n'existe pas dans le dossier PRJ</source>
-        <translation>Die Datei '.prj' ist im PRJ-Ordner nicht vorhanden</translation>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>Die Datei &apos;.prj&apos; ist im PRJ-Ordner nicht vorhanden</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
@@ -6860,31 +6935,31 @@
         <translation>vorhandenes Projekt verknüpfen</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'est actuellement assigné à ce projet.</source>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
         <translation>Diesem Projekt ist derzeit kein Katalog zugewiesen.</translation>
     </message>
     <message>
-        <source>le catalogue assigné à ce projet n'a pas été trouvé</source>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
         <translation>der diesem Projekt zugewiesene Katalog wurde nicht gefunden</translation>
     </message>
     <message>
-        <source>Le projet n'existe pas dans le dossier temporaire d'Tarvelo.</source>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
         <translation>Das Projekt ist im temporären Ordner von Tarvelo nicht vorhanden.</translation>
     </message>
     <message>
-        <source>Le délai d'accès au serveur a été dépassé.</source>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
         <translation>Zeitüberschreitung beim Zugriff auf den Server.</translation>
     </message>
     <message>
-        <source>Impossible d'accéder au serveur.</source>
+        <source>Impossible d&apos;accéder au serveur.</source>
         <translation>Zugriff auf den Server nicht möglich.</translation>
     </message>
     <message>
-        <source>La recherche du poids de l'image a échouée, désolé.</source>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
         <translation>Die Größe des Bildes konnte leider nicht ermittelt werden.</translation>
     </message>
     <message>
-        <source>La taille de l'icône choisie est supérieure à 10 ko</source>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
         <translation>Das gewählte Symbol ist größer als 10 KB</translation>
     </message>
     <message>
@@ -6932,11 +7007,11 @@
         <translation>Der Katalog verschachtelt seine Elemente über mehr als %1 Ebenen: er kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Das Archiv wird abgelehnt: mehrere seiner Dateien teilen sich dieselben Daten.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Das Archiv wird abgelehnt: entpackt würde es mehr als %1 MB belegen.</translation>
     </message>
     <message>
@@ -6944,7 +7019,7 @@
         <translation>Sie müssen in Tarvelo eine Projektverknüpfung erstellen:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d'au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Das Öffnen dieses Katalogs würde etwa %1 MB Arbeitsspeicher benötigen, dieser Computer hat aber nur %2 MB verfügbar: er kann Kataloge von höchstens %3 MB öffnen.</translation>
     </message>
     <message>
@@ -6956,7 +7031,7 @@
         <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Die Datei ist kein Katalog: ihr Wurzelelement ist nicht TarveloCatalog.</translation>
     </message>
     <message>
@@ -6964,91 +7039,16 @@
         <translation>Der Katalog verschachtelt seine Elemente in Zeile %2 über mehr als %1 Ebenen: er kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Le fichier s'arrête à la ligne %1, avant la fin du catalogue.</source>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
         <translation>Die Datei endet in Zeile %1, vor dem Ende des Katalogs.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation>Die Datei ist kein wohlgeformtes XML: Fehler in Zeile %1.</translation>
     </message>
     <message>
-        <source>L'icône choisie mesure plus de %1 × %1 pixels</source>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Das gewählte Symbol ist größer als %1 × %1 Pixel</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertTemplate</name>
-    <message>
-        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation>Der Speicher reicht nicht aus, um die Datei %1 zu lesen.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s'est arrêtée sur une erreur : %2</source>
-        <translation>Das Lesen der Datei %1 wurde durch einen Fehler abgebrochen: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>unbekannter Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>TabDeleteQuestion</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>TabEditPopup</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Sie können den Titel nicht leer lassen.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Dieser Titel wird bereits verwendet.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Bilddatei</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Gültiger Titel</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreFile</name>
-    <message>
-        <source>JSON non valide</source>
-        <translation>ungültiges JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>der Inhalt ist kein JSON-Objekt</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Modèle d'ensemble d'attributs</source>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Attribute set template</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Attribute</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation type="vanished">Do you want to show the attribute models</translation>
     </message>
     <message>
@@ -36,19 +36,19 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Aucun élément de la hiérarchie n'est sélectionné.</source>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
         <translation>No element of the hierarchy is selected.</translation>
     </message>
     <message>
-        <source>L'élément actuel ne peut pas recevoir de lien, désolé</source>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
         <translation>The current element cannot receive a link, sorry</translation>
     </message>
     <message>
-        <source>Aucun lien n'est présent dans ce catalogue.</source>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>There is no link in this catalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Do you want to show the attribute templates?</translation>
     </message>
 </context>
@@ -107,7 +107,7 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la texture</source>
+        <source>Afficher l&apos;aperçu de la texture</source>
         <translation>Show the texture preview</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@
         <translation>Civil engineering</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Internal add-in modules</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@
 <context>
     <name>AttributeCombobox</name>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index of the chosen entry</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>This drop-down list is editable</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>This drop-down list is not editable</translation>
     </message>
 </context>
@@ -433,11 +433,11 @@
         <translation>Surface style</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index of the chosen entry</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>This drop-down list is not editable</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@
         <translation>Colour</translation>
     </message>
     <message>
-        <source>Surface d'image</source>
+        <source>Surface d&apos;image</source>
         <translation>Image surface</translation>
     </message>
     <message>
@@ -453,7 +453,7 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la surface d'image</source>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
         <translation>Show the image surface preview</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@
         <translation>Choose a texture</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Open the help</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
 <context>
     <name>AttributeFormula</name>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Open the formula editor</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@
         <translation>Integer</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index of the chosen entry</translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
         <translation>Colour</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>This drop-down list is not editable</translation>
     </message>
 </context>
@@ -544,7 +544,7 @@
 <context>
     <name>AttributeLink</name>
     <message>
-        <source>Afficher l'ouvrage</source>
+        <source>Afficher l&apos;ouvrage</source>
         <translation>Show the material</translation>
     </message>
     <message>
@@ -560,11 +560,11 @@
         <translation>Show the component</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>The material was not found.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>The component was not found.</translation>
     </message>
 </context>
@@ -622,11 +622,11 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index of the chosen entry</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Open the help</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Warning, unknown attribute number!</translation>
     </message>
 </context>
@@ -747,15 +747,15 @@
         <translation>CSV file</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>No item was found</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>The import completed successfully!</translation>
     </message>
     <message>
-        <source>L'import s'est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
         <translation>The import is complete, but these numbers are not defined by Tarvelo and were skipped: %1</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@
         <translation>File</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>The export completed successfully!</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
 <context>
     <name>BddTypeDetection</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>This database was not recognised.</translation>
     </message>
     <message>
@@ -861,11 +861,11 @@
         <translation>No path defined.</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>This file format is not supported.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l'extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
         <translation>If this file is a CSV file, its extension must be changed.</translation>
     </message>
     <message>
@@ -884,7 +884,7 @@
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>All good!</translation>
     </message>
     <message>
@@ -896,8 +896,8 @@
         <translation>This formula looks correct!</translation>
     </message>
     <message>
-        <source>Cette formule est une formule 'Utilisateur'.</source>
-        <translation>This formula is a 'User' formula.</translation>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>This formula is a &apos;User&apos; formula.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
@@ -912,10 +912,10 @@
     </message>
     <message>
         <source>Afficher la date du jour</source>
-        <translation>Show today's date</translation>
+        <translation>Show today&apos;s date</translation>
     </message>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation>Today</translation>
     </message>
 </context>
@@ -938,12 +938,12 @@
         <translation>The catalog cannot be opened.</translation>
     </message>
     <message>
-        <source>Tarvelo ne voudra pas l'afficher</source>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
         <translation>Tarvelo will not display it</translation>
     </message>
     <message>
-        <source>Il est déconseillé d'utiliser 'test' comme nom de catalogue</source>
-        <translation>Using 'test' as a catalog name is not recommended</translation>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Using &apos;test&apos; as a catalog name is not recommended</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
@@ -958,7 +958,7 @@
         <translation>Errors were found while reading the catalog</translation>
     </message>
     <message>
-        <source>Des attributs n'existent pas dans le chemin de données choisi,</source>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
         <translation>Some attributes do not exist in the chosen data path,</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>The catalog shown is not the open catalog.</translation>
     </message>
     <message>
@@ -1006,11 +1006,11 @@
         <translation>Saving the catalog ...</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>The material was not found.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>The component was not found.</translation>
     </message>
     <message>
@@ -1022,15 +1022,15 @@
         <translation>Do you really want to delete these elements?</translation>
     </message>
     <message>
-        <source>Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
         <translation>One element was not deleted: it is still used as a link.</translation>
     </message>
     <message>
-        <source>Des éléments n'ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
         <translation>Some elements were not deleted: they are still used as links.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l'un de ses enfants.</source>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
         <translation>A cut element cannot be pasted into itself or into one of its children.</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@
         <translation>contains 1 child</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également</source>
+        <source>Voulez-vous l&apos;ajouter également</source>
         <translation type="vanished">Do you want to add it too</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
         <translation type="vanished">Do you want to add them too</translation>
     </message>
     <message>
-        <source>Avec l'enfant</source>
+        <source>Avec l&apos;enfant</source>
         <translation>With the child</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@
         <translation>With the children</translation>
     </message>
     <message>
-        <source>Sans l'enfant</source>
+        <source>Sans l&apos;enfant</source>
         <translation>Without the child</translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@
         <translation>Duplicate, with its children</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
         <translation>Do you really want to paste the attribute into the selected elements?</translation>
     </message>
     <message>
@@ -1138,11 +1138,11 @@
         <translation>The folder cannot be written to.</translation>
     </message>
     <message>
-        <source>Aucun élément n'a pu être lu dans la base de données.</source>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>No element could be read from the database.</translation>
     </message>
     <message>
-        <source>La base de données n'existe pas.</source>
+        <source>La base de données n&apos;existe pas.</source>
         <translation>The database does not exist.</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@
         <translation>currently: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
         <translation>Do you want to add it too?</translation>
     </message>
     <message>
@@ -1162,8 +1162,8 @@
         <translation>Do you want to add them too?</translation>
     </message>
     <message>
-        <source>'%1' existe déjà !</source>
-        <translation>'%1' already exists!</translation>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; already exists!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire ?</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>Les dossiers de la version de Tarvelo du catalogue sont introuvables.</source>
-        <translation>The folders of the catalog's Tarvelo version cannot be found.</translation>
+        <translation>The folders of the catalog&apos;s Tarvelo version cannot be found.</translation>
     </message>
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
@@ -1208,35 +1208,35 @@
         <translation>Duplicates detected in the folder</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Unnamed folder skipped in '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Unnamed folder skipped in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Lien sans nom ignoré dans '%1'</source>
-        <translation>Unnamed link skipped in '%1'</translation>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Unnamed link skipped in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Unnamed element skipped in '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Unnamed element skipped in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : '%1' ignoré dans '%2'</source>
-        <translation>Attribute without a number: '%1' skipped in '%2'</translation>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Attribute without a number: &apos;%1&apos; skipped in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut '%1' ignoré dans '%2' : numéro non valide</source>
-        <translation>Attribute '%1' skipped in '%2': invalid number</translation>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation>Attribute &apos;%1&apos; skipped in &apos;%2&apos;: invalid number</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : '%1' dans '%2'</source>
-        <translation>Element without attributes skipped: '%1' in '%2'</translation>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation>Element without attributes skipped: &apos;%1&apos; in &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>This catalog uses links, which are not compatible with Tarvelo 2022</translation>
     </message>
     <message>
-        <source>Tarvelo 2022 refusera d'ouvrir ce catalogue.</source>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
         <translation>Tarvelo 2022 will refuse to open this catalog.</translation>
     </message>
     <message>
@@ -1302,11 +1302,11 @@
         <translation>Database path</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>More options</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Show more options</translation>
     </message>
     <message>
@@ -1379,11 +1379,11 @@
         <translation>Project name</translation>
     </message>
     <message>
-        <source>Le Dossier PRJ n'est pas valide</source>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
         <translation>The PRJ folder is not valid</translation>
     </message>
     <message>
-        <source>n'a pas été trouvé</source>
+        <source>n&apos;a pas été trouvé</source>
         <translation>was not found</translation>
     </message>
     <message>
@@ -1391,15 +1391,15 @@
         <translation>An error has occurred.</translation>
     </message>
     <message>
-        <source>Aucun projet n'utilise ce catalogue.</source>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
         <translation>No project uses this catalog.</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'a été mis à jour.</source>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
         <translation>No catalog has been updated.</translation>
     </message>
     <message>
-        <source>Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.</source>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
         <translation>Some catalogs were skipped because they are in use.</translation>
     </message>
     <message>
@@ -1575,40 +1575,40 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>No root element could be read from the file</translation>
     </message>
     <message>
-        <source>La balise n'est pas un texte dans '%1'</source>
-        <translation>The tag is not text in '%1'</translation>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>The tag is not text in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d'élément impossible ici : %1 dans '%2'</source>
-        <translation>Element type not possible here: %1 in '%2'</translation>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Element type not possible here: %1 in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Unnamed folder skipped in '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Unnamed folder skipped in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d'attribut manquant : '%1' ignoré dans '%2'</source>
-        <translation>Attribute number missing: '%1' skipped in '%2'</translation>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Attribute number missing: &apos;%1&apos; skipped in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans '%2'</source>
-        <translation>Attribute %1 unknown to Tarvelo skipped in '%2'</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Attribute %1 unknown to Tarvelo skipped in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Unnamed element skipped in '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Unnamed element skipped in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du dossier n'est pas un texte dans '%1'</source>
-        <translation>The folder name is not text in '%1'</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>The folder name is not text in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du composant n'est pas un texte dans '%1'</source>
-        <translation>The component name is not text in '%1'</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>The component name is not text in &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1621,31 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n'existe pas : %1</source>
+        <source>La base de données n&apos;existe pas : %1</source>
         <translation>The database does not exist: %1</translation>
     </message>
     <message>
-        <source>L'identifiant du niveau n'est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>The level identifier is not a whole number: %1</translation>
     </message>
     <message>
-        <source>Le code du niveau %1 n'est pas un texte</source>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>The code of level %1 is not text</translation>
     </message>
     <message>
-        <source>L'identifiant du parent du niveau %1 n'est pas un nombre entier</source>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
         <translation>The parent identifier of level %1 is not a whole number</translation>
     </message>
     <message>
-        <source>Le code de l'article n'est pas un texte</source>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
         <translation>The article code is not text</translation>
     </message>
     <message>
-        <source>Le niveau de l'article %1 n'est pas un nombre entier</source>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
         <translation>The level of article %1 is not a whole number</translation>
     </message>
     <message>
-        <source>Le dossier du niveau %1 de l'article %2 est introuvable</source>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
         <translation>The folder of level %1 of article %2 cannot be found</translation>
     </message>
     <message>
@@ -1653,7 +1653,7 @@
         <translation>No material precedes sub-article %1</translation>
     </message>
     <message>
-        <source>Le prix du sous-article %1 n'est pas un nombre</source>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>The price of sub-article %1 is not a number</translation>
     </message>
 </context>
@@ -1669,14 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>There is not enough memory to read the file %1.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Reading the file %1 stopped on an error: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>unknown error</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>No root element could be read from the file</translation>
     </message>
     <message>
-        <source>Élément '%1' manquant</source>
-        <translation>Element '%1' missing</translation>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Element &apos;%1&apos; missing</translation>
     </message>
     <message>
         <source>Aucun dossier de premier niveau pour %1</source>
@@ -1698,7 +1713,7 @@
         <translation>Error! </translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout dans le menu Plugin.</source>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>An error occurred while adding the entry to the plug-in menu.</translation>
     </message>
     <message>
@@ -1732,7 +1747,7 @@
         <translation>Tarvelo version to use</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Tarvelo error report</translation>
     </message>
     <message>
@@ -1760,7 +1775,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Aucun rapport d'erreurs trouvées.</source>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
         <translation>No error report found.</translation>
     </message>
     <message>
@@ -1799,11 +1814,11 @@
         <translation>An error has occurred.</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>The export completed successfully!</translation>
     </message>
     <message>
-        <source>Le classeur a été écrit mais n'a pas pu être ouvert.</source>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>The workbook was written but could not be opened.</translation>
     </message>
 </context>
@@ -1866,8 +1881,8 @@
         <translation>Notes on finishing works</translation>
     </message>
     <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur '/')</source>
-        <translation>When several layers are selected, they are added up or listed alphanumerically (separator '/')</translation>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>When several layers are selected, they are added up or listed alphanumerically (separator &apos;/&apos;)</translation>
     </message>
 </context>
 <context>
@@ -1901,16 +1916,16 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code'</source>
-        <translation>Use the text of the 'Code' attribute</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Use the text of the &apos;Code&apos; attribute</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Majuscule</source>
-        <translation>Use the text of the 'Code' attribute in upper case</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Use the text of the &apos;Code&apos; attribute in upper case</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Minuscule</source>
-        <translation>Use the text of the 'Code' attribute in lower case</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Use the text of the &apos;Code&apos; attribute in lower case</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +2011,7 @@
         <translation>Quit</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Open the help</translation>
     </message>
     <message>
@@ -2062,8 +2077,8 @@
         <translation type="vanished">invalid JSON</translation>
     </message>
     <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>the content is not a JSON object</translation>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation type="vanished">the content is not a JSON object</translation>
     </message>
     <message>
         <source>Formule</source>
@@ -2140,7 +2155,7 @@
         <translation>Choose an icon</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Remove the icon</translation>
     </message>
     <message>
@@ -2195,7 +2210,7 @@
         <translation>Formula</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Open the formula editor</translation>
     </message>
     <message>
@@ -2238,7 +2253,7 @@
         <translation>Trigonometry</translation>
     </message>
     <message>
-        <source>Unités et Conversion d'Angles</source>
+        <source>Unités et Conversion d&apos;Angles</source>
         <translation>Units and angle conversion</translation>
     </message>
     <message>
@@ -2254,8 +2269,8 @@
         <translation>Obj_ functions</translation>
     </message>
     <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec '/'</source>
-        <translation>Evaluates the formula on %1 and adds the results or joins them with '/'</translation>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluates the formula on %1 and adds the results or joins them with &apos;/&apos;</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
@@ -2266,7 +2281,7 @@
         <translation>Square root</translation>
     </message>
     <message>
-        <source>Carré d'un nombre</source>
+        <source>Carré d&apos;un nombre</source>
         <translation>Square of a number</translation>
     </message>
     <message>
@@ -2322,7 +2337,7 @@
         <translation>Returns the hyperbolic tangent of a number</translation>
     </message>
     <message>
-        <source>Arrondit à l'entier le plus proche</source>
+        <source>Arrondit à l&apos;entier le plus proche</source>
         <translation>Rounds to the nearest integer</translation>
     </message>
     <message>
@@ -2334,19 +2349,19 @@
         <translation>Rounds up to the next higher integer</translation>
     </message>
     <message>
-        <source>Mesure d'arc en degré</source>
+        <source>Mesure d&apos;arc en degré</source>
         <translation>Radians to degrees</translation>
     </message>
     <message>
-        <source>Degré en mesure d'arc</source>
+        <source>Degré en mesure d&apos;arc</source>
         <translation>Degrees to radians</translation>
     </message>
     <message>
-        <source>Mesure d'arc en grade</source>
+        <source>Mesure d&apos;arc en grade</source>
         <translation>Radians to gradians</translation>
     </message>
     <message>
-        <source>Grade en mesure d'arc</source>
+        <source>Grade en mesure d&apos;arc</source>
         <translation>Gradians to radians</translation>
     </message>
     <message>
@@ -2366,11 +2381,11 @@
         <translation>Binary analysis</translation>
     </message>
     <message>
-        <source>Arrondissement d'une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
         <translation>Rounds any numeric value to the specified number of decimal places</translation>
     </message>
     <message>
-        <source>Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1.</source>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
         <translation>Filters several numeric values of an attribute and returns 0 or 1.</translation>
     </message>
     <message>
@@ -2378,28 +2393,28 @@
         <translation>Extracts any numeric values from texts</translation>
     </message>
     <message>
-        <source>STR_TEST = "Ma maison a 6 chambres et 2 salles de bains" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = "My house has 6 bedrooms and 2 bathrooms" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;My house has 6 bedrooms and 2 bathrooms&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
     </message>
     <message>
-        <source>Renvoie un nombre donné de caractères d'une chaîne de caractères à partir d'un point donné</source>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
         <translation>Returns a given number of characters of a string from a given position</translation>
     </message>
     <message>
-        <source>MID("Ma maison a 6 chambres et 2 salles de bains" ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID("My house has 6 bedrooms and 2 bathrooms" ; 14 ; 10) =&gt; 6 bedrooms</translation>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;My house has 6 bedrooms and 2 bathrooms&quot; ; 14 ; 10) =&gt; 6 bedrooms</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la sortie formatée de valeurs</source>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
         <translation>Gives the formatted output of values</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut du parent de l'objet</source>
-        <translation>Gives the value of the attribute of the object's parent</translation>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Gives the value of the attribute of the object&apos;s parent</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut de l'enfant de l'objet</source>
-        <translation>Gives the value of the attribute of the object's child</translation>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Gives the value of the attribute of the object&apos;s child</translation>
     </message>
     <message>
         <source>toutes les surfaces de sol adjacentes</source>
@@ -2478,11 +2493,11 @@
         <translation>all adjacent roof layers</translation>
     </message>
     <message>
-        <source>Evalue la formule sur l'objet topologique souhaité</source>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
         <translation>Evaluates the formula on the chosen topological object</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir les éléments PARENT d'une armature.</source>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
         <translation>[PRECAST] Gives the PARENT elements of a reinforcement.</translation>
     </message>
     <message>
@@ -2490,7 +2505,7 @@
         <translation>IMPRRE(@attribute@; value_1; value_2; value_x)</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
         <translation>[PRECAST] Gives how many parts with a given name a precast element contains.</translation>
     </message>
     <message>
@@ -2498,7 +2513,7 @@
         <translation>Returns the text of the group whose value range contains the number.</translation>
     </message>
     <message>
-        <source>Nombre de macros d'ouverture (optionnel avec condition.</source>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
         <translation>Number of opening macros (optionally with a condition).</translation>
     </message>
     <message>
@@ -2584,7 +2599,7 @@
         <translation>Connect a catalog to a project</translation>
     </message>
     <message>
-        <source>Configurer l'affichage de votre catalogue dans Tarvelo</source>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
         <translation>Configure how your catalog is displayed in Tarvelo</translation>
     </message>
     <message>
@@ -2600,11 +2615,11 @@
         <translation>Refresh the Tarvelo data</translation>
     </message>
     <message>
-        <source>Lire les rapports d'erreurs d'Tarvelo</source>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
         <translation>Read the Tarvelo error reports</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un catalogue</source>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
         <translation>What is a catalog</translation>
     </message>
     <message>
@@ -2644,7 +2659,7 @@
         <translation>Restore a backup</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un dossier</source>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
         <translation>What is a folder</translation>
     </message>
     <message>
@@ -2665,10 +2680,10 @@
     </message>
     <message>
         <source>Changer icône dossier</source>
-        <translation>Change a folder's icon</translation>
+        <translation>Change a folder&apos;s icon</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un ouvrage</source>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
         <translation>What is a material</translation>
     </message>
     <message>
@@ -2688,7 +2703,7 @@
         <translation>Paste a material</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un composant</source>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
         <translation>What is a component</translation>
     </message>
     <message>
@@ -2708,7 +2723,7 @@
         <translation>Paste a component</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un lien</source>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
         <translation>What is a link</translation>
     </message>
     <message>
@@ -2728,7 +2743,7 @@
         <translation>Paste a link</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un attribut</source>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
         <translation>What is an attribute</translation>
     </message>
     <message>
@@ -2736,7 +2751,7 @@
         <translation>Add an attribute</translation>
     </message>
     <message>
-        <source>Gérer vos favoris d'attributs</source>
+        <source>Gérer vos favoris d&apos;attributs</source>
         <translation>Manage your favourite attributes</translation>
     </message>
     <message>
@@ -2752,7 +2767,7 @@
         <translation>Paste an attribute</translation>
     </message>
     <message>
-        <source>Gérer l'ordre d'affichage des attributs</source>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
         <translation>Manage the display order of attributes</translation>
     </message>
     <message>
@@ -2760,7 +2775,7 @@
         <translation>How formulas work</translation>
     </message>
     <message>
-        <source>L'éditeur de formules</source>
+        <source>L&apos;éditeur de formules</source>
         <translation>The formula editor</translation>
     </message>
     <message>
@@ -2808,7 +2823,7 @@
         <translation>Search and replace</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'un modèle</source>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
         <translation>What is a template</translation>
     </message>
     <message>
@@ -2816,7 +2831,7 @@
         <translation>Create a template</translation>
     </message>
     <message>
-        <source>Gérer les attributs d'un modèle</source>
+        <source>Gérer les attributs d&apos;un modèle</source>
         <translation>Manage the attributes of a template</translation>
     </message>
     <message>
@@ -2828,7 +2843,7 @@
         <translation>Import/export a template</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'une bible externe</source>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
         <translation>What is an external library</translation>
     </message>
     <message>
@@ -2900,7 +2915,7 @@
         <translation>Article</translation>
     </message>
     <message>
-        <source>Afficher l'article</source>
+        <source>Afficher l&apos;article</source>
         <translation>Show the article</translation>
     </message>
     <message>
@@ -2967,7 +2982,7 @@
         <translation>Selection (materials)</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>No item was found</translation>
     </message>
 </context>
@@ -3147,7 +3162,7 @@
         <translation>Import favourites</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>More options</translation>
     </message>
     <message>
@@ -3158,7 +3173,7 @@
 <context>
     <name>KtlgLightWidget</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>This database was not recognised.</translation>
     </message>
 </context>
@@ -3204,7 +3219,7 @@
         <translation>Stair</translation>
     </message>
     <message>
-        <source>Macro d'appui de fenêtre</source>
+        <source>Macro d&apos;appui de fenêtre</source>
         <translation>Window sill macro</translation>
     </message>
     <message>
@@ -3255,7 +3270,7 @@
         <translation>Recent catalogs</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>This database was not recognised.</translation>
     </message>
     <message>
@@ -3377,7 +3392,7 @@
         <translation>This title is already in use.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>All good!</translation>
     </message>
 </context>
@@ -3607,8 +3622,8 @@
         <translation>elements have been updated.</translation>
     </message>
     <message>
-        <source>Pour la fonction : '%1'</source>
-        <translation>For the function: '%1'</translation>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>For the function: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3626,7 +3641,7 @@
         <translation>Delete the selected external library</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Open the help</translation>
     </message>
     <message>
@@ -3678,7 +3693,7 @@
         <translation>External library</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n'a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>The list of external libraries cannot be read: it was left unchanged and a copy was made.</translation>
     </message>
     <message>
@@ -3814,7 +3829,7 @@
         <translation>An error has occurred.</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>The catalog shown is not the open catalog.</translation>
     </message>
     <message>
@@ -3889,7 +3904,7 @@
         <translation>Export to Excel</translation>
     </message>
     <message>
-        <source>Ouvrir le dossier de l'application</source>
+        <source>Ouvrir le dossier de l&apos;application</source>
         <translation>Open the application folder</translation>
     </message>
     <message>
@@ -3921,7 +3936,7 @@
         <translation>Refresh the Tarvelo data</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Tarvelo error report</translation>
     </message>
     <message>
@@ -3965,8 +3980,8 @@
         <translation>Open the TMP folder</translation>
     </message>
     <message>
-        <source>Reset paramètres 'Ne plus afficher'</source>
-        <translation>Reset 'Do not show again' settings</translation>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Reset &apos;Do not show again&apos; settings</translation>
     </message>
     <message>
         <source>Petit icône</source>
@@ -4064,11 +4079,11 @@
         <translation>Search and replace</translation>
     </message>
     <message>
-        <source>Déplier l'ensemble des dossiers et des ouvrages</source>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Expand all folders and materials</translation>
     </message>
     <message>
-        <source>Replier l'ensemble des dossiers et des ouvrages</source>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Collapse all folders and materials</translation>
     </message>
     <message>
@@ -4088,7 +4103,7 @@
         <translation>Add a new material (Ctrl + click = add several materials)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs ouvrages selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
         <translation>Add one or more materials from an attribute template (Ctrl + click = add several materials)</translation>
     </message>
     <message>
@@ -4096,7 +4111,7 @@
         <translation>Add a new component (Ctrl + click = add several components)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs composants selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
         <translation>Add one or more components from an attribute template (Ctrl + click = add several components)</translation>
     </message>
     <message>
@@ -4112,7 +4127,7 @@
         <translation>Add a new attribute</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs attributs selon un modèle d'attributs</source>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
         <translation>Add one or more attributes from an attribute template</translation>
     </message>
     <message>
@@ -4183,7 +4198,7 @@
         <translation>Show message: hierarchy = ask before deleting</translation>
     </message>
     <message>
-        <source>F1 pour ouvrir l'aide</source>
+        <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 to open the help</translation>
     </message>
     <message>
@@ -4191,7 +4206,7 @@
         <translation>Please close Tarvelo before running this function.</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été trouvé.</source>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
         <translation>The file was not found.</translation>
     </message>
     <message>
@@ -4262,7 +4277,7 @@
         <translation>You must be an administrator to perform this action!</translation>
     </message>
     <message>
-        <source>Le chemin de l'application ne peut pas être écrit dans le menu Plugin.</source>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>The application path cannot be written into the plug-in menu.</translation>
     </message>
     <message>
@@ -4270,7 +4285,7 @@
         <translation>The plug-in menu has been removed!</translation>
     </message>
     <message>
-        <source>L'ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
         <translation>The plug-in menu has been added!</translation>
     </message>
     <message>
@@ -4278,7 +4293,7 @@
         <translation>An error occurred while removing the plug-in menu!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>An error occurred while adding the plug-in menu!</translation>
     </message>
 </context>
@@ -4342,7 +4357,7 @@
         <translation>Apply to the following elements</translation>
     </message>
     <message>
-        <source>l'élément et ses enfants</source>
+        <source>l&apos;élément et ses enfants</source>
         <translation type="vanished">the element and its children</translation>
     </message>
     <message>
@@ -4366,7 +4381,7 @@
         <translation>are deleted</translation>
     </message>
     <message>
-        <source>%1 l'élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants :</source>
         <translation>%1 the element and its children:</translation>
     </message>
     <message>
@@ -4458,7 +4473,7 @@
         <translation>Choose an icon</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Remove the icon</translation>
     </message>
     <message>
@@ -4623,11 +4638,11 @@
         <translation>File</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>The import was successful!</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>No item was found</translation>
     </message>
     <message>
@@ -4654,7 +4669,7 @@
         <translation type="vanished">Cancel</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="vanished">Do you really want to delete the tab?</translation>
     </message>
 </context>
@@ -4904,7 +4919,7 @@
         <translation>Component</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Attribute number</translation>
     </message>
     <message>
@@ -4928,7 +4943,7 @@
         <translation>Open the calendar</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index of the chosen entry</translation>
     </message>
     <message>
@@ -4972,7 +4987,7 @@
         <translation>Remove this attribute from the list</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>No element was found</translation>
     </message>
     <message>
@@ -4980,7 +4995,7 @@
         <translation>Path</translation>
     </message>
     <message>
-        <source>Voir l'élément dans la hiérarchie</source>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
         <translation>Show the element in the hierarchy</translation>
     </message>
     <message>
@@ -4988,7 +5003,7 @@
         <translation>Copy the path to the clipboard</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>This drop-down list is not editable</translation>
     </message>
     <message>
@@ -5020,7 +5035,7 @@
         <translation type="vanished">One or more errors were detected</translation>
     </message>
     <message>
-        <source>Afficher les détails pour plus d'informations</source>
+        <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Show the details for more information</translation>
     </message>
     <message>
@@ -5143,7 +5158,7 @@
     <name>RoomFavoriteModify</name>
     <message>
         <source>Définir nom du favoris</source>
-        <translation>Set the favourite's name</translation>
+        <translation>Set the favourite&apos;s name</translation>
     </message>
     <message>
         <source>Valider</source>
@@ -5184,7 +5199,7 @@
 <context>
     <name>SearchFilter</name>
     <message>
-        <source>Type d'élément</source>
+        <source>Type d&apos;élément</source>
         <translation>Element type</translation>
     </message>
     <message>
@@ -5228,11 +5243,11 @@
         <translation>In one attribute</translation>
     </message>
     <message>
-        <source>Un numéro d'attributs</source>
+        <source>Un numéro d&apos;attributs</source>
         <translation>An attribute number</translation>
     </message>
     <message>
-        <source>Le texte actuel n'est pas un nombre.</source>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
         <translation>The current text is not a number.</translation>
     </message>
     <message>
@@ -5355,13 +5370,73 @@
     </message>
 </context>
 <context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Do you really want to delete the tab?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>You cannot leave the title empty.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>This title is already used.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Valid title</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>invalid JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>the content is no JSON object</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
-        <source>Aucune version d'Tarvelo n'a pu être trouvée.</source>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
         <translation>No Tarvelo version could be found.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été personnalisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
         <translation>No Quillory folder was customised.</translation>
     </message>
     <message>
@@ -5369,7 +5444,7 @@
         <translation>The Quillory folders have been customised.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été réinitialisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
         <translation>No Quillory folder was reset.</translation>
     </message>
     <message>
@@ -5377,16 +5452,16 @@
         <translation>The Quillory folders have been reset.</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>is not correct</translation>
     </message>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>the number of quotation marks is not correct</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>the number of '@' is not correct</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>the number of &apos;@&apos; is not correct</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -5397,19 +5472,19 @@
         <translation type="vanished">Problem character</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>the number of brackets is not correct</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE__IF_</source>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
         <translation>The condition must be written _ELSE__IF_</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE_(</source>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
         <translation>The condition must be written _ELSE_(</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _IF_(</source>
+        <source>La condition doit s&apos;écrire _IF_(</source>
         <translation>The condition must be written _IF_(</translation>
     </message>
     <message>
@@ -5445,15 +5520,15 @@
         <translation>Else</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !</source>
-        <translation>Select an attribute '@xxx@' and the tooltip will show its name!</translation>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>Select an attribute &apos;@xxx@&apos; and the tooltip will show its name!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
         <translation>No number found in the text.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Warning, unknown attribute number!</translation>
     </message>
     <message>
@@ -5577,7 +5652,7 @@
         <translation>Utility network register</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Internal add-in modules</translation>
     </message>
     <message>
@@ -5685,15 +5760,15 @@
         <translation>Unknown</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Attribute number</translation>
     </message>
     <message>
-        <source>Nom d'attribut</source>
+        <source>Nom d&apos;attribut</source>
         <translation>Attribute name</translation>
     </message>
     <message>
-        <source>Type d'attribut</source>
+        <source>Type d&apos;attribut</source>
         <translation>Attribute type</translation>
     </message>
     <message>
@@ -5831,7 +5906,7 @@
         <translation>This title is reserved for the last-save marker.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>All good!</translation>
     </message>
 </context>
@@ -5896,7 +5971,7 @@
         <translation>Trade</translation>
     </message>
     <message>
-        <source>Type d'objet</source>
+        <source>Type d&apos;objet</source>
         <translation>Object type</translation>
     </message>
     <message>
@@ -5940,7 +6015,7 @@
         <translation>Search</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Open the formula editor</translation>
     </message>
     <message>
@@ -5993,12 +6068,12 @@
 <context>
     <name>VobFormulaChecker</name>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>the number of quotation marks is not correct</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>the number of '@' is not correct</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>the number of &apos;@&apos; is not correct</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -6009,11 +6084,11 @@
         <translation>Unknown attribute</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>the number of brackets is not correct</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>is not correct</translation>
     </message>
     <message>
@@ -6045,7 +6120,7 @@
     </message>
     <message>
         <source>« %1 »</source>
-        <translation>"%1"</translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
@@ -6055,7 +6130,7 @@
 <context>
     <name>VobTranslation</name>
     <message>
-        <source>Pour tous les types d'objets</source>
+        <source>Pour tous les types d&apos;objets</source>
         <translation>For all object types</translation>
     </message>
     <message>
@@ -6063,7 +6138,7 @@
         <translation type="vanished">For objects of type</translation>
     </message>
     <message>
-        <source>Avec n'importe quel métier</source>
+        <source>Avec n&apos;importe quel métier</source>
         <translation>With any trade</translation>
     </message>
     <message>
@@ -6071,7 +6146,7 @@
         <translation type="vanished">With the trade</translation>
     </message>
     <message>
-        <source>Et avec n'importe quelle unité</source>
+        <source>Et avec n&apos;importe quelle unité</source>
         <translation>And with any unit</translation>
     </message>
     <message>
@@ -6146,7 +6221,7 @@
         <translation>Edit the calculation rules file</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été enregistré.</source>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
         <translation>The file was not saved.</translation>
     </message>
     <message>
@@ -6162,7 +6237,7 @@
         <translation>Open the file</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>This file format is not supported.</translation>
     </message>
     <message>
@@ -6170,7 +6245,7 @@
         <translation>An error has occurred.</translation>
     </message>
     <message>
-        <source>Le fichier des règles de calculs n'a pas été trouvé.</source>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
         <translation>The calculation rule file was not found.</translation>
     </message>
     <message>
@@ -6186,7 +6261,7 @@
         <translation>Save as</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>All good!</translation>
     </message>
     <message>
@@ -6245,7 +6320,7 @@
 <context>
     <name>WidgetCalendar</name>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation type="vanished">Today</translation>
     </message>
 </context>
@@ -6280,7 +6355,7 @@
         <translation>This catalog already exists.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>All good!</translation>
     </message>
     <message>
@@ -6288,11 +6363,11 @@
         <translation>None</translation>
     </message>
     <message>
-        <source>Le Nom du dossier choisi doit finir par '.prj', désolé</source>
-        <translation>Sorry, the name of the chosen folder must end with '.prj'</translation>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Sorry, the name of the chosen folder must end with &apos;.prj&apos;</translation>
     </message>
     <message>
-        <source>L'ensemble des paramètres de ce projet est en STD.</source>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
         <translation>All the settings of this project come from STD.</translation>
     </message>
     <message>
@@ -6304,7 +6379,7 @@
         <translation>Hide the extra options</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Show more options</translation>
     </message>
     <message>
@@ -6320,11 +6395,11 @@
         <translation>This database is already a Quillory catalog.</translation>
     </message>
     <message>
-        <source>Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données</source>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
         <translation>Warning, a wrong setting of the Tarvelo version and of the data path</translation>
     </message>
     <message>
-        <source>peut entrainer la perte d'informations ou la corruption du catalogue</source>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>can lead to lost information or a corrupted catalog</translation>
     </message>
     <message>
@@ -6336,11 +6411,11 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Le dossier n'existe pas</source>
+        <source>Le dossier n&apos;existe pas</source>
         <translation>The folder does not exist</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>This database was not recognised.</translation>
     </message>
     <message>
@@ -6428,8 +6503,8 @@
         <translation>This title cannot be left empty.</translation>
     </message>
     <message>
-        <source>Le caractère ' | ' est interdit, désolé !</source>
-        <translation>The character ' | ' is not allowed, sorry!</translation>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>The character &apos; | &apos; is not allowed, sorry!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
@@ -6444,7 +6519,7 @@
         <translation>This title is already in use.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>All good!</translation>
     </message>
     <message>
@@ -6494,11 +6569,11 @@
         <translation>Component</translation>
     </message>
     <message>
-        <source>Correspond aux élements calculés s'affichant dans les rapports d'Tarvelo</source>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
         <translation>Corresponds to the calculated elements shown in the Tarvelo reports</translation>
     </message>
     <message>
-        <source>Un Composant ne peut pas contenir d'enfants</source>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
         <translation>A component cannot contain children</translation>
     </message>
     <message>
@@ -6506,11 +6581,11 @@
         <translation>Link</translation>
     </message>
     <message>
-        <source>Raccourci vers les composants d'un autre Ouvrage</source>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
         <translation>Shortcut to the components of another material</translation>
     </message>
     <message>
-        <source>Un Lien ne peut pas contenir d'enfants</source>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
         <translation>A link cannot contain children</translation>
     </message>
     <message>
@@ -6693,7 +6768,7 @@
         <translation>slab</translation>
     </message>
     <message>
-        <source>élément d'installation</source>
+        <source>élément d&apos;installation</source>
         <translation>installation element</translation>
     </message>
     <message>
@@ -6832,8 +6907,8 @@
         <translation>The day number is invalid (greater than %1), sorry!</translation>
     </message>
     <message>
-        <source>Le fichier '.prj' n'existe pas dans le dossier PRJ</source>
-        <translation>The '.prj' file does not exist in the PRJ folder</translation>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>The &apos;.prj&apos; file does not exist in the PRJ folder</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
@@ -6860,31 +6935,31 @@
         <translation>link an existing project</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'est actuellement assigné à ce projet.</source>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
         <translation>No catalog is currently assigned to this project.</translation>
     </message>
     <message>
-        <source>le catalogue assigné à ce projet n'a pas été trouvé</source>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
         <translation>the catalog assigned to this project was not found</translation>
     </message>
     <message>
-        <source>Le projet n'existe pas dans le dossier temporaire d'Tarvelo.</source>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
         <translation>The project does not exist in the Tarvelo temporary folder.</translation>
     </message>
     <message>
-        <source>Le délai d'accès au serveur a été dépassé.</source>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
         <translation>The server access timed out.</translation>
     </message>
     <message>
-        <source>Impossible d'accéder au serveur.</source>
+        <source>Impossible d&apos;accéder au serveur.</source>
         <translation>Cannot access the server.</translation>
     </message>
     <message>
-        <source>La recherche du poids de l'image a échouée, désolé.</source>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
         <translation>Reading the image size failed, sorry.</translation>
     </message>
     <message>
-        <source>La taille de l'icône choisie est supérieure à 10 ko</source>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
         <translation>The chosen icon is larger than 10 KB</translation>
     </message>
     <message>
@@ -6932,11 +7007,11 @@
         <translation>The catalog nests its elements more than %1 levels deep: it cannot be read.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>The archive is refused: several of its files share the same data.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>The archive is refused: unpacked, it would take more than %1 MB.</translation>
     </message>
     <message>
@@ -6944,7 +7019,7 @@
         <translation>You must create a project link in Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d'au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Opening this catalog would take about %1 MB of memory, while this computer has %2 MB available: it can open catalogs of at most %3 MB.</translation>
     </message>
     <message>
@@ -6956,7 +7031,7 @@
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>The file is not a catalog: its root element is not TarveloCatalog.</translation>
     </message>
     <message>
@@ -6964,91 +7039,16 @@
         <translation>The catalog nests its elements more than %1 levels deep at line %2: it cannot be read.</translation>
     </message>
     <message>
-        <source>Le fichier s'arrête à la ligne %1, avant la fin du catalogue.</source>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
         <translation>The file stops at line %1, before the end of the catalog.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation>The file is not well-formed XML: error at line %1.</translation>
     </message>
     <message>
-        <source>L'icône choisie mesure plus de %1 × %1 pixels</source>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>The chosen icon is larger than %1 × %1 pixels</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertTemplate</name>
-    <message>
-        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation>There is not enough memory to read the file %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s'est arrêtée sur une erreur : %2</source>
-        <translation>Reading the file %1 stopped on an error: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>unknown error</translation>
-    </message>
-</context>
-<context>
-    <name>TabDeleteQuestion</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Do you really want to delete the tab?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TabEditPopup</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>You cannot leave the title empty.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>This title is already used.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Image file</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Valid title</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreFile</name>
-    <message>
-        <source>JSON non valide</source>
-        <translation>invalid JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>the content is no JSON object</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
     </message>
 </context>
 </TS>

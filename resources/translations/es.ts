@@ -4,7 +4,7 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Modèle d'ensemble d'attributs</source>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Plantilla de conjunto de atributos</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Atributo</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation type="vanished">¿Desea mostrar los modelos de atributos</translation>
     </message>
     <message>
@@ -36,19 +36,19 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Aucun élément de la hiérarchie n'est sélectionné.</source>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
         <translation>No hay ningún elemento de la jerarquía seleccionado.</translation>
     </message>
     <message>
-        <source>L'élément actuel ne peut pas recevoir de lien, désolé</source>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
         <translation>El elemento actual no puede recibir un vínculo, lo sentimos</translation>
     </message>
     <message>
-        <source>Aucun lien n'est présent dans ce catalogue.</source>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>No hay ningún vínculo en este catálogo.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>¿Desea mostrar las plantillas de atributos?</translation>
     </message>
 </context>
@@ -107,7 +107,7 @@
         <translation>Texto</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la texture</source>
+        <source>Afficher l&apos;aperçu de la texture</source>
         <translation>Mostrar la vista previa de la textura</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@
         <translation>Ingeniería civil</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Módulos de extensión internos</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@
 <context>
     <name>AttributeCombobox</name>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Índice de la entrada elegida</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>Esta lista desplegable es editable</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Esta lista desplegable no es editable</translation>
     </message>
 </context>
@@ -433,11 +433,11 @@
         <translation>Estilo de superficie</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Índice de la entrada elegida</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Esta lista desplegable no es editable</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@
         <translation>Color</translation>
     </message>
     <message>
-        <source>Surface d'image</source>
+        <source>Surface d&apos;image</source>
         <translation>Superficie de imagen</translation>
     </message>
     <message>
@@ -453,7 +453,7 @@
         <translation>Texto</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la surface d'image</source>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
         <translation>Mostrar la vista previa de la superficie de imagen</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@
         <translation>Elegir textura</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Abrir la ayuda</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
 <context>
     <name>AttributeFormula</name>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Abrir el editor de fórmulas</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@
         <translation>Número entero</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Índice de la entrada elegida</translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
         <translation>Color</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Esta lista desplegable no es editable</translation>
     </message>
 </context>
@@ -544,7 +544,7 @@
 <context>
     <name>AttributeLink</name>
     <message>
-        <source>Afficher l'ouvrage</source>
+        <source>Afficher l&apos;ouvrage</source>
         <translation>Mostrar el material</translation>
     </message>
     <message>
@@ -560,11 +560,11 @@
         <translation>Mostrar el componente</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>No se ha encontrado el material.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>No se ha encontrado el componente.</translation>
     </message>
 </context>
@@ -622,11 +622,11 @@
         <translation>Texto</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Índice de la entrada elegida</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Abrir la ayuda</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>¡Atención, número de atributo desconocido!</translation>
     </message>
 </context>
@@ -747,15 +747,15 @@
         <translation>Archivo CSV</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>No se ha encontrado ningún elemento</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>¡La importación se ha realizado correctamente!</translation>
     </message>
     <message>
-        <source>L'import s'est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
         <translation>La importación ha terminado, pero estos números no están definidos en Tarvelo y se han omitido: %1</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@
         <translation>Archivo</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
 <context>
     <name>BddTypeDetection</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>No se ha reconocido esta base de datos.</translation>
     </message>
     <message>
@@ -861,11 +861,11 @@
         <translation>No se ha definido ninguna ruta.</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Este formato de archivo no es compatible.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l'extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
         <translation>Si este archivo es un archivo CSV, es necesario cambiar su extensión.</translation>
     </message>
     <message>
@@ -884,7 +884,7 @@
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>¡Todo correcto!</translation>
     </message>
     <message>
@@ -896,8 +896,8 @@
         <translation>¡Esta fórmula parece correcta!</translation>
     </message>
     <message>
-        <source>Cette formule est une formule 'Utilisateur'.</source>
-        <translation>Esta fórmula es una fórmula 'Usuario'.</translation>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Esta fórmula es una fórmula &apos;Usuario&apos;.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
@@ -915,7 +915,7 @@
         <translation>Mostrar la fecha de hoy</translation>
     </message>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation>Hoy</translation>
     </message>
 </context>
@@ -938,12 +938,12 @@
         <translation>No se puede abrir el catálogo.</translation>
     </message>
     <message>
-        <source>Tarvelo ne voudra pas l'afficher</source>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
         <translation>Tarvelo no lo mostrará</translation>
     </message>
     <message>
-        <source>Il est déconseillé d'utiliser 'test' comme nom de catalogue</source>
-        <translation>No se recomienda usar 'test' como nombre de catálogo</translation>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>No se recomienda usar &apos;test&apos; como nombre de catálogo</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
@@ -958,7 +958,7 @@
         <translation>Se han detectado errores al leer el catálogo</translation>
     </message>
     <message>
-        <source>Des attributs n'existent pas dans le chemin de données choisi,</source>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
         <translation>Algunos atributos no existen en la ruta de datos elegida,</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>El catálogo mostrado no es el catálogo abierto.</translation>
     </message>
     <message>
@@ -1006,11 +1006,11 @@
         <translation>Guardando el catálogo ...</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>No se ha encontrado el material.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>No se ha encontrado el componente.</translation>
     </message>
     <message>
@@ -1022,15 +1022,15 @@
         <translation>¿Desea realmente eliminar estos elementos?</translation>
     </message>
     <message>
-        <source>Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
         <translation>Un elemento no se ha eliminado: todavía se usa como vínculo.</translation>
     </message>
     <message>
-        <source>Des éléments n'ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
         <translation>Algunos elementos no se han eliminado: todavía se usan como vínculos.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l'un de ses enfants.</source>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
         <translation>Un elemento cortado no se puede pegar en sí mismo ni en uno de sus hijos.</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@
         <translation>contiene 1 hijo</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également</source>
+        <source>Voulez-vous l&apos;ajouter également</source>
         <translation type="vanished">¿Desea añadirlo también</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
         <translation type="vanished">¿Desea añadirlos también</translation>
     </message>
     <message>
-        <source>Avec l'enfant</source>
+        <source>Avec l&apos;enfant</source>
         <translation>Con el hijo</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@
         <translation>Con los hijos</translation>
     </message>
     <message>
-        <source>Sans l'enfant</source>
+        <source>Sans l&apos;enfant</source>
         <translation>Sin el hijo</translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@
         <translation>Duplicar, con sus hijos</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
         <translation>¿Desea realmente pegar el atributo en los elementos seleccionados?</translation>
     </message>
     <message>
@@ -1138,11 +1138,11 @@
         <translation>No se puede escribir en la carpeta.</translation>
     </message>
     <message>
-        <source>Aucun élément n'a pu être lu dans la base de données.</source>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>No se ha podido leer ningún elemento de la base de datos.</translation>
     </message>
     <message>
-        <source>La base de données n'existe pas.</source>
+        <source>La base de données n&apos;existe pas.</source>
         <translation>La base de datos no existe.</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@
         <translation>actualmente: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
         <translation>¿Desea añadirlo también?</translation>
     </message>
     <message>
@@ -1162,8 +1162,8 @@
         <translation>¿Desea añadirlos también?</translation>
     </message>
     <message>
-        <source>'%1' existe déjà !</source>
-        <translation>¡'%1' ya existe!</translation>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>¡&apos;%1&apos; ya existe!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire ?</source>
@@ -1208,35 +1208,35 @@
         <translation>Duplicados detectados en la carpeta</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Carpeta sin nombre omitida en '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Carpeta sin nombre omitida en &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Lien sans nom ignoré dans '%1'</source>
-        <translation>Vínculo sin nombre omitido en '%1'</translation>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Vínculo sin nombre omitido en &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Elemento sin nombre omitido en '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Elemento sin nombre omitido en &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : '%1' ignoré dans '%2'</source>
-        <translation>Atributo sin número: '%1' omitido en '%2'</translation>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Atributo sin número: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut '%1' ignoré dans '%2' : numéro non valide</source>
-        <translation>Atributo '%1' omitido en '%2': número no válido</translation>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation>Atributo &apos;%1&apos; omitido en &apos;%2&apos;: número no válido</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : '%1' dans '%2'</source>
-        <translation>Elemento sin atributos omitido: '%1' en '%2'</translation>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation>Elemento sin atributos omitido: &apos;%1&apos; en &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Este catálogo usa vínculos, que no son compatibles con Tarvelo 2022</translation>
     </message>
     <message>
-        <source>Tarvelo 2022 refusera d'ouvrir ce catalogue.</source>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
         <translation>Tarvelo 2022 se negará a abrir este catálogo.</translation>
     </message>
     <message>
@@ -1302,11 +1302,11 @@
         <translation>Ruta de la base de datos</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Más opciones</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Mostrar más opciones</translation>
     </message>
     <message>
@@ -1379,11 +1379,11 @@
         <translation>Nombre del proyecto</translation>
     </message>
     <message>
-        <source>Le Dossier PRJ n'est pas valide</source>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
         <translation>La carpeta PRJ no es válida</translation>
     </message>
     <message>
-        <source>n'a pas été trouvé</source>
+        <source>n&apos;a pas été trouvé</source>
         <translation>no se ha encontrado</translation>
     </message>
     <message>
@@ -1391,15 +1391,15 @@
         <translation>Se ha producido un error.</translation>
     </message>
     <message>
-        <source>Aucun projet n'utilise ce catalogue.</source>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
         <translation>Ningún proyecto utiliza este catálogo.</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'a été mis à jour.</source>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
         <translation>No se ha actualizado ningún catálogo.</translation>
     </message>
     <message>
-        <source>Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.</source>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
         <translation>Algunos catálogos se han omitido porque están en uso.</translation>
     </message>
     <message>
@@ -1575,40 +1575,40 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>No se pudo leer ningún elemento raíz del archivo</translation>
     </message>
     <message>
-        <source>La balise n'est pas un texte dans '%1'</source>
-        <translation>La etiqueta no es un texto en '%1'</translation>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>La etiqueta no es un texto en &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d'élément impossible ici : %1 dans '%2'</source>
-        <translation>Tipo de elemento no posible aquí: %1 en '%2'</translation>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Tipo de elemento no posible aquí: %1 en &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Carpeta sin nombre omitida en '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Carpeta sin nombre omitida en &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d'attribut manquant : '%1' ignoré dans '%2'</source>
-        <translation>Falta el número de atributo: '%1' omitido en '%2'</translation>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Falta el número de atributo: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans '%2'</source>
-        <translation>Atributo %1 desconocido para Tarvelo omitido en '%2'</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Atributo %1 desconocido para Tarvelo omitido en &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Elemento sin nombre omitido en '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Elemento sin nombre omitido en &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du dossier n'est pas un texte dans '%1'</source>
-        <translation>El nombre de la carpeta no es un texto en '%1'</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>El nombre de la carpeta no es un texto en &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du composant n'est pas un texte dans '%1'</source>
-        <translation>El nombre del componente no es un texto en '%1'</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>El nombre del componente no es un texto en &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1621,31 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n'existe pas : %1</source>
+        <source>La base de données n&apos;existe pas : %1</source>
         <translation>La base de datos no existe: %1</translation>
     </message>
     <message>
-        <source>L'identifiant du niveau n'est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>El identificador del nivel no es un número entero: %1</translation>
     </message>
     <message>
-        <source>Le code du niveau %1 n'est pas un texte</source>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>El código del nivel %1 no es un texto</translation>
     </message>
     <message>
-        <source>L'identifiant du parent du niveau %1 n'est pas un nombre entier</source>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
         <translation>El identificador del nivel padre del nivel %1 no es un número entero</translation>
     </message>
     <message>
-        <source>Le code de l'article n'est pas un texte</source>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
         <translation>El código del artículo no es un texto</translation>
     </message>
     <message>
-        <source>Le niveau de l'article %1 n'est pas un nombre entier</source>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
         <translation>El nivel del artículo %1 no es un número entero</translation>
     </message>
     <message>
-        <source>Le dossier du niveau %1 de l'article %2 est introuvable</source>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
         <translation>No se encuentra la carpeta del nivel %1 del artículo %2</translation>
     </message>
     <message>
@@ -1653,7 +1653,7 @@
         <translation>Ningún material precede al subartículo %1</translation>
     </message>
     <message>
-        <source>Le prix du sous-article %1 n'est pas un nombre</source>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>El precio del subartículo %1 no es un número</translation>
     </message>
 </context>
@@ -1669,14 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>No hay memoria suficiente para leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>La lectura del archivo %1 se detuvo por un error: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>error desconocido</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>No se pudo leer ningún elemento raíz del archivo</translation>
     </message>
     <message>
-        <source>Élément '%1' manquant</source>
-        <translation>Falta el elemento '%1'</translation>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Falta el elemento &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Aucun dossier de premier niveau pour %1</source>
@@ -1698,7 +1713,7 @@
         <translation>¡Error! </translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout dans le menu Plugin.</source>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Se ha producido un error al añadir la entrada al menú Plugin.</translation>
     </message>
     <message>
@@ -1732,7 +1747,7 @@
         <translation>Versión de Tarvelo a utilizar</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Informe de errores de Tarvelo</translation>
     </message>
     <message>
@@ -1760,7 +1775,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Aucun rapport d'erreurs trouvées.</source>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
         <translation>No se ha encontrado ningún informe de errores.</translation>
     </message>
     <message>
@@ -1799,11 +1814,11 @@
         <translation>Se ha producido un error.</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
     <message>
-        <source>Le classeur a été écrit mais n'a pas pu être ouvert.</source>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>El libro se ha escrito, pero no se ha podido abrir.</translation>
     </message>
 </context>
@@ -1866,8 +1881,8 @@
         <translation>Observaciones sobre los acabados</translation>
     </message>
     <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur '/')</source>
-        <translation>Si se seleccionan varias capas, se suman o se enumeran de forma alfanumérica (separador '/')</translation>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Si se seleccionan varias capas, se suman o se enumeran de forma alfanumérica (separador &apos;/&apos;)</translation>
     </message>
 </context>
 <context>
@@ -1901,16 +1916,16 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code'</source>
-        <translation>Tomar el texto del atributo 'Code'</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Tomar el texto del atributo &apos;Code&apos;</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Majuscule</source>
-        <translation>Tomar el texto del atributo 'Code' en mayúsculas</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Tomar el texto del atributo &apos;Code&apos; en mayúsculas</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Minuscule</source>
-        <translation>Tomar el texto del atributo 'Code' en minúsculas</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Tomar el texto del atributo &apos;Code&apos; en minúsculas</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +2011,7 @@
         <translation>Salir</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Abrir la ayuda</translation>
     </message>
     <message>
@@ -2062,7 +2077,7 @@
         <translation type="vanished">JSON no válido</translation>
     </message>
     <message>
-        <source>le contenu n'est pas un objet JSON</source>
+        <source>le contenu n&apos;est pas un objet JSON</source>
         <translation type="vanished">el contenido no es un objeto JSON</translation>
     </message>
     <message>
@@ -2140,7 +2155,7 @@
         <translation>Elegir un icono</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Quitar el icono</translation>
     </message>
     <message>
@@ -2195,7 +2210,7 @@
         <translation>Fórmula</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Abrir el editor de fórmulas</translation>
     </message>
     <message>
@@ -2238,7 +2253,7 @@
         <translation>Trigonometría</translation>
     </message>
     <message>
-        <source>Unités et Conversion d'Angles</source>
+        <source>Unités et Conversion d&apos;Angles</source>
         <translation>Unidades y conversión de ángulos</translation>
     </message>
     <message>
@@ -2254,8 +2269,8 @@
         <translation>Funciones Obj_</translation>
     </message>
     <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec '/'</source>
-        <translation>Evalúa la fórmula en %1 y suma los resultados o los concatena con '/'</translation>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evalúa la fórmula en %1 y suma los resultados o los concatena con &apos;/&apos;</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
@@ -2266,7 +2281,7 @@
         <translation>Raíz cuadrada</translation>
     </message>
     <message>
-        <source>Carré d'un nombre</source>
+        <source>Carré d&apos;un nombre</source>
         <translation>Cuadrado de un número</translation>
     </message>
     <message>
@@ -2322,7 +2337,7 @@
         <translation>Devuelve la tangente hiperbólica de un número</translation>
     </message>
     <message>
-        <source>Arrondit à l'entier le plus proche</source>
+        <source>Arrondit à l&apos;entier le plus proche</source>
         <translation>Redondea al entero más próximo</translation>
     </message>
     <message>
@@ -2334,19 +2349,19 @@
         <translation>Redondea al entero superior</translation>
     </message>
     <message>
-        <source>Mesure d'arc en degré</source>
+        <source>Mesure d&apos;arc en degré</source>
         <translation>Radianes a grados</translation>
     </message>
     <message>
-        <source>Degré en mesure d'arc</source>
+        <source>Degré en mesure d&apos;arc</source>
         <translation>Grados a radianes</translation>
     </message>
     <message>
-        <source>Mesure d'arc en grade</source>
+        <source>Mesure d&apos;arc en grade</source>
         <translation>Radianes a gradianes</translation>
     </message>
     <message>
-        <source>Grade en mesure d'arc</source>
+        <source>Grade en mesure d&apos;arc</source>
         <translation>Gradianes a radianes</translation>
     </message>
     <message>
@@ -2366,11 +2381,11 @@
         <translation>Análisis binario</translation>
     </message>
     <message>
-        <source>Arrondissement d'une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
         <translation>Redondea cualquier valor numérico al número de decimales indicado</translation>
     </message>
     <message>
-        <source>Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1.</source>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
         <translation>Filtra varios valores numéricos de un atributo y devuelve 0 o 1.</translation>
     </message>
     <message>
@@ -2378,27 +2393,27 @@
         <translation>Obtiene valores cualesquiera a partir de textos</translation>
     </message>
     <message>
-        <source>STR_TEST = "Ma maison a 6 chambres et 2 salles de bains" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = "Mi casa tiene 6 dormitorios y 2 baños" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Mi casa tiene 6 dormitorios y 2 baños&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
     </message>
     <message>
-        <source>Renvoie un nombre donné de caractères d'une chaîne de caractères à partir d'un point donné</source>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
         <translation>Devuelve un número dado de caracteres de una cadena a partir de una posición dada</translation>
     </message>
     <message>
-        <source>MID("Ma maison a 6 chambres et 2 salles de bains" ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID("Mi casa tiene 6 dormitorios y 2 baños" ; 15 ; 13) =&gt; 6 dormitorios</translation>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Mi casa tiene 6 dormitorios y 2 baños&quot; ; 15 ; 13) =&gt; 6 dormitorios</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la sortie formatée de valeurs</source>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
         <translation>Permite obtener la salida formateada de valores</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut du parent de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
         <translation>Permite obtener el valor del atributo del padre del objeto</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut de l'enfant de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
         <translation>Permite obtener el valor del atributo del hijo del objeto</translation>
     </message>
     <message>
@@ -2478,11 +2493,11 @@
         <translation>todas las capas de cubierta adyacentes</translation>
     </message>
     <message>
-        <source>Evalue la formule sur l'objet topologique souhaité</source>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
         <translation>Evalúa la fórmula en el objeto topológico deseado</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir les éléments PARENT d'une armature.</source>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
         <translation>[PRECAST] Permite obtener los elementos PARENT de una armadura.</translation>
     </message>
     <message>
@@ -2490,7 +2505,7 @@
         <translation>IMPRRE(@atributo@; valor_1; valor_2; valor_x)</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
         <translation>[PRECAST] Permite saber cuántas piezas con un nombre específico contiene un elemento prefabricado.</translation>
     </message>
     <message>
@@ -2498,7 +2513,7 @@
         <translation>Devuelve el texto del grupo cuyo intervalo de valores contiene el número.</translation>
     </message>
     <message>
-        <source>Nombre de macros d'ouverture (optionnel avec condition.</source>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
         <translation>Número de macros de abertura (opcional con condición).</translation>
     </message>
     <message>
@@ -2584,7 +2599,7 @@
         <translation>Conectar un catálogo a un proyecto</translation>
     </message>
     <message>
-        <source>Configurer l'affichage de votre catalogue dans Tarvelo</source>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
         <translation>Configurar la visualización de su catálogo en Tarvelo</translation>
     </message>
     <message>
@@ -2600,11 +2615,11 @@
         <translation>Actualizar los datos de Tarvelo</translation>
     </message>
     <message>
-        <source>Lire les rapports d'erreurs d'Tarvelo</source>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
         <translation>Leer los informes de errores de Tarvelo</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un catalogue</source>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
         <translation>¿Qué es un catálogo?</translation>
     </message>
     <message>
@@ -2644,7 +2659,7 @@
         <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un dossier</source>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
         <translation>¿Qué es una carpeta?</translation>
     </message>
     <message>
@@ -2668,7 +2683,7 @@
         <translation>Cambiar el icono de la carpeta</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un ouvrage</source>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
         <translation>¿Qué es un material?</translation>
     </message>
     <message>
@@ -2688,7 +2703,7 @@
         <translation>Pegar un material</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un composant</source>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
         <translation>¿Qué es un componente?</translation>
     </message>
     <message>
@@ -2708,7 +2723,7 @@
         <translation>Pegar un componente</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un lien</source>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
         <translation>¿Qué es un vínculo?</translation>
     </message>
     <message>
@@ -2728,7 +2743,7 @@
         <translation>Pegar un vínculo</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un attribut</source>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
         <translation>¿Qué es un atributo?</translation>
     </message>
     <message>
@@ -2736,7 +2751,7 @@
         <translation>Añadir un atributo</translation>
     </message>
     <message>
-        <source>Gérer vos favoris d'attributs</source>
+        <source>Gérer vos favoris d&apos;attributs</source>
         <translation>Gestionar sus atributos favoritos</translation>
     </message>
     <message>
@@ -2752,7 +2767,7 @@
         <translation>Pegar un atributo</translation>
     </message>
     <message>
-        <source>Gérer l'ordre d'affichage des attributs</source>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
         <translation>Gestionar el orden de visualización de los atributos</translation>
     </message>
     <message>
@@ -2760,7 +2775,7 @@
         <translation>Funcionamiento de las fórmulas</translation>
     </message>
     <message>
-        <source>L'éditeur de formules</source>
+        <source>L&apos;éditeur de formules</source>
         <translation>El editor de fórmulas</translation>
     </message>
     <message>
@@ -2808,7 +2823,7 @@
         <translation>Buscar y reemplazar</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'un modèle</source>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
         <translation>¿Qué es una plantilla?</translation>
     </message>
     <message>
@@ -2816,7 +2831,7 @@
         <translation>Crear una plantilla</translation>
     </message>
     <message>
-        <source>Gérer les attributs d'un modèle</source>
+        <source>Gérer les attributs d&apos;un modèle</source>
         <translation>Gestionar los atributos de una plantilla</translation>
     </message>
     <message>
@@ -2828,7 +2843,7 @@
         <translation>Importar/exportar una plantilla</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'une bible externe</source>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
         <translation>¿Qué es una biblioteca externa?</translation>
     </message>
     <message>
@@ -2900,7 +2915,7 @@
         <translation>Artículo</translation>
     </message>
     <message>
-        <source>Afficher l'article</source>
+        <source>Afficher l&apos;article</source>
         <translation>Mostrar el artículo</translation>
     </message>
     <message>
@@ -2967,7 +2982,7 @@
         <translation>Selección (materiales)</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>No se ha encontrado ningún elemento</translation>
     </message>
 </context>
@@ -3147,7 +3162,7 @@
         <translation>Importar favoritos</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Más opciones</translation>
     </message>
     <message>
@@ -3158,7 +3173,7 @@
 <context>
     <name>KtlgLightWidget</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>No se ha reconocido esta base de datos.</translation>
     </message>
 </context>
@@ -3204,7 +3219,7 @@
         <translation>Escalera</translation>
     </message>
     <message>
-        <source>Macro d'appui de fenêtre</source>
+        <source>Macro d&apos;appui de fenêtre</source>
         <translation>Macro de alféizar</translation>
     </message>
     <message>
@@ -3255,7 +3270,7 @@
         <translation>Catálogos recientes</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>No se ha reconocido esta base de datos.</translation>
     </message>
     <message>
@@ -3377,7 +3392,7 @@
         <translation>Este título ya está en uso.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>¡Todo correcto!</translation>
     </message>
 </context>
@@ -3607,8 +3622,8 @@
         <translation>elementos se han actualizado.</translation>
     </message>
     <message>
-        <source>Pour la fonction : '%1'</source>
-        <translation>Para la función: '%1'</translation>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Para la función: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3626,7 +3641,7 @@
         <translation>Eliminar la biblioteca externa seleccionada</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Abrir la ayuda</translation>
     </message>
     <message>
@@ -3678,7 +3693,7 @@
         <translation>Biblioteca externa</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n'a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>La lista de bibliotecas externas no se puede leer: no se ha modificado y se ha hecho una copia.</translation>
     </message>
     <message>
@@ -3814,7 +3829,7 @@
         <translation>Se ha producido un error.</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>El catálogo mostrado no es el catálogo abierto.</translation>
     </message>
     <message>
@@ -3889,7 +3904,7 @@
         <translation>Exportar a Excel</translation>
     </message>
     <message>
-        <source>Ouvrir le dossier de l'application</source>
+        <source>Ouvrir le dossier de l&apos;application</source>
         <translation>Abrir la carpeta de la aplicación</translation>
     </message>
     <message>
@@ -3921,7 +3936,7 @@
         <translation>Actualizar los datos de Tarvelo</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Informe de errores de Tarvelo</translation>
     </message>
     <message>
@@ -3965,8 +3980,8 @@
         <translation>Abrir la carpeta TMP</translation>
     </message>
     <message>
-        <source>Reset paramètres 'Ne plus afficher'</source>
-        <translation>Restablecer la configuración 'No volver a mostrar'</translation>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Restablecer la configuración &apos;No volver a mostrar&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
@@ -4064,11 +4079,11 @@
         <translation>Buscar y reemplazar</translation>
     </message>
     <message>
-        <source>Déplier l'ensemble des dossiers et des ouvrages</source>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Desplegar todas las carpetas y materiales</translation>
     </message>
     <message>
-        <source>Replier l'ensemble des dossiers et des ouvrages</source>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Plegar todas las carpetas y materiales</translation>
     </message>
     <message>
@@ -4088,7 +4103,7 @@
         <translation>Añadir un nuevo material (Ctrl + clic = añadir varios materiales)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs ouvrages selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
         <translation>Añadir uno o varios materiales según una plantilla de atributos (Ctrl + clic = añadir varios materiales)</translation>
     </message>
     <message>
@@ -4096,7 +4111,7 @@
         <translation>Añadir un nuevo componente (Ctrl + clic = añadir varios componentes)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs composants selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
         <translation>Añadir uno o varios componentes según una plantilla de atributos (Ctrl + clic = añadir varios componentes)</translation>
     </message>
     <message>
@@ -4112,7 +4127,7 @@
         <translation>Añadir un nuevo atributo</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs attributs selon un modèle d'attributs</source>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
         <translation>Añadir uno o varios atributos según una plantilla de atributos</translation>
     </message>
     <message>
@@ -4183,7 +4198,7 @@
         <translation>Mostrar mensaje: jerarquía = preguntar antes de eliminar</translation>
     </message>
     <message>
-        <source>F1 pour ouvrir l'aide</source>
+        <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 para abrir la ayuda</translation>
     </message>
     <message>
@@ -4191,7 +4206,7 @@
         <translation>Cierre Tarvelo antes de ejecutar esta función.</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été trouvé.</source>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
         <translation>No se ha encontrado el archivo.</translation>
     </message>
     <message>
@@ -4262,7 +4277,7 @@
         <translation>¡Debe ser administrador para realizar esta acción!</translation>
     </message>
     <message>
-        <source>Le chemin de l'application ne peut pas être écrit dans le menu Plugin.</source>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>La ruta de la aplicación no se puede escribir en el menú Plugin.</translation>
     </message>
     <message>
@@ -4270,7 +4285,7 @@
         <translation>¡Se ha eliminado el menú Plugin!</translation>
     </message>
     <message>
-        <source>L'ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
         <translation>¡Se ha añadido el menú Plugin!</translation>
     </message>
     <message>
@@ -4278,7 +4293,7 @@
         <translation>¡Se ha producido un error al eliminar el menú Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>¡Se ha producido un error al añadir el menú Plugin!</translation>
     </message>
 </context>
@@ -4342,7 +4357,7 @@
         <translation>Aplicar a los elementos siguientes</translation>
     </message>
     <message>
-        <source>l'élément et ses enfants</source>
+        <source>l&apos;élément et ses enfants</source>
         <translation type="vanished">el elemento y sus hijos</translation>
     </message>
     <message>
@@ -4366,7 +4381,7 @@
         <translation>se eliminan</translation>
     </message>
     <message>
-        <source>%1 l'élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants :</source>
         <translation>%1 el elemento y sus hijos:</translation>
     </message>
     <message>
@@ -4458,7 +4473,7 @@
         <translation>Elegir un icono</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Quitar el icono</translation>
     </message>
     <message>
@@ -4623,11 +4638,11 @@
         <translation>Archivo</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>¡La importación se ha realizado correctamente!</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>No se ha encontrado ningún elemento</translation>
     </message>
     <message>
@@ -4654,7 +4669,7 @@
         <translation type="vanished">Cancelar</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="vanished">¿Desea realmente eliminar la pestaña?</translation>
     </message>
 </context>
@@ -4904,7 +4919,7 @@
         <translation>Componente</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Número de atributo</translation>
     </message>
     <message>
@@ -4928,7 +4943,7 @@
         <translation>Abrir el calendario</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Índice de la entrada elegida</translation>
     </message>
     <message>
@@ -4972,7 +4987,7 @@
         <translation>Quitar este atributo de la lista</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>No se ha encontrado ningún elemento</translation>
     </message>
     <message>
@@ -4980,7 +4995,7 @@
         <translation>Ruta</translation>
     </message>
     <message>
-        <source>Voir l'élément dans la hiérarchie</source>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
         <translation>Ver el elemento en la jerarquía</translation>
     </message>
     <message>
@@ -4988,7 +5003,7 @@
         <translation>Copiar la ruta al portapapeles</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Esta lista desplegable no es editable</translation>
     </message>
     <message>
@@ -5020,7 +5035,7 @@
         <translation type="vanished">Se han detectado uno o varios errores</translation>
     </message>
     <message>
-        <source>Afficher les détails pour plus d'informations</source>
+        <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Mostrar los detalles para más información</translation>
     </message>
     <message>
@@ -5184,7 +5199,7 @@
 <context>
     <name>SearchFilter</name>
     <message>
-        <source>Type d'élément</source>
+        <source>Type d&apos;élément</source>
         <translation>Tipo de elemento</translation>
     </message>
     <message>
@@ -5228,11 +5243,11 @@
         <translation>En un atributo concreto</translation>
     </message>
     <message>
-        <source>Un numéro d'attributs</source>
+        <source>Un numéro d&apos;attributs</source>
         <translation>Un número de atributo</translation>
     </message>
     <message>
-        <source>Le texte actuel n'est pas un nombre.</source>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
         <translation>El texto actual no es un número.</translation>
     </message>
     <message>
@@ -5355,13 +5370,73 @@
     </message>
 </context>
 <context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>¿Realmente desea eliminar la pestaña?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>No puede dejar el título vacío.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Este título ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Título válido</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON no válido</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>el contenido no es un objeto JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
-        <source>Aucune version d'Tarvelo n'a pu être trouvée.</source>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
         <translation>No se ha encontrado ninguna versión de Tarvelo.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été personnalisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
         <translation>No se ha personalizado ninguna carpeta Quillory.</translation>
     </message>
     <message>
@@ -5369,7 +5444,7 @@
         <translation>Las carpetas Quillory se han personalizado.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été réinitialisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
         <translation>No se ha restablecido ninguna carpeta Quillory.</translation>
     </message>
     <message>
@@ -5377,16 +5452,16 @@
         <translation>Las carpetas Quillory se han restablecido.</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>no es correcto</translation>
     </message>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>el número de comillas no es correcto</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>el número de '@' no es correcto</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>el número de &apos;@&apos; no es correcto</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -5397,19 +5472,19 @@
         <translation type="vanished">Carácter problemático</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>el número de paréntesis no es correcto</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE__IF_</source>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
         <translation>La condición debe escribirse _ELSE__IF_</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE_(</source>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
         <translation>La condición debe escribirse _ELSE_(</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _IF_(</source>
+        <source>La condition doit s&apos;écrire _IF_(</source>
         <translation>La condición debe escribirse _IF_(</translation>
     </message>
     <message>
@@ -5445,15 +5520,15 @@
         <translation>Si no</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !</source>
-        <translation>¡Seleccione un atributo '@xxx@' y la información sobre herramientas mostrará su nombre!</translation>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>¡Seleccione un atributo &apos;@xxx@&apos; y la información sobre herramientas mostrará su nombre!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
         <translation>No se ha encontrado ningún número en el texto.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>¡Atención, número de atributo desconocido!</translation>
     </message>
     <message>
@@ -5577,7 +5652,7 @@
         <translation>Catastro de conducciones</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Módulos de extensión internos</translation>
     </message>
     <message>
@@ -5685,15 +5760,15 @@
         <translation>Desconocido</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Número de atributo</translation>
     </message>
     <message>
-        <source>Nom d'attribut</source>
+        <source>Nom d&apos;attribut</source>
         <translation>Nombre de atributo</translation>
     </message>
     <message>
-        <source>Type d'attribut</source>
+        <source>Type d&apos;attribut</source>
         <translation>Tipo de atributo</translation>
     </message>
     <message>
@@ -5831,7 +5906,7 @@
         <translation>Este título está reservado a la marca del último guardado.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>¡Todo correcto!</translation>
     </message>
 </context>
@@ -5896,7 +5971,7 @@
         <translation>Oficio</translation>
     </message>
     <message>
-        <source>Type d'objet</source>
+        <source>Type d&apos;objet</source>
         <translation>Tipo de objeto</translation>
     </message>
     <message>
@@ -5940,7 +6015,7 @@
         <translation>Búsqueda</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Abrir el editor de fórmulas</translation>
     </message>
     <message>
@@ -5993,12 +6068,12 @@
 <context>
     <name>VobFormulaChecker</name>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>el número de comillas no es correcto</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>el número de '@' no es correcto</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>el número de &apos;@&apos; no es correcto</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -6009,11 +6084,11 @@
         <translation>Atributo desconocido</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>el número de paréntesis no es correcto</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>no es correcto</translation>
     </message>
     <message>
@@ -6055,7 +6130,7 @@
 <context>
     <name>VobTranslation</name>
     <message>
-        <source>Pour tous les types d'objets</source>
+        <source>Pour tous les types d&apos;objets</source>
         <translation>Para todos los tipos de objeto</translation>
     </message>
     <message>
@@ -6063,7 +6138,7 @@
         <translation type="vanished">Para los objetos de tipo</translation>
     </message>
     <message>
-        <source>Avec n'importe quel métier</source>
+        <source>Avec n&apos;importe quel métier</source>
         <translation>Con cualquier oficio</translation>
     </message>
     <message>
@@ -6071,7 +6146,7 @@
         <translation type="vanished">Con el oficio</translation>
     </message>
     <message>
-        <source>Et avec n'importe quelle unité</source>
+        <source>Et avec n&apos;importe quelle unité</source>
         <translation>Y con cualquier unidad</translation>
     </message>
     <message>
@@ -6146,7 +6221,7 @@
         <translation>Editar el archivo de reglas de cálculo</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été enregistré.</source>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
         <translation>El archivo no se ha guardado.</translation>
     </message>
     <message>
@@ -6162,7 +6237,7 @@
         <translation>Abrir el archivo</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Este formato de archivo no es compatible.</translation>
     </message>
     <message>
@@ -6170,7 +6245,7 @@
         <translation>Se ha producido un error.</translation>
     </message>
     <message>
-        <source>Le fichier des règles de calculs n'a pas été trouvé.</source>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
         <translation>No se ha encontrado el archivo de reglas de cálculo.</translation>
     </message>
     <message>
@@ -6186,7 +6261,7 @@
         <translation>Guardar como</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>¡Todo correcto!</translation>
     </message>
     <message>
@@ -6245,7 +6320,7 @@
 <context>
     <name>WidgetCalendar</name>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation type="vanished">Hoy</translation>
     </message>
 </context>
@@ -6280,7 +6355,7 @@
         <translation>Este catálogo ya existe.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>¡Todo correcto!</translation>
     </message>
     <message>
@@ -6288,11 +6363,11 @@
         <translation>Ninguno</translation>
     </message>
     <message>
-        <source>Le Nom du dossier choisi doit finir par '.prj', désolé</source>
-        <translation>Lo sentimos, el nombre de la carpeta elegida debe terminar en '.prj'</translation>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Lo sentimos, el nombre de la carpeta elegida debe terminar en &apos;.prj&apos;</translation>
     </message>
     <message>
-        <source>L'ensemble des paramètres de ce projet est en STD.</source>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
         <translation>Todos los parámetros de este proyecto proceden de STD.</translation>
     </message>
     <message>
@@ -6304,7 +6379,7 @@
         <translation>Ocultar las opciones adicionales</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Mostrar más opciones</translation>
     </message>
     <message>
@@ -6320,11 +6395,11 @@
         <translation>Esta base de datos ya es un catálogo Quillory.</translation>
     </message>
     <message>
-        <source>Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données</source>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
         <translation>Atención, una configuración incorrecta de la versión de Tarvelo y de la ruta de datos</translation>
     </message>
     <message>
-        <source>peut entrainer la perte d'informations ou la corruption du catalogue</source>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>puede provocar la pérdida de información o la corrupción del catálogo</translation>
     </message>
     <message>
@@ -6336,11 +6411,11 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Le dossier n'existe pas</source>
+        <source>Le dossier n&apos;existe pas</source>
         <translation>La carpeta no existe</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>No se ha reconocido esta base de datos.</translation>
     </message>
     <message>
@@ -6428,8 +6503,8 @@
         <translation>Este título no puede quedar vacío.</translation>
     </message>
     <message>
-        <source>Le caractère ' | ' est interdit, désolé !</source>
-        <translation>El carácter ' | ' no está permitido, ¡lo sentimos!</translation>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>El carácter &apos; | &apos; no está permitido, ¡lo sentimos!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
@@ -6444,7 +6519,7 @@
         <translation>Este título ya está en uso.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>¡Todo correcto!</translation>
     </message>
     <message>
@@ -6494,11 +6569,11 @@
         <translation>Componente</translation>
     </message>
     <message>
-        <source>Correspond aux élements calculés s'affichant dans les rapports d'Tarvelo</source>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
         <translation>Corresponde a los elementos calculados que aparecen en los informes de Tarvelo</translation>
     </message>
     <message>
-        <source>Un Composant ne peut pas contenir d'enfants</source>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
         <translation>Un componente no puede contener hijos</translation>
     </message>
     <message>
@@ -6506,11 +6581,11 @@
         <translation>Vínculo</translation>
     </message>
     <message>
-        <source>Raccourci vers les composants d'un autre Ouvrage</source>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
         <translation>Acceso directo a los componentes de otro material</translation>
     </message>
     <message>
-        <source>Un Lien ne peut pas contenir d'enfants</source>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
         <translation>Un vínculo no puede contener hijos</translation>
     </message>
     <message>
@@ -6693,7 +6768,7 @@
         <translation>losa</translation>
     </message>
     <message>
-        <source>élément d'installation</source>
+        <source>élément d&apos;installation</source>
         <translation>elemento de instalación</translation>
     </message>
     <message>
@@ -6832,8 +6907,8 @@
         <translation>El número del día no es válido (mayor que %1), ¡lo sentimos!</translation>
     </message>
     <message>
-        <source>Le fichier '.prj' n'existe pas dans le dossier PRJ</source>
-        <translation>El archivo '.prj' no existe en la carpeta PRJ</translation>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>El archivo &apos;.prj&apos; no existe en la carpeta PRJ</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
@@ -6860,31 +6935,31 @@
         <translation>vincular un proyecto existente</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'est actuellement assigné à ce projet.</source>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
         <translation>Actualmente no hay ningún catálogo asignado a este proyecto.</translation>
     </message>
     <message>
-        <source>le catalogue assigné à ce projet n'a pas été trouvé</source>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
         <translation>no se ha encontrado el catálogo asignado a este proyecto</translation>
     </message>
     <message>
-        <source>Le projet n'existe pas dans le dossier temporaire d'Tarvelo.</source>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
         <translation>El proyecto no existe en la carpeta temporal de Tarvelo.</translation>
     </message>
     <message>
-        <source>Le délai d'accès au serveur a été dépassé.</source>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
         <translation>Se ha superado el tiempo de acceso al servidor.</translation>
     </message>
     <message>
-        <source>Impossible d'accéder au serveur.</source>
+        <source>Impossible d&apos;accéder au serveur.</source>
         <translation>No se puede acceder al servidor.</translation>
     </message>
     <message>
-        <source>La recherche du poids de l'image a échouée, désolé.</source>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
         <translation>No se ha podido determinar el tamaño de la imagen, lo sentimos.</translation>
     </message>
     <message>
-        <source>La taille de l'icône choisie est supérieure à 10 ko</source>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
         <translation>El tamaño del icono elegido supera 10 KB</translation>
     </message>
     <message>
@@ -6932,11 +7007,11 @@
         <translation>El catálogo anida sus elementos en más de %1 niveles: no se puede leer.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>El archivo comprimido se rechaza: varios de sus ficheros comparten los mismos datos.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>El archivo comprimido se rechaza: descomprimido, ocuparía más de %1 MB.</translation>
     </message>
     <message>
@@ -6944,7 +7019,7 @@
         <translation>Debe crear un vínculo del proyecto en Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d'au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Abrir este catálogo requeriría unos %1 MB de memoria, cuando este ordenador tiene %2 MB disponibles: puede abrir catálogos de como máximo %3 MB.</translation>
     </message>
     <message>
@@ -6956,7 +7031,7 @@
         <translation>No se puede leer el archivo.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>El archivo no es un catálogo: su elemento raíz no es TarveloCatalog.</translation>
     </message>
     <message>
@@ -6964,91 +7039,16 @@
         <translation>El catálogo anida sus elementos en más de %1 niveles en la línea %2: no se puede leer.</translation>
     </message>
     <message>
-        <source>Le fichier s'arrête à la ligne %1, avant la fin du catalogue.</source>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
         <translation>El archivo se interrumpe en la línea %1, antes del final del catálogo.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation>El archivo no es un XML bien formado: error en la línea %1.</translation>
     </message>
     <message>
-        <source>L'icône choisie mesure plus de %1 × %1 pixels</source>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>El icono elegido mide más de %1 × %1 píxeles</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertTemplate</name>
-    <message>
-        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation>No hay memoria suficiente para leer el archivo %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s'est arrêtée sur une erreur : %2</source>
-        <translation>La lectura del archivo %1 se detuvo por un error: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>error desconocido</translation>
-    </message>
-</context>
-<context>
-    <name>TabDeleteQuestion</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>¿Realmente desea eliminar la pestaña?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>TabEditPopup</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>No puede dejar el título vacío.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Este título ya está en uso.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Archivo de imagen</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Título válido</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreFile</name>
-    <message>
-        <source>JSON non valide</source>
-        <translation>JSON no válido</translation>
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>el contenido no es un objeto JSON</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
     </message>
 </context>
 </TS>

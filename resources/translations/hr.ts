@@ -4,7 +4,7 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Modèle d'ensemble d'attributs</source>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Predložak skupa atributa</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation type="vanished">Želite li prikazati predloške atributa</translation>
     </message>
     <message>
@@ -36,19 +36,19 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Aucun élément de la hiérarchie n'est sélectionné.</source>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
         <translation>Nijedan element hijerarhije nije odabran.</translation>
     </message>
     <message>
-        <source>L'élément actuel ne peut pas recevoir de lien, désolé</source>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
         <translation>Trenutni element ne može primiti poveznicu, nažalost</translation>
     </message>
     <message>
-        <source>Aucun lien n'est présent dans ce catalogue.</source>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>U ovom katalogu nema poveznica.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Želite li prikazati predloške atributa?</translation>
     </message>
 </context>
@@ -107,7 +107,7 @@
         <translation>Tekst</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la texture</source>
+        <source>Afficher l&apos;aperçu de la texture</source>
         <translation>Prikaži pregled teksture</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@
         <translation>Niskogradnja</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Interni moduli proširenja</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@
 <context>
     <name>AttributeCombobox</name>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indeks odabrane stavke</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>Ovaj padajući popis može se uređivati</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Ovaj padajući popis ne može se uređivati</translation>
     </message>
 </context>
@@ -433,11 +433,11 @@
         <translation>Stil površine</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indeks odabrane stavke</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Ovaj padajući popis ne može se uređivati</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@
         <translation>Boja</translation>
     </message>
     <message>
-        <source>Surface d'image</source>
+        <source>Surface d&apos;image</source>
         <translation>Slikovna površina</translation>
     </message>
     <message>
@@ -453,7 +453,7 @@
         <translation>Tekst</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la surface d'image</source>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
         <translation>Prikaži pregled slikovne površine</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@
         <translation>Odaberi teksturu</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otvori pomoć</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
 <context>
     <name>AttributeFormula</name>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Otvori uređivač formula</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@
         <translation>Cijeli broj</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indeks odabrane stavke</translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
         <translation>Boja</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Ovaj padajući popis ne može se uređivati</translation>
     </message>
 </context>
@@ -544,7 +544,7 @@
 <context>
     <name>AttributeLink</name>
     <message>
-        <source>Afficher l'ouvrage</source>
+        <source>Afficher l&apos;ouvrage</source>
         <translation>Prikaži materijal</translation>
     </message>
     <message>
@@ -560,11 +560,11 @@
         <translation>Prikaži komponentu</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Materijal nije pronađen.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Komponenta nije pronađena.</translation>
     </message>
 </context>
@@ -622,11 +622,11 @@
         <translation>Tekst</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indeks odabrane stavke</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otvori pomoć</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Pozor, nepoznat broj atributa!</translation>
     </message>
 </context>
@@ -747,15 +747,15 @@
         <translation>CSV datoteka</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nije pronađen nijedan element</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Uvoz je uspješno dovršen!</translation>
     </message>
     <message>
-        <source>L'import s'est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
         <translation>Uvoz je dovršen, ali ovi brojevi nisu definirani u Tarvelu i preskočeni su: %1</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@
         <translation>Datoteka</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
 <context>
     <name>BddTypeDetection</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Ova baza podataka nije prepoznata.</translation>
     </message>
     <message>
@@ -861,11 +861,11 @@
         <translation>Putanja nije definirana.</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Ovaj format datoteke nije podržan.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l'extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
         <translation>Ako je ova datoteka CSV datoteka, potrebno je promijeniti njezin nastavak.</translation>
     </message>
     <message>
@@ -884,7 +884,7 @@
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Sve je u redu!</translation>
     </message>
     <message>
@@ -896,8 +896,8 @@
         <translation>Ova formula izgleda ispravno!</translation>
     </message>
     <message>
-        <source>Cette formule est une formule 'Utilisateur'.</source>
-        <translation>Ova formula je 'korisnička' formula.</translation>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Ova formula je &apos;korisnička&apos; formula.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
@@ -915,7 +915,7 @@
         <translation>Prikaži današnji datum</translation>
     </message>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation>Danas</translation>
     </message>
 </context>
@@ -938,12 +938,12 @@
         <translation>Katalog se ne može otvoriti.</translation>
     </message>
     <message>
-        <source>Tarvelo ne voudra pas l'afficher</source>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
         <translation>Tarvelo ga neće prikazati</translation>
     </message>
     <message>
-        <source>Il est déconseillé d'utiliser 'test' comme nom de catalogue</source>
-        <translation>Ne preporučuje se korištenje naziva 'test' za katalog</translation>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Ne preporučuje se korištenje naziva &apos;test&apos; za katalog</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
@@ -958,7 +958,7 @@
         <translation>Pri čitanju kataloga otkrivene su pogreške</translation>
     </message>
     <message>
-        <source>Des attributs n'existent pas dans le chemin de données choisi,</source>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
         <translation>Neki atributi ne postoje u odabranoj putanji podataka,</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Prikazani katalog nije otvoreni katalog.</translation>
     </message>
     <message>
@@ -1006,11 +1006,11 @@
         <translation>Spremanje kataloga ...</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Materijal nije pronađen.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Komponenta nije pronađena.</translation>
     </message>
     <message>
@@ -1022,15 +1022,15 @@
         <translation>Želite li zaista izbrisati ove elemente?</translation>
     </message>
     <message>
-        <source>Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
         <translation>Jedan element nije izbrisan jer se još koristi kao poveznica.</translation>
     </message>
     <message>
-        <source>Des éléments n'ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
         <translation>Neki elementi nisu izbrisani jer se još koriste kao poveznice.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l'un de ses enfants.</source>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
         <translation>Izrezani element ne može se zalijepiti u samog sebe ni u jedan od svojih podelemenata.</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@
         <translation>sadrži 1 podelement</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également</source>
+        <source>Voulez-vous l&apos;ajouter également</source>
         <translation type="vanished">Želite li i njega dodati</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
         <translation type="vanished">Želite li i njih dodati</translation>
     </message>
     <message>
-        <source>Avec l'enfant</source>
+        <source>Avec l&apos;enfant</source>
         <translation>S podelementom</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@
         <translation>S podelementima</translation>
     </message>
     <message>
-        <source>Sans l'enfant</source>
+        <source>Sans l&apos;enfant</source>
         <translation>Bez podelementa</translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@
         <translation>Dupliciraj, s podelementima</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
         <translation>Želite li zaista zalijepiti atribut u odabrane elemente?</translation>
     </message>
     <message>
@@ -1138,11 +1138,11 @@
         <translation>U mapu se ne može pisati.</translation>
     </message>
     <message>
-        <source>Aucun élément n'a pu être lu dans la base de données.</source>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Iz baze podataka nije se mogao pročitati nijedan element.</translation>
     </message>
     <message>
-        <source>La base de données n'existe pas.</source>
+        <source>La base de données n&apos;existe pas.</source>
         <translation>Baza podataka ne postoji.</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@
         <translation>trenutačno: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
         <translation>Želite li i njega dodati?</translation>
     </message>
     <message>
@@ -1162,8 +1162,8 @@
         <translation>Želite li i njih dodati?</translation>
     </message>
     <message>
-        <source>'%1' existe déjà !</source>
-        <translation>'%1' već postoji!</translation>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; već postoji!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire ?</source>
@@ -1208,35 +1208,35 @@
         <translation>Otkriveni duplikati u mapi</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Mapa bez naziva preskočena u '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Mapa bez naziva preskočena u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Lien sans nom ignoré dans '%1'</source>
-        <translation>Poveznica bez naziva preskočena u '%1'</translation>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Poveznica bez naziva preskočena u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Element bez naziva preskočen u '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Element bez naziva preskočen u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : '%1' ignoré dans '%2'</source>
-        <translation>Atribut bez broja: '%1' preskočen u '%2'</translation>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Atribut bez broja: &apos;%1&apos; preskočen u &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut '%1' ignoré dans '%2' : numéro non valide</source>
-        <translation>Atribut '%1' preskočen u '%2': nevažeći broj</translation>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation>Atribut &apos;%1&apos; preskočen u &apos;%2&apos;: nevažeći broj</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : '%1' dans '%2'</source>
-        <translation>Element bez atributa preskočen: '%1' u '%2'</translation>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation>Element bez atributa preskočen: &apos;%1&apos; u &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Ovaj katalog koristi poveznice, koje nisu kompatibilne s Tarvelo 2022</translation>
     </message>
     <message>
-        <source>Tarvelo 2022 refusera d'ouvrir ce catalogue.</source>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
         <translation>Tarvelo 2022 odbit će otvoriti ovaj katalog.</translation>
     </message>
     <message>
@@ -1302,11 +1302,11 @@
         <translation>Putanja baze podataka</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Više opcija</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Prikaži više opcija</translation>
     </message>
     <message>
@@ -1379,11 +1379,11 @@
         <translation>Naziv projekta</translation>
     </message>
     <message>
-        <source>Le Dossier PRJ n'est pas valide</source>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
         <translation>Mapa PRJ nije valjana</translation>
     </message>
     <message>
-        <source>n'a pas été trouvé</source>
+        <source>n&apos;a pas été trouvé</source>
         <translation>nije pronađen</translation>
     </message>
     <message>
@@ -1391,15 +1391,15 @@
         <translation>Došlo je do pogreške.</translation>
     </message>
     <message>
-        <source>Aucun projet n'utilise ce catalogue.</source>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
         <translation>Nijedan projekt ne koristi ovaj katalog.</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'a été mis à jour.</source>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
         <translation>Nijedan katalog nije ažuriran.</translation>
     </message>
     <message>
-        <source>Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.</source>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
         <translation>Neki katalozi su preskočeni jer su u upotrebi.</translation>
     </message>
     <message>
@@ -1575,40 +1575,40 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Iz datoteke nije moguće pročitati korijenski element</translation>
     </message>
     <message>
-        <source>La balise n'est pas un texte dans '%1'</source>
-        <translation>Oznaka nije tekst u '%1'</translation>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Oznaka nije tekst u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d'élément impossible ici : %1 dans '%2'</source>
-        <translation>Vrsta elementa ovdje nije moguća: %1 u '%2'</translation>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Vrsta elementa ovdje nije moguća: %1 u &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Mapa bez naziva preskočena u '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Mapa bez naziva preskočena u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d'attribut manquant : '%1' ignoré dans '%2'</source>
-        <translation>Nedostaje broj atributa: '%1' preskočen u '%2'</translation>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Nedostaje broj atributa: &apos;%1&apos; preskočen u &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans '%2'</source>
-        <translation>Atribut %1 nepoznat Tarvelu preskočen u '%2'</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Atribut %1 nepoznat Tarvelu preskočen u &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Element bez naziva preskočen u '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Element bez naziva preskočen u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du dossier n'est pas un texte dans '%1'</source>
-        <translation>Naziv mape nije tekst u '%1'</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Naziv mape nije tekst u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du composant n'est pas un texte dans '%1'</source>
-        <translation>Naziv komponente nije tekst u '%1'</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Naziv komponente nije tekst u &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1621,31 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n'existe pas : %1</source>
+        <source>La base de données n&apos;existe pas : %1</source>
         <translation>Baza podataka ne postoji: %1</translation>
     </message>
     <message>
-        <source>L'identifiant du niveau n'est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Identifikator razine nije cijeli broj: %1</translation>
     </message>
     <message>
-        <source>Le code du niveau %1 n'est pas un texte</source>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Šifra razine %1 nije tekst</translation>
     </message>
     <message>
-        <source>L'identifiant du parent du niveau %1 n'est pas un nombre entier</source>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
         <translation>Identifikator nadređene razine za razinu %1 nije cijeli broj</translation>
     </message>
     <message>
-        <source>Le code de l'article n'est pas un texte</source>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
         <translation>Šifra stavke nije tekst</translation>
     </message>
     <message>
-        <source>Le niveau de l'article %1 n'est pas un nombre entier</source>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
         <translation>Razina stavke %1 nije cijeli broj</translation>
     </message>
     <message>
-        <source>Le dossier du niveau %1 de l'article %2 est introuvable</source>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
         <translation>Mapa razine %1 stavke %2 nije pronađena</translation>
     </message>
     <message>
@@ -1653,7 +1653,7 @@
         <translation>Nijedan materijal ne prethodi podstavci %1</translation>
     </message>
     <message>
-        <source>Le prix du sous-article %1 n'est pas un nombre</source>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Cijena podstavke %1 nije broj</translation>
     </message>
 </context>
@@ -1669,14 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Nema dovoljno memorije za čitanje datoteke %1.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Čitanje datoteke %1 zaustavljeno je zbog pogreške: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>nepoznata pogreška</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Iz datoteke nije moguće pročitati korijenski element</translation>
     </message>
     <message>
-        <source>Élément '%1' manquant</source>
-        <translation>Nedostaje element '%1'</translation>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Nedostaje element &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Aucun dossier de premier niveau pour %1</source>
@@ -1698,7 +1713,7 @@
         <translation>Greška! </translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout dans le menu Plugin.</source>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Došlo je do pogreške prilikom dodavanja u izbornik Plugin.</translation>
     </message>
     <message>
@@ -1732,7 +1747,7 @@
         <translation>Verzija Tarvelo za korištenje</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Izvješće o pogreškama Tarvelo</translation>
     </message>
     <message>
@@ -1760,7 +1775,7 @@
         <translation>Odustani</translation>
     </message>
     <message>
-        <source>Aucun rapport d'erreurs trouvées.</source>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
         <translation>Nije pronađeno izvješće o pogreškama.</translation>
     </message>
     <message>
@@ -1799,11 +1814,11 @@
         <translation>Došlo je do pogreške.</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
     <message>
-        <source>Le classeur a été écrit mais n'a pas pu être ouvert.</source>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Radna knjiga je zapisana, ali se nije mogla otvoriti.</translation>
     </message>
 </context>
@@ -1866,8 +1881,8 @@
         <translation>Napomene o završnim radovima</translation>
     </message>
     <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur '/')</source>
-        <translation>Ako je odabrano više slojeva, oni se zbrajaju ili navode alfanumerički (znak razdjelnika '/')</translation>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Ako je odabrano više slojeva, oni se zbrajaju ili navode alfanumerički (znak razdjelnika &apos;/&apos;)</translation>
     </message>
 </context>
 <context>
@@ -1901,16 +1916,16 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code'</source>
-        <translation>Preuzmi tekst atributa 'Code'</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Preuzmi tekst atributa &apos;Code&apos;</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Majuscule</source>
-        <translation>Preuzmi tekst atributa 'Code' velikim slovima</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Preuzmi tekst atributa &apos;Code&apos; velikim slovima</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Minuscule</source>
-        <translation>Preuzmi tekst atributa 'Code' malim slovima</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Preuzmi tekst atributa &apos;Code&apos; malim slovima</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +2011,7 @@
         <translation>Izlaz</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otvori pomoć</translation>
     </message>
     <message>
@@ -2062,7 +2077,7 @@
         <translation type="vanished">neispravan JSON</translation>
     </message>
     <message>
-        <source>le contenu n'est pas un objet JSON</source>
+        <source>le contenu n&apos;est pas un objet JSON</source>
         <translation type="vanished">sadržaj nije JSON objekt</translation>
     </message>
     <message>
@@ -2140,7 +2155,7 @@
         <translation>Odaberi ikonu</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Ukloni ikonu</translation>
     </message>
     <message>
@@ -2195,7 +2210,7 @@
         <translation>Formula</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Otvori uređivač formula</translation>
     </message>
     <message>
@@ -2238,7 +2253,7 @@
         <translation>Trigonometrija</translation>
     </message>
     <message>
-        <source>Unités et Conversion d'Angles</source>
+        <source>Unités et Conversion d&apos;Angles</source>
         <translation>Jedinice i pretvorba kutova</translation>
     </message>
     <message>
@@ -2254,8 +2269,8 @@
         <translation>Funkcije Obj_</translation>
     </message>
     <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec '/'</source>
-        <translation>Izračunava formulu na %1 te zbraja rezultate ili ih spaja s '/'</translation>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Izračunava formulu na %1 te zbraja rezultate ili ih spaja s &apos;/&apos;</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
@@ -2266,7 +2281,7 @@
         <translation>Kvadratni korijen</translation>
     </message>
     <message>
-        <source>Carré d'un nombre</source>
+        <source>Carré d&apos;un nombre</source>
         <translation>Kvadrat broja</translation>
     </message>
     <message>
@@ -2322,7 +2337,7 @@
         <translation>Vraća hiperbolni tangens broja</translation>
     </message>
     <message>
-        <source>Arrondit à l'entier le plus proche</source>
+        <source>Arrondit à l&apos;entier le plus proche</source>
         <translation>Zaokružuje na najbliži cijeli broj</translation>
     </message>
     <message>
@@ -2334,19 +2349,19 @@
         <translation>Zaokružuje na viši cijeli broj</translation>
     </message>
     <message>
-        <source>Mesure d'arc en degré</source>
+        <source>Mesure d&apos;arc en degré</source>
         <translation>Radijani u stupnjeve</translation>
     </message>
     <message>
-        <source>Degré en mesure d'arc</source>
+        <source>Degré en mesure d&apos;arc</source>
         <translation>Stupnjevi u radijane</translation>
     </message>
     <message>
-        <source>Mesure d'arc en grade</source>
+        <source>Mesure d&apos;arc en grade</source>
         <translation>Radijani u gradijane</translation>
     </message>
     <message>
-        <source>Grade en mesure d'arc</source>
+        <source>Grade en mesure d&apos;arc</source>
         <translation>Gradijani u radijane</translation>
     </message>
     <message>
@@ -2366,11 +2381,11 @@
         <translation>Binarna analiza</translation>
     </message>
     <message>
-        <source>Arrondissement d'une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
         <translation>Zaokružuje bilo koju brojčanu vrijednost na zadani broj decimala</translation>
     </message>
     <message>
-        <source>Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1.</source>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
         <translation>Filtrira više brojčanih vrijednosti atributa i vraća 0 ili 1.</translation>
     </message>
     <message>
@@ -2378,27 +2393,27 @@
         <translation>Određuje bilo koje vrijednosti iz tekstova</translation>
     </message>
     <message>
-        <source>STR_TEST = "Ma maison a 6 chambres et 2 salles de bains" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = "Moja kuća ima 6 soba i 2 kupaonice" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Moja kuća ima 6 soba i 2 kupaonice&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
     </message>
     <message>
-        <source>Renvoie un nombre donné de caractères d'une chaîne de caractères à partir d'un point donné</source>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
         <translation>Vraća zadani broj znakova niza od zadanog mjesta</translation>
     </message>
     <message>
-        <source>MID("Ma maison a 6 chambres et 2 salles de bains" ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID("Moja kuća ima 6 soba i 2 kupaonice" ; 15 ; 6) =&gt; 6 soba</translation>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Moja kuća ima 6 soba i 2 kupaonice&quot; ; 15 ; 6) =&gt; 6 soba</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la sortie formatée de valeurs</source>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
         <translation>Daje oblikovani ispis vrijednosti</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut du parent de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
         <translation>Daje vrijednost atributa nadređenog objekta</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut de l'enfant de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
         <translation>Daje vrijednost atributa podelementa objekta</translation>
     </message>
     <message>
@@ -2478,11 +2493,11 @@
         <translation>svim susjednim slojevima krova</translation>
     </message>
     <message>
-        <source>Evalue la formule sur l'objet topologique souhaité</source>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
         <translation>Izračunava formulu na željenom topološkom objektu</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir les éléments PARENT d'une armature.</source>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
         <translation>[PRECAST] Daje elemente PARENT armature.</translation>
     </message>
     <message>
@@ -2490,7 +2505,7 @@
         <translation>IMPRRE(@atribut@; vrijednost_1; vrijednost_2; vrijednost_x)</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
         <translation>[PRECAST] Daje koliko je dijelova određenog naziva sadržano u predgotovljenom elementu.</translation>
     </message>
     <message>
@@ -2498,7 +2513,7 @@
         <translation>Vraća tekst skupine čiji raspon vrijednosti sadrži broj.</translation>
     </message>
     <message>
-        <source>Nombre de macros d'ouverture (optionnel avec condition.</source>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
         <translation>Broj makroa otvora (po izboru s uvjetom).</translation>
     </message>
     <message>
@@ -2584,7 +2599,7 @@
         <translation>Povezivanje kataloga s projektom</translation>
     </message>
     <message>
-        <source>Configurer l'affichage de votre catalogue dans Tarvelo</source>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
         <translation>Postavljanje prikaza kataloga u programu Tarvelo</translation>
     </message>
     <message>
@@ -2600,11 +2615,11 @@
         <translation>Osvježavanje podataka Tarvelo</translation>
     </message>
     <message>
-        <source>Lire les rapports d'erreurs d'Tarvelo</source>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
         <translation>Čitanje izvješća o pogreškama programa Tarvelo</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un catalogue</source>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
         <translation>Što je katalog</translation>
     </message>
     <message>
@@ -2644,7 +2659,7 @@
         <translation>Vraćanje sigurnosne kopije</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un dossier</source>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
         <translation>Što je mapa</translation>
     </message>
     <message>
@@ -2668,7 +2683,7 @@
         <translation>Promjena ikone mape</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un ouvrage</source>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
         <translation>Što je materijal</translation>
     </message>
     <message>
@@ -2688,7 +2703,7 @@
         <translation>Lijepljenje materijala</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un composant</source>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
         <translation>Što je komponenta</translation>
     </message>
     <message>
@@ -2708,7 +2723,7 @@
         <translation>Lijepljenje komponente</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un lien</source>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
         <translation>Što je poveznica</translation>
     </message>
     <message>
@@ -2728,7 +2743,7 @@
         <translation>Lijepljenje poveznice</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un attribut</source>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
         <translation>Što je atribut</translation>
     </message>
     <message>
@@ -2736,7 +2751,7 @@
         <translation>Dodavanje atributa</translation>
     </message>
     <message>
-        <source>Gérer vos favoris d'attributs</source>
+        <source>Gérer vos favoris d&apos;attributs</source>
         <translation>Upravljanje omiljenim atributima</translation>
     </message>
     <message>
@@ -2752,7 +2767,7 @@
         <translation>Lijepljenje atributa</translation>
     </message>
     <message>
-        <source>Gérer l'ordre d'affichage des attributs</source>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
         <translation>Upravljanje redoslijedom prikaza atributa</translation>
     </message>
     <message>
@@ -2760,7 +2775,7 @@
         <translation>Kako rade formule</translation>
     </message>
     <message>
-        <source>L'éditeur de formules</source>
+        <source>L&apos;éditeur de formules</source>
         <translation>Uređivač formula</translation>
     </message>
     <message>
@@ -2808,7 +2823,7 @@
         <translation>Traži i zamijeni</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'un modèle</source>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
         <translation>Što je predložak</translation>
     </message>
     <message>
@@ -2816,7 +2831,7 @@
         <translation>Izrada predloška</translation>
     </message>
     <message>
-        <source>Gérer les attributs d'un modèle</source>
+        <source>Gérer les attributs d&apos;un modèle</source>
         <translation>Upravljanje atributima predloška</translation>
     </message>
     <message>
@@ -2828,7 +2843,7 @@
         <translation>Uvoz/izvoz predloška</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'une bible externe</source>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
         <translation>Što je vanjska biblioteka</translation>
     </message>
     <message>
@@ -2900,7 +2915,7 @@
         <translation>Članak</translation>
     </message>
     <message>
-        <source>Afficher l'article</source>
+        <source>Afficher l&apos;article</source>
         <translation>Prikaži članak</translation>
     </message>
     <message>
@@ -2967,7 +2982,7 @@
         <translation>Odabir (materijali)</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nije pronađen nijedan element</translation>
     </message>
 </context>
@@ -3147,7 +3162,7 @@
         <translation>Uvezi favorite</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Više opcija</translation>
     </message>
     <message>
@@ -3158,7 +3173,7 @@
 <context>
     <name>KtlgLightWidget</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Ova baza podataka nije prepoznata.</translation>
     </message>
 </context>
@@ -3204,7 +3219,7 @@
         <translation>Stubište</translation>
     </message>
     <message>
-        <source>Macro d'appui de fenêtre</source>
+        <source>Macro d&apos;appui de fenêtre</source>
         <translation>Makro prozorske klupčice</translation>
     </message>
     <message>
@@ -3255,7 +3270,7 @@
         <translation>Nedavni katalozi</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Ova baza podataka nije prepoznata.</translation>
     </message>
     <message>
@@ -3377,7 +3392,7 @@
         <translation>Ovaj naslov već se koristi.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Sve je u redu!</translation>
     </message>
 </context>
@@ -3607,8 +3622,8 @@
         <translation>elemenata je ažurirano.</translation>
     </message>
     <message>
-        <source>Pour la fonction : '%1'</source>
-        <translation>Za funkciju: '%1'</translation>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Za funkciju: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3626,7 +3641,7 @@
         <translation>Izbriši odabranu vanjsku biblioteku</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otvori pomoć</translation>
     </message>
     <message>
@@ -3678,7 +3693,7 @@
         <translation>Vanjska biblioteka</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n'a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Popis vanjskih biblioteka nije čitljiv: nije izmijenjen i napravljena je kopija.</translation>
     </message>
     <message>
@@ -3814,7 +3829,7 @@
         <translation>Došlo je do pogreške.</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Prikazani katalog nije otvoreni katalog.</translation>
     </message>
     <message>
@@ -3889,7 +3904,7 @@
         <translation>Izvezi u Excel</translation>
     </message>
     <message>
-        <source>Ouvrir le dossier de l'application</source>
+        <source>Ouvrir le dossier de l&apos;application</source>
         <translation>Otvori mapu aplikacije</translation>
     </message>
     <message>
@@ -3921,7 +3936,7 @@
         <translation>Osvježi podatke Tarvelo</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Izvješće o pogreškama Tarvelo</translation>
     </message>
     <message>
@@ -3965,8 +3980,8 @@
         <translation>Otvori mapu TMP</translation>
     </message>
     <message>
-        <source>Reset paramètres 'Ne plus afficher'</source>
-        <translation>Poništi postavke 'Ne prikazuj više'</translation>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Poništi postavke &apos;Ne prikazuj više&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
@@ -4064,11 +4079,11 @@
         <translation>Traži i zamijeni</translation>
     </message>
     <message>
-        <source>Déplier l'ensemble des dossiers et des ouvrages</source>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Proširi sve mape i materijale</translation>
     </message>
     <message>
-        <source>Replier l'ensemble des dossiers et des ouvrages</source>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Sažmi sve mape i materijale</translation>
     </message>
     <message>
@@ -4088,7 +4103,7 @@
         <translation>Dodaj novi materijal (Ctrl + klik = dodaj više materijala)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs ouvrages selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
         <translation>Dodaj jedan ili više materijala prema predlošku atributa (Ctrl + klik = dodaj više materijala)</translation>
     </message>
     <message>
@@ -4096,7 +4111,7 @@
         <translation>Dodaj novu komponentu (Ctrl + klik = dodaj više komponenti)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs composants selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
         <translation>Dodaj jednu ili više komponenti prema predlošku atributa (Ctrl + klik = dodaj više komponenti)</translation>
     </message>
     <message>
@@ -4112,7 +4127,7 @@
         <translation>Dodaj novi atribut</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs attributs selon un modèle d'attributs</source>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
         <translation>Dodaj jedan ili više atributa prema predlošku atributa</translation>
     </message>
     <message>
@@ -4183,7 +4198,7 @@
         <translation>Prikaži poruku: hijerarhija = pitaj prije brisanja</translation>
     </message>
     <message>
-        <source>F1 pour ouvrir l'aide</source>
+        <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 za otvaranje pomoći</translation>
     </message>
     <message>
@@ -4191,7 +4206,7 @@
         <translation>Zatvorite Tarvelo prije pokretanja ove funkcije.</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été trouvé.</source>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
         <translation>Datoteka nije pronađena.</translation>
     </message>
     <message>
@@ -4262,7 +4277,7 @@
         <translation>Za ovu radnju morate biti administrator!</translation>
     </message>
     <message>
-        <source>Le chemin de l'application ne peut pas être écrit dans le menu Plugin.</source>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Putanja aplikacije ne može se upisati u izbornik Plugin.</translation>
     </message>
     <message>
@@ -4270,7 +4285,7 @@
         <translation>Uklanjanje izbornika Plugin je završeno!</translation>
     </message>
     <message>
-        <source>L'ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
         <translation>Dodavanje izbornika Plugin je završeno!</translation>
     </message>
     <message>
@@ -4278,7 +4293,7 @@
         <translation>Došlo je do pogreške pri uklanjanju izbornika Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Došlo je do pogreške pri dodavanju izbornika Plugin!</translation>
     </message>
 </context>
@@ -4342,7 +4357,7 @@
         <translation>Primijeni na sljedeće elemente</translation>
     </message>
     <message>
-        <source>l'élément et ses enfants</source>
+        <source>l&apos;élément et ses enfants</source>
         <translation type="vanished">element i njegova djeca</translation>
     </message>
     <message>
@@ -4366,7 +4381,7 @@
         <translation>brišu se</translation>
     </message>
     <message>
-        <source>%1 l'élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants :</source>
         <translation>%1 element i njegove podelemente:</translation>
     </message>
     <message>
@@ -4458,7 +4473,7 @@
         <translation>Odaberi ikonu</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Ukloni ikonu</translation>
     </message>
     <message>
@@ -4623,11 +4638,11 @@
         <translation>Datoteka</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Uvoz je uspješno završen!</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nije pronađen nijedan element</translation>
     </message>
     <message>
@@ -4654,7 +4669,7 @@
         <translation type="vanished">Odustani</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="vanished">Želite li zaista izbrisati karticu?</translation>
     </message>
 </context>
@@ -4904,7 +4919,7 @@
         <translation>Komponenta</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Broj atributa</translation>
     </message>
     <message>
@@ -4928,7 +4943,7 @@
         <translation>Otvori kalendar</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indeks odabrane stavke</translation>
     </message>
     <message>
@@ -4972,7 +4987,7 @@
         <translation>Ukloni ovaj atribut s popisa</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nije pronađen nijedan element</translation>
     </message>
     <message>
@@ -4980,7 +4995,7 @@
         <translation>Putanja</translation>
     </message>
     <message>
-        <source>Voir l'élément dans la hiérarchie</source>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
         <translation>Prikaži element u hijerarhiji</translation>
     </message>
     <message>
@@ -4988,7 +5003,7 @@
         <translation>Kopiraj putanju u međuspremnik</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Ovaj padajući popis ne može se uređivati</translation>
     </message>
     <message>
@@ -5020,7 +5035,7 @@
         <translation type="vanished">Otkrivena je jedna ili više pogrešaka</translation>
     </message>
     <message>
-        <source>Afficher les détails pour plus d'informations</source>
+        <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Prikaži pojedinosti za više informacija</translation>
     </message>
     <message>
@@ -5184,7 +5199,7 @@
 <context>
     <name>SearchFilter</name>
     <message>
-        <source>Type d'élément</source>
+        <source>Type d&apos;élément</source>
         <translation>Vrsta elementa</translation>
     </message>
     <message>
@@ -5228,11 +5243,11 @@
         <translation>U određenom atributu</translation>
     </message>
     <message>
-        <source>Un numéro d'attributs</source>
+        <source>Un numéro d&apos;attributs</source>
         <translation>Broj atributa</translation>
     </message>
     <message>
-        <source>Le texte actuel n'est pas un nombre.</source>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
         <translation>Trenutačni tekst nije broj.</translation>
     </message>
     <message>
@@ -5355,13 +5370,73 @@
     </message>
 </context>
 <context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Želite li zaista izbrisati karticu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Naslov ne smije ostati prazan.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ovaj naslov se već koristi.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Ispravan naslov</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neispravan JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>sadržaj nije JSON objekt</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Želite li spremiti promjene?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
-        <source>Aucune version d'Tarvelo n'a pu être trouvée.</source>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
         <translation>Nije pronađena nijedna verzija programa Tarvelo.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été personnalisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
         <translation>Nijedna mapa Quillory nije prilagođena.</translation>
     </message>
     <message>
@@ -5369,7 +5444,7 @@
         <translation>Mape Quillory su prilagođene.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été réinitialisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
         <translation>Nijedna mapa Quillory nije vraćena na zadano.</translation>
     </message>
     <message>
@@ -5377,16 +5452,16 @@
         <translation>Mape Quillory su vraćene na zadano.</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>nije ispravan</translation>
     </message>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>broj navodnika nije ispravan</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>broj znakova '@' nije ispravan</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>broj znakova &apos;@&apos; nije ispravan</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -5397,19 +5472,19 @@
         <translation type="vanished">Problematičan znak</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>broj zagrada nije ispravan</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE__IF_</source>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
         <translation>Uvjet se mora pisati _ELSE__IF_</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE_(</source>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
         <translation>Uvjet se mora pisati _ELSE_(</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _IF_(</source>
+        <source>La condition doit s&apos;écrire _IF_(</source>
         <translation>Uvjet se mora pisati _IF_(</translation>
     </message>
     <message>
@@ -5445,15 +5520,15 @@
         <translation>Inače</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !</source>
-        <translation>Odaberite atribut '@xxx@' i opis alata prikazat će njegov naziv!</translation>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>Odaberite atribut &apos;@xxx@&apos; i opis alata prikazat će njegov naziv!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
         <translation>U tekstu nije pronađen nijedan broj.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Upozorenje, nepoznati broj atributa!</translation>
     </message>
     <message>
@@ -5577,7 +5652,7 @@
         <translation>Katastar vodova</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Interni moduli proširenja</translation>
     </message>
     <message>
@@ -5685,15 +5760,15 @@
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Broj atributa</translation>
     </message>
     <message>
-        <source>Nom d'attribut</source>
+        <source>Nom d&apos;attribut</source>
         <translation>Naziv atributa</translation>
     </message>
     <message>
-        <source>Type d'attribut</source>
+        <source>Type d&apos;attribut</source>
         <translation>Vrsta atributa</translation>
     </message>
     <message>
@@ -5831,7 +5906,7 @@
         <translation>Ovaj naslov rezerviran je za oznaku posljednjeg spremanja.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Sve je u redu!</translation>
     </message>
 </context>
@@ -5896,7 +5971,7 @@
         <translation>Vrsta radova</translation>
     </message>
     <message>
-        <source>Type d'objet</source>
+        <source>Type d&apos;objet</source>
         <translation>Vrsta objekta</translation>
     </message>
     <message>
@@ -5940,7 +6015,7 @@
         <translation>Pretraživanje</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Otvori uređivač formula</translation>
     </message>
     <message>
@@ -5993,12 +6068,12 @@
 <context>
     <name>VobFormulaChecker</name>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>broj navodnika nije ispravan</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>broj znakova '@' nije ispravan</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>broj znakova &apos;@&apos; nije ispravan</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -6009,11 +6084,11 @@
         <translation>Nepoznati atribut</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>broj zagrada nije ispravan</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>nije ispravno</translation>
     </message>
     <message>
@@ -6055,7 +6130,7 @@
 <context>
     <name>VobTranslation</name>
     <message>
-        <source>Pour tous les types d'objets</source>
+        <source>Pour tous les types d&apos;objets</source>
         <translation>Za sve vrste objekata</translation>
     </message>
     <message>
@@ -6063,7 +6138,7 @@
         <translation type="vanished">Za objekte vrste</translation>
     </message>
     <message>
-        <source>Avec n'importe quel métier</source>
+        <source>Avec n&apos;importe quel métier</source>
         <translation>S bilo kojom vrstom radova</translation>
     </message>
     <message>
@@ -6071,7 +6146,7 @@
         <translation type="vanished">S vrstom radova</translation>
     </message>
     <message>
-        <source>Et avec n'importe quelle unité</source>
+        <source>Et avec n&apos;importe quelle unité</source>
         <translation>I s bilo kojom jedinicom</translation>
     </message>
     <message>
@@ -6146,7 +6221,7 @@
         <translation>Uredi datoteku pravila izračuna</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été enregistré.</source>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
         <translation>Datoteka nije spremljena.</translation>
     </message>
     <message>
@@ -6162,7 +6237,7 @@
         <translation>Otvori datoteku</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Ovaj format datoteke nije podržan.</translation>
     </message>
     <message>
@@ -6170,7 +6245,7 @@
         <translation>Došlo je do pogreške.</translation>
     </message>
     <message>
-        <source>Le fichier des règles de calculs n'a pas été trouvé.</source>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
         <translation>Datoteka pravila izračuna nije pronađena.</translation>
     </message>
     <message>
@@ -6186,7 +6261,7 @@
         <translation>Spremi kao</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Sve je u redu!</translation>
     </message>
     <message>
@@ -6245,7 +6320,7 @@
 <context>
     <name>WidgetCalendar</name>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation type="vanished">Danas</translation>
     </message>
 </context>
@@ -6280,7 +6355,7 @@
         <translation>Ovaj katalog već postoji.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Sve je u redu!</translation>
     </message>
     <message>
@@ -6288,11 +6363,11 @@
         <translation>Nijedan</translation>
     </message>
     <message>
-        <source>Le Nom du dossier choisi doit finir par '.prj', désolé</source>
-        <translation>Nažalost, naziv odabrane mape mora završavati s '.prj'</translation>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Nažalost, naziv odabrane mape mora završavati s &apos;.prj&apos;</translation>
     </message>
     <message>
-        <source>L'ensemble des paramètres de ce projet est en STD.</source>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
         <translation>Sve postavke ovog projekta dolaze iz STD.</translation>
     </message>
     <message>
@@ -6304,7 +6379,7 @@
         <translation>Sakrij dodatne opcije</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Prikaži više opcija</translation>
     </message>
     <message>
@@ -6320,11 +6395,11 @@
         <translation>Ova baza podataka već je Quillory katalog.</translation>
     </message>
     <message>
-        <source>Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données</source>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
         <translation>Pozor, pogrešna postavka verzije programa Tarvelo i putanje podataka</translation>
     </message>
     <message>
-        <source>peut entrainer la perte d'informations ou la corruption du catalogue</source>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>može uzrokovati gubitak podataka ili oštećenje kataloga</translation>
     </message>
     <message>
@@ -6336,11 +6411,11 @@
         <translation>Odustani</translation>
     </message>
     <message>
-        <source>Le dossier n'existe pas</source>
+        <source>Le dossier n&apos;existe pas</source>
         <translation>Mapa ne postoji</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Ova baza podataka nije prepoznata.</translation>
     </message>
     <message>
@@ -6428,8 +6503,8 @@
         <translation>Ovaj naslov ne može ostati prazan.</translation>
     </message>
     <message>
-        <source>Le caractère ' | ' est interdit, désolé !</source>
-        <translation>Znak ' | ' nije dopušten, žao nam je!</translation>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Znak &apos; | &apos; nije dopušten, žao nam je!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
@@ -6444,7 +6519,7 @@
         <translation>Ovaj naslov već se koristi.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Sve je u redu!</translation>
     </message>
     <message>
@@ -6494,11 +6569,11 @@
         <translation>Komponenta</translation>
     </message>
     <message>
-        <source>Correspond aux élements calculés s'affichant dans les rapports d'Tarvelo</source>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
         <translation>Odgovara izračunatim elementima koji se prikazuju u izvješćima programa Tarvelo</translation>
     </message>
     <message>
-        <source>Un Composant ne peut pas contenir d'enfants</source>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
         <translation>Komponenta ne može sadržavati podelemente</translation>
     </message>
     <message>
@@ -6506,11 +6581,11 @@
         <translation>Poveznica</translation>
     </message>
     <message>
-        <source>Raccourci vers les composants d'un autre Ouvrage</source>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
         <translation>Prečac do komponenti drugog materijala</translation>
     </message>
     <message>
-        <source>Un Lien ne peut pas contenir d'enfants</source>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
         <translation>Poveznica ne može sadržavati podelemente</translation>
     </message>
     <message>
@@ -6693,7 +6768,7 @@
         <translation>ploča</translation>
     </message>
     <message>
-        <source>élément d'installation</source>
+        <source>élément d&apos;installation</source>
         <translation>instalacijski element</translation>
     </message>
     <message>
@@ -6832,8 +6907,8 @@
         <translation>Broj dana nije valjan (veći od %1), nažalost!</translation>
     </message>
     <message>
-        <source>Le fichier '.prj' n'existe pas dans le dossier PRJ</source>
-        <translation>Datoteka '.prj' ne postoji u mapi PRJ</translation>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>Datoteka &apos;.prj&apos; ne postoji u mapi PRJ</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
@@ -6860,31 +6935,31 @@
         <translation>poveži postojeći projekt</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'est actuellement assigné à ce projet.</source>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
         <translation>Ovom projektu trenutačno nije dodijeljen nijedan katalog.</translation>
     </message>
     <message>
-        <source>le catalogue assigné à ce projet n'a pas été trouvé</source>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
         <translation>katalog dodijeljen ovom projektu nije pronađen</translation>
     </message>
     <message>
-        <source>Le projet n'existe pas dans le dossier temporaire d'Tarvelo.</source>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
         <translation>Projekt ne postoji u privremenoj mapi programa Tarvelo.</translation>
     </message>
     <message>
-        <source>Le délai d'accès au serveur a été dépassé.</source>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
         <translation>Isteklo je vrijeme pristupa poslužitelju.</translation>
     </message>
     <message>
-        <source>Impossible d'accéder au serveur.</source>
+        <source>Impossible d&apos;accéder au serveur.</source>
         <translation>Nije moguće pristupiti poslužitelju.</translation>
     </message>
     <message>
-        <source>La recherche du poids de l'image a échouée, désolé.</source>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
         <translation>Određivanje veličine slike nije uspjelo, nažalost.</translation>
     </message>
     <message>
-        <source>La taille de l'icône choisie est supérieure à 10 ko</source>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
         <translation>Odabrana ikona veća je od 10 KB</translation>
     </message>
     <message>
@@ -6932,11 +7007,11 @@
         <translation>Katalog ugnježđuje svoje elemente u više od %1 razina: ne može se pročitati.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Arhiva je odbijena: nekoliko njezinih datoteka dijeli iste podatke.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiva je odbijena: raspakirana bi zauzela više od %1 MB.</translation>
     </message>
     <message>
@@ -6944,7 +7019,7 @@
         <translation>Morate stvoriti vezu projekta u programu Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d'au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Otvaranje ovog kataloga zahtijevalo bi oko %1 MB memorije, a ovo računalo ima %2 MB dostupno: može otvoriti kataloge od najviše %3 MB.</translation>
     </message>
     <message>
@@ -6956,7 +7031,7 @@
         <translation>Datoteka se ne može pročitati.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Datoteka nije katalog: njezin korijenski element nije TarveloCatalog.</translation>
     </message>
     <message>
@@ -6964,91 +7039,16 @@
         <translation>Katalog ugnježđuje svoje elemente u više od %1 razina u retku %2: ne može se pročitati.</translation>
     </message>
     <message>
-        <source>Le fichier s'arrête à la ligne %1, avant la fin du catalogue.</source>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
         <translation>Datoteka završava u retku %1, prije kraja kataloga.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation>Datoteka nije ispravno oblikovan XML: pogreška u retku %1.</translation>
     </message>
     <message>
-        <source>L'icône choisie mesure plus de %1 × %1 pixels</source>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Odabrana ikona veća je od %1 × %1 piksela</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertTemplate</name>
-    <message>
-        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation>Nema dovoljno memorije za čitanje datoteke %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s'est arrêtée sur une erreur : %2</source>
-        <translation>Čitanje datoteke %1 zaustavljeno je zbog pogreške: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>nepoznata pogreška</translation>
-    </message>
-</context>
-<context>
-    <name>TabDeleteQuestion</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Želite li zaista izbrisati karticu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>TabEditPopup</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Naslov ne smije ostati prazan.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ovaj naslov se već koristi.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Ispravan naslov</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreFile</name>
-    <message>
-        <source>JSON non valide</source>
-        <translation>neispravan JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>sadržaj nije JSON objekt</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Želite li spremiti promjene?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
     </message>
 </context>
 </TS>

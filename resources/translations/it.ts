@@ -4,7 +4,7 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Modèle d'ensemble d'attributs</source>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Modello di set di attributi</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Attributo</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation type="vanished">Visualizzare i modelli di attributi</translation>
     </message>
     <message>
@@ -36,19 +36,19 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Aucun élément de la hiérarchie n'est sélectionné.</source>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
         <translation>Nessun elemento della gerarchia è selezionato.</translation>
     </message>
     <message>
-        <source>L'élément actuel ne peut pas recevoir de lien, désolé</source>
-        <translation>L'elemento attuale non può ricevere un collegamento, spiacenti</translation>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
+        <translation>L&apos;elemento attuale non può ricevere un collegamento, spiacenti</translation>
     </message>
     <message>
-        <source>Aucun lien n'est présent dans ce catalogue.</source>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>Nessun collegamento è presente in questo catalogo.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Visualizzare i modelli di attributi?</translation>
     </message>
 </context>
@@ -107,8 +107,8 @@
         <translation>Testo</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la texture</source>
-        <translation>Mostra l'anteprima della texture</translation>
+        <source>Afficher l&apos;aperçu de la texture</source>
+        <translation>Mostra l&apos;anteprima della texture</translation>
     </message>
     <message>
         <source>Choisir texture</source>
@@ -290,7 +290,7 @@
         <translation>Ingegneria civile</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Moduli di estensione interni</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@
 <context>
     <name>AttributeCombobox</name>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indice della voce scelta</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>Questo elenco a discesa è modificabile</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Questo elenco a discesa non è modificabile</translation>
     </message>
 </context>
@@ -433,11 +433,11 @@
         <translation>Stile di superficie</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indice della voce scelta</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Questo elenco a discesa non è modificabile</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@
         <translation>Colore</translation>
     </message>
     <message>
-        <source>Surface d'image</source>
+        <source>Surface d&apos;image</source>
         <translation>Superficie immagine</translation>
     </message>
     <message>
@@ -453,15 +453,15 @@
         <translation>Testo</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la surface d'image</source>
-        <translation>Mostra l'anteprima della superficie immagine</translation>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
+        <translation>Mostra l&apos;anteprima della superficie immagine</translation>
     </message>
     <message>
         <source>Choisir texture</source>
         <translation>Scegli la texture</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Apri la guida</translation>
     </message>
     <message>
@@ -480,8 +480,8 @@
 <context>
     <name>AttributeFormula</name>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
-        <translation>Apri l'editor di formule</translation>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Apri l&apos;editor di formule</translation>
     </message>
     <message>
         <source>Ouvrir les favoris</source>
@@ -503,7 +503,7 @@
         <translation>Numero intero</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indice della voce scelta</translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
         <translation>Colore</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Questo elenco a discesa non è modificabile</translation>
     </message>
 </context>
@@ -544,7 +544,7 @@
 <context>
     <name>AttributeLink</name>
     <message>
-        <source>Afficher l'ouvrage</source>
+        <source>Afficher l&apos;ouvrage</source>
         <translation>Mostra il materiale</translation>
     </message>
     <message>
@@ -560,11 +560,11 @@
         <translation>Mostra il componente</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Il materiale non è stato trovato.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Il componente non è stato trovato.</translation>
     </message>
 </context>
@@ -572,7 +572,7 @@
     <name>AttributeName</name>
     <message>
         <source>Choisir un icone</source>
-        <translation>Scegli un'icona</translation>
+        <translation>Scegli un&apos;icona</translation>
     </message>
     <message>
         <source>Titre </source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Remettre icône Dossier</source>
-        <translation>Ripristina l'icona cartella</translation>
+        <translation>Ripristina l&apos;icona cartella</translation>
     </message>
     <message>
         <source>Aucun icône</source>
@@ -622,11 +622,11 @@
         <translation>Testo</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indice della voce scelta</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Apri la guida</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Attenzione, numero di attributo sconosciuto!</translation>
     </message>
 </context>
@@ -747,24 +747,24 @@
         <translation>File CSV</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nessun elemento trovato</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
-        <translation>L'importazione è stata completata correttamente!</translation>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>L&apos;importazione è stata completata correttamente!</translation>
     </message>
     <message>
-        <source>L'import s'est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
-        <translation>L'importazione è terminata, ma questi numeri non sono definiti da Tarvelo e sono stati ignorati: %1</translation>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <translation>L&apos;importazione è terminata, ma questi numeri non sono definiti da Tarvelo e sono stati ignorati: %1</translation>
     </message>
     <message>
         <source>Fichier</source>
         <translation>File</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
-        <translation>L'esportazione è stata completata correttamente!</translation>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>L&apos;esportazione è stata completata correttamente!</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
@@ -845,7 +845,7 @@
 <context>
     <name>BddTypeDetection</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Questa banca dati non è stata riconosciuta.</translation>
     </message>
     <message>
@@ -861,12 +861,12 @@
         <translation>Nessun percorso definito.</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Questo formato di file non è supportato.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l'extention.</source>
-        <translation>Se questo file è un file CSV, è necessario cambiarne l'estensione.</translation>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <translation>Se questo file è un file CSV, è necessario cambiarne l&apos;estensione.</translation>
     </message>
     <message>
         <source>Une erreur est survenue.</source>
@@ -884,7 +884,7 @@
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Tutto a posto!</translation>
     </message>
     <message>
@@ -896,8 +896,8 @@
         <translation>Questa formula sembra corretta!</translation>
     </message>
     <message>
-        <source>Cette formule est une formule 'Utilisateur'.</source>
-        <translation>Questa formula è una formula 'Utente'.</translation>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Questa formula è una formula &apos;Utente&apos;.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
@@ -915,7 +915,7 @@
         <translation>Mostra la data odierna</translation>
     </message>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation>Oggi</translation>
     </message>
 </context>
@@ -938,12 +938,12 @@
         <translation>Impossibile aprire il catalogo.</translation>
     </message>
     <message>
-        <source>Tarvelo ne voudra pas l'afficher</source>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
         <translation>Tarvelo non lo visualizzerà</translation>
     </message>
     <message>
-        <source>Il est déconseillé d'utiliser 'test' comme nom de catalogue</source>
-        <translation>Si sconsiglia di usare 'test' come nome del catalogo</translation>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Si sconsiglia di usare &apos;test&apos; come nome del catalogo</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
@@ -958,7 +958,7 @@
         <translation>Sono stati rilevati errori durante la lettura del catalogo</translation>
     </message>
     <message>
-        <source>Des attributs n'existent pas dans le chemin de données choisi,</source>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
         <translation>Alcuni attributi non esistono nel percorso dati scelto,</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Il catalogo visualizzato non è il catalogo aperto.</translation>
     </message>
     <message>
@@ -1006,11 +1006,11 @@
         <translation>Salvataggio del catalogo ...</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Il materiale non è stato trovato.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Il componente non è stato trovato.</translation>
     </message>
     <message>
@@ -1022,15 +1022,15 @@
         <translation>Eliminare davvero questi elementi?</translation>
     </message>
     <message>
-        <source>Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
         <translation>Un elemento non è stato eliminato: è ancora usato come collegamento.</translation>
     </message>
     <message>
-        <source>Des éléments n'ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
         <translation>Alcuni elementi non sono stati eliminati: sono ancora usati come collegamenti.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l'un de ses enfants.</source>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
         <translation>Un elemento tagliato non può essere incollato in se stesso né in uno dei suoi figli.</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@
         <translation>contiene 1 figlio</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également</source>
+        <source>Voulez-vous l&apos;ajouter également</source>
         <translation type="vanished">Aggiungere anche questo</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
         <translation type="vanished">Aggiungere anche questi</translation>
     </message>
     <message>
-        <source>Avec l'enfant</source>
+        <source>Avec l&apos;enfant</source>
         <translation>Con il figlio</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@
         <translation>Con i figli</translation>
     </message>
     <message>
-        <source>Sans l'enfant</source>
+        <source>Sans l&apos;enfant</source>
         <translation>Senza il figlio</translation>
     </message>
     <message>
@@ -1102,8 +1102,8 @@
         <translation>Duplica, con i figli</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?</source>
-        <translation>Incollare davvero l'attributo negli elementi selezionati?</translation>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <translation>Incollare davvero l&apos;attributo negli elementi selezionati?</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
@@ -1138,11 +1138,11 @@
         <translation>Impossibile scrivere nella cartella.</translation>
     </message>
     <message>
-        <source>Aucun élément n'a pu être lu dans la base de données.</source>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Non è stato possibile leggere alcun elemento dalla banca dati.</translation>
     </message>
     <message>
-        <source>La base de données n'existe pas.</source>
+        <source>La base de données n&apos;existe pas.</source>
         <translation>La banca dati non esiste.</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@
         <translation>attualmente: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
         <translation>Aggiungere anche questo?</translation>
     </message>
     <message>
@@ -1162,8 +1162,8 @@
         <translation>Aggiungere anche questi?</translation>
     </message>
     <message>
-        <source>'%1' existe déjà !</source>
-        <translation>'%1' esiste già!</translation>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; esiste già!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire ?</source>
@@ -1208,35 +1208,35 @@
         <translation>Rilevati duplicati nella cartella</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Cartella senza nome ignorata in '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Cartella senza nome ignorata in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Lien sans nom ignoré dans '%1'</source>
-        <translation>Collegamento senza nome ignorato in '%1'</translation>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Collegamento senza nome ignorato in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Elemento senza nome ignorato in '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Elemento senza nome ignorato in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : '%1' ignoré dans '%2'</source>
-        <translation>Attributo senza numero: '%1' ignorato in '%2'</translation>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Attributo senza numero: &apos;%1&apos; ignorato in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut '%1' ignoré dans '%2' : numéro non valide</source>
-        <translation>Attributo '%1' ignorato in '%2': numero non valido</translation>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation>Attributo &apos;%1&apos; ignorato in &apos;%2&apos;: numero non valido</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : '%1' dans '%2'</source>
-        <translation>Elemento senza attributi ignorato: '%1' in '%2'</translation>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation>Elemento senza attributi ignorato: &apos;%1&apos; in &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Questo catalogo usa collegamenti, che non sono compatibili con Tarvelo 2022</translation>
     </message>
     <message>
-        <source>Tarvelo 2022 refusera d'ouvrir ce catalogue.</source>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
         <translation>Tarvelo 2022 rifiuterà di aprire questo catalogo.</translation>
     </message>
     <message>
@@ -1302,11 +1302,11 @@
         <translation>Percorso della banca dati</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Altre opzioni</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Mostra altre opzioni</translation>
     </message>
     <message>
@@ -1342,7 +1342,7 @@
     </message>
     <message>
         <source>Supprimer ce catalogue de la liste</source>
-        <translation>Rimuovi questo catalogo dall'elenco</translation>
+        <translation>Rimuovi questo catalogo dall&apos;elenco</translation>
     </message>
     <message>
         <source>Suppression impossible : Catalogue de démo</source>
@@ -1379,11 +1379,11 @@
         <translation>Nome progetto</translation>
     </message>
     <message>
-        <source>Le Dossier PRJ n'est pas valide</source>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
         <translation>La cartella PRJ non è valida</translation>
     </message>
     <message>
-        <source>n'a pas été trouvé</source>
+        <source>n&apos;a pas été trouvé</source>
         <translation>non è stato trovato</translation>
     </message>
     <message>
@@ -1391,15 +1391,15 @@
         <translation>Si è verificato un errore.</translation>
     </message>
     <message>
-        <source>Aucun projet n'utilise ce catalogue.</source>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
         <translation>Nessun progetto utilizza questo catalogo.</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'a été mis à jour.</source>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
         <translation>Nessun catalogo è stato aggiornato.</translation>
     </message>
     <message>
-        <source>Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.</source>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
         <translation>Alcuni cataloghi sono stati ignorati perché sono in uso.</translation>
     </message>
     <message>
@@ -1575,40 +1575,40 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Impossibile leggere un elemento radice dal file</translation>
     </message>
     <message>
-        <source>La balise n'est pas un texte dans '%1'</source>
-        <translation>Il tag non è un testo in '%1'</translation>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Il tag non è un testo in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d'élément impossible ici : %1 dans '%2'</source>
-        <translation>Tipo di elemento non possibile qui: %1 in '%2'</translation>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Tipo di elemento non possibile qui: %1 in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Cartella senza nome ignorata in '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Cartella senza nome ignorata in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d'attribut manquant : '%1' ignoré dans '%2'</source>
-        <translation>Numero di attributo mancante: '%1' ignorato in '%2'</translation>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Numero di attributo mancante: &apos;%1&apos; ignorato in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans '%2'</source>
-        <translation>Attributo %1 sconosciuto a Tarvelo ignorato in '%2'</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Attributo %1 sconosciuto a Tarvelo ignorato in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Elemento senza nome ignorato in '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Elemento senza nome ignorato in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du dossier n'est pas un texte dans '%1'</source>
-        <translation>Il nome della cartella non è un testo in '%1'</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Il nome della cartella non è un testo in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du composant n'est pas un texte dans '%1'</source>
-        <translation>Il nome del componente non è un testo in '%1'</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Il nome del componente non è un testo in &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1621,39 +1621,39 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n'existe pas : %1</source>
+        <source>La base de données n&apos;existe pas : %1</source>
         <translation>La banca dati non esiste: %1</translation>
     </message>
     <message>
-        <source>L'identifiant du niveau n'est pas un nombre entier : %1</source>
-        <translation>L'identificativo del livello non è un numero intero: %1</translation>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <translation>L&apos;identificativo del livello non è un numero intero: %1</translation>
     </message>
     <message>
-        <source>Le code du niveau %1 n'est pas un texte</source>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Il codice del livello %1 non è un testo</translation>
     </message>
     <message>
-        <source>L'identifiant du parent du niveau %1 n'est pas un nombre entier</source>
-        <translation>L'identificativo del livello padre del livello %1 non è un numero intero</translation>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
+        <translation>L&apos;identificativo del livello padre del livello %1 non è un numero intero</translation>
     </message>
     <message>
-        <source>Le code de l'article n'est pas un texte</source>
-        <translation>Il codice dell'articolo non è un testo</translation>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
+        <translation>Il codice dell&apos;articolo non è un testo</translation>
     </message>
     <message>
-        <source>Le niveau de l'article %1 n'est pas un nombre entier</source>
-        <translation>Il livello dell'articolo %1 non è un numero intero</translation>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
+        <translation>Il livello dell&apos;articolo %1 non è un numero intero</translation>
     </message>
     <message>
-        <source>Le dossier du niveau %1 de l'article %2 est introuvable</source>
-        <translation>Impossibile trovare la cartella del livello %1 dell'articolo %2</translation>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
+        <translation>Impossibile trovare la cartella del livello %1 dell&apos;articolo %2</translation>
     </message>
     <message>
         <source>Aucun ouvrage ne précède le sous-article %1</source>
         <translation>Nessun materiale precede il sottoarticolo %1</translation>
     </message>
     <message>
-        <source>Le prix du sous-article %1 n'est pas un nombre</source>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Il prezzo del sottoarticolo %1 non è un numero</translation>
     </message>
 </context>
@@ -1669,14 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>La memoria non basta per leggere il file %1.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>La lettura del file %1 si è interrotta per un errore: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Impossibile leggere un elemento radice dal file</translation>
     </message>
     <message>
-        <source>Élément '%1' manquant</source>
-        <translation>Elemento '%1' mancante</translation>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Elemento &apos;%1&apos; mancante</translation>
     </message>
     <message>
         <source>Aucun dossier de premier niveau pour %1</source>
@@ -1698,8 +1713,8 @@
         <translation>Errore! </translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout dans le menu Plugin.</source>
-        <translation>Si è verificato un errore durante l'aggiunta al menu Plugin.</translation>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
+        <translation>Si è verificato un errore durante l&apos;aggiunta al menu Plugin.</translation>
     </message>
     <message>
         <source>Veuillez lancer ce programme en mode Administrateur.</source>
@@ -1711,7 +1726,7 @@
     </message>
     <message>
         <source>Ajout dans le menu Plugin est terminé !</source>
-        <translation>L'aggiunta al menu Plugin è completata!</translation>
+        <translation>L&apos;aggiunta al menu Plugin è completata!</translation>
     </message>
 </context>
 <context>
@@ -1722,7 +1737,7 @@
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation>Valore aggiunto -&gt; non trovato nell'elenco a discesa!</translation>
+        <translation>Valore aggiunto -&gt; non trovato nell&apos;elenco a discesa!</translation>
     </message>
 </context>
 <context>
@@ -1732,7 +1747,7 @@
         <translation>Versione di Tarvelo da usare</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Rapporto errori Tarvelo</translation>
     </message>
     <message>
@@ -1760,7 +1775,7 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Aucun rapport d'erreurs trouvées.</source>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
         <translation>Nessun rapporto errori trovato.</translation>
     </message>
     <message>
@@ -1799,11 +1814,11 @@
         <translation>Si è verificato un errore.</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
-        <translation>L'esportazione è stata completata correttamente!</translation>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <translation>L&apos;esportazione è stata completata correttamente!</translation>
     </message>
     <message>
-        <source>Le classeur a été écrit mais n'a pas pu être ouvert.</source>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>La cartella di lavoro è stata scritta, ma non è stato possibile aprirla.</translation>
     </message>
 </context>
@@ -1866,8 +1881,8 @@
         <translation>Note sulle finiture</translation>
     </message>
     <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur '/')</source>
-        <translation>Se sono selezionati più strati, vengono sommati o elencati in modo alfanumerico (separatore '/')</translation>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Se sono selezionati più strati, vengono sommati o elencati in modo alfanumerico (separatore &apos;/&apos;)</translation>
     </message>
 </context>
 <context>
@@ -1901,16 +1916,16 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code'</source>
-        <translation>Riprendi il testo dell'attributo 'Code'</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Riprendi il testo dell&apos;attributo &apos;Code&apos;</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Majuscule</source>
-        <translation>Riprendi il testo dell'attributo 'Code' in maiuscolo</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Riprendi il testo dell&apos;attributo &apos;Code&apos; in maiuscolo</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Minuscule</source>
-        <translation>Riprendi il testo dell'attributo 'Code' in minuscolo</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Riprendi il testo dell&apos;attributo &apos;Code&apos; in minuscolo</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +2011,7 @@
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Apri la guida</translation>
     </message>
     <message>
@@ -2062,7 +2077,7 @@
         <translation type="vanished">JSON non valido</translation>
     </message>
     <message>
-        <source>le contenu n'est pas un objet JSON</source>
+        <source>le contenu n&apos;est pas un objet JSON</source>
         <translation type="vanished">il contenuto non è un oggetto JSON</translation>
     </message>
     <message>
@@ -2079,7 +2094,7 @@
     </message>
     <message>
         <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
-        <translation>È stato lasciato così com'è: correggerlo o eliminarlo.</translation>
+        <translation>È stato lasciato così com&apos;è: correggerlo o eliminarlo.</translation>
     </message>
     <message>
         <source>Nouveau</source>
@@ -2137,11 +2152,11 @@
     <name>FormulaFavoriteModify</name>
     <message>
         <source>Choisir un icone</source>
-        <translation>Scegli un'icona</translation>
+        <translation>Scegli un&apos;icona</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
-        <translation>Rimuovi l'icona</translation>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Rimuovi l&apos;icona</translation>
     </message>
     <message>
         <source>Enregistrer</source>
@@ -2195,8 +2210,8 @@
         <translation>Formula</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
-        <translation>Apri l'editor di formule</translation>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Apri l&apos;editor di formule</translation>
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
@@ -2238,7 +2253,7 @@
         <translation>Trigonometria</translation>
     </message>
     <message>
-        <source>Unités et Conversion d'Angles</source>
+        <source>Unités et Conversion d&apos;Angles</source>
         <translation>Unità e conversione degli angoli</translation>
     </message>
     <message>
@@ -2254,8 +2269,8 @@
         <translation>Funzioni Obj_</translation>
     </message>
     <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec '/'</source>
-        <translation>Valuta la formula su %1 e somma i risultati o li concatena con '/'</translation>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Valuta la formula su %1 e somma i risultati o li concatena con &apos;/&apos;</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
@@ -2266,7 +2281,7 @@
         <translation>Radice quadrata</translation>
     </message>
     <message>
-        <source>Carré d'un nombre</source>
+        <source>Carré d&apos;un nombre</source>
         <translation>Quadrato di un numero</translation>
     </message>
     <message>
@@ -2322,31 +2337,31 @@
         <translation>Restituisce la tangente iperbolica di un numero</translation>
     </message>
     <message>
-        <source>Arrondit à l'entier le plus proche</source>
-        <translation>Arrotonda all'intero più vicino</translation>
+        <source>Arrondit à l&apos;entier le plus proche</source>
+        <translation>Arrotonda all&apos;intero più vicino</translation>
     </message>
     <message>
         <source>Arrondit à la valeur entière inférieure</source>
-        <translation>Arrotonda all'intero inferiore</translation>
+        <translation>Arrotonda all&apos;intero inferiore</translation>
     </message>
     <message>
         <source>Arrondit à la valeur entière supérieure</source>
-        <translation>Arrotonda all'intero superiore</translation>
+        <translation>Arrotonda all&apos;intero superiore</translation>
     </message>
     <message>
-        <source>Mesure d'arc en degré</source>
+        <source>Mesure d&apos;arc en degré</source>
         <translation>Radianti in gradi</translation>
     </message>
     <message>
-        <source>Degré en mesure d'arc</source>
+        <source>Degré en mesure d&apos;arc</source>
         <translation>Gradi in radianti</translation>
     </message>
     <message>
-        <source>Mesure d'arc en grade</source>
+        <source>Mesure d&apos;arc en grade</source>
         <translation>Radianti in gradi centesimali</translation>
     </message>
     <message>
-        <source>Grade en mesure d'arc</source>
+        <source>Grade en mesure d&apos;arc</source>
         <translation>Gradi centesimali in radianti</translation>
     </message>
     <message>
@@ -2366,11 +2381,11 @@
         <translation>Analisi binaria</translation>
     </message>
     <message>
-        <source>Arrondissement d'une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
         <translation>Arrotonda un valore numerico qualsiasi al numero di decimali indicato</translation>
     </message>
     <message>
-        <source>Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1.</source>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
         <translation>Filtra più valori numerici di un attributo e restituisce 0 o 1.</translation>
     </message>
     <message>
@@ -2378,28 +2393,28 @@
         <translation>Ricava valori qualsiasi da testi</translation>
     </message>
     <message>
-        <source>STR_TEST = "Ma maison a 6 chambres et 2 salles de bains" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = "La mia casa ha 6 camere e 2 bagni" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;La mia casa ha 6 camere e 2 bagni&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
     </message>
     <message>
-        <source>Renvoie un nombre donné de caractères d'une chaîne de caractères à partir d'un point donné</source>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
         <translation>Restituisce un numero dato di caratteri di una stringa a partire da una posizione data</translation>
     </message>
     <message>
-        <source>MID("Ma maison a 6 chambres et 2 salles de bains" ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID("La mia casa ha 6 camere e 2 bagni" ; 16 ; 8) =&gt; 6 camere</translation>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;La mia casa ha 6 camere e 2 bagni&quot; ; 16 ; 8) =&gt; 6 camere</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la sortie formatée de valeurs</source>
-        <translation>Permette di ottenere l'output formattato dei valori</translation>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
+        <translation>Permette di ottenere l&apos;output formattato dei valori</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut du parent de l'objet</source>
-        <translation>Permette di ottenere il valore dell'attributo del padre dell'oggetto</translation>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
+        <translation>Permette di ottenere il valore dell&apos;attributo del padre dell&apos;oggetto</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut de l'enfant de l'objet</source>
-        <translation>Permette di ottenere il valore dell'attributo del figlio dell'oggetto</translation>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
+        <translation>Permette di ottenere il valore dell&apos;attributo del figlio dell&apos;oggetto</translation>
     </message>
     <message>
         <source>toutes les surfaces de sol adjacentes</source>
@@ -2478,19 +2493,19 @@
         <translation>tutti gli strati di copertura adiacenti</translation>
     </message>
     <message>
-        <source>Evalue la formule sur l'objet topologique souhaité</source>
-        <translation>Valuta la formula sull'oggetto topologico desiderato</translation>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
+        <translation>Valuta la formula sull&apos;oggetto topologico desiderato</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir les éléments PARENT d'une armature.</source>
-        <translation>[PRECAST] Permette di ottenere gli elementi PARENT di un'armatura.</translation>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
+        <translation>[PRECAST] Permette di ottenere gli elementi PARENT di un&apos;armatura.</translation>
     </message>
     <message>
         <source>IMPRRE(@attribut@; valeur_1; valeur_2; valeur_x)</source>
         <translation>IMPRRE(@attributo@; valore_1; valore_2; valore_x)</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
         <translation>[PRECAST] Permette di sapere quanti pezzi con un nome specifico sono inclusi in un elemento prefabbricato.</translation>
     </message>
     <message>
@@ -2498,7 +2513,7 @@
         <translation>Restituisce il testo del gruppo il cui intervallo di valori comprende il numero.</translation>
     </message>
     <message>
-        <source>Nombre de macros d'ouverture (optionnel avec condition.</source>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
         <translation>Numero di macro di apertura (facoltativo con condizione).</translation>
     </message>
     <message>
@@ -2584,7 +2599,7 @@
         <translation>Collegare un catalogo a un progetto</translation>
     </message>
     <message>
-        <source>Configurer l'affichage de votre catalogue dans Tarvelo</source>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
         <translation>Configurare la visualizzazione del catalogo in Tarvelo</translation>
     </message>
     <message>
@@ -2600,12 +2615,12 @@
         <translation>Aggiornare i dati di Tarvelo</translation>
     </message>
     <message>
-        <source>Lire les rapports d'erreurs d'Tarvelo</source>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
         <translation>Leggere i rapporti errori di Tarvelo</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un catalogue</source>
-        <translation>Che cos'è un catalogo</translation>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
+        <translation>Che cos&apos;è un catalogo</translation>
     </message>
     <message>
         <source>Nouveau catalogue</source>
@@ -2625,7 +2640,7 @@
     </message>
     <message>
         <source>Gérer la liste des catalogues récents</source>
-        <translation>Gestire l'elenco dei cataloghi recenti</translation>
+        <translation>Gestire l&apos;elenco dei cataloghi recenti</translation>
     </message>
     <message>
         <source>Enregistrer un catalogue</source>
@@ -2644,8 +2659,8 @@
         <translation>Ripristinare un backup</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un dossier</source>
-        <translation>Che cos'è una cartella</translation>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
+        <translation>Che cos&apos;è una cartella</translation>
     </message>
     <message>
         <source>Créer un nouveau dossier</source>
@@ -2665,11 +2680,11 @@
     </message>
     <message>
         <source>Changer icône dossier</source>
-        <translation>Cambiare l'icona della cartella</translation>
+        <translation>Cambiare l&apos;icona della cartella</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un ouvrage</source>
-        <translation>Che cos'è un materiale</translation>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
+        <translation>Che cos&apos;è un materiale</translation>
     </message>
     <message>
         <source>Créer un nouvel ouvrage</source>
@@ -2688,8 +2703,8 @@
         <translation>Incollare un materiale</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un composant</source>
-        <translation>Che cos'è un componente</translation>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
+        <translation>Che cos&apos;è un componente</translation>
     </message>
     <message>
         <source>Créer un nouveau composant</source>
@@ -2708,8 +2723,8 @@
         <translation>Incollare un componente</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un lien</source>
-        <translation>Che cos'è un collegamento</translation>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
+        <translation>Che cos&apos;è un collegamento</translation>
     </message>
     <message>
         <source>Créer un nouveau lien</source>
@@ -2728,15 +2743,15 @@
         <translation>Incollare un collegamento</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un attribut</source>
-        <translation>Che cos'è un attributo</translation>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
+        <translation>Che cos&apos;è un attributo</translation>
     </message>
     <message>
         <source>Ajouter un attribut</source>
         <translation>Aggiungere un attributo</translation>
     </message>
     <message>
-        <source>Gérer vos favoris d'attributs</source>
+        <source>Gérer vos favoris d&apos;attributs</source>
         <translation>Gestire gli attributi preferiti</translation>
     </message>
     <message>
@@ -2752,16 +2767,16 @@
         <translation>Incollare un attributo</translation>
     </message>
     <message>
-        <source>Gérer l'ordre d'affichage des attributs</source>
-        <translation>Gestire l'ordine di visualizzazione degli attributi</translation>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
+        <translation>Gestire l&apos;ordine di visualizzazione degli attributi</translation>
     </message>
     <message>
         <source>Fonctionnement des formules</source>
         <translation>Funzionamento delle formule</translation>
     </message>
     <message>
-        <source>L'éditeur de formules</source>
-        <translation>L'editor di formule</translation>
+        <source>L&apos;éditeur de formules</source>
+        <translation>L&apos;editor di formule</translation>
     </message>
     <message>
         <source>Créer une formule</source>
@@ -2808,15 +2823,15 @@
         <translation>Cerca e sostituisci</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'un modèle</source>
-        <translation>Che cos'è un modello</translation>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
+        <translation>Che cos&apos;è un modello</translation>
     </message>
     <message>
         <source>Créer un modèle</source>
         <translation>Creare un modello</translation>
     </message>
     <message>
-        <source>Gérer les attributs d'un modèle</source>
+        <source>Gérer les attributs d&apos;un modèle</source>
         <translation>Gestire gli attributi di un modello</translation>
     </message>
     <message>
@@ -2828,8 +2843,8 @@
         <translation>Importare/esportare un modello</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'une bible externe</source>
-        <translation>Che cos'è una libreria esterna</translation>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
+        <translation>Che cos&apos;è una libreria esterna</translation>
     </message>
     <message>
         <source>Ajouter une bible externe</source>
@@ -2900,8 +2915,8 @@
         <translation>Articolo</translation>
     </message>
     <message>
-        <source>Afficher l'article</source>
-        <translation>Mostra l'articolo</translation>
+        <source>Afficher l&apos;article</source>
+        <translation>Mostra l&apos;articolo</translation>
     </message>
     <message>
         <source>Copier le lien dans le presse-papier</source>
@@ -2967,7 +2982,7 @@
         <translation>Selezione (materiali)</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nessun elemento trovato</translation>
     </message>
 </context>
@@ -3147,7 +3162,7 @@
         <translation>Importa preferiti</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Altre opzioni</translation>
     </message>
     <message>
@@ -3158,7 +3173,7 @@
 <context>
     <name>KtlgLightWidget</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Questa banca dati non è stata riconosciuta.</translation>
     </message>
 </context>
@@ -3204,7 +3219,7 @@
         <translation>Scala</translation>
     </message>
     <message>
-        <source>Macro d'appui de fenêtre</source>
+        <source>Macro d&apos;appui de fenêtre</source>
         <translation>Macro davanzale</translation>
     </message>
     <message>
@@ -3255,7 +3270,7 @@
         <translation>Cataloghi recenti</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Questa banca dati non è stata riconosciuta.</translation>
     </message>
     <message>
@@ -3377,7 +3392,7 @@
         <translation>Questo titolo è già in uso.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Tutto a posto!</translation>
     </message>
 </context>
@@ -3607,8 +3622,8 @@
         <translation>elementi sono stati aggiornati.</translation>
     </message>
     <message>
-        <source>Pour la fonction : '%1'</source>
-        <translation>Per la funzione: '%1'</translation>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Per la funzione: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3626,7 +3641,7 @@
         <translation>Elimina la libreria esterna selezionata</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Apri la guida</translation>
     </message>
     <message>
@@ -3678,8 +3693,8 @@
         <translation>Libreria esterna</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n'a pas été modifiée et une copie a été faite.</source>
-        <translation>L'elenco delle librerie esterne è illeggibile: non è stato modificato ed è stata fatta una copia.</translation>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <translation>L&apos;elenco delle librerie esterne è illeggibile: non è stato modificato ed è stata fatta una copia.</translation>
     </message>
     <message>
         <source>Voulez-vous supprimer la bibliothèque?</source>
@@ -3814,7 +3829,7 @@
         <translation>Si è verificato un errore.</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Il catalogo visualizzato non è il catalogo aperto.</translation>
     </message>
     <message>
@@ -3889,8 +3904,8 @@
         <translation>Esporta in Excel</translation>
     </message>
     <message>
-        <source>Ouvrir le dossier de l'application</source>
-        <translation>Apri la cartella dell'applicazione</translation>
+        <source>Ouvrir le dossier de l&apos;application</source>
+        <translation>Apri la cartella dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Ouvrir le dossier des exports</source>
@@ -3921,7 +3936,7 @@
         <translation>Aggiorna i dati Tarvelo</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Rapporto errori Tarvelo</translation>
     </message>
     <message>
@@ -3965,8 +3980,8 @@
         <translation>Apri la cartella TMP</translation>
     </message>
     <message>
-        <source>Reset paramètres 'Ne plus afficher'</source>
-        <translation>Ripristina le impostazioni 'Non mostrare più'</translation>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Ripristina le impostazioni &apos;Non mostrare più&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
@@ -4064,11 +4079,11 @@
         <translation>Cerca e sostituisci</translation>
     </message>
     <message>
-        <source>Déplier l'ensemble des dossiers et des ouvrages</source>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Espandi tutte le cartelle e i materiali</translation>
     </message>
     <message>
-        <source>Replier l'ensemble des dossiers et des ouvrages</source>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Comprimi tutte le cartelle e i materiali</translation>
     </message>
     <message>
@@ -4088,7 +4103,7 @@
         <translation>Aggiungi un nuovo materiale (Ctrl + clic = aggiungi più materiali)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs ouvrages selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
         <translation>Aggiungi uno o più materiali da un modello di attributi (Ctrl + clic = aggiungi più materiali)</translation>
     </message>
     <message>
@@ -4096,7 +4111,7 @@
         <translation>Aggiungi un nuovo componente (Ctrl + clic = aggiungi più componenti)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs composants selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
         <translation>Aggiungi uno o più componenti da un modello di attributi (Ctrl + clic = aggiungi più componenti)</translation>
     </message>
     <message>
@@ -4112,7 +4127,7 @@
         <translation>Aggiungi un nuovo attributo</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs attributs selon un modèle d'attributs</source>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
         <translation>Aggiungi uno o più attributi da un modello di attributi</translation>
     </message>
     <message>
@@ -4183,7 +4198,7 @@
         <translation>Mostra messaggio: gerarchia = chiedi prima di eliminare</translation>
     </message>
     <message>
-        <source>F1 pour ouvrir l'aide</source>
+        <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 per aprire la guida</translation>
     </message>
     <message>
@@ -4191,7 +4206,7 @@
         <translation>Chiudere Tarvelo prima di avviare questa funzione.</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été trouvé.</source>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
         <translation>Il file non è stato trovato.</translation>
     </message>
     <message>
@@ -4224,7 +4239,7 @@
     </message>
     <message>
         <source>La remise à zéro du paramètre choisi est terminée</source>
-        <translation>Il ripristino dell'impostazione scelta è terminato</translation>
+        <translation>Il ripristino dell&apos;impostazione scelta è terminato</translation>
     </message>
     <message>
         <source>Version actuelle</source>
@@ -4262,24 +4277,24 @@
         <translation>Per eseguire questa azione occorre essere amministratore!</translation>
     </message>
     <message>
-        <source>Le chemin de l'application ne peut pas être écrit dans le menu Plugin.</source>
-        <translation>Il percorso dell'applicazione non può essere scritto nel menu Plugin.</translation>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
+        <translation>Il percorso dell&apos;applicazione non può essere scritto nel menu Plugin.</translation>
     </message>
     <message>
         <source>La suppression du menu Plugin est terminée !</source>
         <translation>La rimozione del menu Plugin è terminata!</translation>
     </message>
     <message>
-        <source>L'ajout du menu Plugin est terminé !</source>
-        <translation>L'aggiunta del menu Plugin è terminata!</translation>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <translation>L&apos;aggiunta del menu Plugin è terminata!</translation>
     </message>
     <message>
         <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
         <translation>Si è verificato un errore durante la rimozione del menu Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout du menu Plugin !</source>
-        <translation>Si è verificato un errore durante l'aggiunta del menu Plugin!</translation>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <translation>Si è verificato un errore durante l&apos;aggiunta del menu Plugin!</translation>
     </message>
 </context>
 <context>
@@ -4342,8 +4357,8 @@
         <translation>Applica ai seguenti elementi</translation>
     </message>
     <message>
-        <source>l'élément et ses enfants</source>
-        <translation type="vanished">l'elemento e i suoi figli</translation>
+        <source>l&apos;élément et ses enfants</source>
+        <translation type="vanished">l&apos;elemento e i suoi figli</translation>
     </message>
     <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
@@ -4366,8 +4381,8 @@
         <translation>vengono eliminati</translation>
     </message>
     <message>
-        <source>%1 l'élément et ses enfants :</source>
-        <translation>%1 l'elemento e i suoi figli:</translation>
+        <source>%1 l&apos;élément et ses enfants :</source>
+        <translation>%1 l&apos;elemento e i suoi figli:</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
@@ -4455,11 +4470,11 @@
     <name>ModelModify</name>
     <message>
         <source>Choisir un icone</source>
-        <translation>Scegli un'icona</translation>
+        <translation>Scegli un&apos;icona</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
-        <translation>Rimuovi l'icona</translation>
+        <source>Supprimer l&apos;icône</source>
+        <translation>Rimuovi l&apos;icona</translation>
     </message>
     <message>
         <source>Type </source>
@@ -4520,8 +4535,8 @@
 <context>
     <name>ModelTabDel</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Eliminare davvero la scheda?</translation>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation type="vanished">Eliminare davvero la scheda?</translation>
     </message>
 </context>
 <context>
@@ -4548,7 +4563,7 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Salvare le modifiche?</translation>
+        <translation type="vanished">Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -4630,11 +4645,11 @@
         <translation>File</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
-        <translation>L'importazione è riuscita!</translation>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <translation>L&apos;importazione è riuscita!</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nessun elemento trovato</translation>
     </message>
     <message>
@@ -4661,7 +4676,7 @@
         <translation type="vanished">Annulla</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="vanished">Eliminare davvero la scheda?</translation>
     </message>
 </context>
@@ -4911,7 +4926,7 @@
         <translation>Componente</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Numero attributo</translation>
     </message>
     <message>
@@ -4935,7 +4950,7 @@
         <translation>Apri il calendario</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indice della voce scelta</translation>
     </message>
     <message>
@@ -4976,10 +4991,10 @@
     </message>
     <message>
         <source>Supprimer cet attribut de la liste</source>
-        <translation>Rimuovi questo attributo dall'elenco</translation>
+        <translation>Rimuovi questo attributo dall&apos;elenco</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nessun elemento trovato</translation>
     </message>
     <message>
@@ -4987,15 +5002,15 @@
         <translation>Percorso</translation>
     </message>
     <message>
-        <source>Voir l'élément dans la hiérarchie</source>
-        <translation>Mostra l'elemento nella gerarchia</translation>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
+        <translation>Mostra l&apos;elemento nella gerarchia</translation>
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
         <translation>Copia il percorso negli appunti</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Questo elenco a discesa non è modificabile</translation>
     </message>
     <message>
@@ -5027,7 +5042,7 @@
         <translation type="vanished">Sono stati rilevati uno o più errori</translation>
     </message>
     <message>
-        <source>Afficher les détails pour plus d'informations</source>
+        <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Mostra i dettagli per ulteriori informazioni</translation>
     </message>
     <message>
@@ -5191,7 +5206,7 @@
 <context>
     <name>SearchFilter</name>
     <message>
-        <source>Type d'élément</source>
+        <source>Type d&apos;élément</source>
         <translation>Tipo di elemento</translation>
     </message>
     <message>
@@ -5235,11 +5250,11 @@
         <translation>In un attributo specifico</translation>
     </message>
     <message>
-        <source>Un numéro d'attributs</source>
+        <source>Un numéro d&apos;attributs</source>
         <translation>Un numero di attributo</translation>
     </message>
     <message>
-        <source>Le texte actuel n'est pas un nombre.</source>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
         <translation>Il testo attuale non è un numero.</translation>
     </message>
     <message>
@@ -5299,7 +5314,7 @@
     <name>SearchFiterWidget</name>
     <message>
         <source>Supprimer cet attribut de la liste</source>
-        <translation>Rimuovi questo attributo dall'elenco</translation>
+        <translation>Rimuovi questo attributo dall&apos;elenco</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -5362,13 +5377,73 @@
     </message>
 </context>
 <context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Vuoi davvero eliminare la scheda?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Non è possibile lasciare il titolo vuoto.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Questo titolo è già utilizzato.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titolo valido</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON non valido</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>il contenuto non è un oggetto JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
-        <source>Aucune version d'Tarvelo n'a pu être trouvée.</source>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
         <translation>Non è stata trovata alcuna versione di Tarvelo.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été personnalisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
         <translation>Nessuna cartella Quillory è stata personalizzata.</translation>
     </message>
     <message>
@@ -5376,7 +5451,7 @@
         <translation>Le cartelle Quillory sono state personalizzate.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été réinitialisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
         <translation>Nessuna cartella Quillory è stata ripristinata.</translation>
     </message>
     <message>
@@ -5384,16 +5459,16 @@
         <translation>Le cartelle Quillory sono state ripristinate.</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>non è corretto</translation>
     </message>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>il numero di virgolette non è corretto</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>il numero di '@' non è corretto</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>il numero di &apos;@&apos; non è corretto</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -5404,19 +5479,19 @@
         <translation type="vanished">Carattere problematico</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>il numero di parentesi non è corretto</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE__IF_</source>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
         <translation>La condizione deve essere scritta _ELSE__IF_</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE_(</source>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
         <translation>La condizione deve essere scritta _ELSE_(</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _IF_(</source>
+        <source>La condition doit s&apos;écrire _IF_(</source>
         <translation>La condizione deve essere scritta _IF_(</translation>
     </message>
     <message>
@@ -5452,15 +5527,15 @@
         <translation>Altrimenti</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !</source>
-        <translation>Selezionare un attributo '@xxx@' e la descrizione comandi ne mostrerà il nome!</translation>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>Selezionare un attributo &apos;@xxx@&apos; e la descrizione comandi ne mostrerà il nome!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
         <translation>Nessun numero trovato nel testo.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Attenzione, numero di attributo sconosciuto!</translation>
     </message>
     <message>
@@ -5584,7 +5659,7 @@
         <translation>Catasto delle condotte</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Moduli di estensione interni</translation>
     </message>
     <message>
@@ -5692,15 +5767,15 @@
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Numero attributo</translation>
     </message>
     <message>
-        <source>Nom d'attribut</source>
+        <source>Nom d&apos;attribut</source>
         <translation>Nome attributo</translation>
     </message>
     <message>
-        <source>Type d'attribut</source>
+        <source>Type d&apos;attribut</source>
         <translation>Tipo attributo</translation>
     </message>
     <message>
@@ -5741,7 +5816,7 @@
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation>Valore aggiunto -&gt; non trovato nell'elenco a discesa!</translation>
+        <translation>Valore aggiunto -&gt; non trovato nell&apos;elenco a discesa!</translation>
     </message>
     <message>
         <source>Aucun</source>
@@ -5835,10 +5910,10 @@
     </message>
     <message>
         <source>Ce titre est réservé au repère du dernier enregistrement.</source>
-        <translation>Questo titolo è riservato al marcatore dell'ultimo salvataggio.</translation>
+        <translation>Questo titolo è riservato al marcatore dell&apos;ultimo salvataggio.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Tutto a posto!</translation>
     </message>
 </context>
@@ -5903,7 +5978,7 @@
         <translation>Categoria di lavoro</translation>
     </message>
     <message>
-        <source>Type d'objet</source>
+        <source>Type d&apos;objet</source>
         <translation>Tipo di oggetto</translation>
     </message>
     <message>
@@ -5947,8 +6022,8 @@
         <translation>Ricerca</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
-        <translation>Apri l'editor di formule</translation>
+        <source>Ouvrir l&apos;éditeur de formules</source>
+        <translation>Apri l&apos;editor di formule</translation>
     </message>
     <message>
         <source>Traduction</source>
@@ -6000,12 +6075,12 @@
 <context>
     <name>VobFormulaChecker</name>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>il numero di virgolette non è corretto</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>il numero di '@' non è corretto</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>il numero di &apos;@&apos; non è corretto</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -6016,11 +6091,11 @@
         <translation>Attributo sconosciuto</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>il numero di parentesi non è corretto</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>non è corretto</translation>
     </message>
     <message>
@@ -6048,7 +6123,7 @@
     </message>
     <message>
         <source>un saut de ligne</source>
-        <translation>un'interruzione di riga</translation>
+        <translation>un&apos;interruzione di riga</translation>
     </message>
     <message>
         <source>« %1 »</source>
@@ -6062,7 +6137,7 @@
 <context>
     <name>VobTranslation</name>
     <message>
-        <source>Pour tous les types d'objets</source>
+        <source>Pour tous les types d&apos;objets</source>
         <translation>Per tutti i tipi di oggetto</translation>
     </message>
     <message>
@@ -6070,7 +6145,7 @@
         <translation type="vanished">Per gli oggetti di tipo</translation>
     </message>
     <message>
-        <source>Avec n'importe quel métier</source>
+        <source>Avec n&apos;importe quel métier</source>
         <translation>Con qualsiasi categoria di lavoro</translation>
     </message>
     <message>
@@ -6078,12 +6153,12 @@
         <translation type="vanished">Con la categoria di lavoro</translation>
     </message>
     <message>
-        <source>Et avec n'importe quelle unité</source>
+        <source>Et avec n&apos;importe quelle unité</source>
         <translation>E con qualsiasi unità</translation>
     </message>
     <message>
         <source>Et avec une unité</source>
-        <translation type="vanished">E con l'unità</translation>
+        <translation type="vanished">E con l&apos;unità</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6111,7 +6186,7 @@
     </message>
     <message>
         <source>Et avec une unité : %1</source>
-        <translation>E con l'unità: %1</translation>
+        <translation>E con l&apos;unità: %1</translation>
     </message>
     <message>
         <source>Le calcul sera effectué si: %1</source>
@@ -6153,7 +6228,7 @@
         <translation>Modifica il file delle regole di calcolo</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été enregistré.</source>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
         <translation>Il file non è stato salvato.</translation>
     </message>
     <message>
@@ -6169,7 +6244,7 @@
         <translation>Apri il file</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Questo formato di file non è supportato.</translation>
     </message>
     <message>
@@ -6177,7 +6252,7 @@
         <translation>Si è verificato un errore.</translation>
     </message>
     <message>
-        <source>Le fichier des règles de calculs n'a pas été trouvé.</source>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
         <translation>Il file delle regole di calcolo non è stato trovato.</translation>
     </message>
     <message>
@@ -6193,7 +6268,7 @@
         <translation>Salva con nome</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Tutto a posto!</translation>
     </message>
     <message>
@@ -6252,7 +6327,7 @@
 <context>
     <name>WidgetCalendar</name>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation type="vanished">Oggi</translation>
     </message>
 </context>
@@ -6287,7 +6362,7 @@
         <translation>Questo catalogo esiste già.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Tutto a posto!</translation>
     </message>
     <message>
@@ -6295,11 +6370,11 @@
         <translation>Nessuno</translation>
     </message>
     <message>
-        <source>Le Nom du dossier choisi doit finir par '.prj', désolé</source>
-        <translation>Spiacenti, il nome della cartella scelta deve terminare con '.prj'</translation>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Spiacenti, il nome della cartella scelta deve terminare con &apos;.prj&apos;</translation>
     </message>
     <message>
-        <source>L'ensemble des paramètres de ce projet est en STD.</source>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
         <translation>Tutte le impostazioni di questo progetto provengono da STD.</translation>
     </message>
     <message>
@@ -6311,7 +6386,7 @@
         <translation>Nascondi le opzioni aggiuntive</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Mostra altre opzioni</translation>
     </message>
     <message>
@@ -6327,11 +6402,11 @@
         <translation>Questa banca dati è già un catalogo Quillory.</translation>
     </message>
     <message>
-        <source>Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données</source>
-        <translation>Attenzione, un'errata configurazione della versione di Tarvelo e del percorso dati</translation>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
+        <translation>Attenzione, un&apos;errata configurazione della versione di Tarvelo e del percorso dati</translation>
     </message>
     <message>
-        <source>peut entrainer la perte d'informations ou la corruption du catalogue</source>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>può causare la perdita di informazioni o il danneggiamento del catalogo</translation>
     </message>
     <message>
@@ -6343,11 +6418,11 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Le dossier n'existe pas</source>
+        <source>Le dossier n&apos;existe pas</source>
         <translation>La cartella non esiste</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Questa banca dati non è stata riconosciuta.</translation>
     </message>
     <message>
@@ -6435,8 +6510,8 @@
         <translation>Questo titolo non può restare vuoto.</translation>
     </message>
     <message>
-        <source>Le caractère ' | ' est interdit, désolé !</source>
-        <translation>Il carattere ' | ' non è consentito, spiacenti!</translation>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Il carattere &apos; | &apos; non è consentito, spiacenti!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
@@ -6451,7 +6526,7 @@
         <translation>Questo titolo è già in uso.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Tutto a posto!</translation>
     </message>
     <message>
@@ -6501,11 +6576,11 @@
         <translation>Componente</translation>
     </message>
     <message>
-        <source>Correspond aux élements calculés s'affichant dans les rapports d'Tarvelo</source>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
         <translation>Corrisponde agli elementi calcolati che appaiono nei report di Tarvelo</translation>
     </message>
     <message>
-        <source>Un Composant ne peut pas contenir d'enfants</source>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
         <translation>Un componente non può contenere figli</translation>
     </message>
     <message>
@@ -6513,11 +6588,11 @@
         <translation>Collegamento</translation>
     </message>
     <message>
-        <source>Raccourci vers les composants d'un autre Ouvrage</source>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
         <translation>Scorciatoia verso i componenti di un altro materiale</translation>
     </message>
     <message>
-        <source>Un Lien ne peut pas contenir d'enfants</source>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
         <translation>Un collegamento non può contenere figli</translation>
     </message>
     <message>
@@ -6565,15 +6640,15 @@
     </message>
     <message>
         <source>Arrondi entier plus proche</source>
-        <translation>Arrotondamento all'intero più vicino</translation>
+        <translation>Arrotondamento all&apos;intero più vicino</translation>
     </message>
     <message>
         <source>Arrondi entier inférieur</source>
-        <translation>Arrotondamento all'intero inferiore</translation>
+        <translation>Arrotondamento all&apos;intero inferiore</translation>
     </message>
     <message>
         <source>Arrondi entier supérieur</source>
-        <translation>Arrotondamento all'intero superiore</translation>
+        <translation>Arrotondamento all&apos;intero superiore</translation>
     </message>
     <message>
         <source>Valeur du texte</source>
@@ -6673,7 +6748,7 @@
     </message>
     <message>
         <source>arêtier</source>
-        <translation>puntone d'angolo</translation>
+        <translation>puntone d&apos;angolo</translation>
     </message>
     <message>
         <source>caisson de store</source>
@@ -6700,8 +6775,8 @@
         <translation>solaio</translation>
     </message>
     <message>
-        <source>élément d'installation</source>
-        <translation>elemento d'impianto</translation>
+        <source>élément d&apos;installation</source>
+        <translation>elemento d&apos;impianto</translation>
     </message>
     <message>
         <source>élément quelconque</source>
@@ -6839,8 +6914,8 @@
         <translation>Il numero del giorno non è valido (superiore a %1), spiacenti!</translation>
     </message>
     <message>
-        <source>Le fichier '.prj' n'existe pas dans le dossier PRJ</source>
-        <translation>Il file '.prj' non esiste nella cartella PRJ</translation>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>Il file &apos;.prj&apos; non esiste nella cartella PRJ</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
@@ -6867,36 +6942,36 @@
         <translation>collegare un progetto esistente</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'est actuellement assigné à ce projet.</source>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
         <translation>Nessun catalogo è attualmente assegnato a questo progetto.</translation>
     </message>
     <message>
-        <source>le catalogue assigné à ce projet n'a pas été trouvé</source>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
         <translation>il catalogo assegnato a questo progetto non è stato trovato</translation>
     </message>
     <message>
-        <source>Le projet n'existe pas dans le dossier temporaire d'Tarvelo.</source>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
         <translation>Il progetto non esiste nella cartella temporanea di Tarvelo.</translation>
     </message>
     <message>
-        <source>Le délai d'accès au serveur a été dépassé.</source>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
         <translation>Tempo di accesso al server scaduto.</translation>
     </message>
     <message>
-        <source>Impossible d'accéder au serveur.</source>
+        <source>Impossible d&apos;accéder au serveur.</source>
         <translation>Impossibile accedere al server.</translation>
     </message>
     <message>
-        <source>La recherche du poids de l'image a échouée, désolé.</source>
-        <translation>Impossibile determinare la dimensione dell'immagine, spiacenti.</translation>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
+        <translation>Impossibile determinare la dimensione dell&apos;immagine, spiacenti.</translation>
     </message>
     <message>
-        <source>La taille de l'icône choisie est supérieure à 10 ko</source>
-        <translation>La dimensione dell'icona scelta supera 10 KB</translation>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
+        <translation>La dimensione dell&apos;icona scelta supera 10 KB</translation>
     </message>
     <message>
         <source>Veuillez choisir une icône plus petite</source>
-        <translation>Scegliere un'icona più piccola</translation>
+        <translation>Scegliere un&apos;icona più piccola</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -6939,19 +7014,19 @@
         <translation>Il catalogo annida i suoi elementi su più di %1 livelli: non può essere letto.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
-        <translation>L'archivio è rifiutato: diversi suoi file condividono gli stessi dati.</translation>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <translation>L&apos;archivio è rifiutato: diversi suoi file condividono gli stessi dati.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
-        <translation>L'archivio è rifiutato: decompresso, occuperebbe più di %1 MB.</translation>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <translation>L&apos;archivio è rifiutato: decompresso, occuperebbe più di %1 MB.</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
         <translation>È necessario creare un collegamento al progetto in Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d'au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Aprire questo catalogo richiederebbe circa %1 MB di memoria, mentre questo computer ne ha %2 MB disponibili: può aprire cataloghi di al massimo %3 MB.</translation>
     </message>
     <message>
@@ -6963,7 +7038,7 @@
         <translation>Il file non può essere letto.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Il file non è un catalogo: il suo elemento radice non è TarveloCatalog.</translation>
     </message>
     <message>
@@ -6971,91 +7046,16 @@
         <translation>Il catalogo annida i suoi elementi su più di %1 livelli alla riga %2: non può essere letto.</translation>
     </message>
     <message>
-        <source>Le fichier s'arrête à la ligne %1, avant la fin du catalogue.</source>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
         <translation>Il file si interrompe alla riga %1, prima della fine del catalogo.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation>Il file non è un XML ben formato: errore alla riga %1.</translation>
     </message>
     <message>
-        <source>L'icône choisie mesure plus de %1 × %1 pixels</source>
-        <translation>L'icona scelta misura più di %1 × %1 pixel</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertTemplate</name>
-    <message>
-        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation>La memoria non basta per leggere il file %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s'est arrêtée sur une erreur : %2</source>
-        <translation>La lettura del file %1 si è interrotta per un errore: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>errore sconosciuto</translation>
-    </message>
-</context>
-<context>
-    <name>TabDeleteQuestion</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Vuoi davvero eliminare la scheda?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>TabEditPopup</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Non è possibile lasciare il titolo vuoto.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già utilizzato.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>File immagine</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Titolo valido</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreFile</name>
-    <message>
-        <source>JSON non valide</source>
-        <translation>JSON non valido</translation>
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>il contenuto non è un oggetto JSON</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation>L&apos;icona scelta misura più di %1 × %1 pixel</translation>
     </message>
 </context>
 </TS>

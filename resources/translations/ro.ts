@@ -4,7 +4,7 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Modèle d'ensemble d'attributs</source>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Șablon set de atribute</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation type="vanished">Doriți să afișați modelele de atribute</translation>
     </message>
     <message>
@@ -36,19 +36,19 @@
         <translation>Nu</translation>
     </message>
     <message>
-        <source>Aucun élément de la hiérarchie n'est sélectionné.</source>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
         <translation>Niciun element al ierarhiei nu este selectat.</translation>
     </message>
     <message>
-        <source>L'élément actuel ne peut pas recevoir de lien, désolé</source>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
         <translation>Elementul curent nu poate primi o legătură, ne pare rău</translation>
     </message>
     <message>
-        <source>Aucun lien n'est présent dans ce catalogue.</source>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>Nu există nicio legătură în acest catalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Doriți să afișați șabloanele de atribute?</translation>
     </message>
 </context>
@@ -107,7 +107,7 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la texture</source>
+        <source>Afficher l&apos;aperçu de la texture</source>
         <translation>Afișează previzualizarea texturii</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@
         <translation>Inginerie civilă</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Module de extensie interne</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@
 <context>
     <name>AttributeCombobox</name>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indexul elementului ales</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>Această listă derulantă este editabilă</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Această listă derulantă nu este editabilă</translation>
     </message>
 </context>
@@ -433,11 +433,11 @@
         <translation>Stil de suprafață</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indexul elementului ales</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Această listă derulantă nu este editabilă</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@
         <translation>Culoare</translation>
     </message>
     <message>
-        <source>Surface d'image</source>
+        <source>Surface d&apos;image</source>
         <translation>Suprafață imagine</translation>
     </message>
     <message>
@@ -453,7 +453,7 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la surface d'image</source>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
         <translation>Afișează previzualizarea suprafeței imagine</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@
         <translation>Alege textura</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Deschide ajutorul</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
 <context>
     <name>AttributeFormula</name>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Deschideți editorul de formule</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@
         <translation>Număr întreg</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indexul elementului ales</translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
         <translation>Culoare</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Această listă derulantă nu este editabilă</translation>
     </message>
 </context>
@@ -544,7 +544,7 @@
 <context>
     <name>AttributeLink</name>
     <message>
-        <source>Afficher l'ouvrage</source>
+        <source>Afficher l&apos;ouvrage</source>
         <translation>Afișează materialul</translation>
     </message>
     <message>
@@ -560,11 +560,11 @@
         <translation>Afișează componenta</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Materialul nu a fost găsit.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Componenta nu a fost găsită.</translation>
     </message>
 </context>
@@ -622,11 +622,11 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indexul elementului ales</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Deschide ajutorul</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Atenție, număr de atribut necunoscut!</translation>
     </message>
 </context>
@@ -747,15 +747,15 @@
         <translation>Fișier CSV</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nu a fost găsit niciun element</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Importul s-a încheiat cu succes!</translation>
     </message>
     <message>
-        <source>L'import s'est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
         <translation>Importul s-a încheiat, dar aceste numere nu sunt definite de Tarvelo și au fost ignorate: %1</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@
         <translation>Fișier</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Exportul s-a încheiat cu succes!</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
 <context>
     <name>BddTypeDetection</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Această bază de date nu a fost recunoscută.</translation>
     </message>
     <message>
@@ -861,11 +861,11 @@
         <translation>Nicio cale definită.</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Acest format de fișier nu este acceptat.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l'extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
         <translation>Dacă acest fișier este un fișier CSV, trebuie schimbată extensia.</translation>
     </message>
     <message>
@@ -884,7 +884,7 @@
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Totul este în regulă!</translation>
     </message>
     <message>
@@ -896,8 +896,8 @@
         <translation>Această formulă pare corectă!</translation>
     </message>
     <message>
-        <source>Cette formule est une formule 'Utilisateur'.</source>
-        <translation>Această formulă este o formulă 'Utilizator'.</translation>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Această formulă este o formulă &apos;Utilizator&apos;.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
@@ -915,7 +915,7 @@
         <translation>Afișează data de azi</translation>
     </message>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation>Astăzi</translation>
     </message>
 </context>
@@ -938,12 +938,12 @@
         <translation>Catalogul nu poate fi deschis.</translation>
     </message>
     <message>
-        <source>Tarvelo ne voudra pas l'afficher</source>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
         <translation>Tarvelo nu îl va afișa</translation>
     </message>
     <message>
-        <source>Il est déconseillé d'utiliser 'test' comme nom de catalogue</source>
-        <translation>Nu se recomandă folosirea 'test' ca nume de catalog</translation>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Nu se recomandă folosirea &apos;test&apos; ca nume de catalog</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
@@ -958,7 +958,7 @@
         <translation>Au fost detectate erori la citirea catalogului</translation>
     </message>
     <message>
-        <source>Des attributs n'existent pas dans le chemin de données choisi,</source>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
         <translation>Unele atribute nu există în calea de date aleasă,</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@
         <translation>Nu</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Catalogul afișat nu este catalogul deschis.</translation>
     </message>
     <message>
@@ -1006,11 +1006,11 @@
         <translation>Se salvează catalogul ...</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Materialul nu a fost găsit.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Componenta nu a fost găsită.</translation>
     </message>
     <message>
@@ -1022,15 +1022,15 @@
         <translation>Sigur doriți să ștergeți aceste elemente?</translation>
     </message>
     <message>
-        <source>Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
         <translation>Un element nu a fost șters, este încă folosit ca legătură.</translation>
     </message>
     <message>
-        <source>Des éléments n'ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
         <translation>Unele elemente nu au fost șterse, sunt încă folosite ca legături.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l'un de ses enfants.</source>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
         <translation>Un element decupat nu poate fi lipit în el însuși sau într-unul dintre copiii săi.</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@
         <translation>conține 1 copil</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également</source>
+        <source>Voulez-vous l&apos;ajouter également</source>
         <translation type="vanished">Doriți să îl adăugați și pe acesta</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
         <translation type="vanished">Doriți să îi adăugați și pe aceștia</translation>
     </message>
     <message>
-        <source>Avec l'enfant</source>
+        <source>Avec l&apos;enfant</source>
         <translation>Cu copilul</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@
         <translation>Cu copiii</translation>
     </message>
     <message>
-        <source>Sans l'enfant</source>
+        <source>Sans l&apos;enfant</source>
         <translation>Fără copil</translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@
         <translation>Duplicare, cu copiii</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
         <translation>Sigur doriți să lipiți atributul în elementele selectate?</translation>
     </message>
     <message>
@@ -1138,11 +1138,11 @@
         <translation>Nu se poate scrie în dosar.</translation>
     </message>
     <message>
-        <source>Aucun élément n'a pu être lu dans la base de données.</source>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Niciun element nu a putut fi citit din baza de date.</translation>
     </message>
     <message>
-        <source>La base de données n'existe pas.</source>
+        <source>La base de données n&apos;existe pas.</source>
         <translation>Baza de date nu există.</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@
         <translation>în prezent: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
         <translation>Doriți să îl adăugați și pe acesta?</translation>
     </message>
     <message>
@@ -1162,8 +1162,8 @@
         <translation>Doriți să îi adăugați și pe aceștia?</translation>
     </message>
     <message>
-        <source>'%1' existe déjà !</source>
-        <translation>'%1' există deja!</translation>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; există deja!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire ?</source>
@@ -1208,35 +1208,35 @@
         <translation>Duplicate detectate în dosar</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Dosar fără nume ignorat în '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Dosar fără nume ignorat în &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Lien sans nom ignoré dans '%1'</source>
-        <translation>Legătură fără nume ignorată în '%1'</translation>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Legătură fără nume ignorată în &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Element fără nume ignorat în '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Element fără nume ignorat în &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : '%1' ignoré dans '%2'</source>
-        <translation>Atribut fără număr: '%1' ignorat în '%2'</translation>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Atribut fără număr: &apos;%1&apos; ignorat în &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut '%1' ignoré dans '%2' : numéro non valide</source>
-        <translation>Atributul '%1' ignorat în '%2': număr nevalid</translation>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation>Atributul &apos;%1&apos; ignorat în &apos;%2&apos;: număr nevalid</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : '%1' dans '%2'</source>
-        <translation>Element fără atribute ignorat: '%1' în '%2'</translation>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation>Element fără atribute ignorat: &apos;%1&apos; în &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Acest catalog folosește legături, care nu sunt compatibile cu Tarvelo 2022</translation>
     </message>
     <message>
-        <source>Tarvelo 2022 refusera d'ouvrir ce catalogue.</source>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
         <translation>Tarvelo 2022 va refuza să deschidă acest catalog.</translation>
     </message>
     <message>
@@ -1302,11 +1302,11 @@
         <translation>Calea bazei de date</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Mai multe opțiuni</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Afișați mai multe opțiuni</translation>
     </message>
     <message>
@@ -1379,11 +1379,11 @@
         <translation>Nume proiect</translation>
     </message>
     <message>
-        <source>Le Dossier PRJ n'est pas valide</source>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
         <translation>Dosarul PRJ nu este valid</translation>
     </message>
     <message>
-        <source>n'a pas été trouvé</source>
+        <source>n&apos;a pas été trouvé</source>
         <translation>nu a fost găsit</translation>
     </message>
     <message>
@@ -1391,15 +1391,15 @@
         <translation>A apărut o eroare.</translation>
     </message>
     <message>
-        <source>Aucun projet n'utilise ce catalogue.</source>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
         <translation>Niciun proiect nu utilizează acest catalog.</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'a été mis à jour.</source>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
         <translation>Niciun catalog nu a fost actualizat.</translation>
     </message>
     <message>
-        <source>Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.</source>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
         <translation>Unele cataloage au fost ignorate deoarece sunt în uz.</translation>
     </message>
     <message>
@@ -1575,40 +1575,40 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Nu s-a putut citi niciun element rădăcină din fișier</translation>
     </message>
     <message>
-        <source>La balise n'est pas un texte dans '%1'</source>
-        <translation>Eticheta nu este un text în '%1'</translation>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Eticheta nu este un text în &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d'élément impossible ici : %1 dans '%2'</source>
-        <translation>Tip de element imposibil aici: %1 în '%2'</translation>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Tip de element imposibil aici: %1 în &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Dosar fără nume ignorat în '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Dosar fără nume ignorat în &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d'attribut manquant : '%1' ignoré dans '%2'</source>
-        <translation>Număr de atribut lipsă: '%1' ignorat în '%2'</translation>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Număr de atribut lipsă: &apos;%1&apos; ignorat în &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans '%2'</source>
-        <translation>Atributul %1 necunoscut de Tarvelo ignorat în '%2'</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Atributul %1 necunoscut de Tarvelo ignorat în &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Element fără nume ignorat în '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Element fără nume ignorat în &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du dossier n'est pas un texte dans '%1'</source>
-        <translation>Numele dosarului nu este un text în '%1'</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Numele dosarului nu este un text în &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du composant n'est pas un texte dans '%1'</source>
-        <translation>Numele componentei nu este un text în '%1'</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Numele componentei nu este un text în &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1621,31 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n'existe pas : %1</source>
+        <source>La base de données n&apos;existe pas : %1</source>
         <translation>Baza de date nu există: %1</translation>
     </message>
     <message>
-        <source>L'identifiant du niveau n'est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Identificatorul nivelului nu este un număr întreg: %1</translation>
     </message>
     <message>
-        <source>Le code du niveau %1 n'est pas un texte</source>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Codul nivelului %1 nu este un text</translation>
     </message>
     <message>
-        <source>L'identifiant du parent du niveau %1 n'est pas un nombre entier</source>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
         <translation>Identificatorul nivelului părinte al nivelului %1 nu este un număr întreg</translation>
     </message>
     <message>
-        <source>Le code de l'article n'est pas un texte</source>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
         <translation>Codul articolului nu este un text</translation>
     </message>
     <message>
-        <source>Le niveau de l'article %1 n'est pas un nombre entier</source>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
         <translation>Nivelul articolului %1 nu este un număr întreg</translation>
     </message>
     <message>
-        <source>Le dossier du niveau %1 de l'article %2 est introuvable</source>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
         <translation>Dosarul nivelului %1 al articolului %2 nu a fost găsit</translation>
     </message>
     <message>
@@ -1653,7 +1653,7 @@
         <translation>Niciun material nu precedă subarticolul %1</translation>
     </message>
     <message>
-        <source>Le prix du sous-article %1 n'est pas un nombre</source>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Prețul subarticolului %1 nu este un număr</translation>
     </message>
 </context>
@@ -1669,14 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Memoria nu ajunge pentru a citi fișierul %1.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Citirea fișierului %1 s-a oprit din cauza unei erori: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>eroare necunoscută</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Nu s-a putut citi niciun element rădăcină din fișier</translation>
     </message>
     <message>
-        <source>Élément '%1' manquant</source>
-        <translation>Elementul '%1' lipsește</translation>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Elementul &apos;%1&apos; lipsește</translation>
     </message>
     <message>
         <source>Aucun dossier de premier niveau pour %1</source>
@@ -1698,7 +1713,7 @@
         <translation>Eroare! </translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout dans le menu Plugin.</source>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>A apărut o eroare la adăugarea în meniul Plugin.</translation>
     </message>
     <message>
@@ -1732,7 +1747,7 @@
         <translation>Versiunea Tarvelo de utilizat</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Raport de erori Tarvelo</translation>
     </message>
     <message>
@@ -1760,7 +1775,7 @@
         <translation>Anulează</translation>
     </message>
     <message>
-        <source>Aucun rapport d'erreurs trouvées.</source>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
         <translation>Nu a fost găsit niciun raport de erori.</translation>
     </message>
     <message>
@@ -1799,11 +1814,11 @@
         <translation>A apărut o eroare.</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Exportul s-a încheiat cu succes!</translation>
     </message>
     <message>
-        <source>Le classeur a été écrit mais n'a pas pu être ouvert.</source>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Registrul de lucru a fost scris, dar nu a putut fi deschis.</translation>
     </message>
 </context>
@@ -1866,8 +1881,8 @@
         <translation>Observații privind finisajele</translation>
     </message>
     <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur '/')</source>
-        <translation>Dacă sunt selectate mai multe straturi, acestea sunt adunate sau listate alfanumeric (separator '/')</translation>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Dacă sunt selectate mai multe straturi, acestea sunt adunate sau listate alfanumeric (separator &apos;/&apos;)</translation>
     </message>
 </context>
 <context>
@@ -1901,16 +1916,16 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code'</source>
-        <translation>Preluare text din atributul 'Code'</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Preluare text din atributul &apos;Code&apos;</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Majuscule</source>
-        <translation>Preluare text din atributul 'Code' cu majuscule</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Preluare text din atributul &apos;Code&apos; cu majuscule</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Minuscule</source>
-        <translation>Preluare text din atributul 'Code' cu minuscule</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Preluare text din atributul &apos;Code&apos; cu minuscule</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +2011,7 @@
         <translation>Ieșire</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Deschideți ajutorul</translation>
     </message>
     <message>
@@ -2062,7 +2077,7 @@
         <translation type="vanished">JSON nevalid</translation>
     </message>
     <message>
-        <source>le contenu n'est pas un objet JSON</source>
+        <source>le contenu n&apos;est pas un objet JSON</source>
         <translation type="vanished">conținutul nu este un obiect JSON</translation>
     </message>
     <message>
@@ -2140,7 +2155,7 @@
         <translation>Alegeți o pictogramă</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Eliminați pictograma</translation>
     </message>
     <message>
@@ -2195,7 +2210,7 @@
         <translation>Formulă</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Deschideți editorul de formule</translation>
     </message>
     <message>
@@ -2238,7 +2253,7 @@
         <translation>Trigonometrie</translation>
     </message>
     <message>
-        <source>Unités et Conversion d'Angles</source>
+        <source>Unités et Conversion d&apos;Angles</source>
         <translation>Unități și conversia unghiurilor</translation>
     </message>
     <message>
@@ -2254,8 +2269,8 @@
         <translation>Funcții Obj_</translation>
     </message>
     <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec '/'</source>
-        <translation>Evaluează formula pe %1 și adună rezultatele sau le concatenează cu '/'</translation>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Evaluează formula pe %1 și adună rezultatele sau le concatenează cu &apos;/&apos;</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
@@ -2266,7 +2281,7 @@
         <translation>Rădăcină pătrată</translation>
     </message>
     <message>
-        <source>Carré d'un nombre</source>
+        <source>Carré d&apos;un nombre</source>
         <translation>Pătratul unui număr</translation>
     </message>
     <message>
@@ -2322,7 +2337,7 @@
         <translation>Returnează tangenta hiperbolică a unui număr</translation>
     </message>
     <message>
-        <source>Arrondit à l'entier le plus proche</source>
+        <source>Arrondit à l&apos;entier le plus proche</source>
         <translation>Rotunjește la cel mai apropiat număr întreg</translation>
     </message>
     <message>
@@ -2334,19 +2349,19 @@
         <translation>Rotunjește la întregul superior</translation>
     </message>
     <message>
-        <source>Mesure d'arc en degré</source>
+        <source>Mesure d&apos;arc en degré</source>
         <translation>Radiani în grade</translation>
     </message>
     <message>
-        <source>Degré en mesure d'arc</source>
+        <source>Degré en mesure d&apos;arc</source>
         <translation>Grade în radiani</translation>
     </message>
     <message>
-        <source>Mesure d'arc en grade</source>
+        <source>Mesure d&apos;arc en grade</source>
         <translation>Radiani în grade centesimale</translation>
     </message>
     <message>
-        <source>Grade en mesure d'arc</source>
+        <source>Grade en mesure d&apos;arc</source>
         <translation>Grade centesimale în radiani</translation>
     </message>
     <message>
@@ -2366,11 +2381,11 @@
         <translation>Analiză binară</translation>
     </message>
     <message>
-        <source>Arrondissement d'une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
         <translation>Rotunjește orice valoare numerică la numărul de zecimale specificat</translation>
     </message>
     <message>
-        <source>Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1.</source>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
         <translation>Filtrează mai multe valori numerice ale unui atribut și returnează 0 sau 1.</translation>
     </message>
     <message>
@@ -2378,27 +2393,27 @@
         <translation>Determină valori oarecare din texte</translation>
     </message>
     <message>
-        <source>STR_TEST = "Ma maison a 6 chambres et 2 salles de bains" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = "Casa mea are 6 dormitoare și 2 băi" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Casa mea are 6 dormitoare și 2 băi&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
     </message>
     <message>
-        <source>Renvoie un nombre donné de caractères d'une chaîne de caractères à partir d'un point donné</source>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
         <translation>Returnează un număr dat de caractere dintr-un șir începând de la o poziție dată</translation>
     </message>
     <message>
-        <source>MID("Ma maison a 6 chambres et 2 salles de bains" ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID("Casa mea are 6 dormitoare și 2 băi" ; 14 ; 12) =&gt; 6 dormitoare</translation>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Casa mea are 6 dormitoare și 2 băi&quot; ; 14 ; 12) =&gt; 6 dormitoare</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la sortie formatée de valeurs</source>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
         <translation>Permite obținerea ieșirii formatate a valorilor</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut du parent de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
         <translation>Permite obținerea valorii atributului părintelui obiectului</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut de l'enfant de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
         <translation>Permite obținerea valorii atributului copilului obiectului</translation>
     </message>
     <message>
@@ -2478,11 +2493,11 @@
         <translation>toate straturile de acoperiș adiacente</translation>
     </message>
     <message>
-        <source>Evalue la formule sur l'objet topologique souhaité</source>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
         <translation>Evaluează formula pe obiectul topologic dorit</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir les éléments PARENT d'une armature.</source>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
         <translation>[PRECAST] Permite obținerea elementelor PARENT ale unei armături.</translation>
     </message>
     <message>
@@ -2490,7 +2505,7 @@
         <translation>IMPRRE(@atribut@; valoare_1; valoare_2; valoare_x)</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
         <translation>[PRECAST] Permite aflarea numărului de piese cu un nume anume incluse într-un element prefabricat.</translation>
     </message>
     <message>
@@ -2498,7 +2513,7 @@
         <translation>Returnează textul grupului al cărui interval de valori conține numărul.</translation>
     </message>
     <message>
-        <source>Nombre de macros d'ouverture (optionnel avec condition.</source>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
         <translation>Numărul de macrouri de gol (opțional cu condiție).</translation>
     </message>
     <message>
@@ -2584,7 +2599,7 @@
         <translation>Conectarea unui catalog la un proiect</translation>
     </message>
     <message>
-        <source>Configurer l'affichage de votre catalogue dans Tarvelo</source>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
         <translation>Configurarea afișării catalogului în Tarvelo</translation>
     </message>
     <message>
@@ -2600,11 +2615,11 @@
         <translation>Reîmprospătarea datelor Tarvelo</translation>
     </message>
     <message>
-        <source>Lire les rapports d'erreurs d'Tarvelo</source>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
         <translation>Citirea rapoartelor de erori Tarvelo</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un catalogue</source>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
         <translation>Ce este un catalog</translation>
     </message>
     <message>
@@ -2644,7 +2659,7 @@
         <translation>Restaurarea unei copii de rezervă</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un dossier</source>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
         <translation>Ce este un dosar</translation>
     </message>
     <message>
@@ -2668,7 +2683,7 @@
         <translation>Schimbarea pictogramei dosarului</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un ouvrage</source>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
         <translation>Ce este un material</translation>
     </message>
     <message>
@@ -2688,7 +2703,7 @@
         <translation>Lipirea unui material</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un composant</source>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
         <translation>Ce este o componentă</translation>
     </message>
     <message>
@@ -2708,7 +2723,7 @@
         <translation>Lipirea unei componente</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un lien</source>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
         <translation>Ce este o legătură</translation>
     </message>
     <message>
@@ -2728,7 +2743,7 @@
         <translation>Lipirea unei legături</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un attribut</source>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
         <translation>Ce este un atribut</translation>
     </message>
     <message>
@@ -2736,7 +2751,7 @@
         <translation>Adăugarea unui atribut</translation>
     </message>
     <message>
-        <source>Gérer vos favoris d'attributs</source>
+        <source>Gérer vos favoris d&apos;attributs</source>
         <translation>Gestionarea atributelor favorite</translation>
     </message>
     <message>
@@ -2752,7 +2767,7 @@
         <translation>Lipirea unui atribut</translation>
     </message>
     <message>
-        <source>Gérer l'ordre d'affichage des attributs</source>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
         <translation>Gestionarea ordinii de afișare a atributelor</translation>
     </message>
     <message>
@@ -2760,7 +2775,7 @@
         <translation>Funcționarea formulelor</translation>
     </message>
     <message>
-        <source>L'éditeur de formules</source>
+        <source>L&apos;éditeur de formules</source>
         <translation>Editorul de formule</translation>
     </message>
     <message>
@@ -2808,7 +2823,7 @@
         <translation>Caută și înlocuiește</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'un modèle</source>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
         <translation>Ce este un șablon</translation>
     </message>
     <message>
@@ -2816,7 +2831,7 @@
         <translation>Crearea unui șablon</translation>
     </message>
     <message>
-        <source>Gérer les attributs d'un modèle</source>
+        <source>Gérer les attributs d&apos;un modèle</source>
         <translation>Gestionarea atributelor unui șablon</translation>
     </message>
     <message>
@@ -2828,7 +2843,7 @@
         <translation>Importul/exportul unui șablon</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'une bible externe</source>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
         <translation>Ce este o bibliotecă externă</translation>
     </message>
     <message>
@@ -2900,7 +2915,7 @@
         <translation>Articol</translation>
     </message>
     <message>
-        <source>Afficher l'article</source>
+        <source>Afficher l&apos;article</source>
         <translation>Afișează articolul</translation>
     </message>
     <message>
@@ -2967,7 +2982,7 @@
         <translation>Selecție (materiale)</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nu a fost găsit niciun element</translation>
     </message>
 </context>
@@ -3147,7 +3162,7 @@
         <translation>Importă favoritele</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Mai multe opțiuni</translation>
     </message>
     <message>
@@ -3158,7 +3173,7 @@
 <context>
     <name>KtlgLightWidget</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Această bază de date nu a fost recunoscută.</translation>
     </message>
 </context>
@@ -3204,7 +3219,7 @@
         <translation>Scară</translation>
     </message>
     <message>
-        <source>Macro d'appui de fenêtre</source>
+        <source>Macro d&apos;appui de fenêtre</source>
         <translation>Macro pervaz fereastră</translation>
     </message>
     <message>
@@ -3255,7 +3270,7 @@
         <translation>Cataloage recente</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Această bază de date nu a fost recunoscută.</translation>
     </message>
     <message>
@@ -3377,7 +3392,7 @@
         <translation>Acest titlu este deja utilizat.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Totul este în regulă!</translation>
     </message>
 </context>
@@ -3607,8 +3622,8 @@
         <translation>elemente au fost actualizate.</translation>
     </message>
     <message>
-        <source>Pour la fonction : '%1'</source>
-        <translation>Pentru funcția: '%1'</translation>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Pentru funcția: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3626,7 +3641,7 @@
         <translation>Ștergere bibliotecă externă selectată</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Deschidere ajutor</translation>
     </message>
     <message>
@@ -3678,7 +3693,7 @@
         <translation>Bibliotecă externă</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n'a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Lista bibliotecilor externe nu poate fi citită: nu a fost modificată și s-a făcut o copie.</translation>
     </message>
     <message>
@@ -3814,7 +3829,7 @@
         <translation>A apărut o eroare.</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Catalogul afișat nu este catalogul deschis.</translation>
     </message>
     <message>
@@ -3889,7 +3904,7 @@
         <translation>Exportare în Excel</translation>
     </message>
     <message>
-        <source>Ouvrir le dossier de l'application</source>
+        <source>Ouvrir le dossier de l&apos;application</source>
         <translation>Deschidere dosar aplicație</translation>
     </message>
     <message>
@@ -3921,7 +3936,7 @@
         <translation>Reîmprospătare date Tarvelo</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Raport de erori Tarvelo</translation>
     </message>
     <message>
@@ -3965,8 +3980,8 @@
         <translation>Deschidere dosar TMP</translation>
     </message>
     <message>
-        <source>Reset paramètres 'Ne plus afficher'</source>
-        <translation>Resetare setări 'Nu mai afișa'</translation>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Resetare setări &apos;Nu mai afișa&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
@@ -4064,11 +4079,11 @@
         <translation>Căutare și înlocuire</translation>
     </message>
     <message>
-        <source>Déplier l'ensemble des dossiers et des ouvrages</source>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Extindere toate dosarele și materialele</translation>
     </message>
     <message>
-        <source>Replier l'ensemble des dossiers et des ouvrages</source>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Restrângere toate dosarele și materialele</translation>
     </message>
     <message>
@@ -4088,7 +4103,7 @@
         <translation>Adăugare material nou (Ctrl + clic = adăugare mai multe materiale)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs ouvrages selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
         <translation>Adăugare unul sau mai multe materiale după un șablon de atribute (Ctrl + clic = adăugare mai multe materiale)</translation>
     </message>
     <message>
@@ -4096,7 +4111,7 @@
         <translation>Adăugare componentă nouă (Ctrl + clic = adăugare mai multe componente)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs composants selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
         <translation>Adăugare una sau mai multe componente după un șablon de atribute (Ctrl + clic = adăugare mai multe componente)</translation>
     </message>
     <message>
@@ -4112,7 +4127,7 @@
         <translation>Adăugare atribut nou</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs attributs selon un modèle d'attributs</source>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
         <translation>Adăugare unul sau mai multe atribute după un șablon de atribute</translation>
     </message>
     <message>
@@ -4183,7 +4198,7 @@
         <translation>Afișare mesaj: ierarhie = întrebare înainte de ștergere</translation>
     </message>
     <message>
-        <source>F1 pour ouvrir l'aide</source>
+        <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 pentru deschiderea ajutorului</translation>
     </message>
     <message>
@@ -4191,7 +4206,7 @@
         <translation>Închideți Tarvelo înainte de a lansa această funcție.</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été trouvé.</source>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
         <translation>Fișierul nu a fost găsit.</translation>
     </message>
     <message>
@@ -4262,7 +4277,7 @@
         <translation>Trebuie să fiți administrator pentru a efectua această acțiune!</translation>
     </message>
     <message>
-        <source>Le chemin de l'application ne peut pas être écrit dans le menu Plugin.</source>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Calea aplicației nu poate fi scrisă în meniul Plugin.</translation>
     </message>
     <message>
@@ -4270,7 +4285,7 @@
         <translation>Eliminarea meniului Plugin s-a încheiat!</translation>
     </message>
     <message>
-        <source>L'ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
         <translation>Adăugarea meniului Plugin s-a încheiat!</translation>
     </message>
     <message>
@@ -4278,7 +4293,7 @@
         <translation>A apărut o eroare la eliminarea meniului Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>A apărut o eroare la adăugarea meniului Plugin!</translation>
     </message>
 </context>
@@ -4342,7 +4357,7 @@
         <translation>Aplicare la elementele următoare</translation>
     </message>
     <message>
-        <source>l'élément et ses enfants</source>
+        <source>l&apos;élément et ses enfants</source>
         <translation type="vanished">elementul și copiii săi</translation>
     </message>
     <message>
@@ -4366,7 +4381,7 @@
         <translation>sunt șterse</translation>
     </message>
     <message>
-        <source>%1 l'élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants :</source>
         <translation>%1 elementul și copiii săi:</translation>
     </message>
     <message>
@@ -4458,7 +4473,7 @@
         <translation>Alegeți o pictogramă</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Eliminați pictograma</translation>
     </message>
     <message>
@@ -4623,11 +4638,11 @@
         <translation>Fișier</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Importul s-a încheiat cu succes!</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nu a fost găsit niciun element</translation>
     </message>
     <message>
@@ -4654,7 +4669,7 @@
         <translation type="vanished">Anulare</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="vanished">Sigur doriți să ștergeți fila?</translation>
     </message>
 </context>
@@ -4904,7 +4919,7 @@
         <translation>Componentă</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Număr atribut</translation>
     </message>
     <message>
@@ -4928,7 +4943,7 @@
         <translation>Deschidere calendar</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indexul elementului ales</translation>
     </message>
     <message>
@@ -4972,7 +4987,7 @@
         <translation>Eliminare atribut din listă</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nu a fost găsit niciun element</translation>
     </message>
     <message>
@@ -4980,7 +4995,7 @@
         <translation>Cale</translation>
     </message>
     <message>
-        <source>Voir l'élément dans la hiérarchie</source>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
         <translation>Afișare element în ierarhie</translation>
     </message>
     <message>
@@ -4988,7 +5003,7 @@
         <translation>Copiere cale în clipboard</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Această listă derulantă nu este editabilă</translation>
     </message>
     <message>
@@ -5020,7 +5035,7 @@
         <translation type="vanished">Au fost detectate una sau mai multe erori</translation>
     </message>
     <message>
-        <source>Afficher les détails pour plus d'informations</source>
+        <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Afișați detaliile pentru mai multe informații</translation>
     </message>
     <message>
@@ -5184,7 +5199,7 @@
 <context>
     <name>SearchFilter</name>
     <message>
-        <source>Type d'élément</source>
+        <source>Type d&apos;élément</source>
         <translation>Tip element</translation>
     </message>
     <message>
@@ -5228,11 +5243,11 @@
         <translation>Într-un atribut anume</translation>
     </message>
     <message>
-        <source>Un numéro d'attributs</source>
+        <source>Un numéro d&apos;attributs</source>
         <translation>Un număr de atribut</translation>
     </message>
     <message>
-        <source>Le texte actuel n'est pas un nombre.</source>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
         <translation>Textul actual nu este un număr.</translation>
     </message>
     <message>
@@ -5355,13 +5370,73 @@
     </message>
 </context>
 <context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Sigur doriți să ștergeți fila?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Nu puteți lăsa titlul gol.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Acest titlu este deja folosit.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Fișier imagine</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Titlu valid</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>JSON nevalid</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>conținutul nu este un obiect JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
-        <source>Aucune version d'Tarvelo n'a pu être trouvée.</source>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
         <translation>Nu a putut fi găsită nicio versiune Tarvelo.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été personnalisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
         <translation>Niciun dosar Quillory nu a fost personalizat.</translation>
     </message>
     <message>
@@ -5369,7 +5444,7 @@
         <translation>Dosarele Quillory au fost personalizate.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été réinitialisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
         <translation>Niciun dosar Quillory nu a fost reinițializat.</translation>
     </message>
     <message>
@@ -5377,16 +5452,16 @@
         <translation>Dosarele Quillory au fost reinițializate.</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>nu este corect</translation>
     </message>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>numărul de ghilimele nu este corect</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>numărul de '@' nu este corect</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>numărul de &apos;@&apos; nu este corect</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -5397,19 +5472,19 @@
         <translation type="vanished">Caracter problematic</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>numărul de paranteze nu este corect</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE__IF_</source>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
         <translation>Condiția trebuie scrisă _ELSE__IF_</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE_(</source>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
         <translation>Condiția trebuie scrisă _ELSE_(</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _IF_(</source>
+        <source>La condition doit s&apos;écrire _IF_(</source>
         <translation>Condiția trebuie scrisă _IF_(</translation>
     </message>
     <message>
@@ -5445,15 +5520,15 @@
         <translation>Altfel</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !</source>
-        <translation>Selectați un atribut '@xxx@' și sfatul ecran îi va afișa numele!</translation>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>Selectați un atribut &apos;@xxx@&apos; și sfatul ecran îi va afișa numele!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
         <translation>Niciun număr găsit în text.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Atenție, număr de atribut necunoscut!</translation>
     </message>
     <message>
@@ -5577,7 +5652,7 @@
         <translation>Cadastrul conductelor</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Module de extensie interne</translation>
     </message>
     <message>
@@ -5685,15 +5760,15 @@
         <translation>Necunoscut</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Număr atribut</translation>
     </message>
     <message>
-        <source>Nom d'attribut</source>
+        <source>Nom d&apos;attribut</source>
         <translation>Nume atribut</translation>
     </message>
     <message>
-        <source>Type d'attribut</source>
+        <source>Type d&apos;attribut</source>
         <translation>Tip atribut</translation>
     </message>
     <message>
@@ -5831,7 +5906,7 @@
         <translation>Acest titlu este rezervat marcajului ultimei salvări.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Totul este în regulă!</translation>
     </message>
 </context>
@@ -5896,7 +5971,7 @@
         <translation>Meserie</translation>
     </message>
     <message>
-        <source>Type d'objet</source>
+        <source>Type d&apos;objet</source>
         <translation>Tip de obiect</translation>
     </message>
     <message>
@@ -5940,7 +6015,7 @@
         <translation>Căutare</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Deschide editorul de formule</translation>
     </message>
     <message>
@@ -5993,12 +6068,12 @@
 <context>
     <name>VobFormulaChecker</name>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>numărul de ghilimele nu este corect</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>numărul de '@' nu este corect</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>numărul de &apos;@&apos; nu este corect</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -6009,11 +6084,11 @@
         <translation>Atribut necunoscut</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>numărul de paranteze nu este corect</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>nu este corect</translation>
     </message>
     <message>
@@ -6055,7 +6130,7 @@
 <context>
     <name>VobTranslation</name>
     <message>
-        <source>Pour tous les types d'objets</source>
+        <source>Pour tous les types d&apos;objets</source>
         <translation>Pentru toate tipurile de obiecte</translation>
     </message>
     <message>
@@ -6063,7 +6138,7 @@
         <translation type="vanished">Pentru obiectele de tipul</translation>
     </message>
     <message>
-        <source>Avec n'importe quel métier</source>
+        <source>Avec n&apos;importe quel métier</source>
         <translation>Cu orice meserie</translation>
     </message>
     <message>
@@ -6071,7 +6146,7 @@
         <translation type="vanished">Cu meseria</translation>
     </message>
     <message>
-        <source>Et avec n'importe quelle unité</source>
+        <source>Et avec n&apos;importe quelle unité</source>
         <translation>Și cu orice unitate</translation>
     </message>
     <message>
@@ -6146,7 +6221,7 @@
         <translation>Editare fișier reguli de calcul</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été enregistré.</source>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
         <translation>Fișierul nu a fost salvat.</translation>
     </message>
     <message>
@@ -6162,7 +6237,7 @@
         <translation>Deschide fișierul</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Acest format de fișier nu este acceptat.</translation>
     </message>
     <message>
@@ -6170,7 +6245,7 @@
         <translation>A apărut o eroare.</translation>
     </message>
     <message>
-        <source>Le fichier des règles de calculs n'a pas été trouvé.</source>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
         <translation>Fișierul regulilor de calcul nu a fost găsit.</translation>
     </message>
     <message>
@@ -6186,7 +6261,7 @@
         <translation>Salvare ca</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Totul este în regulă!</translation>
     </message>
     <message>
@@ -6245,7 +6320,7 @@
 <context>
     <name>WidgetCalendar</name>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation type="vanished">Astăzi</translation>
     </message>
 </context>
@@ -6280,7 +6355,7 @@
         <translation>Acest catalog există deja.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Totul este în regulă!</translation>
     </message>
     <message>
@@ -6288,11 +6363,11 @@
         <translation>Niciunul</translation>
     </message>
     <message>
-        <source>Le Nom du dossier choisi doit finir par '.prj', désolé</source>
-        <translation>Ne pare rău, numele dosarului ales trebuie să se termine cu '.prj'</translation>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Ne pare rău, numele dosarului ales trebuie să se termine cu &apos;.prj&apos;</translation>
     </message>
     <message>
-        <source>L'ensemble des paramètres de ce projet est en STD.</source>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
         <translation>Toate setările acestui proiect provin din STD.</translation>
     </message>
     <message>
@@ -6304,7 +6379,7 @@
         <translation>Ascundeți opțiunile suplimentare</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Afișați mai multe opțiuni</translation>
     </message>
     <message>
@@ -6320,11 +6395,11 @@
         <translation>Această bază de date este deja un catalog Quillory.</translation>
     </message>
     <message>
-        <source>Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données</source>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
         <translation>Atenție, o configurare greșită a versiunii Tarvelo și a căii de date</translation>
     </message>
     <message>
-        <source>peut entrainer la perte d'informations ou la corruption du catalogue</source>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>poate duce la pierderea informațiilor sau la coruperea catalogului</translation>
     </message>
     <message>
@@ -6336,11 +6411,11 @@
         <translation>Anulare</translation>
     </message>
     <message>
-        <source>Le dossier n'existe pas</source>
+        <source>Le dossier n&apos;existe pas</source>
         <translation>Dosarul nu există</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Această bază de date nu a fost recunoscută.</translation>
     </message>
     <message>
@@ -6428,8 +6503,8 @@
         <translation>Acest titlu nu poate rămâne gol.</translation>
     </message>
     <message>
-        <source>Le caractère ' | ' est interdit, désolé !</source>
-        <translation>Caracterul ' | ' este interzis, ne pare rău!</translation>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Caracterul &apos; | &apos; este interzis, ne pare rău!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
@@ -6444,7 +6519,7 @@
         <translation>Acest titlu este deja folosit.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Totul este în regulă!</translation>
     </message>
     <message>
@@ -6494,11 +6569,11 @@
         <translation>Componentă</translation>
     </message>
     <message>
-        <source>Correspond aux élements calculés s'affichant dans les rapports d'Tarvelo</source>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
         <translation>Corespunde elementelor calculate care apar în rapoartele Tarvelo</translation>
     </message>
     <message>
-        <source>Un Composant ne peut pas contenir d'enfants</source>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
         <translation>O componentă nu poate conține copii</translation>
     </message>
     <message>
@@ -6506,11 +6581,11 @@
         <translation>Legătură</translation>
     </message>
     <message>
-        <source>Raccourci vers les composants d'un autre Ouvrage</source>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
         <translation>Scurtătură către componentele altui material</translation>
     </message>
     <message>
-        <source>Un Lien ne peut pas contenir d'enfants</source>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
         <translation>O legătură nu poate conține copii</translation>
     </message>
     <message>
@@ -6693,7 +6768,7 @@
         <translation>placă</translation>
     </message>
     <message>
-        <source>élément d'installation</source>
+        <source>élément d&apos;installation</source>
         <translation>element de instalație</translation>
     </message>
     <message>
@@ -6832,8 +6907,8 @@
         <translation>Numărul zilei este nevalid (mai mare decât %1), ne pare rău!</translation>
     </message>
     <message>
-        <source>Le fichier '.prj' n'existe pas dans le dossier PRJ</source>
-        <translation>Fișierul '.prj' nu există în dosarul PRJ</translation>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>Fișierul &apos;.prj&apos; nu există în dosarul PRJ</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
@@ -6860,31 +6935,31 @@
         <translation>legare proiect existent</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'est actuellement assigné à ce projet.</source>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
         <translation>Niciun catalog nu este atribuit în prezent acestui proiect.</translation>
     </message>
     <message>
-        <source>le catalogue assigné à ce projet n'a pas été trouvé</source>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
         <translation>catalogul atribuit acestui proiect nu a fost găsit</translation>
     </message>
     <message>
-        <source>Le projet n'existe pas dans le dossier temporaire d'Tarvelo.</source>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
         <translation>Proiectul nu există în dosarul temporar Tarvelo.</translation>
     </message>
     <message>
-        <source>Le délai d'accès au serveur a été dépassé.</source>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
         <translation>Timpul de acces la server a expirat.</translation>
     </message>
     <message>
-        <source>Impossible d'accéder au serveur.</source>
+        <source>Impossible d&apos;accéder au serveur.</source>
         <translation>Nu se poate accesa serverul.</translation>
     </message>
     <message>
-        <source>La recherche du poids de l'image a échouée, désolé.</source>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
         <translation>Determinarea dimensiunii imaginii a eșuat, ne pare rău.</translation>
     </message>
     <message>
-        <source>La taille de l'icône choisie est supérieure à 10 ko</source>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
         <translation>Dimensiunea pictogramei alese depășește 10 KB</translation>
     </message>
     <message>
@@ -6932,11 +7007,11 @@
         <translation>Catalogul își imbrică elementele pe mai mult de %1 niveluri: nu poate fi citit.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Arhiva este refuzată: mai multe dintre fișierele sale au aceleași date.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiva este refuzată: dezarhivată, ar ocupa mai mult de %1 MB.</translation>
     </message>
     <message>
@@ -6944,7 +7019,7 @@
         <translation>Trebuie să creați o legătură a proiectului în Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d'au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Deschiderea acestui catalog ar necesita aproximativ %1 MB de memorie, iar acest calculator are %2 MB disponibili: poate deschide cataloage de cel mult %3 MB.</translation>
     </message>
     <message>
@@ -6956,7 +7031,7 @@
         <translation>Fișierul nu poate fi citit.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Fișierul nu este un catalog: elementul său rădăcină nu este TarveloCatalog.</translation>
     </message>
     <message>
@@ -6964,91 +7039,16 @@
         <translation>Catalogul își imbrică elementele pe mai mult de %1 niveluri la linia %2: nu poate fi citit.</translation>
     </message>
     <message>
-        <source>Le fichier s'arrête à la ligne %1, avant la fin du catalogue.</source>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
         <translation>Fișierul se oprește la linia %1, înainte de sfârșitul catalogului.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation>Fișierul nu este un XML bine format: eroare la linia %1.</translation>
     </message>
     <message>
-        <source>L'icône choisie mesure plus de %1 × %1 pixels</source>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Pictograma aleasă măsoară mai mult de %1 × %1 pixeli</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertTemplate</name>
-    <message>
-        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation>Memoria nu ajunge pentru a citi fișierul %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s'est arrêtée sur une erreur : %2</source>
-        <translation>Citirea fișierului %1 s-a oprit din cauza unei erori: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>eroare necunoscută</translation>
-    </message>
-</context>
-<context>
-    <name>TabDeleteQuestion</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Sigur doriți să ștergeți fila?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulează</translation>
-    </message>
-</context>
-<context>
-    <name>TabEditPopup</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Nu puteți lăsa titlul gol.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja folosit.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Fișier imagine</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Titlu valid</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreFile</name>
-    <message>
-        <source>JSON non valide</source>
-        <translation>JSON nevalid</translation>
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>conținutul nu este un obiect JSON</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
     </message>
 </context>
 </TS>

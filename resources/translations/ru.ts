@@ -4,7 +4,7 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Modèle d'ensemble d'attributs</source>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Шаблон набора атрибутов</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Атрибут</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation type="vanished">Показать шаблоны атрибутов</translation>
     </message>
     <message>
@@ -36,19 +36,19 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Aucun élément de la hiérarchie n'est sélectionné.</source>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
         <translation>Не выбран ни один элемент иерархии.</translation>
     </message>
     <message>
-        <source>L'élément actuel ne peut pas recevoir de lien, désolé</source>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
         <translation>Текущий элемент не может получить ссылку, извините</translation>
     </message>
     <message>
-        <source>Aucun lien n'est présent dans ce catalogue.</source>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>В этом каталоге нет ссылок.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Показать шаблоны атрибутов?</translation>
     </message>
 </context>
@@ -107,7 +107,7 @@
         <translation>Текст</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la texture</source>
+        <source>Afficher l&apos;aperçu de la texture</source>
         <translation>Показать предпросмотр текстуры</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@
         <translation>Гражданское строительство</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Внутренние модули расширения</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@
 <context>
     <name>AttributeCombobox</name>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Индекс выбранного элемента</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>Этот раскрывающийся список можно редактировать</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Этот раскрывающийся список нельзя редактировать</translation>
     </message>
 </context>
@@ -433,11 +433,11 @@
         <translation>Стиль поверхности</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Индекс выбранного элемента</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Этот раскрывающийся список нельзя редактировать</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@
         <translation>Цвет</translation>
     </message>
     <message>
-        <source>Surface d'image</source>
+        <source>Surface d&apos;image</source>
         <translation>Поверхность изображения</translation>
     </message>
     <message>
@@ -453,7 +453,7 @@
         <translation>Текст</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la surface d'image</source>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
         <translation>Показать предпросмотр поверхности изображения</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@
         <translation>Выбрать текстуру</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Открыть справку</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
 <context>
     <name>AttributeFormula</name>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Открыть редактор формул</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@
         <translation>Целое число</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Индекс выбранного элемента</translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
         <translation>Цвет</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Этот раскрывающийся список нельзя редактировать</translation>
     </message>
 </context>
@@ -544,7 +544,7 @@
 <context>
     <name>AttributeLink</name>
     <message>
-        <source>Afficher l'ouvrage</source>
+        <source>Afficher l&apos;ouvrage</source>
         <translation>Показать материал</translation>
     </message>
     <message>
@@ -560,11 +560,11 @@
         <translation>Показать компонент</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Материал не найден.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Компонент не найден.</translation>
     </message>
 </context>
@@ -622,11 +622,11 @@
         <translation>Текст</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Индекс выбранного элемента</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Открыть справку</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Внимание, неизвестный номер атрибута!</translation>
     </message>
 </context>
@@ -747,15 +747,15 @@
         <translation>Файл CSV</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Ни один элемент не найден</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Импорт успешно выполнен!</translation>
     </message>
     <message>
-        <source>L'import s'est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
         <translation>Импорт завершён, но эти номера не определены в Tarvelo и были пропущены: %1</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@
         <translation>Файл</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Экспорт успешно выполнен!</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
 <context>
     <name>BddTypeDetection</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Эта база данных не распознана.</translation>
     </message>
     <message>
@@ -861,11 +861,11 @@
         <translation>Путь не задан.</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Этот формат файла не поддерживается.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l'extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
         <translation>Если это файл CSV, необходимо изменить его расширение.</translation>
     </message>
     <message>
@@ -884,7 +884,7 @@
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Всё в порядке!</translation>
     </message>
     <message>
@@ -896,8 +896,8 @@
         <translation>Эта формула выглядит правильной!</translation>
     </message>
     <message>
-        <source>Cette formule est une formule 'Utilisateur'.</source>
-        <translation>Эта формула является формулой 'Пользователь'.</translation>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Эта формула является формулой &apos;Пользователь&apos;.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
@@ -915,7 +915,7 @@
         <translation>Показать сегодняшнюю дату</translation>
     </message>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation>Сегодня</translation>
     </message>
 </context>
@@ -938,12 +938,12 @@
         <translation>Не удаётся открыть каталог.</translation>
     </message>
     <message>
-        <source>Tarvelo ne voudra pas l'afficher</source>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
         <translation>Tarvelo не будет его отображать</translation>
     </message>
     <message>
-        <source>Il est déconseillé d'utiliser 'test' comme nom de catalogue</source>
-        <translation>Не рекомендуется использовать 'test' в качестве имени каталога</translation>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Не рекомендуется использовать &apos;test&apos; в качестве имени каталога</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
@@ -958,7 +958,7 @@
         <translation>При чтении каталога обнаружены ошибки</translation>
     </message>
     <message>
-        <source>Des attributs n'existent pas dans le chemin de données choisi,</source>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
         <translation>Некоторые атрибуты отсутствуют в выбранном пути к данным,</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Отображаемый каталог не является открытым каталогом.</translation>
     </message>
     <message>
@@ -1006,11 +1006,11 @@
         <translation>Сохранение каталога ...</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Материал не найден.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Компонент не найден.</translation>
     </message>
     <message>
@@ -1022,15 +1022,15 @@
         <translation>Вы действительно хотите удалить эти элементы?</translation>
     </message>
     <message>
-        <source>Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
         <translation>Один элемент не удалён: он ещё используется как ссылка.</translation>
     </message>
     <message>
-        <source>Des éléments n'ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
         <translation>Некоторые элементы не удалены: они ещё используются как ссылки.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l'un de ses enfants.</source>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
         <translation>Вырезанный элемент нельзя вставить в него самого или в один из его дочерних элементов.</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@
         <translation>содержит 1 дочерний элемент</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également</source>
+        <source>Voulez-vous l&apos;ajouter également</source>
         <translation type="vanished">Добавить и его</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
         <translation type="vanished">Добавить и их</translation>
     </message>
     <message>
-        <source>Avec l'enfant</source>
+        <source>Avec l&apos;enfant</source>
         <translation>С дочерним элементом</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@
         <translation>С дочерними элементами</translation>
     </message>
     <message>
-        <source>Sans l'enfant</source>
+        <source>Sans l&apos;enfant</source>
         <translation>Без дочернего элемента</translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@
         <translation>Дублировать вместе с дочерними</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
         <translation>Вы действительно хотите вставить атрибут в выбранные элементы?</translation>
     </message>
     <message>
@@ -1138,11 +1138,11 @@
         <translation>Невозможно выполнить запись в папку.</translation>
     </message>
     <message>
-        <source>Aucun élément n'a pu être lu dans la base de données.</source>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Не удалось прочитать ни одного элемента из базы данных.</translation>
     </message>
     <message>
-        <source>La base de données n'existe pas.</source>
+        <source>La base de données n&apos;existe pas.</source>
         <translation>База данных не существует.</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@
         <translation>в настоящее время: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
         <translation>Добавить и его?</translation>
     </message>
     <message>
@@ -1162,8 +1162,8 @@
         <translation>Добавить и их?</translation>
     </message>
     <message>
-        <source>'%1' existe déjà !</source>
-        <translation>'%1' уже существует!</translation>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; уже существует!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire ?</source>
@@ -1208,35 +1208,35 @@
         <translation>Обнаружены дубликаты в папке</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Папка без имени пропущена в '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Папка без имени пропущена в &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Lien sans nom ignoré dans '%1'</source>
-        <translation>Ссылка без имени пропущена в '%1'</translation>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Ссылка без имени пропущена в &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Элемент без имени пропущен в '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Элемент без имени пропущен в &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : '%1' ignoré dans '%2'</source>
-        <translation>Атрибут без номера: '%1' пропущен в '%2'</translation>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Атрибут без номера: &apos;%1&apos; пропущен в &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut '%1' ignoré dans '%2' : numéro non valide</source>
-        <translation>Атрибут '%1' пропущен в '%2': недопустимый номер</translation>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation>Атрибут &apos;%1&apos; пропущен в &apos;%2&apos;: недопустимый номер</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : '%1' dans '%2'</source>
-        <translation>Элемент без атрибутов пропущен: '%1' в '%2'</translation>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation>Элемент без атрибутов пропущен: &apos;%1&apos; в &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Этот каталог использует ссылки, которые несовместимы с Tarvelo 2022</translation>
     </message>
     <message>
-        <source>Tarvelo 2022 refusera d'ouvrir ce catalogue.</source>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
         <translation>Tarvelo 2022 откажется открыть этот каталог.</translation>
     </message>
     <message>
@@ -1302,11 +1302,11 @@
         <translation>Путь к базе данных</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Дополнительные параметры</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Показать дополнительные параметры</translation>
     </message>
     <message>
@@ -1379,11 +1379,11 @@
         <translation>Имя проекта</translation>
     </message>
     <message>
-        <source>Le Dossier PRJ n'est pas valide</source>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
         <translation>Папка PRJ недействительна</translation>
     </message>
     <message>
-        <source>n'a pas été trouvé</source>
+        <source>n&apos;a pas été trouvé</source>
         <translation>не найден</translation>
     </message>
     <message>
@@ -1391,15 +1391,15 @@
         <translation>Произошла ошибка.</translation>
     </message>
     <message>
-        <source>Aucun projet n'utilise ce catalogue.</source>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
         <translation>Ни один проект не использует этот каталог.</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'a été mis à jour.</source>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
         <translation>Ни один каталог не был обновлён.</translation>
     </message>
     <message>
-        <source>Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.</source>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
         <translation>Некоторые каталоги пропущены, так как они используются.</translation>
     </message>
     <message>
@@ -1575,40 +1575,40 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Не удалось прочитать корневой элемент файла</translation>
     </message>
     <message>
-        <source>La balise n'est pas un texte dans '%1'</source>
-        <translation>Тег не является текстом в '%1'</translation>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Тег не является текстом в &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d'élément impossible ici : %1 dans '%2'</source>
-        <translation>Здесь невозможен тип элемента: %1 в '%2'</translation>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Здесь невозможен тип элемента: %1 в &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Папка без имени пропущена в '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Папка без имени пропущена в &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d'attribut manquant : '%1' ignoré dans '%2'</source>
-        <translation>Отсутствует номер атрибута: '%1' пропущен в '%2'</translation>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Отсутствует номер атрибута: &apos;%1&apos; пропущен в &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans '%2'</source>
-        <translation>Атрибут %1, неизвестный Tarvelo, пропущен в '%2'</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Атрибут %1, неизвестный Tarvelo, пропущен в &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Элемент без имени пропущен в '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Элемент без имени пропущен в &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du dossier n'est pas un texte dans '%1'</source>
-        <translation>Имя папки не является текстом в '%1'</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Имя папки не является текстом в &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du composant n'est pas un texte dans '%1'</source>
-        <translation>Имя компонента не является текстом в '%1'</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Имя компонента не является текстом в &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1621,31 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n'existe pas : %1</source>
+        <source>La base de données n&apos;existe pas : %1</source>
         <translation>База данных не существует: %1</translation>
     </message>
     <message>
-        <source>L'identifiant du niveau n'est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Идентификатор уровня не является целым числом: %1</translation>
     </message>
     <message>
-        <source>Le code du niveau %1 n'est pas un texte</source>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Код уровня %1 не является текстом</translation>
     </message>
     <message>
-        <source>L'identifiant du parent du niveau %1 n'est pas un nombre entier</source>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
         <translation>Идентификатор родительского уровня для уровня %1 не является целым числом</translation>
     </message>
     <message>
-        <source>Le code de l'article n'est pas un texte</source>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
         <translation>Код позиции не является текстом</translation>
     </message>
     <message>
-        <source>Le niveau de l'article %1 n'est pas un nombre entier</source>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
         <translation>Уровень позиции %1 не является целым числом</translation>
     </message>
     <message>
-        <source>Le dossier du niveau %1 de l'article %2 est introuvable</source>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
         <translation>Папка уровня %1 позиции %2 не найдена</translation>
     </message>
     <message>
@@ -1653,7 +1653,7 @@
         <translation>Подпозиции %1 не предшествует ни один материал</translation>
     </message>
     <message>
-        <source>Le prix du sous-article %1 n'est pas un nombre</source>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Цена подпозиции %1 не является числом</translation>
     </message>
 </context>
@@ -1669,14 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Недостаточно памяти для чтения файла %1.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Чтение файла %1 прервано из-за ошибки: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Не удалось прочитать корневой элемент файла</translation>
     </message>
     <message>
-        <source>Élément '%1' manquant</source>
-        <translation>Отсутствует элемент '%1'</translation>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Отсутствует элемент &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Aucun dossier de premier niveau pour %1</source>
@@ -1698,7 +1713,7 @@
         <translation>Ошибка! </translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout dans le menu Plugin.</source>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Произошла ошибка при добавлении в меню Plugin.</translation>
     </message>
     <message>
@@ -1732,7 +1747,7 @@
         <translation>Используемая версия Tarvelo</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Отчёт об ошибках Tarvelo</translation>
     </message>
     <message>
@@ -1760,7 +1775,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Aucun rapport d'erreurs trouvées.</source>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
         <translation>Отчёт об ошибках не найден.</translation>
     </message>
     <message>
@@ -1799,11 +1814,11 @@
         <translation>Произошла ошибка.</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Экспорт успешно выполнен!</translation>
     </message>
     <message>
-        <source>Le classeur a été écrit mais n'a pas pu être ouvert.</source>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Книга записана, но её не удалось открыть.</translation>
     </message>
 </context>
@@ -1866,8 +1881,8 @@
         <translation>Замечания об отделочных работах</translation>
     </message>
     <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur '/')</source>
-        <translation>Если выбрано несколько слоёв, они суммируются или перечисляются в алфавитно-цифровом порядке (разделитель '/')</translation>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Если выбрано несколько слоёв, они суммируются или перечисляются в алфавитно-цифровом порядке (разделитель &apos;/&apos;)</translation>
     </message>
 </context>
 <context>
@@ -1901,16 +1916,16 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code'</source>
-        <translation>Взять текст атрибута 'Code'</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Взять текст атрибута &apos;Code&apos;</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Majuscule</source>
-        <translation>Взять текст атрибута 'Code' в верхнем регистре</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Взять текст атрибута &apos;Code&apos; в верхнем регистре</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Minuscule</source>
-        <translation>Взять текст атрибута 'Code' в нижнем регистре</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Взять текст атрибута &apos;Code&apos; в нижнем регистре</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +2011,7 @@
         <translation>Выход</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Открыть справку</translation>
     </message>
     <message>
@@ -2062,7 +2077,7 @@
         <translation type="vanished">недопустимый JSON</translation>
     </message>
     <message>
-        <source>le contenu n'est pas un objet JSON</source>
+        <source>le contenu n&apos;est pas un objet JSON</source>
         <translation type="vanished">содержимое не является объектом JSON</translation>
     </message>
     <message>
@@ -2140,7 +2155,7 @@
         <translation>Выбрать значок</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Удалить значок</translation>
     </message>
     <message>
@@ -2195,7 +2210,7 @@
         <translation>Формула</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Открыть редактор формул</translation>
     </message>
     <message>
@@ -2238,7 +2253,7 @@
         <translation>Тригонометрия</translation>
     </message>
     <message>
-        <source>Unités et Conversion d'Angles</source>
+        <source>Unités et Conversion d&apos;Angles</source>
         <translation>Единицы и преобразование углов</translation>
     </message>
     <message>
@@ -2254,8 +2269,8 @@
         <translation>Функции Obj_</translation>
     </message>
     <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec '/'</source>
-        <translation>Вычисляет формулу на %1 и суммирует результаты или объединяет их через '/'</translation>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Вычисляет формулу на %1 и суммирует результаты или объединяет их через &apos;/&apos;</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
@@ -2266,7 +2281,7 @@
         <translation>Квадратный корень</translation>
     </message>
     <message>
-        <source>Carré d'un nombre</source>
+        <source>Carré d&apos;un nombre</source>
         <translation>Квадрат числа</translation>
     </message>
     <message>
@@ -2322,7 +2337,7 @@
         <translation>Возвращает гиперболический тангенс числа</translation>
     </message>
     <message>
-        <source>Arrondit à l'entier le plus proche</source>
+        <source>Arrondit à l&apos;entier le plus proche</source>
         <translation>Округляет до ближайшего целого</translation>
     </message>
     <message>
@@ -2334,19 +2349,19 @@
         <translation>Округляет до большего целого</translation>
     </message>
     <message>
-        <source>Mesure d'arc en degré</source>
+        <source>Mesure d&apos;arc en degré</source>
         <translation>Радианы в градусы</translation>
     </message>
     <message>
-        <source>Degré en mesure d'arc</source>
+        <source>Degré en mesure d&apos;arc</source>
         <translation>Градусы в радианы</translation>
     </message>
     <message>
-        <source>Mesure d'arc en grade</source>
+        <source>Mesure d&apos;arc en grade</source>
         <translation>Радианы в грады</translation>
     </message>
     <message>
-        <source>Grade en mesure d'arc</source>
+        <source>Grade en mesure d&apos;arc</source>
         <translation>Грады в радианы</translation>
     </message>
     <message>
@@ -2366,11 +2381,11 @@
         <translation>Двоичный анализ</translation>
     </message>
     <message>
-        <source>Arrondissement d'une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
         <translation>Округляет любое числовое значение до указанного числа знаков после запятой</translation>
     </message>
     <message>
-        <source>Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1.</source>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
         <translation>Фильтрует несколько числовых значений атрибута и возвращает 0 или 1.</translation>
     </message>
     <message>
@@ -2378,27 +2393,27 @@
         <translation>Извлекает произвольные значения из текстов</translation>
     </message>
     <message>
-        <source>STR_TEST = "Ma maison a 6 chambres et 2 salles de bains" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = "В моём доме 6 спален и 2 ванные" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;В моём доме 6 спален и 2 ванные&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
     </message>
     <message>
-        <source>Renvoie un nombre donné de caractères d'une chaîne de caractères à partir d'un point donné</source>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
         <translation>Возвращает заданное число символов строки, начиная с заданной позиции</translation>
     </message>
     <message>
-        <source>MID("Ma maison a 6 chambres et 2 salles de bains" ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID("В моём доме 6 спален и 2 ванные" ; 13 ; 8) =&gt; 6 спален</translation>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;В моём доме 6 спален и 2 ванные&quot; ; 13 ; 8) =&gt; 6 спален</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la sortie formatée de valeurs</source>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
         <translation>Позволяет получить форматированный вывод значений</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut du parent de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
         <translation>Позволяет получить значение атрибута родителя объекта</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut de l'enfant de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
         <translation>Позволяет получить значение атрибута дочернего объекта</translation>
     </message>
     <message>
@@ -2478,11 +2493,11 @@
         <translation>всех смежных слоях кровли</translation>
     </message>
     <message>
-        <source>Evalue la formule sur l'objet topologique souhaité</source>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
         <translation>Вычисляет формулу для нужного топологического объекта</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir les éléments PARENT d'une armature.</source>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
         <translation>[PRECAST] Позволяет получить элементы PARENT арматуры.</translation>
     </message>
     <message>
@@ -2490,7 +2505,7 @@
         <translation>IMPRRE(@атрибут@; значение_1; значение_2; значение_x)</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
         <translation>[PRECAST] Позволяет узнать, сколько деталей с заданным именем входит в сборный элемент.</translation>
     </message>
     <message>
@@ -2498,7 +2513,7 @@
         <translation>Возвращает текст группы, диапазон значений которой содержит число.</translation>
     </message>
     <message>
-        <source>Nombre de macros d'ouverture (optionnel avec condition.</source>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
         <translation>Количество макросов проёмов (необязательно с условием).</translation>
     </message>
     <message>
@@ -2584,7 +2599,7 @@
         <translation>Подключение каталога к проекту</translation>
     </message>
     <message>
-        <source>Configurer l'affichage de votre catalogue dans Tarvelo</source>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
         <translation>Настройка отображения каталога в Tarvelo</translation>
     </message>
     <message>
@@ -2600,11 +2615,11 @@
         <translation>Обновление данных Tarvelo</translation>
     </message>
     <message>
-        <source>Lire les rapports d'erreurs d'Tarvelo</source>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
         <translation>Чтение отчётов об ошибках Tarvelo</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un catalogue</source>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
         <translation>Что такое каталог</translation>
     </message>
     <message>
@@ -2644,7 +2659,7 @@
         <translation>Восстановление резервной копии</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un dossier</source>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
         <translation>Что такое папка</translation>
     </message>
     <message>
@@ -2668,7 +2683,7 @@
         <translation>Смена значка папки</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un ouvrage</source>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
         <translation>Что такое материал</translation>
     </message>
     <message>
@@ -2688,7 +2703,7 @@
         <translation>Вставка материала</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un composant</source>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
         <translation>Что такое компонент</translation>
     </message>
     <message>
@@ -2708,7 +2723,7 @@
         <translation>Вставка компонента</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un lien</source>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
         <translation>Что такое ссылка</translation>
     </message>
     <message>
@@ -2728,7 +2743,7 @@
         <translation>Вставка ссылки</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un attribut</source>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
         <translation>Что такое атрибут</translation>
     </message>
     <message>
@@ -2736,7 +2751,7 @@
         <translation>Добавление атрибута</translation>
     </message>
     <message>
-        <source>Gérer vos favoris d'attributs</source>
+        <source>Gérer vos favoris d&apos;attributs</source>
         <translation>Управление избранными атрибутами</translation>
     </message>
     <message>
@@ -2752,7 +2767,7 @@
         <translation>Вставка атрибута</translation>
     </message>
     <message>
-        <source>Gérer l'ordre d'affichage des attributs</source>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
         <translation>Управление порядком отображения атрибутов</translation>
     </message>
     <message>
@@ -2760,7 +2775,7 @@
         <translation>Как работают формулы</translation>
     </message>
     <message>
-        <source>L'éditeur de formules</source>
+        <source>L&apos;éditeur de formules</source>
         <translation>Редактор формул</translation>
     </message>
     <message>
@@ -2808,7 +2823,7 @@
         <translation>Поиск и замена</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'un modèle</source>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
         <translation>Что такое шаблон</translation>
     </message>
     <message>
@@ -2816,7 +2831,7 @@
         <translation>Создание шаблона</translation>
     </message>
     <message>
-        <source>Gérer les attributs d'un modèle</source>
+        <source>Gérer les attributs d&apos;un modèle</source>
         <translation>Управление атрибутами шаблона</translation>
     </message>
     <message>
@@ -2828,7 +2843,7 @@
         <translation>Импорт/экспорт шаблона</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'une bible externe</source>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
         <translation>Что такое внешняя библиотека</translation>
     </message>
     <message>
@@ -2900,7 +2915,7 @@
         <translation>Статья</translation>
     </message>
     <message>
-        <source>Afficher l'article</source>
+        <source>Afficher l&apos;article</source>
         <translation>Показать статью</translation>
     </message>
     <message>
@@ -2967,7 +2982,7 @@
         <translation>Выделение (материалы)</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Ни один элемент не найден</translation>
     </message>
 </context>
@@ -3147,7 +3162,7 @@
         <translation>Импортировать избранное</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Дополнительные параметры</translation>
     </message>
     <message>
@@ -3158,7 +3173,7 @@
 <context>
     <name>KtlgLightWidget</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Эта база данных не распознана.</translation>
     </message>
 </context>
@@ -3204,7 +3219,7 @@
         <translation>Лестница</translation>
     </message>
     <message>
-        <source>Macro d'appui de fenêtre</source>
+        <source>Macro d&apos;appui de fenêtre</source>
         <translation>Макрос подоконника</translation>
     </message>
     <message>
@@ -3255,7 +3270,7 @@
         <translation>Недавние каталоги</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Эта база данных не распознана.</translation>
     </message>
     <message>
@@ -3377,7 +3392,7 @@
         <translation>Это название уже используется.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Всё в порядке!</translation>
     </message>
 </context>
@@ -3607,8 +3622,8 @@
         <translation>элементов обновлено.</translation>
     </message>
     <message>
-        <source>Pour la fonction : '%1'</source>
-        <translation>Для функции: '%1'</translation>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Для функции: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3626,7 +3641,7 @@
         <translation>Удалить выбранную внешнюю библиотеку</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Открыть справку</translation>
     </message>
     <message>
@@ -3678,7 +3693,7 @@
         <translation>Внешняя библиотека</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n'a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Список внешних библиотек не читается: он не был изменён, создана копия.</translation>
     </message>
     <message>
@@ -3814,7 +3829,7 @@
         <translation>Произошла ошибка.</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Отображаемый каталог не является открытым каталогом.</translation>
     </message>
     <message>
@@ -3889,7 +3904,7 @@
         <translation>Экспорт в Excel</translation>
     </message>
     <message>
-        <source>Ouvrir le dossier de l'application</source>
+        <source>Ouvrir le dossier de l&apos;application</source>
         <translation>Открыть папку приложения</translation>
     </message>
     <message>
@@ -3921,7 +3936,7 @@
         <translation>Обновить данные Tarvelo</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Отчёт об ошибках Tarvelo</translation>
     </message>
     <message>
@@ -3965,8 +3980,8 @@
         <translation>Открыть папку TMP</translation>
     </message>
     <message>
-        <source>Reset paramètres 'Ne plus afficher'</source>
-        <translation>Сбросить параметры 'Больше не показывать'</translation>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Сбросить параметры &apos;Больше не показывать&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
@@ -4064,11 +4079,11 @@
         <translation>Найти и заменить</translation>
     </message>
     <message>
-        <source>Déplier l'ensemble des dossiers et des ouvrages</source>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Развернуть все папки и материалы</translation>
     </message>
     <message>
-        <source>Replier l'ensemble des dossiers et des ouvrages</source>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Свернуть все папки и материалы</translation>
     </message>
     <message>
@@ -4088,7 +4103,7 @@
         <translation>Добавить новый материал (Ctrl + щелчок = добавить несколько материалов)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs ouvrages selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
         <translation>Добавить один или несколько материалов по шаблону атрибутов (Ctrl + щелчок = добавить несколько материалов)</translation>
     </message>
     <message>
@@ -4096,7 +4111,7 @@
         <translation>Добавить новый компонент (Ctrl + щелчок = добавить несколько компонентов)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs composants selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
         <translation>Добавить один или несколько компонентов по шаблону атрибутов (Ctrl + щелчок = добавить несколько компонентов)</translation>
     </message>
     <message>
@@ -4112,7 +4127,7 @@
         <translation>Добавить новый атрибут</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs attributs selon un modèle d'attributs</source>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
         <translation>Добавить один или несколько атрибутов по шаблону атрибутов</translation>
     </message>
     <message>
@@ -4183,7 +4198,7 @@
         <translation>Показывать сообщение: иерархия = спрашивать перед удалением</translation>
     </message>
     <message>
-        <source>F1 pour ouvrir l'aide</source>
+        <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 — открыть справку</translation>
     </message>
     <message>
@@ -4191,7 +4206,7 @@
         <translation>Закройте Tarvelo перед запуском этой функции.</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été trouvé.</source>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
         <translation>Файл не найден.</translation>
     </message>
     <message>
@@ -4262,7 +4277,7 @@
         <translation>Для этого действия нужны права администратора!</translation>
     </message>
     <message>
-        <source>Le chemin de l'application ne peut pas être écrit dans le menu Plugin.</source>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Путь к приложению не удаётся записать в меню Plugin.</translation>
     </message>
     <message>
@@ -4270,7 +4285,7 @@
         <translation>Удаление меню Plugin завершено!</translation>
     </message>
     <message>
-        <source>L'ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
         <translation>Добавление меню Plugin завершено!</translation>
     </message>
     <message>
@@ -4278,7 +4293,7 @@
         <translation>Произошла ошибка при удалении меню Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Произошла ошибка при добавлении меню Plugin!</translation>
     </message>
 </context>
@@ -4342,7 +4357,7 @@
         <translation>Применить к следующим элементам</translation>
     </message>
     <message>
-        <source>l'élément et ses enfants</source>
+        <source>l&apos;élément et ses enfants</source>
         <translation type="vanished">элемент и его дочерние элементы</translation>
     </message>
     <message>
@@ -4366,7 +4381,7 @@
         <translation>удаляются</translation>
     </message>
     <message>
-        <source>%1 l'élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants :</source>
         <translation>%1 элемент и его дочерние элементы:</translation>
     </message>
     <message>
@@ -4458,7 +4473,7 @@
         <translation>Выбрать значок</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Удалить значок</translation>
     </message>
     <message>
@@ -4623,11 +4638,11 @@
         <translation>Файл</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Импорт успешно выполнен!</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Элементы не найдены</translation>
     </message>
     <message>
@@ -4654,7 +4669,7 @@
         <translation type="vanished">Отмена</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="vanished">Действительно удалить вкладку?</translation>
     </message>
 </context>
@@ -4904,7 +4919,7 @@
         <translation>Компонент</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Номер атрибута</translation>
     </message>
     <message>
@@ -4928,7 +4943,7 @@
         <translation>Открыть календарь</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Индекс выбранного элемента</translation>
     </message>
     <message>
@@ -4972,7 +4987,7 @@
         <translation>Удалить этот атрибут из списка</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Элементы не найдены</translation>
     </message>
     <message>
@@ -4980,7 +4995,7 @@
         <translation>Путь</translation>
     </message>
     <message>
-        <source>Voir l'élément dans la hiérarchie</source>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
         <translation>Показать элемент в иерархии</translation>
     </message>
     <message>
@@ -4988,7 +5003,7 @@
         <translation>Копировать путь в буфер обмена</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Этот раскрывающийся список нельзя редактировать</translation>
     </message>
     <message>
@@ -5020,7 +5035,7 @@
         <translation type="vanished">Обнаружена одна или несколько ошибок</translation>
     </message>
     <message>
-        <source>Afficher les détails pour plus d'informations</source>
+        <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Покажите подробности для получения дополнительной информации</translation>
     </message>
     <message>
@@ -5184,7 +5199,7 @@
 <context>
     <name>SearchFilter</name>
     <message>
-        <source>Type d'élément</source>
+        <source>Type d&apos;élément</source>
         <translation>Тип элемента</translation>
     </message>
     <message>
@@ -5228,11 +5243,11 @@
         <translation>В определённом атрибуте</translation>
     </message>
     <message>
-        <source>Un numéro d'attributs</source>
+        <source>Un numéro d&apos;attributs</source>
         <translation>Номер атрибута</translation>
     </message>
     <message>
-        <source>Le texte actuel n'est pas un nombre.</source>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
         <translation>Текущий текст не является числом.</translation>
     </message>
     <message>
@@ -5355,13 +5370,73 @@
     </message>
 </context>
 <context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Вы действительно хотите удалить вкладку?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Это название уже используется.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Файл изображения</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Допустимое название</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>недопустимый JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>содержимое не является объектом JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
-        <source>Aucune version d'Tarvelo n'a pu être trouvée.</source>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
         <translation>Не найдена ни одна версия Tarvelo.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été personnalisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
         <translation>Ни одна папка Quillory не была настроена.</translation>
     </message>
     <message>
@@ -5369,7 +5444,7 @@
         <translation>Папки Quillory настроены.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été réinitialisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
         <translation>Ни одна папка Quillory не была сброшена.</translation>
     </message>
     <message>
@@ -5377,16 +5452,16 @@
         <translation>Папки Quillory сброшены.</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>неверно</translation>
     </message>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>неверное количество кавычек</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>неверное количество '@'</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>неверное количество &apos;@&apos;</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -5397,19 +5472,19 @@
         <translation type="vanished">Проблемный символ</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>неверное количество скобок</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE__IF_</source>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
         <translation>Условие должно записываться как _ELSE__IF_</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE_(</source>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
         <translation>Условие должно записываться как _ELSE_(</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _IF_(</source>
+        <source>La condition doit s&apos;écrire _IF_(</source>
         <translation>Условие должно записываться как _IF_(</translation>
     </message>
     <message>
@@ -5445,15 +5520,15 @@
         <translation>Иначе</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !</source>
-        <translation>Выделите атрибут '@xxx@', и подсказка покажет его имя!</translation>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>Выделите атрибут &apos;@xxx@&apos;, и подсказка покажет его имя!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
         <translation>В тексте не найдено ни одного номера.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Внимание, неизвестный номер атрибута!</translation>
     </message>
     <message>
@@ -5577,7 +5652,7 @@
         <translation>Кадастр трубопроводов</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Внутренние модули расширения</translation>
     </message>
     <message>
@@ -5685,15 +5760,15 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Номер атрибута</translation>
     </message>
     <message>
-        <source>Nom d'attribut</source>
+        <source>Nom d&apos;attribut</source>
         <translation>Имя атрибута</translation>
     </message>
     <message>
-        <source>Type d'attribut</source>
+        <source>Type d&apos;attribut</source>
         <translation>Тип атрибута</translation>
     </message>
     <message>
@@ -5831,7 +5906,7 @@
         <translation>Это название зарезервировано для отметки последнего сохранения.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Всё в порядке!</translation>
     </message>
 </context>
@@ -5896,7 +5971,7 @@
         <translation>Вид работ</translation>
     </message>
     <message>
-        <source>Type d'objet</source>
+        <source>Type d&apos;objet</source>
         <translation>Тип объекта</translation>
     </message>
     <message>
@@ -5940,7 +6015,7 @@
         <translation>Поиск</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Открыть редактор формул</translation>
     </message>
     <message>
@@ -5993,12 +6068,12 @@
 <context>
     <name>VobFormulaChecker</name>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>неверное количество кавычек</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>неверное количество '@'</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>неверное количество &apos;@&apos;</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -6009,11 +6084,11 @@
         <translation>Неизвестный атрибут</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>неверное количество скобок</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>неверно</translation>
     </message>
     <message>
@@ -6055,7 +6130,7 @@
 <context>
     <name>VobTranslation</name>
     <message>
-        <source>Pour tous les types d'objets</source>
+        <source>Pour tous les types d&apos;objets</source>
         <translation>Для всех типов объектов</translation>
     </message>
     <message>
@@ -6063,7 +6138,7 @@
         <translation type="vanished">Для объектов типа</translation>
     </message>
     <message>
-        <source>Avec n'importe quel métier</source>
+        <source>Avec n&apos;importe quel métier</source>
         <translation>С любым видом работ</translation>
     </message>
     <message>
@@ -6071,7 +6146,7 @@
         <translation type="vanished">С видом работ</translation>
     </message>
     <message>
-        <source>Et avec n'importe quelle unité</source>
+        <source>Et avec n&apos;importe quelle unité</source>
         <translation>И с любой единицей</translation>
     </message>
     <message>
@@ -6146,7 +6221,7 @@
         <translation>Редактировать файл правил расчёта</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été enregistré.</source>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
         <translation>Файл не сохранён.</translation>
     </message>
     <message>
@@ -6162,7 +6237,7 @@
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Этот формат файла не поддерживается.</translation>
     </message>
     <message>
@@ -6170,7 +6245,7 @@
         <translation>Произошла ошибка.</translation>
     </message>
     <message>
-        <source>Le fichier des règles de calculs n'a pas été trouvé.</source>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
         <translation>Файл правил расчёта не найден.</translation>
     </message>
     <message>
@@ -6186,7 +6261,7 @@
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Всё в порядке!</translation>
     </message>
     <message>
@@ -6245,7 +6320,7 @@
 <context>
     <name>WidgetCalendar</name>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation type="vanished">Сегодня</translation>
     </message>
 </context>
@@ -6280,7 +6355,7 @@
         <translation>Этот каталог уже существует.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Всё в порядке!</translation>
     </message>
     <message>
@@ -6288,11 +6363,11 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Le Nom du dossier choisi doit finir par '.prj', désolé</source>
-        <translation>К сожалению, имя выбранной папки должно заканчиваться на '.prj'</translation>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>К сожалению, имя выбранной папки должно заканчиваться на &apos;.prj&apos;</translation>
     </message>
     <message>
-        <source>L'ensemble des paramètres de ce projet est en STD.</source>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
         <translation>Все параметры этого проекта взяты из STD.</translation>
     </message>
     <message>
@@ -6304,7 +6379,7 @@
         <translation>Скрыть дополнительные параметры</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Показать дополнительные параметры</translation>
     </message>
     <message>
@@ -6320,11 +6395,11 @@
         <translation>Эта база данных уже является каталогом Quillory.</translation>
     </message>
     <message>
-        <source>Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données</source>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
         <translation>Внимание, неверная настройка версии Tarvelo и пути к данным</translation>
     </message>
     <message>
-        <source>peut entrainer la perte d'informations ou la corruption du catalogue</source>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>может привести к потере данных или повреждению каталога</translation>
     </message>
     <message>
@@ -6336,11 +6411,11 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Le dossier n'existe pas</source>
+        <source>Le dossier n&apos;existe pas</source>
         <translation>Папка не существует</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Эта база данных не распознана.</translation>
     </message>
     <message>
@@ -6428,8 +6503,8 @@
         <translation>Этот заголовок не может быть пустым.</translation>
     </message>
     <message>
-        <source>Le caractère ' | ' est interdit, désolé !</source>
-        <translation>Символ ' | ' запрещён, извините!</translation>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Символ &apos; | &apos; запрещён, извините!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
@@ -6444,7 +6519,7 @@
         <translation>Этот заголовок уже используется.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Всё в порядке!</translation>
     </message>
     <message>
@@ -6494,11 +6569,11 @@
         <translation>Компонент</translation>
     </message>
     <message>
-        <source>Correspond aux élements calculés s'affichant dans les rapports d'Tarvelo</source>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
         <translation>Соответствует рассчитанным элементам, которые выводятся в отчётах Tarvelo</translation>
     </message>
     <message>
-        <source>Un Composant ne peut pas contenir d'enfants</source>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
         <translation>Компонент не может содержать дочерние элементы</translation>
     </message>
     <message>
@@ -6506,11 +6581,11 @@
         <translation>Ссылка</translation>
     </message>
     <message>
-        <source>Raccourci vers les composants d'un autre Ouvrage</source>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
         <translation>Ярлык на компоненты другого материала</translation>
     </message>
     <message>
-        <source>Un Lien ne peut pas contenir d'enfants</source>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
         <translation>Ссылка не может содержать дочерние элементы</translation>
     </message>
     <message>
@@ -6693,7 +6768,7 @@
         <translation>плита перекрытия</translation>
     </message>
     <message>
-        <source>élément d'installation</source>
+        <source>élément d&apos;installation</source>
         <translation>элемент инженерной системы</translation>
     </message>
     <message>
@@ -6832,8 +6907,8 @@
         <translation>Недопустимый номер дня (больше %1), к сожалению!</translation>
     </message>
     <message>
-        <source>Le fichier '.prj' n'existe pas dans le dossier PRJ</source>
-        <translation>Файл '.prj' отсутствует в папке PRJ</translation>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>Файл &apos;.prj&apos; отсутствует в папке PRJ</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
@@ -6860,31 +6935,31 @@
         <translation>связать существующий проект</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'est actuellement assigné à ce projet.</source>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
         <translation>Этому проекту в настоящее время не назначен ни один каталог.</translation>
     </message>
     <message>
-        <source>le catalogue assigné à ce projet n'a pas été trouvé</source>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
         <translation>каталог, назначенный этому проекту, не найден</translation>
     </message>
     <message>
-        <source>Le projet n'existe pas dans le dossier temporaire d'Tarvelo.</source>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
         <translation>Проект отсутствует во временной папке Tarvelo.</translation>
     </message>
     <message>
-        <source>Le délai d'accès au serveur a été dépassé.</source>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
         <translation>Превышено время ожидания доступа к серверу.</translation>
     </message>
     <message>
-        <source>Impossible d'accéder au serveur.</source>
+        <source>Impossible d&apos;accéder au serveur.</source>
         <translation>Нет доступа к серверу.</translation>
     </message>
     <message>
-        <source>La recherche du poids de l'image a échouée, désolé.</source>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
         <translation>Не удалось определить размер изображения, к сожалению.</translation>
     </message>
     <message>
-        <source>La taille de l'icône choisie est supérieure à 10 ko</source>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
         <translation>Размер выбранного значка превышает 10 КБ</translation>
     </message>
     <message>
@@ -6932,11 +7007,11 @@
         <translation>Каталог вкладывает свои элементы более чем на %1 уровней: его нельзя прочитать.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Архив отклонён: несколько его файлов используют одни и те же данные.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Архив отклонён: в распакованном виде он занял бы более %1 МБ.</translation>
     </message>
     <message>
@@ -6944,7 +7019,7 @@
         <translation>Необходимо создать связь с проектом в Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d'au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Для открытия этого каталога потребуется около %1 МБ памяти, а на этом компьютере доступно %2 МБ: он может открывать каталоги размером не более %3 МБ.</translation>
     </message>
     <message>
@@ -6956,7 +7031,7 @@
         <translation>Не удаётся прочитать файл.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Файл не является каталогом: его корневой элемент не TarveloCatalog.</translation>
     </message>
     <message>
@@ -6964,91 +7039,16 @@
         <translation>Каталог вкладывает свои элементы более чем на %1 уровней в строке %2: его нельзя прочитать.</translation>
     </message>
     <message>
-        <source>Le fichier s'arrête à la ligne %1, avant la fin du catalogue.</source>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
         <translation>Файл обрывается на строке %1, до конца каталога.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation>Файл не является правильно построенным XML: ошибка в строке %1.</translation>
     </message>
     <message>
-        <source>L'icône choisie mesure plus de %1 × %1 pixels</source>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Выбранный значок больше %1 × %1 пикселей</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertTemplate</name>
-    <message>
-        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation>Недостаточно памяти для чтения файла %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s'est arrêtée sur une erreur : %2</source>
-        <translation>Чтение файла %1 прервано из-за ошибки: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>неизвестная ошибка</translation>
-    </message>
-</context>
-<context>
-    <name>TabDeleteQuestion</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Вы действительно хотите удалить вкладку?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>TabEditPopup</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Название не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Это название уже используется.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Файл изображения</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Допустимое название</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreFile</name>
-    <message>
-        <source>JSON non valide</source>
-        <translation>недопустимый JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>содержимое не является объектом JSON</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Modèle d'ensemble d'attributs</source>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Šablóna sady atribútov</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Atribút</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation type="vanished">Chcete zobraziť šablóny atribútov</translation>
     </message>
     <message>
@@ -36,19 +36,19 @@
         <translation>Nie</translation>
     </message>
     <message>
-        <source>Aucun élément de la hiérarchie n'est sélectionné.</source>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
         <translation>Nie je vybraný žiadny prvok hierarchie.</translation>
     </message>
     <message>
-        <source>L'élément actuel ne peut pas recevoir de lien, désolé</source>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
         <translation>Aktuálny prvok, žiaľ, nemôže prijať odkaz</translation>
     </message>
     <message>
-        <source>Aucun lien n'est présent dans ce catalogue.</source>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>V tomto katalógu nie je žiadny odkaz.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Chcete zobraziť šablóny atribútov?</translation>
     </message>
 </context>
@@ -107,7 +107,7 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la texture</source>
+        <source>Afficher l&apos;aperçu de la texture</source>
         <translation>Zobraziť náhľad textúry</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@
         <translation>Inžinierske staviteľstvo</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Interné rozširujúce moduly</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@
 <context>
     <name>AttributeCombobox</name>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index vybranej položky</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>Tento rozbaľovací zoznam je možné upravovať</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
     </message>
 </context>
@@ -433,11 +433,11 @@
         <translation>Štýl povrchu</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index vybranej položky</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@
         <translation>Farba</translation>
     </message>
     <message>
-        <source>Surface d'image</source>
+        <source>Surface d&apos;image</source>
         <translation>Obrazová plocha</translation>
     </message>
     <message>
@@ -453,7 +453,7 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la surface d'image</source>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
         <translation>Zobraziť náhľad obrazovej plochy</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@
         <translation>Vybrať textúru</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otvoriť pomocníka</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
 <context>
     <name>AttributeFormula</name>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Otvoriť editor vzorcov</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@
         <translation>Celé číslo</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index vybranej položky</translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
         <translation>Farba</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
     </message>
 </context>
@@ -544,7 +544,7 @@
 <context>
     <name>AttributeLink</name>
     <message>
-        <source>Afficher l'ouvrage</source>
+        <source>Afficher l&apos;ouvrage</source>
         <translation>Zobraziť materiál</translation>
     </message>
     <message>
@@ -560,11 +560,11 @@
         <translation>Zobraziť komponent</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Materiál sa nenašiel.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Komponent sa nenašiel.</translation>
     </message>
 </context>
@@ -622,11 +622,11 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index zvolenej položky</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otvoriť pomocníka</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Pozor, neznáme číslo atribútu!</translation>
     </message>
 </context>
@@ -747,15 +747,15 @@
         <translation>Súbor CSV</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nenašiel sa žiadny prvok</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Import prebehol úspešne!</translation>
     </message>
     <message>
-        <source>L'import s'est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
         <translation>Import je dokončený, ale tieto čísla nie sú v Tarvele definované a boli preskočené: %1</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@
         <translation>Súbor</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Export prebehol úspešne!</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
 <context>
     <name>BddTypeDetection</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Táto databáza nebola rozpoznaná.</translation>
     </message>
     <message>
@@ -861,11 +861,11 @@
         <translation>Nie je zadaná žiadna cesta.</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Tento formát súboru nie je podporovaný.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l'extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
         <translation>Ak je tento súbor vo formáte CSV, je potrebné zmeniť jeho príponu.</translation>
     </message>
     <message>
@@ -884,7 +884,7 @@
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
@@ -896,8 +896,8 @@
         <translation>Tento vzorec sa zdá byť správny!</translation>
     </message>
     <message>
-        <source>Cette formule est une formule 'Utilisateur'.</source>
-        <translation>Tento vzorec je 'používateľský' vzorec.</translation>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Tento vzorec je &apos;používateľský&apos; vzorec.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
@@ -915,7 +915,7 @@
         <translation>Zobraziť dnešný dátum</translation>
     </message>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation>Dnes</translation>
     </message>
 </context>
@@ -938,12 +938,12 @@
         <translation>Katalóg nemožno otvoriť.</translation>
     </message>
     <message>
-        <source>Tarvelo ne voudra pas l'afficher</source>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
         <translation>Tarvelo ho nezobrazí</translation>
     </message>
     <message>
-        <source>Il est déconseillé d'utiliser 'test' comme nom de catalogue</source>
-        <translation>Neodporúča sa používať 'test' ako názov katalógu</translation>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Neodporúča sa používať &apos;test&apos; ako názov katalógu</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
@@ -958,7 +958,7 @@
         <translation>Pri čítaní katalógu sa zistili chyby</translation>
     </message>
     <message>
-        <source>Des attributs n'existent pas dans le chemin de données choisi,</source>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
         <translation>Niektoré atribúty vo zvolenej dátovej ceste neexistujú,</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@
         <translation>Nie</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Zobrazený katalóg nie je otvorený katalóg.</translation>
     </message>
     <message>
@@ -1006,11 +1006,11 @@
         <translation>Ukladá sa katalóg ...</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Materiál sa nenašiel.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Komponent sa nenašiel.</translation>
     </message>
     <message>
@@ -1022,15 +1022,15 @@
         <translation>Naozaj chcete odstrániť tieto prvky?</translation>
     </message>
     <message>
-        <source>Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
         <translation>Jeden prvok nebol odstránený, stále sa používa ako odkaz.</translation>
     </message>
     <message>
-        <source>Des éléments n'ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
         <translation>Niektoré prvky neboli odstránené, stále sa používajú ako odkazy.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l'un de ses enfants.</source>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
         <translation>Vystrihnutý prvok nemožno vložiť do seba samého ani do niektorého z jeho podriadených prvkov.</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@
         <translation>obsahuje 1 podriadený prvok</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également</source>
+        <source>Voulez-vous l&apos;ajouter également</source>
         <translation type="vanished">Chcete ho pridať tiež</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
         <translation type="vanished">Chcete ich pridať tiež</translation>
     </message>
     <message>
-        <source>Avec l'enfant</source>
+        <source>Avec l&apos;enfant</source>
         <translation>S podriadeným prvkom</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@
         <translation>S podriadenými prvkami</translation>
     </message>
     <message>
-        <source>Sans l'enfant</source>
+        <source>Sans l&apos;enfant</source>
         <translation>Bez podriadeného prvku</translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@
         <translation>Duplikovať aj s podriadenými</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
         <translation>Naozaj chcete vložiť atribút do vybraných prvkov?</translation>
     </message>
     <message>
@@ -1138,11 +1138,11 @@
         <translation>Do priečinka nemožno zapisovať.</translation>
     </message>
     <message>
-        <source>Aucun élément n'a pu être lu dans la base de données.</source>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Z databázy nebolo možné načítať žiadny prvok.</translation>
     </message>
     <message>
-        <source>La base de données n'existe pas.</source>
+        <source>La base de données n&apos;existe pas.</source>
         <translation>Databáza neexistuje.</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@
         <translation>aktuálne: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
         <translation>Chcete ho pridať tiež?</translation>
     </message>
     <message>
@@ -1162,8 +1162,8 @@
         <translation>Chcete ich pridať tiež?</translation>
     </message>
     <message>
-        <source>'%1' existe déjà !</source>
-        <translation>'%1' už existuje!</translation>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; už existuje!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire ?</source>
@@ -1208,35 +1208,35 @@
         <translation>V priečinku sa zistili duplicity</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Priečinok bez názvu v '%1' preskočený</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Priečinok bez názvu v &apos;%1&apos; preskočený</translation>
     </message>
     <message>
-        <source>Lien sans nom ignoré dans '%1'</source>
-        <translation>Odkaz bez názvu v '%1' preskočený</translation>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Odkaz bez názvu v &apos;%1&apos; preskočený</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Prvok bez názvu v '%1' preskočený</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Prvok bez názvu v &apos;%1&apos; preskočený</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : '%1' ignoré dans '%2'</source>
-        <translation>Atribút bez čísla: '%1' v '%2' preskočený</translation>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Atribút bez čísla: &apos;%1&apos; v &apos;%2&apos; preskočený</translation>
     </message>
     <message>
-        <source>Attribut '%1' ignoré dans '%2' : numéro non valide</source>
-        <translation>Atribút '%1' v '%2' preskočený: neplatné číslo</translation>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation>Atribút &apos;%1&apos; v &apos;%2&apos; preskočený: neplatné číslo</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : '%1' dans '%2'</source>
-        <translation>Prvok bez atribútov preskočený: '%1' v '%2'</translation>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation>Prvok bez atribútov preskočený: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Tento katalóg používa odkazy, ktoré nie sú kompatibilné s Tarvelo 2022</translation>
     </message>
     <message>
-        <source>Tarvelo 2022 refusera d'ouvrir ce catalogue.</source>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
         <translation>Tarvelo 2022 odmietne tento katalóg otvoriť.</translation>
     </message>
     <message>
@@ -1302,11 +1302,11 @@
         <translation>Cesta k databáze</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Ďalšie možnosti</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Zobraziť ďalšie možnosti</translation>
     </message>
     <message>
@@ -1379,11 +1379,11 @@
         <translation>Názov projektu</translation>
     </message>
     <message>
-        <source>Le Dossier PRJ n'est pas valide</source>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
         <translation>Priečinok PRJ nie je platný</translation>
     </message>
     <message>
-        <source>n'a pas été trouvé</source>
+        <source>n&apos;a pas été trouvé</source>
         <translation>sa nenašiel</translation>
     </message>
     <message>
@@ -1391,15 +1391,15 @@
         <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
-        <source>Aucun projet n'utilise ce catalogue.</source>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
         <translation>Žiadny projekt nepoužíva tento katalóg.</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'a été mis à jour.</source>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
         <translation>Žiadny katalóg nebol aktualizovaný.</translation>
     </message>
     <message>
-        <source>Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.</source>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
         <translation>Niektoré katalógy boli vynechané, pretože sa práve používajú.</translation>
     </message>
     <message>
@@ -1575,40 +1575,40 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Zo súboru nebolo možné načítať koreňový prvok</translation>
     </message>
     <message>
-        <source>La balise n'est pas un texte dans '%1'</source>
-        <translation>Značka nie je text v '%1'</translation>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Značka nie je text v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d'élément impossible ici : %1 dans '%2'</source>
-        <translation>Typ prvku tu nie je možný: %1 v '%2'</translation>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Typ prvku tu nie je možný: %1 v &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Priečinok bez názvu v '%1' preskočený</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Priečinok bez názvu v &apos;%1&apos; preskočený</translation>
     </message>
     <message>
-        <source>Numéro d'attribut manquant : '%1' ignoré dans '%2'</source>
-        <translation>Chýba číslo atribútu: '%1' v '%2' preskočený</translation>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Chýba číslo atribútu: &apos;%1&apos; v &apos;%2&apos; preskočený</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans '%2'</source>
-        <translation>Atribút %1 neznámy pre Tarvelo v '%2' preskočený</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Atribút %1 neznámy pre Tarvelo v &apos;%2&apos; preskočený</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Prvok bez názvu v '%1' preskočený</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Prvok bez názvu v &apos;%1&apos; preskočený</translation>
     </message>
     <message>
-        <source>Le nom du dossier n'est pas un texte dans '%1'</source>
-        <translation>Názov priečinka nie je text v '%1'</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Názov priečinka nie je text v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du composant n'est pas un texte dans '%1'</source>
-        <translation>Názov komponentu nie je text v '%1'</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Názov komponentu nie je text v &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1621,31 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n'existe pas : %1</source>
+        <source>La base de données n&apos;existe pas : %1</source>
         <translation>Databáza neexistuje: %1</translation>
     </message>
     <message>
-        <source>L'identifiant du niveau n'est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Identifikátor úrovne nie je celé číslo: %1</translation>
     </message>
     <message>
-        <source>Le code du niveau %1 n'est pas un texte</source>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Kód úrovne %1 nie je text</translation>
     </message>
     <message>
-        <source>L'identifiant du parent du niveau %1 n'est pas un nombre entier</source>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
         <translation>Identifikátor nadradenej úrovne pre úroveň %1 nie je celé číslo</translation>
     </message>
     <message>
-        <source>Le code de l'article n'est pas un texte</source>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
         <translation>Kód položky nie je text</translation>
     </message>
     <message>
-        <source>Le niveau de l'article %1 n'est pas un nombre entier</source>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
         <translation>Úroveň položky %1 nie je celé číslo</translation>
     </message>
     <message>
-        <source>Le dossier du niveau %1 de l'article %2 est introuvable</source>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
         <translation>Priečinok úrovne %1 položky %2 sa nenašiel</translation>
     </message>
     <message>
@@ -1653,7 +1653,7 @@
         <translation>Podpoložke %1 nepredchádza žiadny materiál</translation>
     </message>
     <message>
-        <source>Le prix du sous-article %1 n'est pas un nombre</source>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Cena podpoložky %1 nie je číslo</translation>
     </message>
 </context>
@@ -1669,14 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Na načítanie súboru %1 nestačí pamäť.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Čítanie súboru %1 sa zastavilo na chybe: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>neznáma chyba</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Zo súboru nebolo možné načítať koreňový prvok</translation>
     </message>
     <message>
-        <source>Élément '%1' manquant</source>
-        <translation>Chýba prvok '%1'</translation>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Chýba prvok &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Aucun dossier de premier niveau pour %1</source>
@@ -1698,7 +1713,7 @@
         <translation>Chyba! </translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout dans le menu Plugin.</source>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Pri pridávaní do ponuky Plugin došlo k chybe.</translation>
     </message>
     <message>
@@ -1732,7 +1747,7 @@
         <translation>Verzia Tarvelo na použitie</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Protokol chýb Tarvelo</translation>
     </message>
     <message>
@@ -1760,7 +1775,7 @@
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <source>Aucun rapport d'erreurs trouvées.</source>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
         <translation>Nenašiel sa žiadny protokol chýb.</translation>
     </message>
     <message>
@@ -1799,11 +1814,11 @@
         <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Export prebehol úspešne!</translation>
     </message>
     <message>
-        <source>Le classeur a été écrit mais n'a pas pu être ouvert.</source>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Zošit bol zapísaný, ale nepodarilo sa ho otvoriť.</translation>
     </message>
 </context>
@@ -1866,8 +1881,8 @@
         <translation>Poznámky k dokončovacím prácam</translation>
     </message>
     <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur '/')</source>
-        <translation>Pri výbere viacerých vrstiev sa sčítajú alebo vypíšu alfanumericky (oddeľovač '/')</translation>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Pri výbere viacerých vrstiev sa sčítajú alebo vypíšu alfanumericky (oddeľovač &apos;/&apos;)</translation>
     </message>
 </context>
 <context>
@@ -1901,16 +1916,16 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code'</source>
-        <translation>Prevziať text atribútu 'Code'</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Prevziať text atribútu &apos;Code&apos;</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Majuscule</source>
-        <translation>Prevziať text atribútu 'Code' veľkými písmenami</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Prevziať text atribútu &apos;Code&apos; veľkými písmenami</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Minuscule</source>
-        <translation>Prevziať text atribútu 'Code' malými písmenami</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Prevziať text atribútu &apos;Code&apos; malými písmenami</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +2011,7 @@
         <translation>Ukončiť</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otvoriť pomocníka</translation>
     </message>
     <message>
@@ -2062,7 +2077,7 @@
         <translation type="vanished">neplatný JSON</translation>
     </message>
     <message>
-        <source>le contenu n'est pas un objet JSON</source>
+        <source>le contenu n&apos;est pas un objet JSON</source>
         <translation type="vanished">obsah nie je objekt JSON</translation>
     </message>
     <message>
@@ -2140,7 +2155,7 @@
         <translation>Vybrať ikonu</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Odstrániť ikonu</translation>
     </message>
     <message>
@@ -2195,7 +2210,7 @@
         <translation>Vzorec</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Otvoriť editor vzorcov</translation>
     </message>
     <message>
@@ -2238,7 +2253,7 @@
         <translation>Trigonometria</translation>
     </message>
     <message>
-        <source>Unités et Conversion d'Angles</source>
+        <source>Unités et Conversion d&apos;Angles</source>
         <translation>Jednotky a prevod uhlov</translation>
     </message>
     <message>
@@ -2254,8 +2269,8 @@
         <translation>Funkcie Obj_</translation>
     </message>
     <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec '/'</source>
-        <translation>Vyhodnotí vzorec na %1 a výsledky sčíta alebo spojí pomocou '/'</translation>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Vyhodnotí vzorec na %1 a výsledky sčíta alebo spojí pomocou &apos;/&apos;</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
@@ -2266,7 +2281,7 @@
         <translation>Druhá odmocnina</translation>
     </message>
     <message>
-        <source>Carré d'un nombre</source>
+        <source>Carré d&apos;un nombre</source>
         <translation>Druhá mocnina čísla</translation>
     </message>
     <message>
@@ -2322,7 +2337,7 @@
         <translation>Vráti hyperbolický tangens čísla</translation>
     </message>
     <message>
-        <source>Arrondit à l'entier le plus proche</source>
+        <source>Arrondit à l&apos;entier le plus proche</source>
         <translation>Zaokrúhli na najbližšie celé číslo</translation>
     </message>
     <message>
@@ -2334,19 +2349,19 @@
         <translation>Zaokrúhli nahor na celé číslo</translation>
     </message>
     <message>
-        <source>Mesure d'arc en degré</source>
+        <source>Mesure d&apos;arc en degré</source>
         <translation>Radiány na stupne</translation>
     </message>
     <message>
-        <source>Degré en mesure d'arc</source>
+        <source>Degré en mesure d&apos;arc</source>
         <translation>Stupne na radiány</translation>
     </message>
     <message>
-        <source>Mesure d'arc en grade</source>
+        <source>Mesure d&apos;arc en grade</source>
         <translation>Radiány na grady</translation>
     </message>
     <message>
-        <source>Grade en mesure d'arc</source>
+        <source>Grade en mesure d&apos;arc</source>
         <translation>Grady na radiány</translation>
     </message>
     <message>
@@ -2366,11 +2381,11 @@
         <translation>Binárna analýza</translation>
     </message>
     <message>
-        <source>Arrondissement d'une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
         <translation>Zaokrúhli ľubovoľnú číselnú hodnotu na zadaný počet desatinných miest</translation>
     </message>
     <message>
-        <source>Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1.</source>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
         <translation>Filtruje niekoľko číselných hodnôt atribútu a vráti 0 alebo 1.</translation>
     </message>
     <message>
@@ -2378,27 +2393,27 @@
         <translation>Zistí ľubovoľné hodnoty z textov</translation>
     </message>
     <message>
-        <source>STR_TEST = "Ma maison a 6 chambres et 2 salles de bains" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = "Môj dom má 6 spální a 2 kúpeľne" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Môj dom má 6 spální a 2 kúpeľne&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
     </message>
     <message>
-        <source>Renvoie un nombre donné de caractères d'une chaîne de caractères à partir d'un point donné</source>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
         <translation>Vráti zadaný počet znakov reťazca od zadanej pozície</translation>
     </message>
     <message>
-        <source>MID("Ma maison a 6 chambres et 2 salles de bains" ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID("Môj dom má 6 spální a 2 kúpeľne" ; 12 ; 8) =&gt; 6 spální</translation>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Môj dom má 6 spální a 2 kúpeľne&quot; ; 12 ; 8) =&gt; 6 spální</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la sortie formatée de valeurs</source>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
         <translation>Umožňuje získať formátovaný výstup hodnôt</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut du parent de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
         <translation>Umožňuje získať hodnotu atribútu nadradeného objektu</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut de l'enfant de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
         <translation>Umožňuje získať hodnotu atribútu podriadeného prvku objektu</translation>
     </message>
     <message>
@@ -2478,11 +2493,11 @@
         <translation>všetkých susedných vrstvách striech</translation>
     </message>
     <message>
-        <source>Evalue la formule sur l'objet topologique souhaité</source>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
         <translation>Vyhodnotí vzorec na požadovanom topologickom objekte</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir les éléments PARENT d'une armature.</source>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
         <translation>[PRECAST] Umožňuje získať prvky PARENT výstuže.</translation>
     </message>
     <message>
@@ -2490,7 +2505,7 @@
         <translation>IMPRRE(@atribút@; hodnota_1; hodnota_2; hodnota_x)</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
         <translation>[PRECAST] Umožňuje zistiť, koľko dielov s daným názvom obsahuje prefabrikovaný prvok.</translation>
     </message>
     <message>
@@ -2498,7 +2513,7 @@
         <translation>Vráti text skupiny, ktorej rozsah hodnôt obsahuje číslo.</translation>
     </message>
     <message>
-        <source>Nombre de macros d'ouverture (optionnel avec condition.</source>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
         <translation>Počet makier otvorov (voliteľne s podmienkou).</translation>
     </message>
     <message>
@@ -2584,7 +2599,7 @@
         <translation>Pripojenie katalógu k projektu</translation>
     </message>
     <message>
-        <source>Configurer l'affichage de votre catalogue dans Tarvelo</source>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
         <translation>Nastavenie zobrazenia katalógu v Tarvelo</translation>
     </message>
     <message>
@@ -2600,11 +2615,11 @@
         <translation>Obnovenie údajov Tarvelo</translation>
     </message>
     <message>
-        <source>Lire les rapports d'erreurs d'Tarvelo</source>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
         <translation>Čítanie protokolov chýb Tarvelo</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un catalogue</source>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
         <translation>Čo je katalóg</translation>
     </message>
     <message>
@@ -2644,7 +2659,7 @@
         <translation>Obnovenie zálohy</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un dossier</source>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
         <translation>Čo je priečinok</translation>
     </message>
     <message>
@@ -2668,7 +2683,7 @@
         <translation>Zmena ikony priečinka</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un ouvrage</source>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
         <translation>Čo je materiál</translation>
     </message>
     <message>
@@ -2688,7 +2703,7 @@
         <translation>Vloženie materiálu</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un composant</source>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
         <translation>Čo je komponent</translation>
     </message>
     <message>
@@ -2708,7 +2723,7 @@
         <translation>Vloženie komponentu</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un lien</source>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
         <translation>Čo je odkaz</translation>
     </message>
     <message>
@@ -2728,7 +2743,7 @@
         <translation>Vloženie odkazu</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un attribut</source>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
         <translation>Čo je atribút</translation>
     </message>
     <message>
@@ -2736,7 +2751,7 @@
         <translation>Pridanie atribútu</translation>
     </message>
     <message>
-        <source>Gérer vos favoris d'attributs</source>
+        <source>Gérer vos favoris d&apos;attributs</source>
         <translation>Správa obľúbených atribútov</translation>
     </message>
     <message>
@@ -2752,7 +2767,7 @@
         <translation>Vloženie atribútu</translation>
     </message>
     <message>
-        <source>Gérer l'ordre d'affichage des attributs</source>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
         <translation>Správa poradia zobrazenia atribútov</translation>
     </message>
     <message>
@@ -2760,7 +2775,7 @@
         <translation>Ako fungujú vzorce</translation>
     </message>
     <message>
-        <source>L'éditeur de formules</source>
+        <source>L&apos;éditeur de formules</source>
         <translation>Editor vzorcov</translation>
     </message>
     <message>
@@ -2808,7 +2823,7 @@
         <translation>Hľadať a nahradiť</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'un modèle</source>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
         <translation>Čo je šablóna</translation>
     </message>
     <message>
@@ -2816,7 +2831,7 @@
         <translation>Vytvorenie šablóny</translation>
     </message>
     <message>
-        <source>Gérer les attributs d'un modèle</source>
+        <source>Gérer les attributs d&apos;un modèle</source>
         <translation>Správa atribútov šablóny</translation>
     </message>
     <message>
@@ -2828,7 +2843,7 @@
         <translation>Import/export šablóny</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'une bible externe</source>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
         <translation>Čo je externá knižnica</translation>
     </message>
     <message>
@@ -2900,7 +2915,7 @@
         <translation>Článok</translation>
     </message>
     <message>
-        <source>Afficher l'article</source>
+        <source>Afficher l&apos;article</source>
         <translation>Zobraziť článok</translation>
     </message>
     <message>
@@ -2967,7 +2982,7 @@
         <translation>Výber (materiály)</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nenašiel sa žiadny prvok</translation>
     </message>
 </context>
@@ -3147,7 +3162,7 @@
         <translation>Importovať obľúbené</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Ďalšie možnosti</translation>
     </message>
     <message>
@@ -3158,7 +3173,7 @@
 <context>
     <name>KtlgLightWidget</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Táto databáza nebola rozpoznaná.</translation>
     </message>
 </context>
@@ -3204,7 +3219,7 @@
         <translation>Schodisko</translation>
     </message>
     <message>
-        <source>Macro d'appui de fenêtre</source>
+        <source>Macro d&apos;appui de fenêtre</source>
         <translation>Makro parapetu okna</translation>
     </message>
     <message>
@@ -3255,7 +3270,7 @@
         <translation>Nedávne katalógy</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Táto databáza nebola rozpoznaná.</translation>
     </message>
     <message>
@@ -3377,7 +3392,7 @@
         <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
 </context>
@@ -3607,8 +3622,8 @@
         <translation>prvkov bolo aktualizovaných.</translation>
     </message>
     <message>
-        <source>Pour la fonction : '%1'</source>
-        <translation>Pre funkciu: '%1'</translation>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Pre funkciu: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3626,7 +3641,7 @@
         <translation>Odstrániť vybranú externú knižnicu</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Otvoriť pomocníka</translation>
     </message>
     <message>
@@ -3678,7 +3693,7 @@
         <translation>Externá knižnica</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n'a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Zoznam externých knižníc nie je čitateľný: nebol zmenený a bola vytvorená kópia.</translation>
     </message>
     <message>
@@ -3814,7 +3829,7 @@
         <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Zobrazený katalóg nie je otvorený katalóg.</translation>
     </message>
     <message>
@@ -3889,7 +3904,7 @@
         <translation>Exportovať do Excelu</translation>
     </message>
     <message>
-        <source>Ouvrir le dossier de l'application</source>
+        <source>Ouvrir le dossier de l&apos;application</source>
         <translation>Otvoriť priečinok aplikácie</translation>
     </message>
     <message>
@@ -3921,7 +3936,7 @@
         <translation>Obnoviť údaje Tarvelo</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Protokol chýb Tarvelo</translation>
     </message>
     <message>
@@ -3965,8 +3980,8 @@
         <translation>Otvoriť priečinok TMP</translation>
     </message>
     <message>
-        <source>Reset paramètres 'Ne plus afficher'</source>
-        <translation>Obnoviť nastavenia 'Už nezobrazovať'</translation>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Obnoviť nastavenia &apos;Už nezobrazovať&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
@@ -4064,11 +4079,11 @@
         <translation>Hľadať a nahradiť</translation>
     </message>
     <message>
-        <source>Déplier l'ensemble des dossiers et des ouvrages</source>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Rozbaliť všetky priečinky a materiály</translation>
     </message>
     <message>
-        <source>Replier l'ensemble des dossiers et des ouvrages</source>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Zbaliť všetky priečinky a materiály</translation>
     </message>
     <message>
@@ -4088,7 +4103,7 @@
         <translation>Pridať nový materiál (Ctrl + klik = pridať viac materiálov)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs ouvrages selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
         <translation>Pridať jeden alebo viac materiálov podľa šablóny atribútov (Ctrl + klik = pridať viac materiálov)</translation>
     </message>
     <message>
@@ -4096,7 +4111,7 @@
         <translation>Pridať nový komponent (Ctrl + klik = pridať viac komponentov)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs composants selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
         <translation>Pridať jeden alebo viac komponentov podľa šablóny atribútov (Ctrl + klik = pridať viac komponentov)</translation>
     </message>
     <message>
@@ -4112,7 +4127,7 @@
         <translation>Pridať nový atribút</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs attributs selon un modèle d'attributs</source>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
         <translation>Pridať jeden alebo viac atribútov podľa šablóny atribútov</translation>
     </message>
     <message>
@@ -4183,7 +4198,7 @@
         <translation>Zobraziť správu: hierarchia = opýtať sa pred odstránením</translation>
     </message>
     <message>
-        <source>F1 pour ouvrir l'aide</source>
+        <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 otvorí pomocníka</translation>
     </message>
     <message>
@@ -4191,7 +4206,7 @@
         <translation>Pred spustením tejto funkcie zatvorte Tarvelo.</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été trouvé.</source>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
         <translation>Súbor sa nenašiel.</translation>
     </message>
     <message>
@@ -4262,7 +4277,7 @@
         <translation>Na vykonanie tejto akcie musíte byť správca!</translation>
     </message>
     <message>
-        <source>Le chemin de l'application ne peut pas être écrit dans le menu Plugin.</source>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Cestu k aplikácii nemožno zapísať do ponuky Plugin.</translation>
     </message>
     <message>
@@ -4270,7 +4285,7 @@
         <translation>Odstránenie ponuky Plugin je dokončené!</translation>
     </message>
     <message>
-        <source>L'ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
         <translation>Pridanie ponuky Plugin je dokončené!</translation>
     </message>
     <message>
@@ -4278,7 +4293,7 @@
         <translation>Pri odstraňovaní ponuky Plugin sa vyskytla chyba!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Pri pridávaní ponuky Plugin sa vyskytla chyba!</translation>
     </message>
 </context>
@@ -4342,7 +4357,7 @@
         <translation>Použiť na nasledujúce prvky</translation>
     </message>
     <message>
-        <source>l'élément et ses enfants</source>
+        <source>l&apos;élément et ses enfants</source>
         <translation type="vanished">prvok a jeho potomkovia</translation>
     </message>
     <message>
@@ -4366,7 +4381,7 @@
         <translation>sa odstránia</translation>
     </message>
     <message>
-        <source>%1 l'élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants :</source>
         <translation>%1 prvok a jeho podriadené prvky:</translation>
     </message>
     <message>
@@ -4458,7 +4473,7 @@
         <translation>Vybrať ikonu</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Odstrániť ikonu</translation>
     </message>
     <message>
@@ -4623,11 +4638,11 @@
         <translation>Súbor</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Import prebehol úspešne!</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nenašiel sa žiadny prvok</translation>
     </message>
     <message>
@@ -4654,7 +4669,7 @@
         <translation type="vanished">Zrušiť</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="vanished">Naozaj chcete odstrániť kartu?</translation>
     </message>
 </context>
@@ -4904,7 +4919,7 @@
         <translation>Komponent</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Číslo atribútu</translation>
     </message>
     <message>
@@ -4928,7 +4943,7 @@
         <translation>Otvoriť kalendár</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Index zvolenej položky</translation>
     </message>
     <message>
@@ -4972,7 +4987,7 @@
         <translation>Odstrániť tento atribút zo zoznamu</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Nenašiel sa žiadny prvok</translation>
     </message>
     <message>
@@ -4980,7 +4995,7 @@
         <translation>Cesta</translation>
     </message>
     <message>
-        <source>Voir l'élément dans la hiérarchie</source>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
         <translation>Zobraziť prvok v hierarchii</translation>
     </message>
     <message>
@@ -4988,7 +5003,7 @@
         <translation>Kopírovať cestu do schránky</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
     </message>
     <message>
@@ -5020,7 +5035,7 @@
         <translation type="vanished">Zistila sa jedna alebo viac chýb</translation>
     </message>
     <message>
-        <source>Afficher les détails pour plus d'informations</source>
+        <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Zobraziť podrobnosti pre viac informácií</translation>
     </message>
     <message>
@@ -5184,7 +5199,7 @@
 <context>
     <name>SearchFilter</name>
     <message>
-        <source>Type d'élément</source>
+        <source>Type d&apos;élément</source>
         <translation>Typ prvku</translation>
     </message>
     <message>
@@ -5228,11 +5243,11 @@
         <translation>V určitom atribúte</translation>
     </message>
     <message>
-        <source>Un numéro d'attributs</source>
+        <source>Un numéro d&apos;attributs</source>
         <translation>Číslo atribútu</translation>
     </message>
     <message>
-        <source>Le texte actuel n'est pas un nombre.</source>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
         <translation>Aktuálny text nie je číslo.</translation>
     </message>
     <message>
@@ -5355,13 +5370,73 @@
     </message>
 </context>
 <context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Naozaj chcete odstrániť kartu?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Názov nesmie zostať prázdny.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Tento názov je už použitý.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Súbor obrázka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Platný názov</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neplatný JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>obsah nie je objekt JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
-        <source>Aucune version d'Tarvelo n'a pu être trouvée.</source>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
         <translation>Nenašla sa žiadna verzia Tarvelo.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été personnalisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
         <translation>Žiadny priečinok Quillory nebol prispôsobený.</translation>
     </message>
     <message>
@@ -5369,7 +5444,7 @@
         <translation>Priečinky Quillory boli prispôsobené.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été réinitialisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
         <translation>Žiadny priečinok Quillory nebol obnovený.</translation>
     </message>
     <message>
@@ -5377,16 +5452,16 @@
         <translation>Priečinky Quillory boli obnovené.</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>nie je správne</translation>
     </message>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>počet úvodzoviek nie je správny</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>počet znakov '@' nie je správny</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>počet znakov &apos;@&apos; nie je správny</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -5397,19 +5472,19 @@
         <translation type="vanished">Problematický znak</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>počet zátvoriek nie je správny</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE__IF_</source>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
         <translation>Podmienka sa musí písať _ELSE__IF_</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE_(</source>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
         <translation>Podmienka sa musí písať _ELSE_(</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _IF_(</source>
+        <source>La condition doit s&apos;écrire _IF_(</source>
         <translation>Podmienka sa musí písať _IF_(</translation>
     </message>
     <message>
@@ -5445,15 +5520,15 @@
         <translation>Inak</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !</source>
-        <translation>Vyberte atribút '@xxx@' a popis zobrazí jeho názov!</translation>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>Vyberte atribút &apos;@xxx@&apos; a popis zobrazí jeho názov!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
         <translation>V texte sa nenašlo žiadne číslo.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Pozor, neznáme číslo atribútu!</translation>
     </message>
     <message>
@@ -5577,7 +5652,7 @@
         <translation>Kataster vedení</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Interné rozširujúce moduly</translation>
     </message>
     <message>
@@ -5685,15 +5760,15 @@
         <translation>Neznáme</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Číslo atribútu</translation>
     </message>
     <message>
-        <source>Nom d'attribut</source>
+        <source>Nom d&apos;attribut</source>
         <translation>Názov atribútu</translation>
     </message>
     <message>
-        <source>Type d'attribut</source>
+        <source>Type d&apos;attribut</source>
         <translation>Typ atribútu</translation>
     </message>
     <message>
@@ -5831,7 +5906,7 @@
         <translation>Tento názov je vyhradený pre značku posledného uloženia.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
 </context>
@@ -5896,7 +5971,7 @@
         <translation>Profesia</translation>
     </message>
     <message>
-        <source>Type d'objet</source>
+        <source>Type d&apos;objet</source>
         <translation>Typ objektu</translation>
     </message>
     <message>
@@ -5940,7 +6015,7 @@
         <translation>Hľadanie</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Otvoriť editor vzorcov</translation>
     </message>
     <message>
@@ -5993,12 +6068,12 @@
 <context>
     <name>VobFormulaChecker</name>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>počet úvodzoviek nie je správny</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>počet znakov '@' nie je správny</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>počet znakov &apos;@&apos; nie je správny</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -6009,11 +6084,11 @@
         <translation>Neznámy atribút</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>počet zátvoriek nie je správny</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>nie je správne</translation>
     </message>
     <message>
@@ -6055,7 +6130,7 @@
 <context>
     <name>VobTranslation</name>
     <message>
-        <source>Pour tous les types d'objets</source>
+        <source>Pour tous les types d&apos;objets</source>
         <translation>Pre všetky typy objektov</translation>
     </message>
     <message>
@@ -6063,7 +6138,7 @@
         <translation type="vanished">Pre objekty typu</translation>
     </message>
     <message>
-        <source>Avec n'importe quel métier</source>
+        <source>Avec n&apos;importe quel métier</source>
         <translation>S ľubovoľnou profesiou</translation>
     </message>
     <message>
@@ -6071,7 +6146,7 @@
         <translation type="vanished">S profesiou</translation>
     </message>
     <message>
-        <source>Et avec n'importe quelle unité</source>
+        <source>Et avec n&apos;importe quelle unité</source>
         <translation>A s ľubovoľnou jednotkou</translation>
     </message>
     <message>
@@ -6146,7 +6221,7 @@
         <translation>Upraviť súbor pravidiel výpočtu</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été enregistré.</source>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
         <translation>Súbor nebol uložený.</translation>
     </message>
     <message>
@@ -6162,7 +6237,7 @@
         <translation>Otvoriť súbor</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Tento formát súboru nie je podporovaný.</translation>
     </message>
     <message>
@@ -6170,7 +6245,7 @@
         <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
-        <source>Le fichier des règles de calculs n'a pas été trouvé.</source>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
         <translation>Súbor pravidiel výpočtu sa nenašiel.</translation>
     </message>
     <message>
@@ -6186,7 +6261,7 @@
         <translation>Uložiť ako</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
@@ -6245,7 +6320,7 @@
 <context>
     <name>WidgetCalendar</name>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation type="vanished">Dnes</translation>
     </message>
 </context>
@@ -6280,7 +6355,7 @@
         <translation>Tento katalóg už existuje.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
@@ -6288,11 +6363,11 @@
         <translation>Žiadny</translation>
     </message>
     <message>
-        <source>Le Nom du dossier choisi doit finir par '.prj', désolé</source>
-        <translation>Názov zvoleného priečinka, žiaľ, musí končiť na '.prj'</translation>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Názov zvoleného priečinka, žiaľ, musí končiť na &apos;.prj&apos;</translation>
     </message>
     <message>
-        <source>L'ensemble des paramètres de ce projet est en STD.</source>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
         <translation>Všetky nastavenia tohto projektu pochádzajú z STD.</translation>
     </message>
     <message>
@@ -6304,7 +6379,7 @@
         <translation>Skryť ďalšie možnosti</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Zobraziť ďalšie možnosti</translation>
     </message>
     <message>
@@ -6320,11 +6395,11 @@
         <translation>Táto databáza už je katalóg Quillory.</translation>
     </message>
     <message>
-        <source>Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données</source>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
         <translation>Pozor, nesprávne nastavenie verzie Tarvelo a cesty k údajom</translation>
     </message>
     <message>
-        <source>peut entrainer la perte d'informations ou la corruption du catalogue</source>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>môže viesť k strate údajov alebo poškodeniu katalógu</translation>
     </message>
     <message>
@@ -6336,11 +6411,11 @@
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <source>Le dossier n'existe pas</source>
+        <source>Le dossier n&apos;existe pas</source>
         <translation>Priečinok neexistuje</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Táto databáza nebola rozpoznaná.</translation>
     </message>
     <message>
@@ -6428,8 +6503,8 @@
         <translation>Tento názov nemôže zostať prázdny.</translation>
     </message>
     <message>
-        <source>Le caractère ' | ' est interdit, désolé !</source>
-        <translation>Znak ' | ' nie je povolený, prepáčte!</translation>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Znak &apos; | &apos; nie je povolený, prepáčte!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
@@ -6444,7 +6519,7 @@
         <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
@@ -6494,11 +6569,11 @@
         <translation>Komponent</translation>
     </message>
     <message>
-        <source>Correspond aux élements calculés s'affichant dans les rapports d'Tarvelo</source>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
         <translation>Zodpovedá vypočítaným prvkom zobrazovaným vo výkazoch Tarvelo</translation>
     </message>
     <message>
-        <source>Un Composant ne peut pas contenir d'enfants</source>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
         <translation>Komponent nemôže obsahovať podriadené prvky</translation>
     </message>
     <message>
@@ -6506,11 +6581,11 @@
         <translation>Odkaz</translation>
     </message>
     <message>
-        <source>Raccourci vers les composants d'un autre Ouvrage</source>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
         <translation>Skratka ku komponentom iného materiálu</translation>
     </message>
     <message>
-        <source>Un Lien ne peut pas contenir d'enfants</source>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
         <translation>Odkaz nemôže obsahovať podriadené prvky</translation>
     </message>
     <message>
@@ -6693,7 +6768,7 @@
         <translation>doska</translation>
     </message>
     <message>
-        <source>élément d'installation</source>
+        <source>élément d&apos;installation</source>
         <translation>inštalačný prvok</translation>
     </message>
     <message>
@@ -6832,8 +6907,8 @@
         <translation>Číslo dňa je neplatné (väčšie ako %1), žiaľ!</translation>
     </message>
     <message>
-        <source>Le fichier '.prj' n'existe pas dans le dossier PRJ</source>
-        <translation>Súbor '.prj' v priečinku PRJ neexistuje</translation>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>Súbor &apos;.prj&apos; v priečinku PRJ neexistuje</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
@@ -6860,31 +6935,31 @@
         <translation>prepojiť existujúci projekt</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'est actuellement assigné à ce projet.</source>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
         <translation>K tomuto projektu nie je aktuálne priradený žiadny katalóg.</translation>
     </message>
     <message>
-        <source>le catalogue assigné à ce projet n'a pas été trouvé</source>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
         <translation>katalóg priradený k tomuto projektu sa nenašiel</translation>
     </message>
     <message>
-        <source>Le projet n'existe pas dans le dossier temporaire d'Tarvelo.</source>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
         <translation>Projekt v dočasnom priečinku Tarvelo neexistuje.</translation>
     </message>
     <message>
-        <source>Le délai d'accès au serveur a été dépassé.</source>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
         <translation>Vypršal časový limit prístupu na server.</translation>
     </message>
     <message>
-        <source>Impossible d'accéder au serveur.</source>
+        <source>Impossible d&apos;accéder au serveur.</source>
         <translation>K serveru nemožno pristúpiť.</translation>
     </message>
     <message>
-        <source>La recherche du poids de l'image a échouée, désolé.</source>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
         <translation>Zistenie veľkosti obrázka, žiaľ, zlyhalo.</translation>
     </message>
     <message>
-        <source>La taille de l'icône choisie est supérieure à 10 ko</source>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
         <translation>Veľkosť zvolenej ikony presahuje 10 kB</translation>
     </message>
     <message>
@@ -6932,11 +7007,11 @@
         <translation>Katalóg vnára svoje prvky do viac ako %1 úrovní: nedá sa prečítať.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Archív je odmietnutý: viaceré jeho súbory zdieľajú rovnaké údaje.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Archív je odmietnutý: po rozbalení by zabral viac ako %1 MB.</translation>
     </message>
     <message>
@@ -6944,7 +7019,7 @@
         <translation>V Tarvelo musíte vytvoriť prepojenie projektu:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d'au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Otvorenie tohto katalógu by vyžadovalo asi %1 MB pamäte, tento počítač má však k dispozícii %2 MB: môže otvárať katalógy s veľkosťou najviac %3 MB.</translation>
     </message>
     <message>
@@ -6956,7 +7031,7 @@
         <translation>Súbor sa nedá prečítať.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Súbor nie je katalóg: jeho koreňový prvok nie je TarveloCatalog.</translation>
     </message>
     <message>
@@ -6964,91 +7039,16 @@
         <translation>Katalóg vnára svoje prvky do viac ako %1 úrovní na riadku %2: nedá sa prečítať.</translation>
     </message>
     <message>
-        <source>Le fichier s'arrête à la ligne %1, avant la fin du catalogue.</source>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
         <translation>Súbor končí na riadku %1, pred koncom katalógu.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation>Súbor nie je správne utvorený XML: chyba na riadku %1.</translation>
     </message>
     <message>
-        <source>L'icône choisie mesure plus de %1 × %1 pixels</source>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Zvolená ikona je väčšia ako %1 × %1 pixelov</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertTemplate</name>
-    <message>
-        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation>Na načítanie súboru %1 nestačí pamäť.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s'est arrêtée sur une erreur : %2</source>
-        <translation>Čítanie súboru %1 sa zastavilo na chybe: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>neznáma chyba</translation>
-    </message>
-</context>
-<context>
-    <name>TabDeleteQuestion</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Naozaj chcete odstrániť kartu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>TabEditPopup</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Názov nesmie zostať prázdny.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov je už použitý.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Súbor obrázka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Platný názov</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreFile</name>
-    <message>
-        <source>JSON non valide</source>
-        <translation>neplatný JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>obsah nie je objekt JSON</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
     </message>
 </context>
 </TS>

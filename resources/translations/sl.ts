@@ -4,7 +4,7 @@
 <context>
     <name>ActionBar</name>
     <message>
-        <source>Modèle d'ensemble d'attributs</source>
+        <source>Modèle d&apos;ensemble d&apos;attributs</source>
         <translation>Predloga nabora atributov</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
         <translation type="vanished">Ali želite prikazati predloge atributov</translation>
     </message>
     <message>
@@ -36,19 +36,19 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Aucun élément de la hiérarchie n'est sélectionné.</source>
+        <source>Aucun élément de la hiérarchie n&apos;est sélectionné.</source>
         <translation>Noben element hierarhije ni izbran.</translation>
     </message>
     <message>
-        <source>L'élément actuel ne peut pas recevoir de lien, désolé</source>
+        <source>L&apos;élément actuel ne peut pas recevoir de lien, désolé</source>
         <translation>Trenutni element žal ne more prejeti povezave</translation>
     </message>
     <message>
-        <source>Aucun lien n'est présent dans ce catalogue.</source>
+        <source>Aucun lien n&apos;est présent dans ce catalogue.</source>
         <translation>V tem katalogu ni nobene povezave.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d'attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Ali želite prikazati predloge atributov?</translation>
     </message>
 </context>
@@ -107,7 +107,7 @@
         <translation>Besedilo</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la texture</source>
+        <source>Afficher l&apos;aperçu de la texture</source>
         <translation>Prikaži predogled teksture</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@
         <translation>Nizke gradnje</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Notranji razširitveni moduli</translation>
     </message>
     <message>
@@ -379,7 +379,7 @@
 <context>
     <name>AttributeCombobox</name>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indeks izbrane postavke</translation>
     </message>
     <message>
@@ -387,7 +387,7 @@
         <translation>Ta spustni seznam je mogoče urejati</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tega spustnega seznama ni mogoče urejati</translation>
     </message>
 </context>
@@ -433,11 +433,11 @@
         <translation>Slog površine</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indeks izbrane postavke</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tega spustnega seznama ni mogoče urejati</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@
         <translation>Barva</translation>
     </message>
     <message>
-        <source>Surface d'image</source>
+        <source>Surface d&apos;image</source>
         <translation>Slikovna površina</translation>
     </message>
     <message>
@@ -453,7 +453,7 @@
         <translation>Besedilo</translation>
     </message>
     <message>
-        <source>Afficher l'aperçu de la surface d'image</source>
+        <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
         <translation>Prikaži predogled slikovne površine</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@
         <translation>Izberi teksturo</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Odpri pomoč</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@
 <context>
     <name>AttributeFormula</name>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Odpri urejevalnik formul</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@
         <translation>Celo število</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indeks izbrane postavke</translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
         <translation>Barva</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tega spustnega seznama ni mogoče urejati</translation>
     </message>
 </context>
@@ -544,7 +544,7 @@
 <context>
     <name>AttributeLink</name>
     <message>
-        <source>Afficher l'ouvrage</source>
+        <source>Afficher l&apos;ouvrage</source>
         <translation>Prikaži material</translation>
     </message>
     <message>
@@ -560,11 +560,11 @@
         <translation>Prikaži komponento</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Materiala ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Komponente ni bilo mogoče najti.</translation>
     </message>
 </context>
@@ -622,11 +622,11 @@
         <translation>Besedilo</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indeks izbranega elementa</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Odpri pomoč</translation>
     </message>
     <message>
@@ -649,7 +649,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Pozor, neznana številka atributa!</translation>
     </message>
 </context>
@@ -747,15 +747,15 @@
         <translation>Datoteka CSV</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Ni bil najden noben element</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Uvoz je bil uspešno končan!</translation>
     </message>
     <message>
-        <source>L'import s'est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
         <translation>Uvoz je končan, vendar te številke v Tarvelu niso določene in so bile izpuščene: %1</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@
         <translation>Datoteka</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@
 <context>
     <name>BddTypeDetection</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
     </message>
     <message>
@@ -861,11 +861,11 @@
         <translation>Pot ni določena.</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Ta oblika datoteke ni podprta.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l'extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
         <translation>Če je ta datoteka datoteka CSV, je treba spremeniti njeno končnico.</translation>
     </message>
     <message>
@@ -884,7 +884,7 @@
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
@@ -896,8 +896,8 @@
         <translation>Ta formula je videti pravilna!</translation>
     </message>
     <message>
-        <source>Cette formule est une formule 'Utilisateur'.</source>
-        <translation>Ta formula je 'uporabniška' formula.</translation>
+        <source>Cette formule est une formule &apos;Utilisateur&apos;.</source>
+        <translation>Ta formula je &apos;uporabniška&apos; formula.</translation>
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
@@ -915,7 +915,7 @@
         <translation>Prikaži današnji datum</translation>
     </message>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation>Danes</translation>
     </message>
 </context>
@@ -938,12 +938,12 @@
         <translation>Kataloga ni mogoče odpreti.</translation>
     </message>
     <message>
-        <source>Tarvelo ne voudra pas l'afficher</source>
+        <source>Tarvelo ne voudra pas l&apos;afficher</source>
         <translation>Tarvelo ga ne bo prikazal</translation>
     </message>
     <message>
-        <source>Il est déconseillé d'utiliser 'test' comme nom de catalogue</source>
-        <translation>Uporaba imena 'test' za katalog ni priporočljiva</translation>
+        <source>Il est déconseillé d&apos;utiliser &apos;test&apos; comme nom de catalogue</source>
+        <translation>Uporaba imena &apos;test&apos; za katalog ni priporočljiva</translation>
     </message>
     <message>
         <source>Le nom de catalogue ne doit pas dépassé 27 caractères</source>
@@ -958,7 +958,7 @@
         <translation>Pri branju kataloga so bile zaznane napake</translation>
     </message>
     <message>
-        <source>Des attributs n'existent pas dans le chemin de données choisi,</source>
+        <source>Des attributs n&apos;existent pas dans le chemin de données choisi,</source>
         <translation>Nekateri atributi ne obstajajo v izbrani podatkovni poti,</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Prikazani katalog ni odprti katalog.</translation>
     </message>
     <message>
@@ -1006,11 +1006,11 @@
         <translation>Shranjevanje kataloga ...</translation>
     </message>
     <message>
-        <source>L'ouvrage n'a pas été trouvé.</source>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
         <translation>Materiala ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <source>Le composant n'a pas été trouvé.</source>
+        <source>Le composant n&apos;a pas été trouvé.</source>
         <translation>Komponente ni bilo mogoče najti.</translation>
     </message>
     <message>
@@ -1022,15 +1022,15 @@
         <translation>Ali res želite izbrisati te elemente?</translation>
     </message>
     <message>
-        <source>Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
         <translation>En element ni bil izbrisan, še vedno se uporablja kot povezava.</translation>
     </message>
     <message>
-        <source>Des éléments n'ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
         <translation>Nekateri elementi niso bili izbrisani, še vedno se uporabljajo kot povezave.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l'un de ses enfants.</source>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
         <translation>Izrezanega elementa ni mogoče prilepiti vanj samega ali v enega od njegovih podrejenih elementov.</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@
         <translation>vsebuje 1 podrejeni element</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également</source>
+        <source>Voulez-vous l&apos;ajouter également</source>
         <translation type="vanished">Ali ga želite tudi dodati</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
         <translation type="vanished">Ali jih želite tudi dodati</translation>
     </message>
     <message>
-        <source>Avec l'enfant</source>
+        <source>Avec l&apos;enfant</source>
         <translation>S podrejenim elementom</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@
         <translation>S podrejenimi elementi</translation>
     </message>
     <message>
-        <source>Sans l'enfant</source>
+        <source>Sans l&apos;enfant</source>
         <translation>Brez podrejenega elementa</translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@
         <translation>Podvoji, s podrejenimi</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
         <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
     </message>
     <message>
@@ -1138,11 +1138,11 @@
         <translation>V mapo ni mogoče pisati.</translation>
     </message>
     <message>
-        <source>Aucun élément n'a pu être lu dans la base de données.</source>
+        <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Iz zbirke podatkov ni bilo mogoče prebrati nobenega elementa.</translation>
     </message>
     <message>
-        <source>La base de données n'existe pas.</source>
+        <source>La base de données n&apos;existe pas.</source>
         <translation>Zbirka podatkov ne obstaja.</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@
         <translation>trenutno: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l'ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également ?</source>
         <translation>Ali ga želite tudi dodati?</translation>
     </message>
     <message>
@@ -1162,8 +1162,8 @@
         <translation>Ali jih želite tudi dodati?</translation>
     </message>
     <message>
-        <source>'%1' existe déjà !</source>
-        <translation>'%1' že obstaja!</translation>
+        <source>&apos;%1&apos; existe déjà !</source>
+        <translation>&apos;%1&apos; že obstaja!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire ?</source>
@@ -1208,35 +1208,35 @@
         <translation>V mapi so bili zaznani dvojniki</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Mapa brez imena izpuščena v '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Mapa brez imena izpuščena v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Lien sans nom ignoré dans '%1'</source>
-        <translation>Povezava brez imena izpuščena v '%1'</translation>
+        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Povezava brez imena izpuščena v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Element brez imena izpuščen v '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Element brez imena izpuščen v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : '%1' ignoré dans '%2'</source>
-        <translation>Atribut brez številke: '%1' izpuščen v '%2'</translation>
+        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Atribut brez številke: &apos;%1&apos; izpuščen v &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut '%1' ignoré dans '%2' : numéro non valide</source>
-        <translation>Atribut '%1' izpuščen v '%2': neveljavna številka</translation>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <translation>Atribut &apos;%1&apos; izpuščen v &apos;%2&apos;: neveljavna številka</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : '%1' dans '%2'</source>
-        <translation>Element brez atributov izpuščen: '%1' v '%2'</translation>
+        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <translation>Element brez atributov izpuščen: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Ta katalog uporablja povezave, ki niso združljive s Tarvelo 2022</translation>
     </message>
     <message>
-        <source>Tarvelo 2022 refusera d'ouvrir ce catalogue.</source>
+        <source>Tarvelo 2022 refusera d&apos;ouvrir ce catalogue.</source>
         <translation>Tarvelo 2022 bo zavrnil odpiranje tega kataloga.</translation>
     </message>
     <message>
@@ -1302,11 +1302,11 @@
         <translation>Pot do zbirke podatkov</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Več možnosti</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Prikaži več možnosti</translation>
     </message>
     <message>
@@ -1379,11 +1379,11 @@
         <translation>Ime projekta</translation>
     </message>
     <message>
-        <source>Le Dossier PRJ n'est pas valide</source>
+        <source>Le Dossier PRJ n&apos;est pas valide</source>
         <translation>Mapa PRJ ni veljavna</translation>
     </message>
     <message>
-        <source>n'a pas été trouvé</source>
+        <source>n&apos;a pas été trouvé</source>
         <translation>ni bil najden</translation>
     </message>
     <message>
@@ -1391,15 +1391,15 @@
         <translation>Prišlo je do napake.</translation>
     </message>
     <message>
-        <source>Aucun projet n'utilise ce catalogue.</source>
+        <source>Aucun projet n&apos;utilise ce catalogue.</source>
         <translation>Noben projekt ne uporablja tega kataloga.</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'a été mis à jour.</source>
+        <source>Aucun catalogue n&apos;a été mis à jour.</source>
         <translation>Noben katalog ni bil posodobljen.</translation>
     </message>
     <message>
-        <source>Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.</source>
+        <source>Certains catalogues ont été ignoré parce qu&apos;ils sont en cours d&apos;utilisation.</source>
         <translation>Nekateri katalogi so bili izpuščeni, ker so v uporabi.</translation>
     </message>
     <message>
@@ -1575,40 +1575,40 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Iz datoteke ni bilo mogoče prebrati korenskega elementa</translation>
     </message>
     <message>
-        <source>La balise n'est pas un texte dans '%1'</source>
-        <translation>Oznaka ni besedilo v '%1'</translation>
+        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Oznaka ni besedilo v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d'élément impossible ici : %1 dans '%2'</source>
-        <translation>Vrsta elementa tukaj ni mogoča: %1 v '%2'</translation>
+        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <translation>Vrsta elementa tukaj ni mogoča: %1 v &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans '%1'</source>
-        <translation>Mapa brez imena izpuščena v '%1'</translation>
+        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Mapa brez imena izpuščena v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d'attribut manquant : '%1' ignoré dans '%2'</source>
-        <translation>Manjka številka atributa: '%1' izpuščen v '%2'</translation>
+        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <translation>Manjka številka atributa: &apos;%1&apos; izpuščen v &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans '%2'</source>
-        <translation>Atribut %1, ki ga Tarvelo ne pozna, izpuščen v '%2'</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <translation>Atribut %1, ki ga Tarvelo ne pozna, izpuščen v &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans '%1'</source>
-        <translation>Element brez imena izpuščen v '%1'</translation>
+        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <translation>Element brez imena izpuščen v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du dossier n'est pas un texte dans '%1'</source>
-        <translation>Ime mape ni besedilo v '%1'</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Ime mape ni besedilo v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Le nom du composant n'est pas un texte dans '%1'</source>
-        <translation>Ime komponente ni besedilo v '%1'</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <translation>Ime komponente ni besedilo v &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1621,31 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n'existe pas : %1</source>
+        <source>La base de données n&apos;existe pas : %1</source>
         <translation>Zbirka podatkov ne obstaja: %1</translation>
     </message>
     <message>
-        <source>L'identifiant du niveau n'est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Identifikator ravni ni celo število: %1</translation>
     </message>
     <message>
-        <source>Le code du niveau %1 n'est pas un texte</source>
+        <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Koda ravni %1 ni besedilo</translation>
     </message>
     <message>
-        <source>L'identifiant du parent du niveau %1 n'est pas un nombre entier</source>
+        <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
         <translation>Identifikator nadrejene ravni za raven %1 ni celo število</translation>
     </message>
     <message>
-        <source>Le code de l'article n'est pas un texte</source>
+        <source>Le code de l&apos;article n&apos;est pas un texte</source>
         <translation>Koda postavke ni besedilo</translation>
     </message>
     <message>
-        <source>Le niveau de l'article %1 n'est pas un nombre entier</source>
+        <source>Le niveau de l&apos;article %1 n&apos;est pas un nombre entier</source>
         <translation>Raven postavke %1 ni celo število</translation>
     </message>
     <message>
-        <source>Le dossier du niveau %1 de l'article %2 est introuvable</source>
+        <source>Le dossier du niveau %1 de l&apos;article %2 est introuvable</source>
         <translation>Mape ravni %1 postavke %2 ni mogoče najti</translation>
     </message>
     <message>
@@ -1653,7 +1653,7 @@
         <translation>Podpostavki %1 ne predhodi noben material</translation>
     </message>
     <message>
-        <source>Le prix du sous-article %1 n'est pas un nombre</source>
+        <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Cena podpostavke %1 ni število</translation>
     </message>
 </context>
@@ -1669,14 +1669,29 @@
     </message>
 </context>
 <context>
+    <name>ConvertTemplate</name>
+    <message>
+        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
+        <translation>Za branje datoteke %1 ni dovolj pomnilnika.</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <translation>Branje datoteke %1 se je ustavilo zaradi napake: %2</translation>
+    </message>
+    <message>
+        <source>erreur inconnue</source>
+        <translation>neznana napaka</translation>
+    </message>
+</context>
+<context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n'a pu être lu dans le fichier</source>
+        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
         <translation>Iz datoteke ni bilo mogoče prebrati korenskega elementa</translation>
     </message>
     <message>
-        <source>Élément '%1' manquant</source>
-        <translation>Manjka element '%1'</translation>
+        <source>Élément &apos;%1&apos; manquant</source>
+        <translation>Manjka element &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Aucun dossier de premier niveau pour %1</source>
@@ -1698,7 +1713,7 @@
         <translation>Napaka! </translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout dans le menu Plugin.</source>
+        <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Pri dodajanju v meni Plugin je prišlo do napake.</translation>
     </message>
     <message>
@@ -1732,7 +1747,7 @@
         <translation>Različica Tarvelo za uporabo</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Poročilo o napakah Tarvelo</translation>
     </message>
     <message>
@@ -1760,7 +1775,7 @@
         <translation>Prekliči</translation>
     </message>
     <message>
-        <source>Aucun rapport d'erreurs trouvées.</source>
+        <source>Aucun rapport d&apos;erreurs trouvées.</source>
         <translation>Ni najdenega poročila o napakah.</translation>
     </message>
     <message>
@@ -1799,11 +1814,11 @@
         <translation>Prišlo je do napake.</translation>
     </message>
     <message>
-        <source>L'export s'est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
     <message>
-        <source>Le classeur a été écrit mais n'a pas pu être ouvert.</source>
+        <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Delovni zvezek je bil zapisan, vendar ga ni bilo mogoče odpreti.</translation>
     </message>
 </context>
@@ -1866,8 +1881,8 @@
         <translation>Opombe o zaključnih delih</translation>
     </message>
     <message>
-        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur '/')</source>
-        <translation>Če je izbranih več slojev, se seštejejo ali navedejo alfanumerično (ločilo '/')</translation>
+        <source>En cas de sélection de plusieurs couches, celles-ci sont additionnées ou listées de manière alphanumérique (caractère séparateur &apos;/&apos;)</source>
+        <translation>Če je izbranih več slojev, se seštejejo ali navedejo alfanumerično (ločilo &apos;/&apos;)</translation>
     </message>
 </context>
 <context>
@@ -1901,16 +1916,16 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code'</source>
-        <translation>Prevzemi besedilo atributa 'Code'</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
+        <translation>Prevzemi besedilo atributa &apos;Code&apos;</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Majuscule</source>
-        <translation>Prevzemi besedilo atributa 'Code' z velikimi črkami</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
+        <translation>Prevzemi besedilo atributa &apos;Code&apos; z velikimi črkami</translation>
     </message>
     <message>
-        <source>Reprendre le texte de l'attribut 'Code' en Minuscule</source>
-        <translation>Prevzemi besedilo atributa 'Code' z malimi črkami</translation>
+        <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
+        <translation>Prevzemi besedilo atributa &apos;Code&apos; z malimi črkami</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +2011,7 @@
         <translation>Izhod</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Odpri pomoč</translation>
     </message>
     <message>
@@ -2062,7 +2077,7 @@
         <translation type="vanished">neveljaven JSON</translation>
     </message>
     <message>
-        <source>le contenu n'est pas un objet JSON</source>
+        <source>le contenu n&apos;est pas un objet JSON</source>
         <translation type="vanished">vsebina ni objekt JSON</translation>
     </message>
     <message>
@@ -2140,7 +2155,7 @@
         <translation>Izberi ikono</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Odstrani ikono</translation>
     </message>
     <message>
@@ -2195,7 +2210,7 @@
         <translation>Formula</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Odpri urejevalnik formul</translation>
     </message>
     <message>
@@ -2238,7 +2253,7 @@
         <translation>Trigonometrija</translation>
     </message>
     <message>
-        <source>Unités et Conversion d'Angles</source>
+        <source>Unités et Conversion d&apos;Angles</source>
         <translation>Enote in pretvorba kotov</translation>
     </message>
     <message>
@@ -2254,8 +2269,8 @@
         <translation>Funkcije Obj_</translation>
     </message>
     <message>
-        <source>Evalue la formule sur %1 et additionne ou concatène avec '/'</source>
-        <translation>Ovrednoti formulo na %1 in rezultate sešteje ali jih združi z '/'</translation>
+        <source>Evalue la formule sur %1 et additionne ou concatène avec &apos;/&apos;</source>
+        <translation>Ovrednoti formulo na %1 in rezultate sešteje ali jih združi z &apos;/&apos;</translation>
     </message>
     <message>
         <source>Valeur absolue</source>
@@ -2266,7 +2281,7 @@
         <translation>Kvadratni koren</translation>
     </message>
     <message>
-        <source>Carré d'un nombre</source>
+        <source>Carré d&apos;un nombre</source>
         <translation>Kvadrat števila</translation>
     </message>
     <message>
@@ -2322,7 +2337,7 @@
         <translation>Vrne hiperbolični tangens števila</translation>
     </message>
     <message>
-        <source>Arrondit à l'entier le plus proche</source>
+        <source>Arrondit à l&apos;entier le plus proche</source>
         <translation>Zaokroži na najbližje celo število</translation>
     </message>
     <message>
@@ -2334,19 +2349,19 @@
         <translation>Zaokroži navzgor na celo število</translation>
     </message>
     <message>
-        <source>Mesure d'arc en degré</source>
+        <source>Mesure d&apos;arc en degré</source>
         <translation>Radiani v stopinje</translation>
     </message>
     <message>
-        <source>Degré en mesure d'arc</source>
+        <source>Degré en mesure d&apos;arc</source>
         <translation>Stopinje v radiane</translation>
     </message>
     <message>
-        <source>Mesure d'arc en grade</source>
+        <source>Mesure d&apos;arc en grade</source>
         <translation>Radiani v gradiane</translation>
     </message>
     <message>
-        <source>Grade en mesure d'arc</source>
+        <source>Grade en mesure d&apos;arc</source>
         <translation>Gradiani v radiane</translation>
     </message>
     <message>
@@ -2366,11 +2381,11 @@
         <translation>Binarna analiza</translation>
     </message>
     <message>
-        <source>Arrondissement d'une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
+        <source>Arrondissement d&apos;une valeur numérique quelconque au nombre de dix décimales spécifiées</source>
         <translation>Zaokroži poljubno številsko vrednost na podano število decimalnih mest</translation>
     </message>
     <message>
-        <source>Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1.</source>
+        <source>Filtre plusieurs valeurs numériques d&apos;un attribut et retourne à 0 ou 1.</source>
         <translation>Filtrira več številskih vrednosti atributa in vrne 0 ali 1.</translation>
     </message>
     <message>
@@ -2378,27 +2393,27 @@
         <translation>Določi poljubne vrednosti iz besedil</translation>
     </message>
     <message>
-        <source>STR_TEST = "Ma maison a 6 chambres et 2 salles de bains" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
-        <translation>STR_TEST = "Moja hiša ima 6 spalnic in 2 kopalnici" --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
+        <source>STR_TEST = &quot;Ma maison a 6 chambres et 2 salles de bains&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</source>
+        <translation>STR_TEST = &quot;Moja hiša ima 6 spalnic in 2 kopalnici&quot; --&gt; VALUE(STR_TEST;1) + VALUE(STR_TEST;2) =&gt; 8</translation>
     </message>
     <message>
-        <source>Renvoie un nombre donné de caractères d'une chaîne de caractères à partir d'un point donné</source>
+        <source>Renvoie un nombre donné de caractères d&apos;une chaîne de caractères à partir d&apos;un point donné</source>
         <translation>Vrne podano število znakov niza od podanega mesta naprej</translation>
     </message>
     <message>
-        <source>MID("Ma maison a 6 chambres et 2 salles de bains" ; 13 ; 10) =&gt; 6 chambres</source>
-        <translation>MID("Moja hiša ima 6 spalnic in 2 kopalnici" ; 15 ; 9) =&gt; 6 spalnic</translation>
+        <source>MID(&quot;Ma maison a 6 chambres et 2 salles de bains&quot; ; 13 ; 10) =&gt; 6 chambres</source>
+        <translation>MID(&quot;Moja hiša ima 6 spalnic in 2 kopalnici&quot; ; 15 ; 9) =&gt; 6 spalnic</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la sortie formatée de valeurs</source>
+        <source>Permet d&apos;obtenir la sortie formatée de valeurs</source>
         <translation>Omogoča oblikovan izpis vrednosti</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut du parent de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut du parent de l&apos;objet</source>
         <translation>Omogoča pridobitev vrednosti atributa nadrejenega objekta</translation>
     </message>
     <message>
-        <source>Permet d'obtenir la valeur de l'attribut de l'enfant de l'objet</source>
+        <source>Permet d&apos;obtenir la valeur de l&apos;attribut de l&apos;enfant de l&apos;objet</source>
         <translation>Omogoča pridobitev vrednosti atributa podrejenega objekta</translation>
     </message>
     <message>
@@ -2478,11 +2493,11 @@
         <translation>vseh sosednjih slojih streh</translation>
     </message>
     <message>
-        <source>Evalue la formule sur l'objet topologique souhaité</source>
+        <source>Evalue la formule sur l&apos;objet topologique souhaité</source>
         <translation>Ovrednoti formulo na želenem topološkem objektu</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir les éléments PARENT d'une armature.</source>
+        <source>[PRECAST] Permet d&apos;obtenir les éléments PARENT d&apos;une armature.</source>
         <translation>[PRECAST] Omogoča pridobitev elementov PARENT armature.</translation>
     </message>
     <message>
@@ -2490,7 +2505,7 @@
         <translation>IMPRRE(@atribut@; vrednost_1; vrednost_2; vrednost_x)</translation>
     </message>
     <message>
-        <source>[PRECAST] Permet d'obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
+        <source>[PRECAST] Permet d&apos;obtenir combien de pièces portant un nom spécifique sont incluses dans un élément préfabriqué.</source>
         <translation>[PRECAST] Omogoča ugotoviti, koliko delov z določenim imenom vsebuje montažni element.</translation>
     </message>
     <message>
@@ -2498,7 +2513,7 @@
         <translation>Vrne besedilo skupine, katere obseg vrednosti vsebuje število.</translation>
     </message>
     <message>
-        <source>Nombre de macros d'ouverture (optionnel avec condition.</source>
+        <source>Nombre de macros d&apos;ouverture (optionnel avec condition.</source>
         <translation>Število makrov odprtin (po izbiri s pogojem).</translation>
     </message>
     <message>
@@ -2584,7 +2599,7 @@
         <translation>Povezava kataloga s projektom</translation>
     </message>
     <message>
-        <source>Configurer l'affichage de votre catalogue dans Tarvelo</source>
+        <source>Configurer l&apos;affichage de votre catalogue dans Tarvelo</source>
         <translation>Nastavitev prikaza kataloga v programu Tarvelo</translation>
     </message>
     <message>
@@ -2600,11 +2615,11 @@
         <translation>Osvežitev podatkov Tarvelo</translation>
     </message>
     <message>
-        <source>Lire les rapports d'erreurs d'Tarvelo</source>
+        <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
         <translation>Branje poročil o napakah programa Tarvelo</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un catalogue</source>
+        <source>Qu&apos;est-ce qu&apos;un catalogue</source>
         <translation>Kaj je katalog</translation>
     </message>
     <message>
@@ -2644,7 +2659,7 @@
         <translation>Obnovitev varnostne kopije</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un dossier</source>
+        <source>Qu&apos;est-ce qu&apos;un dossier</source>
         <translation>Kaj je mapa</translation>
     </message>
     <message>
@@ -2668,7 +2683,7 @@
         <translation>Sprememba ikone mape</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un ouvrage</source>
+        <source>Qu&apos;est-ce qu&apos;un ouvrage</source>
         <translation>Kaj je material</translation>
     </message>
     <message>
@@ -2688,7 +2703,7 @@
         <translation>Lepljenje materiala</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un composant</source>
+        <source>Qu&apos;est-ce qu&apos;un composant</source>
         <translation>Kaj je komponenta</translation>
     </message>
     <message>
@@ -2708,7 +2723,7 @@
         <translation>Lepljenje komponente</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un lien</source>
+        <source>Qu&apos;est-ce qu&apos;un lien</source>
         <translation>Kaj je povezava</translation>
     </message>
     <message>
@@ -2728,7 +2743,7 @@
         <translation>Lepljenje povezave</translation>
     </message>
     <message>
-        <source>Qu'est-ce qu'un attribut</source>
+        <source>Qu&apos;est-ce qu&apos;un attribut</source>
         <translation>Kaj je atribut</translation>
     </message>
     <message>
@@ -2736,7 +2751,7 @@
         <translation>Dodajanje atributa</translation>
     </message>
     <message>
-        <source>Gérer vos favoris d'attributs</source>
+        <source>Gérer vos favoris d&apos;attributs</source>
         <translation>Upravljanje priljubljenih atributov</translation>
     </message>
     <message>
@@ -2752,7 +2767,7 @@
         <translation>Lepljenje atributa</translation>
     </message>
     <message>
-        <source>Gérer l'ordre d'affichage des attributs</source>
+        <source>Gérer l&apos;ordre d&apos;affichage des attributs</source>
         <translation>Upravljanje vrstnega reda prikaza atributov</translation>
     </message>
     <message>
@@ -2760,7 +2775,7 @@
         <translation>Delovanje formul</translation>
     </message>
     <message>
-        <source>L'éditeur de formules</source>
+        <source>L&apos;éditeur de formules</source>
         <translation>Urejevalnik formul</translation>
     </message>
     <message>
@@ -2808,7 +2823,7 @@
         <translation>Najdi in zamenjaj</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'un modèle</source>
+        <source>Qu&apos;est ce qu&apos;un modèle</source>
         <translation>Kaj je predloga</translation>
     </message>
     <message>
@@ -2816,7 +2831,7 @@
         <translation>Ustvarjanje predloge</translation>
     </message>
     <message>
-        <source>Gérer les attributs d'un modèle</source>
+        <source>Gérer les attributs d&apos;un modèle</source>
         <translation>Upravljanje atributov predloge</translation>
     </message>
     <message>
@@ -2828,7 +2843,7 @@
         <translation>Uvoz/izvoz predloge</translation>
     </message>
     <message>
-        <source>Qu'est ce qu'une bible externe</source>
+        <source>Qu&apos;est ce qu&apos;une bible externe</source>
         <translation>Kaj je zunanja knjižnica</translation>
     </message>
     <message>
@@ -2900,7 +2915,7 @@
         <translation>Članek</translation>
     </message>
     <message>
-        <source>Afficher l'article</source>
+        <source>Afficher l&apos;article</source>
         <translation>Prikaži članek</translation>
     </message>
     <message>
@@ -2967,7 +2982,7 @@
         <translation>Izbor (materiali)</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Ni bil najden noben element</translation>
     </message>
 </context>
@@ -3147,7 +3162,7 @@
         <translation>Uvozi priljubljene</translation>
     </message>
     <message>
-        <source>Plus d'options</source>
+        <source>Plus d&apos;options</source>
         <translation>Več možnosti</translation>
     </message>
     <message>
@@ -3158,7 +3173,7 @@
 <context>
     <name>KtlgLightWidget</name>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
     </message>
 </context>
@@ -3204,7 +3219,7 @@
         <translation>Stopnišče</translation>
     </message>
     <message>
-        <source>Macro d'appui de fenêtre</source>
+        <source>Macro d&apos;appui de fenêtre</source>
         <translation>Makro okenske police</translation>
     </message>
     <message>
@@ -3255,7 +3270,7 @@
         <translation>Nedavni katalogi</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
     </message>
     <message>
@@ -3377,7 +3392,7 @@
         <translation>Ta naslov je že v uporabi.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vse je v redu!</translation>
     </message>
 </context>
@@ -3607,8 +3622,8 @@
         <translation>elementov je bilo posodobljenih.</translation>
     </message>
     <message>
-        <source>Pour la fonction : '%1'</source>
-        <translation>Za funkcijo: '%1'</translation>
+        <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation>Za funkcijo: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3626,7 +3641,7 @@
         <translation>Izbriši izbrano zunanjo knjižnico</translation>
     </message>
     <message>
-        <source>Ouvrir l'aide</source>
+        <source>Ouvrir l&apos;aide</source>
         <translation>Odpri pomoč</translation>
     </message>
     <message>
@@ -3678,7 +3693,7 @@
         <translation>Zunanja knjižnica</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n'a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Seznama zunanjih knjižnic ni mogoče prebrati: ni bil spremenjen, narejena je bila kopija.</translation>
     </message>
     <message>
@@ -3814,7 +3829,7 @@
         <translation>Prišlo je do napake.</translation>
     </message>
     <message>
-        <source>Le catalogue affiché n'est pas le catalogue ouvert.</source>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
         <translation>Prikazani katalog ni odprti katalog.</translation>
     </message>
     <message>
@@ -3889,7 +3904,7 @@
         <translation>Izvozi v Excel</translation>
     </message>
     <message>
-        <source>Ouvrir le dossier de l'application</source>
+        <source>Ouvrir le dossier de l&apos;application</source>
         <translation>Odpri mapo aplikacije</translation>
     </message>
     <message>
@@ -3921,7 +3936,7 @@
         <translation>Osveži podatke Tarvelo</translation>
     </message>
     <message>
-        <source>Rapport d'erreurs Tarvelo</source>
+        <source>Rapport d&apos;erreurs Tarvelo</source>
         <translation>Poročilo o napakah Tarvelo</translation>
     </message>
     <message>
@@ -3965,8 +3980,8 @@
         <translation>Odpri mapo TMP</translation>
     </message>
     <message>
-        <source>Reset paramètres 'Ne plus afficher'</source>
-        <translation>Ponastavi nastavitve 'Ne prikaži več'</translation>
+        <source>Reset paramètres &apos;Ne plus afficher&apos;</source>
+        <translation>Ponastavi nastavitve &apos;Ne prikaži več&apos;</translation>
     </message>
     <message>
         <source>Petit icône</source>
@@ -4064,11 +4079,11 @@
         <translation>Išči in zamenjaj</translation>
     </message>
     <message>
-        <source>Déplier l'ensemble des dossiers et des ouvrages</source>
+        <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Razširi vse mape in materiale</translation>
     </message>
     <message>
-        <source>Replier l'ensemble des dossiers et des ouvrages</source>
+        <source>Replier l&apos;ensemble des dossiers et des ouvrages</source>
         <translation>Strni vse mape in materiale</translation>
     </message>
     <message>
@@ -4088,7 +4103,7 @@
         <translation>Dodaj nov material (Ctrl + klik = dodaj več materialov)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs ouvrages selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
+        <source>Ajouter un ou plusieurs ouvrages selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs ouvrages)</source>
         <translation>Dodaj enega ali več materialov po predlogi atributov (Ctrl + klik = dodaj več materialov)</translation>
     </message>
     <message>
@@ -4096,7 +4111,7 @@
         <translation>Dodaj novo komponento (Ctrl + klik = dodaj več komponent)</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs composants selon un modèle d'attributs (CTRL + clic = Ajouter plusieurs composants)</source>
+        <source>Ajouter un ou plusieurs composants selon un modèle d&apos;attributs (CTRL + clic = Ajouter plusieurs composants)</source>
         <translation>Dodaj eno ali več komponent po predlogi atributov (Ctrl + klik = dodaj več komponent)</translation>
     </message>
     <message>
@@ -4112,7 +4127,7 @@
         <translation>Dodaj nov atribut</translation>
     </message>
     <message>
-        <source>Ajouter un ou plusieurs attributs selon un modèle d'attributs</source>
+        <source>Ajouter un ou plusieurs attributs selon un modèle d&apos;attributs</source>
         <translation>Dodaj enega ali več atributov po predlogi atributov</translation>
     </message>
     <message>
@@ -4183,7 +4198,7 @@
         <translation>Prikaži sporočilo: hierarhija = vprašaj pred brisanjem</translation>
     </message>
     <message>
-        <source>F1 pour ouvrir l'aide</source>
+        <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 za odpiranje pomoči</translation>
     </message>
     <message>
@@ -4191,7 +4206,7 @@
         <translation>Pred zagonom te funkcije zaprite Tarvelo.</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été trouvé.</source>
+        <source>Le fichier n&apos;a pas été trouvé.</source>
         <translation>Datoteke ni bilo mogoče najti.</translation>
     </message>
     <message>
@@ -4262,7 +4277,7 @@
         <translation>Za to dejanje morate biti skrbnik!</translation>
     </message>
     <message>
-        <source>Le chemin de l'application ne peut pas être écrit dans le menu Plugin.</source>
+        <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Poti aplikacije ni mogoče zapisati v meni Plugin.</translation>
     </message>
     <message>
@@ -4270,7 +4285,7 @@
         <translation>Odstranitev menija Plugin je končana!</translation>
     </message>
     <message>
-        <source>L'ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé !</source>
         <translation>Dodajanje menija Plugin je končano!</translation>
     </message>
     <message>
@@ -4278,7 +4293,7 @@
         <translation>Pri odstranjevanju menija Plugin je prišlo do napake!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l'ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Pri dodajanju menija Plugin je prišlo do napake!</translation>
     </message>
 </context>
@@ -4342,7 +4357,7 @@
         <translation>Uporabi za naslednje elemente</translation>
     </message>
     <message>
-        <source>l'élément et ses enfants</source>
+        <source>l&apos;élément et ses enfants</source>
         <translation type="vanished">element in njegovi podrejeni</translation>
     </message>
     <message>
@@ -4366,7 +4381,7 @@
         <translation>se izbrišejo</translation>
     </message>
     <message>
-        <source>%1 l'élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants :</source>
         <translation>%1 element in njegovi podrejeni:</translation>
     </message>
     <message>
@@ -4458,7 +4473,7 @@
         <translation>Izberi ikono</translation>
     </message>
     <message>
-        <source>Supprimer l'icône</source>
+        <source>Supprimer l&apos;icône</source>
         <translation>Odstrani ikono</translation>
     </message>
     <message>
@@ -4623,11 +4638,11 @@
         <translation>Datoteka</translation>
     </message>
     <message>
-        <source>L'import s'est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé!</source>
         <translation>Uvoz je uspel!</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Ni bil najden noben element</translation>
     </message>
     <message>
@@ -4654,7 +4669,7 @@
         <translation type="vanished">Prekliči</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
         <translation type="vanished">Ali res želite izbrisati zavihek?</translation>
     </message>
 </context>
@@ -4904,7 +4919,7 @@
         <translation>Komponenta</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Številka atributa</translation>
     </message>
     <message>
@@ -4928,7 +4943,7 @@
         <translation>Odpri koledar</translation>
     </message>
     <message>
-        <source>Index de l'élément choisi</source>
+        <source>Index de l&apos;élément choisi</source>
         <translation>Indeks izbranega vnosa</translation>
     </message>
     <message>
@@ -4972,7 +4987,7 @@
         <translation>Odstrani ta atribut s seznama</translation>
     </message>
     <message>
-        <source>Aucun élément n'a été trouvé</source>
+        <source>Aucun élément n&apos;a été trouvé</source>
         <translation>Noben element ni bil najden</translation>
     </message>
     <message>
@@ -4980,7 +4995,7 @@
         <translation>Pot</translation>
     </message>
     <message>
-        <source>Voir l'élément dans la hiérarchie</source>
+        <source>Voir l&apos;élément dans la hiérarchie</source>
         <translation>Prikaži element v hierarhiji</translation>
     </message>
     <message>
@@ -4988,7 +5003,7 @@
         <translation>Kopiraj pot v odložišče</translation>
     </message>
     <message>
-        <source>Cette liste déroulante n'est pas éditable</source>
+        <source>Cette liste déroulante n&apos;est pas éditable</source>
         <translation>Tega spustnega seznama ni mogoče urejati</translation>
     </message>
     <message>
@@ -5020,7 +5035,7 @@
         <translation type="vanished">Zaznana je bila ena ali več napak</translation>
     </message>
     <message>
-        <source>Afficher les détails pour plus d'informations</source>
+        <source>Afficher les détails pour plus d&apos;informations</source>
         <translation>Prikaži podrobnosti za več informacij</translation>
     </message>
     <message>
@@ -5184,7 +5199,7 @@
 <context>
     <name>SearchFilter</name>
     <message>
-        <source>Type d'élément</source>
+        <source>Type d&apos;élément</source>
         <translation>Vrsta elementa</translation>
     </message>
     <message>
@@ -5228,11 +5243,11 @@
         <translation>V določenem atributu</translation>
     </message>
     <message>
-        <source>Un numéro d'attributs</source>
+        <source>Un numéro d&apos;attributs</source>
         <translation>Številka atributa</translation>
     </message>
     <message>
-        <source>Le texte actuel n'est pas un nombre.</source>
+        <source>Le texte actuel n&apos;est pas un nombre.</source>
         <translation>Trenutno besedilo ni število.</translation>
     </message>
     <message>
@@ -5355,13 +5370,73 @@
     </message>
 </context>
 <context>
+    <name>TabDeleteQuestion</name>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <translation>Ali res želite izbrisati zavihek?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>TabEditPopup</name>
+    <message>
+        <source>Vous ne pouvez pas laisser le titre vide.</source>
+        <translation>Naslova ne smete pustiti praznega.</translation>
+    </message>
+    <message>
+        <source>Ce titre est déjà utilisé.</source>
+        <translation>Ta naslov je že uporabljen.</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Slikovna datoteka</translation>
+    </message>
+    <message>
+        <source>Titre valide</source>
+        <translation>Veljaven naslov</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreFile</name>
+    <message>
+        <source>JSON non valide</source>
+        <translation>neveljaven JSON</translation>
+    </message>
+    <message>
+        <source>le contenu n&apos;est pas un objet JSON</source>
+        <translation>vsebina ni objekt JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TabStoreWindow</name>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
     <name>TarveloDatas</name>
     <message>
-        <source>Aucune version d'Tarvelo n'a pu être trouvée.</source>
+        <source>Aucune version d&apos;Tarvelo n&apos;a pu être trouvée.</source>
         <translation>Ni bilo mogoče najti nobene različice Tarvelo.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été personnalisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été personnalisé.</source>
         <translation>Nobena mapa Quillory ni bila prilagojena.</translation>
     </message>
     <message>
@@ -5369,7 +5444,7 @@
         <translation>Mape Quillory so bile prilagojene.</translation>
     </message>
     <message>
-        <source>Aucun dossier Quillory n'a été réinitialisé.</source>
+        <source>Aucun dossier Quillory n&apos;a été réinitialisé.</source>
         <translation>Nobena mapa Quillory ni bila ponastavljena.</translation>
     </message>
     <message>
@@ -5377,16 +5452,16 @@
         <translation>Mape Quillory so bile ponastavljene.</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>ni pravilen</translation>
     </message>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>število narekovajev ni pravilno</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>število znakov '@' ni pravilno</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>število znakov &apos;@&apos; ni pravilno</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -5397,19 +5472,19 @@
         <translation type="vanished">Težaven znak</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>število oklepajev ni pravilno</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE__IF_</source>
+        <source>La condition doit s&apos;écrire _ELSE__IF_</source>
         <translation>Pogoj je treba zapisati _ELSE__IF_</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _ELSE_(</source>
+        <source>La condition doit s&apos;écrire _ELSE_(</source>
         <translation>Pogoj je treba zapisati _ELSE_(</translation>
     </message>
     <message>
-        <source>La condition doit s'écrire _IF_(</source>
+        <source>La condition doit s&apos;écrire _IF_(</source>
         <translation>Pogoj je treba zapisati _IF_(</translation>
     </message>
     <message>
@@ -5445,15 +5520,15 @@
         <translation>Sicer</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !</source>
-        <translation>Izberite atribut '@xxx@' in namig bo prikazal njegovo ime!</translation>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <translation>Izberite atribut &apos;@xxx@&apos; in namig bo prikazal njegovo ime!</translation>
     </message>
     <message>
         <source>Aucun numéro trouvé dans le texte.</source>
         <translation>V besedilu ni bila najdena nobena številka.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d'attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
         <translation>Pozor, neznana številka atributa!</translation>
     </message>
     <message>
@@ -5577,7 +5652,7 @@
         <translation>Kataster vodov</translation>
     </message>
     <message>
-        <source>Module d'extensions internes</source>
+        <source>Module d&apos;extensions internes</source>
         <translation>Notranji razširitveni moduli</translation>
     </message>
     <message>
@@ -5685,15 +5760,15 @@
         <translation>Neznano</translation>
     </message>
     <message>
-        <source>Numéro d'attribut</source>
+        <source>Numéro d&apos;attribut</source>
         <translation>Številka atributa</translation>
     </message>
     <message>
-        <source>Nom d'attribut</source>
+        <source>Nom d&apos;attribut</source>
         <translation>Ime atributa</translation>
     </message>
     <message>
-        <source>Type d'attribut</source>
+        <source>Type d&apos;attribut</source>
         <translation>Vrsta atributa</translation>
     </message>
     <message>
@@ -5831,7 +5906,7 @@
         <translation>Ta naslov je pridržan za oznako zadnjega shranjevanja.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vse je v redu!</translation>
     </message>
 </context>
@@ -5896,7 +5971,7 @@
         <translation>Obrt</translation>
     </message>
     <message>
-        <source>Type d'objet</source>
+        <source>Type d&apos;objet</source>
         <translation>Vrsta objekta</translation>
     </message>
     <message>
@@ -5940,7 +6015,7 @@
         <translation>Iskanje</translation>
     </message>
     <message>
-        <source>Ouvrir l'éditeur de formules</source>
+        <source>Ouvrir l&apos;éditeur de formules</source>
         <translation>Odpri urejevalnik formul</translation>
     </message>
     <message>
@@ -5993,12 +6068,12 @@
 <context>
     <name>VobFormulaChecker</name>
     <message>
-        <source>le nombre de guillemets n'est pas correct</source>
+        <source>le nombre de guillemets n&apos;est pas correct</source>
         <translation>število narekovajev ni pravilno</translation>
     </message>
     <message>
-        <source>le nombre de '@' n'est pas correct</source>
-        <translation>število znakov '@' ni pravilno</translation>
+        <source>le nombre de &apos;@&apos; n&apos;est pas correct</source>
+        <translation>število znakov &apos;@&apos; ni pravilno</translation>
     </message>
     <message>
         <source>La syntaxe est invalide</source>
@@ -6009,11 +6084,11 @@
         <translation>Neznan atribut</translation>
     </message>
     <message>
-        <source>le nombre de parenthèses n'est pas correct</source>
+        <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>število oklepajev ni pravilno</translation>
     </message>
     <message>
-        <source>n'est pas correct</source>
+        <source>n&apos;est pas correct</source>
         <translation>ni pravilno</translation>
     </message>
     <message>
@@ -6055,7 +6130,7 @@
 <context>
     <name>VobTranslation</name>
     <message>
-        <source>Pour tous les types d'objets</source>
+        <source>Pour tous les types d&apos;objets</source>
         <translation>Za vse vrste objektov</translation>
     </message>
     <message>
@@ -6063,7 +6138,7 @@
         <translation type="vanished">Za objekte vrste</translation>
     </message>
     <message>
-        <source>Avec n'importe quel métier</source>
+        <source>Avec n&apos;importe quel métier</source>
         <translation>S katero koli obrtjo</translation>
     </message>
     <message>
@@ -6071,7 +6146,7 @@
         <translation type="vanished">Z delom</translation>
     </message>
     <message>
-        <source>Et avec n'importe quelle unité</source>
+        <source>Et avec n&apos;importe quelle unité</source>
         <translation>In s katero koli enoto</translation>
     </message>
     <message>
@@ -6146,7 +6221,7 @@
         <translation>Uredi datoteko pravil izračuna</translation>
     </message>
     <message>
-        <source>Le fichier n'a pas été enregistré.</source>
+        <source>Le fichier n&apos;a pas été enregistré.</source>
         <translation>Datoteka ni bila shranjena.</translation>
     </message>
     <message>
@@ -6162,7 +6237,7 @@
         <translation>Odpri datoteko</translation>
     </message>
     <message>
-        <source>Ce format de fichier n'est pas pris en charge.</source>
+        <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Ta oblika datoteke ni podprta.</translation>
     </message>
     <message>
@@ -6170,7 +6245,7 @@
         <translation>Prišlo je do napake.</translation>
     </message>
     <message>
-        <source>Le fichier des règles de calculs n'a pas été trouvé.</source>
+        <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
         <translation>Datoteke s pravili izračuna ni bilo mogoče najti.</translation>
     </message>
     <message>
@@ -6186,7 +6261,7 @@
         <translation>Shrani kot</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
@@ -6245,7 +6320,7 @@
 <context>
     <name>WidgetCalendar</name>
     <message>
-        <source>Aujourd'hui</source>
+        <source>Aujourd&apos;hui</source>
         <translation type="vanished">Danes</translation>
     </message>
 </context>
@@ -6280,7 +6355,7 @@
         <translation>Ta katalog že obstaja.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
@@ -6288,11 +6363,11 @@
         <translation>Brez</translation>
     </message>
     <message>
-        <source>Le Nom du dossier choisi doit finir par '.prj', désolé</source>
-        <translation>Žal se mora ime izbrane mape končati z '.prj'</translation>
+        <source>Le Nom du dossier choisi doit finir par &apos;.prj&apos;, désolé</source>
+        <translation>Žal se mora ime izbrane mape končati z &apos;.prj&apos;</translation>
     </message>
     <message>
-        <source>L'ensemble des paramètres de ce projet est en STD.</source>
+        <source>L&apos;ensemble des paramètres de ce projet est en STD.</source>
         <translation>Vse nastavitve tega projekta izhajajo iz STD.</translation>
     </message>
     <message>
@@ -6304,7 +6379,7 @@
         <translation>Skrij dodatne možnosti</translation>
     </message>
     <message>
-        <source>Afficher plus d'options</source>
+        <source>Afficher plus d&apos;options</source>
         <translation>Prikaži več možnosti</translation>
     </message>
     <message>
@@ -6320,11 +6395,11 @@
         <translation>Ta zbirka podatkov je že katalog Quillory.</translation>
     </message>
     <message>
-        <source>Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données</source>
+        <source>Attention, une mauvaise configuration de la version d&apos;Tarvelo et du chemin de données</source>
         <translation>Pozor, napačna nastavitev različice Tarvelo in poti do podatkov</translation>
     </message>
     <message>
-        <source>peut entrainer la perte d'informations ou la corruption du catalogue</source>
+        <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>lahko povzroči izgubo podatkov ali poškodbo kataloga</translation>
     </message>
     <message>
@@ -6336,11 +6411,11 @@
         <translation>Prekliči</translation>
     </message>
     <message>
-        <source>Le dossier n'existe pas</source>
+        <source>Le dossier n&apos;existe pas</source>
         <translation>Mapa ne obstaja</translation>
     </message>
     <message>
-        <source>Cette base de données n'a pas été reconnue.</source>
+        <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
     </message>
     <message>
@@ -6428,8 +6503,8 @@
         <translation>Ta naslov ne sme ostati prazen.</translation>
     </message>
     <message>
-        <source>Le caractère ' | ' est interdit, désolé !</source>
-        <translation>Znak ' | ' ni dovoljen, žal!</translation>
+        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <translation>Znak &apos; | &apos; ni dovoljen, žal!</translation>
     </message>
     <message>
         <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
@@ -6444,7 +6519,7 @@
         <translation>Ta naslov je že v uporabi.</translation>
     </message>
     <message>
-        <source>C'est tout bon!</source>
+        <source>C&apos;est tout bon!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
@@ -6494,11 +6569,11 @@
         <translation>Komponenta</translation>
     </message>
     <message>
-        <source>Correspond aux élements calculés s'affichant dans les rapports d'Tarvelo</source>
+        <source>Correspond aux élements calculés s&apos;affichant dans les rapports d&apos;Tarvelo</source>
         <translation>Ustreza izračunanim elementom, ki so prikazani v poročilih programa Tarvelo</translation>
     </message>
     <message>
-        <source>Un Composant ne peut pas contenir d'enfants</source>
+        <source>Un Composant ne peut pas contenir d&apos;enfants</source>
         <translation>Komponenta ne more vsebovati podrejenih</translation>
     </message>
     <message>
@@ -6506,11 +6581,11 @@
         <translation>Povezava</translation>
     </message>
     <message>
-        <source>Raccourci vers les composants d'un autre Ouvrage</source>
+        <source>Raccourci vers les composants d&apos;un autre Ouvrage</source>
         <translation>Bližnjica do komponent drugega materiala</translation>
     </message>
     <message>
-        <source>Un Lien ne peut pas contenir d'enfants</source>
+        <source>Un Lien ne peut pas contenir d&apos;enfants</source>
         <translation>Povezava ne more vsebovati podrejenih</translation>
     </message>
     <message>
@@ -6693,7 +6768,7 @@
         <translation>plošča</translation>
     </message>
     <message>
-        <source>élément d'installation</source>
+        <source>élément d&apos;installation</source>
         <translation>inštalacijski element</translation>
     </message>
     <message>
@@ -6832,8 +6907,8 @@
         <translation>Številka dneva ni veljavna (večja od %1), žal!</translation>
     </message>
     <message>
-        <source>Le fichier '.prj' n'existe pas dans le dossier PRJ</source>
-        <translation>Datoteka '.prj' ne obstaja v mapi PRJ</translation>
+        <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
+        <translation>Datoteka &apos;.prj&apos; ne obstaja v mapi PRJ</translation>
     </message>
     <message>
         <source>Vous devez créer une liaison du projet dans Tarvelo</source>
@@ -6860,31 +6935,31 @@
         <translation>poveži obstoječi projekt</translation>
     </message>
     <message>
-        <source>Aucun catalogue n'est actuellement assigné à ce projet.</source>
+        <source>Aucun catalogue n&apos;est actuellement assigné à ce projet.</source>
         <translation>Temu projektu trenutno ni dodeljen noben katalog.</translation>
     </message>
     <message>
-        <source>le catalogue assigné à ce projet n'a pas été trouvé</source>
+        <source>le catalogue assigné à ce projet n&apos;a pas été trouvé</source>
         <translation>kataloga, dodeljenega temu projektu, ni bilo mogoče najti</translation>
     </message>
     <message>
-        <source>Le projet n'existe pas dans le dossier temporaire d'Tarvelo.</source>
+        <source>Le projet n&apos;existe pas dans le dossier temporaire d&apos;Tarvelo.</source>
         <translation>Projekt ne obstaja v začasni mapi programa Tarvelo.</translation>
     </message>
     <message>
-        <source>Le délai d'accès au serveur a été dépassé.</source>
+        <source>Le délai d&apos;accès au serveur a été dépassé.</source>
         <translation>Čas za dostop do strežnika je potekel.</translation>
     </message>
     <message>
-        <source>Impossible d'accéder au serveur.</source>
+        <source>Impossible d&apos;accéder au serveur.</source>
         <translation>Dostop do strežnika ni mogoč.</translation>
     </message>
     <message>
-        <source>La recherche du poids de l'image a échouée, désolé.</source>
+        <source>La recherche du poids de l&apos;image a échouée, désolé.</source>
         <translation>Določanje velikosti slike žal ni uspelo.</translation>
     </message>
     <message>
-        <source>La taille de l'icône choisie est supérieure à 10 ko</source>
+        <source>La taille de l&apos;icône choisie est supérieure à 10 ko</source>
         <translation>Velikost izbrane ikone presega 10 KB</translation>
     </message>
     <message>
@@ -6932,11 +7007,11 @@
         <translation>Katalog gnezdi svoje elemente v več kot %1 ravni: ni ga mogoče prebrati.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Arhiv je zavrnjen: več njegovih datotek si deli iste podatke.</translation>
     </message>
     <message>
-        <source>L'archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiv je zavrnjen: razpakiran bi zasedel več kot %1 MB.</translation>
     </message>
     <message>
@@ -6944,7 +7019,7 @@
         <translation>V programu Tarvelo morate ustvariti povezavo projekta:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d'au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Odpiranje tega kataloga bi zahtevalo približno %1 MB pomnilnika, ta računalnik pa ima na voljo %2 MB: odpre lahko kataloge velikosti največ %3 MB.</translation>
     </message>
     <message>
@@ -6956,7 +7031,7 @@
         <translation>Datoteke ni mogoče prebrati.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Datoteka ni katalog: njen korenski element ni TarveloCatalog.</translation>
     </message>
     <message>
@@ -6964,91 +7039,16 @@
         <translation>Katalog gnezdi svoje elemente v več kot %1 ravni v vrstici %2: ni ga mogoče prebrati.</translation>
     </message>
     <message>
-        <source>Le fichier s'arrête à la ligne %1, avant la fin du catalogue.</source>
+        <source>Le fichier s&apos;arrête à la ligne %1, avant la fin du catalogue.</source>
         <translation>Datoteka se konča v vrstici %1, pred koncem kataloga.</translation>
     </message>
     <message>
-        <source>Le fichier n'est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
         <translation>Datoteka ni pravilno oblikovan XML: napaka v vrstici %1.</translation>
     </message>
     <message>
-        <source>L'icône choisie mesure plus de %1 × %1 pixels</source>
+        <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Izbrana ikona je večja od %1 × %1 slikovnih pik</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertTemplate</name>
-    <message>
-        <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation>Za branje datoteke %1 ni dovolj pomnilnika.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s'est arrêtée sur une erreur : %2</source>
-        <translation>Branje datoteke %1 se je ustavilo zaradi napake: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>neznana napaka</translation>
-    </message>
-</context>
-<context>
-    <name>TabDeleteQuestion</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l'onglet?</source>
-        <translation>Ali res želite izbrisati zavihek?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>TabEditPopup</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Naslova ne smete pustiti praznega.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že uporabljen.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation>Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation>Veljaven naslov</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreFile</name>
-    <message>
-        <source>JSON non valide</source>
-        <translation>neveljaven JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n'est pas un objet JSON</source>
-        <translation>vsebina ni objekt JSON</translation>
-    </message>
-</context>
-<context>
-    <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
     </message>
 </context>
 </TS>
