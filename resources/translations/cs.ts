@@ -533,6 +533,22 @@
         <source>Unité</source>
         <translation>Jednotka</translation>
     </message>
+    <message>
+        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <translation>Neplatná hodnota: nebude uložena.</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : de %1 à %2</source>
+        <translation>Povolené hodnoty: od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : à partir de %1</source>
+        <translation>Povolené hodnoty: od %1</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <translation>Povolené hodnoty: do %1</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLineeditStr</name>
@@ -4713,6 +4729,13 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Složka může obsahovat složky NEBO materiály</translation>
+    </message>
+</context>
+<context>
+    <name>NestingDepth</name>
+    <message>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <translation>Katalog by vnořil své prvky do více než %1 úrovní: už by nešel otevřít. Nic nebylo změněno.</translation>
     </message>
 </context>
 <context>

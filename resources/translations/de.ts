@@ -533,6 +533,22 @@
         <source>Unité</source>
         <translation>Einheit</translation>
     </message>
+    <message>
+        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <translation>Ungültiger Wert: Er wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : de %1 à %2</source>
+        <translation>Zulässige Werte: von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : à partir de %1</source>
+        <translation>Zulässige Werte: ab %1</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <translation>Zulässige Werte: bis %1</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLineeditStr</name>
@@ -4713,6 +4729,13 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Ein Ordner kann Ordner ODER Materialien enthalten</translation>
+    </message>
+</context>
+<context>
+    <name>NestingDepth</name>
+    <message>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <translation>Der Katalog würde seine Elemente über mehr als %1 Ebenen verschachteln: Er könnte nicht mehr geöffnet werden. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

@@ -533,6 +533,22 @@
         <source>Unité</source>
         <translation>Unit</translation>
     </message>
+    <message>
+        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <translation>Invalid value: it will not be saved.</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : de %1 à %2</source>
+        <translation>Allowed values: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : à partir de %1</source>
+        <translation>Allowed values: from %1</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <translation>Allowed values: up to %1</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLineeditStr</name>
@@ -4713,6 +4729,13 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>A folder can contain folders OR materials</translation>
+    </message>
+</context>
+<context>
+    <name>NestingDepth</name>
+    <message>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <translation>The catalog would nest its elements more than %1 levels deep: it could no longer be opened. Nothing was changed.</translation>
     </message>
 </context>
 <context>

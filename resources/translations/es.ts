@@ -533,6 +533,22 @@
         <source>Unité</source>
         <translation>Unidad</translation>
     </message>
+    <message>
+        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <translation>Valor no válido: no se guardará.</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : de %1 à %2</source>
+        <translation>Valores permitidos: de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : à partir de %1</source>
+        <translation>Valores permitidos: desde %1</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <translation>Valores permitidos: hasta %1</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLineeditStr</name>
@@ -4713,6 +4729,13 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Una carpeta puede contener carpetas O materiales</translation>
+    </message>
+</context>
+<context>
+    <name>NestingDepth</name>
+    <message>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <translation>El catálogo anidaría sus elementos en más de %1 niveles: ya no podría abrirse. No se ha modificado nada.</translation>
     </message>
 </context>
 <context>

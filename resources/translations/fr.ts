@@ -529,6 +529,22 @@
         <source>Unité</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeurs permises : de %1 à %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeurs permises : à partir de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AttributeLineeditStr</name>
@@ -4499,6 +4515,13 @@
     </message>
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NestingDepth</name>
+    <message>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

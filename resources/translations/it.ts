@@ -533,6 +533,22 @@
         <source>Unité</source>
         <translation>Unità</translation>
     </message>
+    <message>
+        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <translation>Valore non valido: non verrà salvato.</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : de %1 à %2</source>
+        <translation>Valori consentiti: da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : à partir de %1</source>
+        <translation>Valori consentiti: da %1</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <translation>Valori consentiti: fino a %1</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLineeditStr</name>
@@ -4720,6 +4736,13 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Una cartella può contenere cartelle OPPURE materiali</translation>
+    </message>
+</context>
+<context>
+    <name>NestingDepth</name>
+    <message>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <translation>Il catalogo anniderebbe i suoi elementi su più di %1 livelli: non potrebbe più essere aperto. Nulla è stato modificato.</translation>
     </message>
 </context>
 <context>

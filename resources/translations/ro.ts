@@ -533,6 +533,22 @@
         <source>Unité</source>
         <translation>Unitate</translation>
     </message>
+    <message>
+        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <translation>Valoare nevalidă: nu va fi salvată.</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : de %1 à %2</source>
+        <translation>Valori permise: de la %1 la %2</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : à partir de %1</source>
+        <translation>Valori permise: de la %1</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <translation>Valori permise: până la %1</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLineeditStr</name>
@@ -4713,6 +4729,13 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Un dosar poate conține dosare SAU materiale</translation>
+    </message>
+</context>
+<context>
+    <name>NestingDepth</name>
+    <message>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <translation>Catalogul și-ar imbrica elementele pe mai mult de %1 niveluri: nu ar mai putea fi deschis. Nu s-a modificat nimic.</translation>
     </message>
 </context>
 <context>

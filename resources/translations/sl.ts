@@ -533,6 +533,22 @@
         <source>Unité</source>
         <translation>Enota</translation>
     </message>
+    <message>
+        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <translation>Neveljavna vrednost: ne bo shranjena.</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : de %1 à %2</source>
+        <translation>Dovoljene vrednosti: od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : à partir de %1</source>
+        <translation>Dovoljene vrednosti: od %1</translation>
+    </message>
+    <message>
+        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <translation>Dovoljene vrednosti: do %1</translation>
+    </message>
 </context>
 <context>
     <name>AttributeLineeditStr</name>
@@ -4713,6 +4729,13 @@
     <message>
         <source>Un dossier peut contenir des dossiers OU des Ouvrages</source>
         <translation>Mapa lahko vsebuje mape ALI materiale</translation>
+    </message>
+</context>
+<context>
+    <name>NestingDepth</name>
+    <message>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <translation>Katalog bi svoje elemente ugnezdil v več kot %1 ravni: ne bi ga bilo več mogoče odpreti. Nič ni bilo spremenjeno.</translation>
     </message>
 </context>
 <context>

@@ -9,8 +9,24 @@
 #include "foundation/validatorint.h"
 
 #include <QRegularExpression>
+#include <QVariant>
+
+#include <limits>
 #include <QSignalBlocker>
 #include <QStandardItem>
+
+namespace {
+
+// A bound the definition file gave: the host data holds it as a double, and its own defaults
+// (used when the file gives none) as whole numbers.
+std::optional<double> given_bound(const QVariant &bound)
+{
+    if (bound.userType() != QMetaType::Double)
+        return std::nullopt;
+    return bound.toDouble();
+}
+
+} // namespace
 
 AttributeLineedit::AttributeLineedit(const QString &tarvelo_version, QStandardItem *qs_value,
                                      const AttributeDatasPtr &attribute_obj, bool is_material,
@@ -30,6 +46,14 @@ AttributeLineedit::AttributeLineedit(const QString &tarvelo_version, QStandardIt
         ui->num_attrib->setText(attribute_obj->number);
         ui->name_attrib->setText(attribute_obj->name);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
+        m_minimum = given_bound(attribute_obj->min_val);
+        m_maximum = given_bound(attribute_obj->max_val);
+    }
+    if (attrib_option == code_attr_int) {
+        constexpr double lowest = std::numeric_limits<qint32>::min();
+        constexpr double highest = std::numeric_limits<qint32>::max();
+        m_minimum = qMax(m_minimum.value_or(lowest), lowest);
+        m_maximum = qMin(m_maximum.value_or(highest), highest);
     }
     if (!unit_attrib.isEmpty())
         ui->unit_attrib->setText(unit_attrib);
@@ -54,7 +78,8 @@ void AttributeLineedit::lineedit_loading()
         ui->value_attrib->setStyleSheet(QStringLiteral(
             "QLineEdit{padding-left: 5px;border: 1px solid #8f8f91;border-radius:5px}"));
     }
-    // Typed numbers are held to no bounds: stored catalogs hold values beyond the definitions'.
+    // The validators take keystrokes only: the bounds are checked on the whole text, which
+    // must be free to pass through values out of bounds while it is typed.
     if (attrib_option == code_attr_int)
         ui->value_attrib->setValidator(new ValidatorInt({}, {}, ui->value_attrib));
     else if (attrib_option == code_attr_float)
@@ -85,6 +110,63 @@ bool AttributeLineedit::text_valid(const QString &text, const QString &option)
     return true;
 }
 
+bool AttributeLineedit::value_acceptable(const QString &text) const
+{
+    if (!text_valid(text, attrib_option))
+        return false;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || (!m_minimum && !m_maximum))
+        return true;
+    bool is_number = false;
+    double value = 0;
+    if (attrib_option == code_attr_int) {
+        // Read whole, so that a number too long for any type is no number rather than rounded.
+        const qlonglong whole = trimmed.toLongLong(&is_number);
+        value = double(whole);
+    } else {
+        value = QString(trimmed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&is_number);
+    }
+    if (!is_number)
+        return false;
+    return (!m_minimum || value >= *m_minimum) && (!m_maximum || value <= *m_maximum);
+}
+
+void AttributeLineedit::invalid_look_update()
+{
+    QLineEdit *field = ui->value_attrib;
+    const bool invalid = !value_acceptable(field->text());
+    if (invalid == m_invalid)
+        return;
+    m_invalid = invalid;
+    if (invalid) {
+        m_valid_style = field->styleSheet();
+        const QString corners = unit_attrib.isEmpty()
+                                    ? QStringLiteral("border-radius: 5px")
+                                    : QStringLiteral("border-right: none; "
+                                                     "border-top-left-radius: 5px; "
+                                                     "border-bottom-left-radius: 5px");
+        field->setStyleSheet(
+            QStringLiteral("QLineEdit{padding-left: 5px; border: 1px solid orange; %1}")
+                .arg(corners));
+        QString tooltip = tr("Valeur non valide : elle ne sera pas enregistrée.");
+        if (m_minimum && m_maximum)
+            tooltip += QLatin1Char('\n') + tr("Valeurs permises : de %1 à %2")
+                                               .arg(QString::number(*m_minimum, 'g', 15),
+                                                    QString::number(*m_maximum, 'g', 15));
+        else if (m_minimum)
+            tooltip += QLatin1Char('\n') +
+                       tr("Valeurs permises : à partir de %1")
+                           .arg(QString::number(*m_minimum, 'g', 15));
+        else if (m_maximum)
+            tooltip += QLatin1Char('\n') + tr("Valeurs permises : jusqu'à %1")
+                                               .arg(QString::number(*m_maximum, 'g', 15));
+        field->setToolTip(tooltip);
+    } else {
+        field->setStyleSheet(m_valid_style);
+        field->setToolTip(QString());
+    }
+}
+
 void AttributeLineedit::field_set(const QString &text)
 {
     QLineEdit *field = ui->value_attrib;
@@ -100,12 +182,13 @@ void AttributeLineedit::field_set(const QString &text)
 
 void AttributeLineedit::lineedit_changed()
 {
-    if (attrib_option != code_attr_float)
-        return;
-    const QString text = ui->value_attrib->text();
-    const QString swapped = separator_swap(text, tarvelo_version);
-    if (swapped != text)
-        field_set(swapped);
+    if (attrib_option == code_attr_float) {
+        const QString text = ui->value_attrib->text();
+        const QString swapped = separator_swap(text, tarvelo_version);
+        if (swapped != text)
+            field_set(swapped);
+    }
+    invalid_look_update();
 }
 
 void AttributeLineedit::lineedit_float_formatting()
@@ -127,10 +210,12 @@ bool AttributeLineedit::lineedit_update()
         return false;
     QLineEdit *field = ui->value_attrib;
     // A pasted text passes the key-by-key check on its last character only: the whole text is
-    // checked here, and a text that is no number brings the stored value back.
-    if (!text_valid(field->text(), attrib_option)) {
+    // checked here, and a text that is no number, or a number out of bounds, brings the
+    // stored value back.
+    if (!value_acceptable(field->text())) {
         field_set(qs_value->text());
         field->setModified(false);
+        invalid_look_update();
         return false;
     }
     field->setModified(false);

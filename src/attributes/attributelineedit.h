@@ -5,6 +5,7 @@
 #include "host/attributedatas.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class AttributeLineedit;
@@ -31,6 +32,9 @@ public:
     static QString separator_swap(const QString &text, const QString &version);
     // Whether a whole text (typed or pasted) is a value of the kind; the empty text always is.
     static bool text_valid(const QString &text, const QString &option);
+    // Whether the field shows a text it would refuse: no number of the kind, or a number
+    // outside the bounds.
+    bool value_invalid() const { return m_invalid; }
 
     QString tarvelo_version;
     QStandardItem *qs_value = nullptr;
@@ -47,4 +51,15 @@ public slots:
 private:
     // Sets the field's text without a change report, the cursor where it was.
     void field_set(const QString &text);
+    // Whether the text is a value the row writes: of the kind and within the bounds.
+    bool value_acceptable(const QString &text) const;
+    // The invalid look on the field while its text would be refused.
+    void invalid_look_update();
+
+    // Bounds of the value: the definition's MinValue and MaxValue when it gives them, and for
+    // whole numbers the 32 bits the host holds them in.
+    std::optional<double> m_minimum;
+    std::optional<double> m_maximum;
+    bool m_invalid = false;
+    QString m_valid_style;
 };

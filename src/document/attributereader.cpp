@@ -133,17 +133,22 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
             }
             attributes.add(number->text, value, number->part, number->order);
             break;
+        // A room value written as a position in the code list goes back the same way.
+        case Role::room_231:
+            attributes.add(number->text, value, number->part, number->order,
+                           is_ascii_digits(value.trimmed()));
+            break;
         case Role::room_232:
             attributes.add(number->text, TarveloDatas::translate_val_232(value, m_region),
-                           number->part, number->order);
+                           number->part, number->order, is_ascii_digits(value.trimmed()));
             break;
         case Role::room_233:
             attributes.add(number->text, TarveloDatas::translate_val_233(value, m_region),
-                           number->part, number->order);
+                           number->part, number->order, is_ascii_digits(value.trimmed()));
             break;
         case Role::room_235:
             attributes.add(number->text, TarveloDatas::translate_val_235(value, m_region),
-                           number->part, number->order);
+                           number->part, number->order, is_ascii_digits(value.trimmed()));
             break;
         case Role::formula: {
             auto formula = m_formulas.constFind(value);
@@ -224,6 +229,8 @@ AttributeReader::Role AttributeReader::role_of(const QString &number, QString &u
         return Role::unit;
     if (number == texture_number)
         return Role::texture;
+    if (number == QLatin1String("231"))
+        return Role::room_231;
     if (number == QLatin1String("232"))
         return Role::room_232;
     if (number == QLatin1String("233"))

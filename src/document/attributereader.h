@@ -46,6 +46,7 @@ private:
         description,
         unit,
         texture,
+        room_231,
         room_232,
         room_233,
         room_235,

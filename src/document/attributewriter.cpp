@@ -3,10 +3,13 @@
 #include "catalogtags.h"
 #include "layerstyle.h"
 
+#include "foundation/apptext.h"
 #include "foundation/attributetables.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/xmlstreamwriter.h"
+
+#include "host/roomenumerations.h"
 
 #include "tree/catalogitem.h"
 
@@ -18,6 +21,13 @@ namespace {
 
 const QString layer_style_number = QStringLiteral("349");
 const QString formula_user_value = QStringLiteral("1");
+
+// Room values are written as the row holds them, even where their list is a fixed one (233).
+bool is_room_value(const QString &number)
+{
+    return number == QLatin1String("231") || number == QLatin1String("232") ||
+           number == QLatin1String("233") || number == QLatin1String("235");
+}
 
 // User attributes keep their formula in their definition: the file holds only "1".
 bool is_user_attribute(const QString &number)
@@ -54,9 +64,10 @@ const AttributeWriter::NumberRule &AttributeWriter::rule(const QString &number) 
         number == m_code_number || (!m_excluded_number.isEmpty() && number == m_excluded_number);
     const std::optional<QString> option = m_host->option(number);
     rule.defined = option.has_value();
+    rule.room = is_room_value(number);
     if (option) {
         rule.option = *option;
-        rule.fixed_choice = rule.option == code_attr_combo_int;
+        rule.fixed_choice = rule.option == code_attr_combo_int && !rule.room;
         rule.formula = code_attr_formula_list.contains(rule.option);
     } else if (!rule.skipped)
         logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogSaver"),
@@ -112,10 +123,18 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
         const QStandardItem *index_cell =
             rule.fixed_choice ? element->child(row, col_cat_index) : nullptr;
         const QString index = CatalogItem::text_of(index_cell);
-        const std::optional<QString> encoded =
+        std::optional<QString> encoded =
             encode(rule, number, value, index_cell ? &index : nullptr);
         if (!encoded)
             continue;
+        if (rule.room && value_cell->data(room_index_form_role).toBool()) {
+            // The file gave a position: it gets the position of the value, which an edit
+            // may have changed.
+            const int position =
+                RoomEnumerations::code_position(number, value, app_text.language());
+            if (position >= 0)
+                encoded = QString::number(position);
+        }
         write_attribute(definition, rule.utf8.constData(), *encoded);
         written.append(&rule);
     }
@@ -125,7 +144,7 @@ std::optional<QString> AttributeWriter::encode(const QString &number, const QStr
                                                const QString &value, const QString *index) const
 {
     NumberRule rule;
-    rule.fixed_choice = option == code_attr_combo_int;
+    rule.fixed_choice = option == code_attr_combo_int && !is_room_value(number);
     rule.formula = code_attr_formula_list.contains(option);
     return encode(rule, number, value, index);
 }

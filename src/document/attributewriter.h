@@ -42,6 +42,7 @@ private:
         // Kinds of `option` that encode() tells apart.
         bool fixed_choice = false;
         bool formula = false;
+        bool room = false; // 231, 232, 233, 235: the value as the row holds it
         bool empty_not_saved = false;
         bool layer_style = false; // 349
         int layer_bit = 0;        // 1 pen, 2 line type, 4 colour

@@ -658,6 +658,8 @@ void CatalogLoad::attribute_rows_append(QStandardItem *element, const ElementAtt
                 QStringLiteral("no row : ") + attribute.number);
             continue;
         }
+        if (attribute.index_form)
+            row.first()->setData(true, room_index_form_role);
         append(element, row, QStringLiteral("children_load"));
     }
 }

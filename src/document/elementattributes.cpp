@@ -55,7 +55,10 @@ void append_group(QVector<ElementAttributes::Row> &rows,
         const auto found = std::find_if(read.cbegin(), read.cend(), [&member](const auto &row) {
             return row.number == member.first;
         });
-        rows.append({member.first, found != read.cend() ? found->value : member.second});
+        if (found != read.cend())
+            rows.append(*found);
+        else
+            rows.append({member.first, member.second});
     }
 }
 
@@ -76,9 +79,10 @@ void ElementAttributes::add(const QString &number, const QString &value)
     add(number, value, part_of(number), number.toLongLong());
 }
 
-void ElementAttributes::add(const QString &number, const QString &value, Part part, qint64 order)
+void ElementAttributes::add(const QString &number, const QString &value, Part part, qint64 order,
+                            bool index_form)
 {
-    m_parts[int(part)].append({number, value, order});
+    m_parts[int(part)].append({number, value, order, index_form});
 }
 
 QString ElementAttributes::filling_type() const

@@ -16,6 +16,8 @@ public:
         QString value;
         // The number as a number, for sorting (set by `add`).
         qint64 order = 0;
+        // A room value the file gave as a position in the code list rather than as a code.
+        bool index_form = false;
     };
 
     // Where an attribute goes (the description and the code attribute are no rows here).
@@ -34,7 +36,8 @@ public:
     // Adds a value; the reader adds each number once.
     void add(const QString &number, const QString &value);
     // The same with the number's part and its value as a number already known.
-    void add(const QString &number, const QString &value, Part part, qint64 order);
+    void add(const QString &number, const QString &value, Part part, qint64 order,
+             bool index_form = false);
 
     // The filling type: the value of 118, "0" when absent.
     QString filling_type() const;

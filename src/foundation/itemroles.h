@@ -13,6 +13,9 @@ constexpr int guid_role = Qt::UserRole + 2;
 constexpr int formule_ok_role = Qt::UserRole + 3;
 // "Unknown" on attribute values whose number the host does not define.
 constexpr int attribute_unknown_role = Qt::UserRole + 4;
+// True on a room value (231, 232, 233, 235) that its file gave as a position in the room's code
+// list: the file gets the position of the value back.
+constexpr int room_index_form_role = Qt::UserRole + 5;
 // Attribute number of a panel row or library item; shares guid_role's value but never appears
 // on catalog cells.
 constexpr int user_data_number = Qt::UserRole + 2;

@@ -146,3 +146,17 @@ QString RoomEnumerations::translate_val_235(const QString &value_current, const 
 {
     return translate(translation_235, value_current, region, default_value, language);
 }
+
+int RoomEnumerations::code_position(const QString &number, const QString &code,
+                                    const QString &language)
+{
+    if (number == QLatin1String("231"))
+        return written_position(translation_231, code, language);
+    if (number == QLatin1String("232"))
+        return written_position(translation_232, code, language);
+    if (number == QLatin1String("233"))
+        return written_position(translation_233, code, language);
+    if (number == QLatin1String("235"))
+        return written_position(translation_235, code, language);
+    return -1;
+}

@@ -35,6 +35,10 @@ public:
     static QString translate_val_235(const QString &value_current, const QString &region,
                                      bool default_value, const QString &language);
 
+    // The position in the code list of 231, 232, 233 or 235 that `code` stands for, the codes
+    // of `language` tried first; -1 for none (or another number).
+    static int code_position(const QString &number, const QString &code, const QString &language);
+
 private:
     using Table = QStringList (*)(const QString &language);
 

@@ -288,8 +288,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 18. Hover looks of the split buttons.
     hover_styles_store();
 
-    // 19.
-    catalog->change_made = false;
+    // 19. Building the windows marked the catalog modified; an edit already made at the
+    // opening's questions (the unknown attributes deleted) left an undo step and stays marked.
+    catalog->change_made = catalog->undo_list.size() > 0;
 
     // 20. The update check of the French edition.
     if (switches::french_version && !no_update) {

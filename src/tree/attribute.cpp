@@ -16,5 +16,7 @@ Attribute *Attribute::clone_creation(bool new_guid, bool /*tooltips*/) const
         copy->setData(formula_check, formule_ok_role);
     if (QStandardItem::data(attribute_unknown_role).isValid())
         copy->setData(type_unknown, attribute_unknown_role);
+    if (QStandardItem::data(room_index_form_role).toBool())
+        copy->setData(true, room_index_form_role);
     return copy;
 }

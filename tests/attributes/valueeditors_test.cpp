@@ -253,6 +253,69 @@ TEST_F(ValueEditorsTest, APastedTextThatIsNoNumberBringsTheStoredValueBack)
     EXPECT_EQ(document->undo_list.size(), 0);
 }
 
+// Numbers the host cannot hold are refused as a text that is no number is: the field shows
+// its invalid look while they are typed, and the stored value comes back when the edit ends.
+// Whole numbers hold to 32 bits; both kinds hold to the bounds their definition gives (the
+// bounds of a definition that gives none are no bounds).
+TEST_F(ValueEditorsTest, NumbersOutsideTheirBoundsAreRefusedLikeAnyInvalidText)
+{
+    tarvelo->version_tarvelo_current = "2024";
+    const struct
+    {
+        const QString &option;
+        QVariant min_val;
+        QVariant max_val;
+        const char *typed;
+        bool accepted;
+    } cases[] = {
+        {code_attr_int, 1, 9999, "2147483647", true},
+        {code_attr_int, 1, 9999, "2147483648", false},
+        {code_attr_int, 1, 9999, "-2147483648", true},
+        {code_attr_int, 1, 9999, "-2147483649", false},
+        {code_attr_int, 1, 9999, "99999999999999999999999", false},
+        {code_attr_int, 1.0, 10.0, "10", true},
+        {code_attr_int, 1.0, 10.0, "11", false},
+        {code_attr_int, 1.0, 10.0, "0", false},
+        {code_attr_int, 1.0, 10.0, "", true},
+        {code_attr_float, 1, 9999, "-3.5", true},
+        {code_attr_float, 1, 9999, "123456789.5", true},
+        {code_attr_float, 0.0, 100000.5, "-3.5", false},
+        {code_attr_float, 0.0, 100000.5, "0", true},
+        {code_attr_float, 0.0, 100000.5, "100000.5", true},
+        {code_attr_float, 0.0, 100000.5, "100000.6", false},
+        {code_attr_float, 0.0, 100000.5, "-0,5", false},
+        {code_attr_float, 0.0, QVariant(), "1e9", false},
+        {code_attr_int, 1, 9999, "12a", false},
+    };
+    for (const auto &example : cases) {
+        SCOPED_TRACE(std::string(example.typed) + " " + example.option.toStdString() + " " +
+                     example.min_val.toString().toStdString() + ".." +
+                     example.max_val.toString().toStdString());
+        AttributeDatasPtr definition = tarvelo->attributes_dict.value("120");
+        definition->option = example.option;
+        definition->min_val = example.min_val;
+        definition->max_val = example.max_val;
+        attribute_cell("Mur", "120")->setText("2");
+        const int steps = document->undo_list.size();
+        select({"Mur"});
+        auto *line = row<AttributeLineedit>("120");
+        ASSERT_TRUE(line);
+        QLineEdit *field = line->ui->value_attrib;
+        EXPECT_FALSE(line->value_invalid());
+        field->setText(example.typed);
+        field->setModified(true);
+        EXPECT_EQ(line->value_invalid(), !example.accepted);
+        emit field->editingFinished();
+        const QString written = example.accepted
+                                    ? AttributeLineedit::separator_swap(example.typed, "2024")
+                                    : QString("2");
+        EXPECT_EQ(attribute_cell("Mur", "120")->text(), written);
+        EXPECT_EQ(field->text(), written);
+        EXPECT_FALSE(line->value_invalid());
+        EXPECT_EQ(document->undo_list.size(), steps + (written == "2" ? 0 : 1));
+    }
+}
+
 TEST_F(ValueEditorsTest, AnEditWithoutOwnerWritesNothing)
 {
     // A value cell under no element: no undo step could name its owner.

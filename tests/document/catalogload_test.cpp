@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -590,4 +591,45 @@ TEST_F(CatalogLoadTest, CatalogTooLargeToHoldIsRefusedBeforeItIsRead)
     ASSERT_TRUE(result.model);
     EXPECT_EQ(result.model->rowCount(), 0);
     EXPECT_EQ(result.errors, QStringList{"run -- " + too_large});
+}
+
+// Room values keep the form the file gave them, codes or positions in the code lists, when
+// nothing was edited.
+TEST_F(CatalogLoadTest, RoomValuesWriteBackAsTheFileHoldsThem)
+{
+    const struct
+    {
+        const char *title;
+        QStringList values; // 231, 232, 233, 235
+    } cases[] = {
+        {"codes", {"R", "N", "NH", "SU 2"}},
+        {"other codes", {"bc", "L", "SH", "SD"}},
+        {"positions", {"0", "1", "3", "4"}},
+        {"other positions", {"5", "2", "0", "2"}},
+    };
+    const QStringList numbers = {"231", "232", "233", "235"};
+    static const QRegularExpression room_attribute(
+        "<Attribute id=\"(23[1235])\" value=\"([^\"]*)\"/>");
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.title);
+        QStringList attributes;
+        QStringList expected;
+        for (int index = 0; index < numbers.size(); ++index) {
+            attributes.append(numbers.at(index) + "=" + test.values.at(index));
+            expected.append(numbers.at(index) + " " + test.values.at(index));
+        }
+        const ReadResult result =
+            read(catalog(head + folder("F", group("Bureau", attributes) + "\n") + tail));
+        ASSERT_TRUE(result.model);
+        write(result, "out");
+        const QString output = QString::fromUtf8(written("out/Maison.xml"));
+        QStringList found;
+        auto matches = room_attribute.globalMatch(output);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            found.append(match.captured(1) + " " + match.captured(2));
+        }
+        found.sort();
+        EXPECT_EQ(found, expected) << output.toStdString();
+    }
 }

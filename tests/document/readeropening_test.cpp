@@ -165,7 +165,8 @@ TEST_F(ReaderOpeningTest, OpenShowsTheCatalogWithItsExpansionSelectionAndReports
 
     EXPECT_EQ(json_text(*settings_get(app_setting_file, "path_catalog")), path);
     EXPECT_EQ(settings_list(cat_list_file), QStringList{path});
-    EXPECT_FALSE(document->change_made);
+    // "Tous supprimer" deleted the unknown rows: an edit to be saved or given up.
+    EXPECT_TRUE(document->change_made);
     EXPECT_FALSE(document->loading->isVisible());
     EXPECT_TRUE(QFileInfo::exists(environment.root() + "/Cat/QLY_settings/Maison.lck"));
 }

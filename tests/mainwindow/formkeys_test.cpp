@@ -169,6 +169,14 @@ class KeysWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A language whose host definitions lack the catalog's attributes asks whether to
+        // delete them: "Annuler" keeps them, so the keys are tried on the catalog as it stands.
+        answers.rule = [](const QString &message) -> std::optional<QMessageBox::StandardButton> {
+            if (message.contains(QStringLiteral("Des attributs n'existent pas")) ||
+                message.contains(QStringLiteral("Some attributes do not exist")))
+                return QMessageBox::Cancel;
+            return std::nullopt;
+        };
         environment.install_sample();
         environment.load_main_datas();
         main = std::make_unique<Mainwindow>(false, true);

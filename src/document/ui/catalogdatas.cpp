@@ -25,6 +25,7 @@
 #include "foundation/xmltools.h"
 #include "host/tarvelodatas.h"
 #include "platform/hostpath.h"
+#include "tree/nestingdepth.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
@@ -333,6 +334,12 @@ void CatalogDatas::catalog_error_show(const QStringList &errors)
     MessageDialog(tr("Des erreurs ont été détectées lors de la lecture du catalogue"), QString(),
                   QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
                   QString(), warning_icon, errors, true);
+}
+
+void CatalogDatas::depth_refusal_show()
+{
+    MessageDialog(NestingDepth::refusal(), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                  QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
 }
 
 void CatalogDatas::catalog_number_error_show(const QStringList &numbers)

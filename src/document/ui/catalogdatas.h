@@ -115,6 +115,9 @@ public:
     // The end of an open, on the reader's report: the model shown is the new catalog's.
     void catalog_load_end(CatalogModel *model);
     void catalog_error_show(const QStringList &errors);
+    // Tells the user that an edit was refused because the catalog would nest too deep to be
+    // opened again.
+    static void depth_refusal_show();
     void catalog_number_error_show(const QStringList &numbers);
 
     // --- Saving and the modified flag

@@ -13,6 +13,7 @@
 #include "foundation/ui/messagelocation.h"
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
+#include "tree/nestingdepth.h"
 #include "tree/catalogitem.h"
 #include "tree/view/hierarchy.h"
 
@@ -102,6 +103,7 @@ bool CatalogDatas::item_ajouter_action(const QList<TitleEntry> &titles, const QS
 
     QStringList expand;
     QString last;
+    bool depth_refused = false;
     for (QStandardItem *selected : selection) {
         const QMap<QString, AddPlace> places =
             CatalogItem::from(selected)->get_add_possibilities(kind);
@@ -130,6 +132,12 @@ bool CatalogDatas::item_ajouter_action(const QList<TitleEntry> &titles, const QS
         }
         QStandardItem *destination = place.parent;
         const bool at_root = destination == root;
+        if (!NestingDepth::kind_fits_under(destination, kind)) {
+            if (!depth_refused)
+                depth_refusal_show();
+            depth_refused = true;
+            continue;
+        }
         int added = 0;
         for (const TitleEntry &title : titles) {
             QStringList names;

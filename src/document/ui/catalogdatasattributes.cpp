@@ -234,8 +234,10 @@ void CatalogDatas::attribute_delete_unknown()
         return;
     QList<QPair<QStandardItem *, QString>> found;
     collect_unknown(m_model->root(), &found);
-    for (const auto &pair : qAsConst(found))
-        attribute_delete_action(pair.first, pair.second);
+    for (const auto &pair : qAsConst(found)) {
+        if (attribute_delete_action(pair.first, pair.second))
+            change_made = true;
+    }
 }
 
 CatalogRow CatalogDatas::attribute_copy_action(const QStandardItem *element,

@@ -18,6 +18,7 @@
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
+#include "tree/nestingdepth.h"
 #include "tree/material.h"
 #include "tree/view/hierarchy.h"
 
@@ -369,6 +370,21 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
     std::stable_sort(
         sorted.begin(), sorted.end(),
         [](const QStandardItem *a, const QStandardItem *b) { return a->text() < b->text(); });
+    // Every material of a folder goes one level down, into the new folder.
+    for (const QStandardItem *material : qAsConst(sorted)) {
+        const QStandardItem *folder = material->parent();
+        if (folder == nullptr)
+            continue;
+        const int level = NestingDepth::level_of(folder) + 2;
+        for (int row = 0; row < folder->rowCount(); ++row) {
+            const QStandardItem *sibling = folder->child(row, col_cat_value);
+            if (CatalogItem::is_kind(sibling, ItemKind::material) &&
+                !NestingDepth::fits_at(sibling, level)) {
+                depth_refusal_show();
+                return false;
+            }
+        }
+    }
     QHash<QStandardItem *, QStandardItem *> new_folders;
     QStringList selection;
     bool sound = true;
@@ -663,6 +679,24 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
         records = recherche_existant(records, real_title, titles);
         if (records.isEmpty())
             return false;
+    }
+
+    // Nothing is placed when one of the rows would nest the catalog too deep to be opened.
+    for (const PasteDestination &record : qAsConst(records)) {
+        const QStandardItem *destination = record.qstandarditem_destination.item();
+        if (destination == nullptr || record.ignorer)
+            continue;
+        for (int k = 0; k < rows.size(); ++k) {
+            if (carried.at(k))
+                continue;
+            const QStandardItem *element =
+                cut_elements.at(k) != nullptr ? cut_elements.at(k) : rows.at(k).first();
+            const bool children = cut_elements.at(k) != nullptr || with_children.contains(rows.at(k));
+            if (!NestingDepth::fits_under(destination, {element}, children)) {
+                depth_refusal_show();
+                return false;
+            }
+        }
     }
 
     const MaterialRegistry names_registry = registry();

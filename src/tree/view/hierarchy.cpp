@@ -6,6 +6,7 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/catalogrows.h"
+#include "tree/nestingdepth.h"
 #include "tree/pastednames.h"
 #include "tree/searchkindsproxymodel.h"
 #include "tree/specialfilterproxymodel.h"
@@ -1107,6 +1108,16 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
     const bool checks_kind =
         target_element != nullptr && (target_element->kind() == ItemKind::folder ||
                                       target_element->kind() == ItemKind::material);
+
+    // Nothing is copied when one of the rows would nest the catalog too deep to be opened.
+    for (const CatalogRow &entry : entries) {
+        const QStandardItem *value = entry.size() == col_cat_count ? entry.at(col_cat_value) : nullptr;
+        if (value != nullptr && !NestingDepth::fits_under(target, {value})) {
+            MessageDialog(NestingDepth::refusal(), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                          QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
+            return false;
+        }
+    }
 
     QList<QStandardItem *> copies;
     {

@@ -1,0 +1,135 @@
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowform.h"
+
+#include "dialoganswers.h"
+#include "support/languageguard.h"
+#include "support/testenvironment.h"
+
+#include "document/ui/catalogdatas.h"
+#include "foundation/ui/browser.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString delete_question = "Des attributs n'existent pas";
+const QString save_question = "Voulez-vous sauvegarder votre travail?";
+
+// A catalog whose material carries an attribute the sample host does not define.
+QByteArray catalog_with_unknown_attribute()
+{
+    return "<?xml version='1.0' encoding='UTF-8'?>\n"
+           "<TarveloCatalog Region=\"FR\" version=\"1.0\"><Node name=\"Murs\">"
+           "<Group name=\"Mur\"><GroupDef><Attribute id=\"83\" value=\"Mur\"/>"
+           "<Attribute id=\"4711\" value=\"x\"/></GroupDef></Group></Node>"
+           "</TarveloCatalog>\n";
+}
+
+int count_of(const QStringList &messages, const QString &text)
+{
+    return int(messages.filter(text).size());
+}
+
+// "Tous supprimer" at the unknown-attribute question is an edit like any other: the catalog is
+// modified, and giving it up asks whether to save it.
+class UnknownAttributesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        environment.install_sample();
+        environment.load_main_datas();
+        unknown = environment.write_file("Cat/Inconnu.xml", catalog_with_unknown_attribute());
+        other = environment.write_file(
+            "Cat/Maison.xml", "<?xml version='1.0' encoding='UTF-8'?>\n"
+                              "<TarveloCatalog Region=\"FR\" version=\"1.0\"><Node name=\"Sols\"/>"
+                              "</TarveloCatalog>\n");
+    }
+    void TearDown() override
+    {
+        Browser::set_responder(nullptr);
+        main.reset();
+    }
+
+    // Ctrl+O with `path` picked in the file dialog.
+    void open_with_keys(const QString &path)
+    {
+        Browser::set_responder([path](QFileDialog &picker) {
+            picker.selectFile(path);
+            return true;
+        });
+        QApplication::setActiveWindow(main.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(
+            QTest::qWaitFor([this, path] { return main->catalog->catalog_path == path; }, 2000));
+    }
+
+    // No attribute 4711 is left in the open catalog.
+    bool unknown_rows_gone() const
+    {
+        const QStandardItem *folder = main->catalog->catalog_model()->root()->child(0);
+        const QStandardItem *material = folder ? folder->child(folder->rowCount() - 1) : nullptr;
+        return material && !CatalogItem::from(material)->get_attribute_numbers_list().contains(
+                               QStringLiteral("4711"));
+    }
+
+    // The rows deleted mark the catalog modified: leaving it by Ctrl+O asks whether to save
+    // it, and "Non" drops the deletion.
+    void expect_deleted_and_asked_about()
+    {
+        EXPECT_TRUE(unknown_rows_gone());
+        EXPECT_TRUE(main->catalog->change_made);
+        answers.next = {QMessageBox::No};
+        open_with_keys(other);
+        EXPECT_EQ(main->catalog->catalog_path, other);
+        EXPECT_EQ(count_of(answers.messages, save_question), 1)
+            << answers.messages.join('\n').toStdString();
+    }
+
+    TestEnvironment environment;
+    LanguageGuard language{"FR"};
+    // "Tous supprimer" (Ok) at every question, "Non" at the save question.
+    DialogAnswers answers{QMessageBox::Ok};
+    QString unknown;
+    QString other;
+    std::unique_ptr<Mainwindow> main;
+};
+
+} // namespace
+
+TEST_F(UnknownAttributesTest, DeletingThemAtCtrlOMarksTheCatalogModified)
+{
+    main = std::make_unique<Mainwindow>(false, true);
+    ASSERT_FALSE(main->start_failed());
+    open_with_keys(unknown);
+    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    ASSERT_EQ(count_of(answers.messages, delete_question), 1)
+        << answers.messages.join('\n').toStdString();
+    expect_deleted_and_asked_about();
+}
+
+TEST_F(UnknownAttributesTest, DeletingThemAtStartKeepsTheCatalogModified)
+{
+    main = std::make_unique<Mainwindow>(false, true, unknown);
+    ASSERT_FALSE(main->start_failed());
+    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    ASSERT_EQ(count_of(answers.messages, delete_question), 1)
+        << answers.messages.join('\n').toStdString();
+    expect_deleted_and_asked_about();
+}
+
+TEST_F(UnknownAttributesTest, KeepingThemLeavesTheCatalogUnmodified)
+{
+    answers.next = {QMessageBox::Cancel};
+    main = std::make_unique<Mainwindow>(false, true, unknown);
+    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    EXPECT_FALSE(unknown_rows_gone());
+    EXPECT_FALSE(main->catalog->change_made);
+}
