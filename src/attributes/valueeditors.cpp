@@ -1,5 +1,7 @@
 #include "valueeditors.h"
 
+#include "foundation/ui/looks.h"
+
 #include "attributecheckbox.h"
 #include "attributecode.h"
 #include "attributecombobox.h"
@@ -157,7 +159,7 @@ void goto_component(const PanelContext &context, const QString &material, const 
 AttributeEditor *make_link(const EditorRequest &request, const PanelContext &context)
 {
     auto *editor = new AttributeLink(context.tarvelo, request.link_model);
-    editor->ui->nom_attr->setText(request.link_title);
+    set_text_fitted(editor->ui->nom_attr, request.link_title);
     editor->material_name = request.text;
     QObject::connect(editor, &AttributeLink::material_open, editor,
                      [context](const QString &material) { goto_material(context, material); });

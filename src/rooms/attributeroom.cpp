@@ -1,4 +1,6 @@
 #include "attributeroom.h"
+
+#include "foundation/ui/looks.h"
 #include "ui_attributeroom.h"
 
 #include "roomfavorites.h"
@@ -126,8 +128,10 @@ void AttributeRoom::set_cells(QStandardItem *element, const QMap<QString, int> &
         const AttributeDatasPtr definition =
             tarvelo != nullptr ? tarvelo->attributes_dict.value(entry.number) : AttributeDatasPtr();
         if (definition) {
-            entry.title->setText(definition->name);
-            entry.title->setToolTip(definition->tooltips);
+            set_text_fitted(entry.title, definition->name);
+            const bool cut = entry.title->text() != definition->name;
+            entry.title->setToolTip(cut ? definition->name + QLatin1Char('\n') + definition->tooltips
+                                        : definition->tooltips);
         }
     }
 }

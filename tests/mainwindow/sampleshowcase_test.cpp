@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QStandardItemModel>
@@ -418,5 +419,27 @@ TEST_F(SampleShowcase, LineTypesShowWhicheverFormTheFileHolds)
         ASSERT_TRUE(layer);
         EXPECT_EQ(layer->ui->value_345->currentText().toStdString(), "03");
         EXPECT_EQ(layer->ui->index_345->text().toStdString(), "3");
+    }
+}
+
+// The attribute panel fits its rows to its width: no horizontal scroll bar for the formula rows,
+// neither when shown nor after the catalog is opened again.
+TEST_F(SampleShowcase, FormulaRowsNeedNoHorizontalScrollBar)
+{
+    main->resize(1280, 800);
+    main->show();
+    const QListWidget *panel = main->ui->attributes_detail;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        for (const char *name : {"Mur béton banché 20 cm", "Bureau open space"}) {
+            SCOPED_TRACE(name);
+            const QStandardItem *item = element(ItemKind::material, name, QString());
+            ASSERT_TRUE(item);
+            ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(item)->guid()}));
+            QApplication::processEvents();
+            EXPECT_FALSE(panel->horizontalScrollBar()->isVisible());
+        }
+        main->catalog->catalog_load_start(sample + showcase_path);
+        QApplication::processEvents();
     }
 }
