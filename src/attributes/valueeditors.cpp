@@ -1,7 +1,5 @@
 #include "valueeditors.h"
 
-#include "foundation/ui/looks.h"
-
 #include "attributecheckbox.h"
 #include "attributecode.h"
 #include "attributecombobox.h"
@@ -18,6 +16,7 @@
 #include "document/ui/catalogdatas.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
+#include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"

@@ -1,6 +1,5 @@
 #include "attributeroom.h"
 
-#include "foundation/ui/looks.h"
 #include "ui_attributeroom.h"
 
 #include "roomfavorites.h"
@@ -16,6 +15,7 @@
 #include "foundation/logger.h"
 #include "foundation/roomtables.h"
 #include "foundation/ui/dialogmover.h"
+#include "foundation/ui/looks.h"
 #include "foundation/validatordouble.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
