@@ -138,8 +138,11 @@ void AttributeLineeditStr::adjust_height()
         update();
         ui->label->setFixedHeight(qMax(0, box_height - ui->formatting_bt->height()));
     }
-    if (list_item() != nullptr)
-        list_item()->setSizeHint(QSize(width(), m_row_height));
+    if (QListWidgetItem *item = list_item()) {
+        // The width the row asks for, not the width the list gave it (see the formula row).
+        const int asked = item->sizeHint().width();
+        item->setSizeHint(QSize(asked >= 0 ? asked : minimumSizeHint().width(), m_row_height));
+    }
     adjust_height_action = false;
 }
 

@@ -86,7 +86,10 @@ bool AttributesDetailLoader::install(const QString &kind_code, const QString &nu
     if (request.kind == EditorKind::title)
         connect_title(editor);
 
-    item->setSizeHint(editor->fixed_height() ? QSize(editor->width(), 40) : editor->sizeHint());
+    // As wide as the editor needs, never as wide as it happens to be: the list stretches every
+    // row to its own width, and a wider row would call for a horizontal scroll bar.
+    const int width = editor->minimumSizeHint().width();
+    item->setSizeHint(QSize(width, editor->fixed_height() ? 40 : editor->sizeHint().height()));
     panel->setItemWidget(item, editor);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "document/ui/catalogdatas.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
+#include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
@@ -157,7 +158,7 @@ void goto_component(const PanelContext &context, const QString &material, const 
 AttributeEditor *make_link(const EditorRequest &request, const PanelContext &context)
 {
     auto *editor = new AttributeLink(context.tarvelo, request.link_model);
-    editor->ui->nom_attr->setText(request.link_title);
+    set_text_fitted(editor->ui->nom_attr, request.link_title);
     editor->material_name = request.text;
     QObject::connect(editor, &AttributeLink::material_open, editor,
                      [context](const QString &material) { goto_material(context, material); });

@@ -132,7 +132,9 @@ bool CatalogUpdaterWidget::update_show()
                       error_icon, QStringLiteral("TarveloPath error"));
         return false;
     case ProjectListing::Failure::no_register:
-        MessageDialog(project_register_name + QLatin1Char(' ') + tr("n'a pas été trouvé"),
+        // The folders looked in, so that the user knows where the register should lie.
+        MessageDialog(project_register_name + QLatin1Char(' ') + tr("n'a pas été trouvé") +
+                          QLatin1Char('\n') + listing.searched_folders.join(QLatin1Char('\n')),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), error_icon);
         return false;

@@ -67,13 +67,17 @@ QString project_catalog_folder_of(const QString &project_folder)
 
 } // namespace
 
-QString project_register_folder(const TarveloPaths &paths)
+QString project_register_folder(const TarveloPaths &paths, QStringList *searched)
 {
     if (paths.workgroup && !paths.net_path.isEmpty()) {
         const QString net = HostPath::to_native(paths.net_path);
+        if (searched && !net.isEmpty())
+            searched->append(with_separator(net));
         if (is_folder(net) && QFileInfo(HostPath::child(net, project_register_name)).isFile())
             return with_separator(net);
     }
+    if (searched && !paths.prj_path.isEmpty())
+        searched->append(with_separator(paths.prj_path));
     if (is_folder(paths.prj_path) &&
         QFileInfo(HostPath::child(paths.prj_path, project_register_name)).isFile())
         return with_separator(paths.prj_path);
@@ -88,7 +92,7 @@ ProjectListing project_copies(const TarveloPaths *paths, const QString &catalog_
         listing.failure = ProjectListing::Failure::no_folders;
         return listing;
     }
-    listing.register_folder = project_register_folder(*paths);
+    listing.register_folder = project_register_folder(*paths, &listing.searched_folders);
     if (listing.register_folder.isEmpty()) {
         listing.failure = ProjectListing::Failure::no_register;
         return listing;

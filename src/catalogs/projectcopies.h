@@ -33,14 +33,15 @@ struct ProjectListing
     Failure failure = Failure::none;
     QString error;           // the reason of an unreadable register
     QString register_folder; // the folder of the register and of the projects' lock files
+    QStringList searched_folders; // where the register was looked for, in search order
     // Whether the lock files tell the projects in use (host versions 2025 and later).
     bool locks_apply = false;
     QList<ProjectCopy> copies;
 };
 
 // The folder holding the register: the workgroup's Net folder when it holds one, else the PRJ
-// folder. Empty when neither does.
-QString project_register_folder(const TarveloPaths &paths);
+// folder. Empty when neither does; `searched` receives the folders looked in.
+QString project_register_folder(const TarveloPaths &paths, QStringList *searched = nullptr);
 
 // The projects of the host version that hold a copy of the catalog, in register order. The
 // catalog itself, when it lies in a project, is not listed.

@@ -238,8 +238,13 @@ void AttributeFormula::adjust_height()
     field->setFixedHeight(height);
     ui->nb_char->setFixedHeight(
         qMax(0, height - ui->formula_editor_bt->height() - ui->formula_verification_bt->height()));
-    if (QListWidgetItem *item = list_item())
-        item->setSizeHint(QSize(width(), height + row_margins));
+    // The width the row asks for, not the width the list gave it: once the list's vertical
+    // scroll bar takes its room, a row as wide as before would need a horizontal one.
+    if (QListWidgetItem *item = list_item()) {
+        const int asked = item->sizeHint().width();
+        item->setSizeHint(
+            QSize(asked >= 0 ? asked : minimumSizeHint().width(), height + row_margins));
+    }
     adjust_height_action = false;
 }
 

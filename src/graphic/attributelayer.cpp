@@ -133,8 +133,12 @@ void AttributeLayer::combo_setup(Member &entry)
     completer->setCompletionColumn(1);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    if (entry.number != number_141)
+    if (entry.number != number_141) {
         completer->popup()->setIconSize(QSize(200, 18));
+        // A preview a little narrower than the list's leaves room for the number beside it
+        // ("0.50") at the attribute panel's usual width.
+        combo->setIconSize(QSize(180, 18));
+    }
     combo->setCompleter(completer);
     connect(combo->lineEdit(), &QLineEdit::textEdited, entry.filter,
             &QSortFilterProxyModel::setFilterFixedString);

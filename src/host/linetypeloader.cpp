@@ -23,6 +23,16 @@ void append(QStandardItemModel *model, const QString &key, const QImage &preview
         {new QStandardItem(key), new QStandardItem(QIcon(QPixmap::fromImage(preview)), text)});
 }
 
+// The file numbers line types with two digits ("03"), while catalogs hold the plain number ("3")
+// that the writer stores for a fixed list: the list's key is the plain number, its text the
+// file's two digits, so that either form finds its line type.
+QString plain_key(const QString &number)
+{
+    bool whole = false;
+    const int value = number.toInt(&whole);
+    return whole ? QString::number(value) : number;
+}
+
 } // namespace
 
 const QStringList LineTypeLoader::drawn_types = {QStringLiteral("90"), QStringLiteral("91"),
@@ -85,7 +95,7 @@ bool LineTypeLoader::tarvelo_line_loading(const DefinitionFolders &folders,
         const QVector<qreal> lengths = dash_pattern(line.mid(2, qMax(0, line.size() - 5)));
         if (lengths.isEmpty())
             continue;
-        append(model, number, LinePreview::dashed(lengths),
+        append(model, plain_key(number), LinePreview::dashed(lengths),
                number.rightJustified(2, QLatin1Char('0')));
     }
     for (const QString &code : drawn_types)

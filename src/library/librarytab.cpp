@@ -4,6 +4,7 @@
 
 #include "library.h"
 #include "libraryattributegroups.h"
+#include "libraryconfig.h"
 #include "librarysynchro.h"
 
 #include "conversion/convertcsv.h"
@@ -284,8 +285,10 @@ void LibraryTab::loading_model()
     ui->ok->setEnabled(false);
     m_load_completed = false;
 
+    // The list stores paths below the host's drives in the host's form ("C:\..."): the reader
+    // opens the file where it lies on this machine.
     std::unique_ptr<ConvertTemplate> reader =
-        make_library_reader(bdd_type, tarvelo(), bdd_path_file, title);
+        make_library_reader(bdd_type, tarvelo(), library_native_path(bdd_path_file), title);
     if (!reader) {
         hierarchy->loading_model(new CatalogModel, {}, {}, title);
         library_load_end();

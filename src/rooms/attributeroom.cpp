@@ -1,4 +1,5 @@
 #include "attributeroom.h"
+
 #include "ui_attributeroom.h"
 
 #include "roomfavorites.h"
@@ -14,6 +15,7 @@
 #include "foundation/logger.h"
 #include "foundation/roomtables.h"
 #include "foundation/ui/dialogmover.h"
+#include "foundation/ui/looks.h"
 #include "foundation/validatordouble.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
@@ -126,8 +128,10 @@ void AttributeRoom::set_cells(QStandardItem *element, const QMap<QString, int> &
         const AttributeDatasPtr definition =
             tarvelo != nullptr ? tarvelo->attributes_dict.value(entry.number) : AttributeDatasPtr();
         if (definition) {
-            entry.title->setText(definition->name);
-            entry.title->setToolTip(definition->tooltips);
+            set_text_fitted(entry.title, definition->name);
+            const bool cut = entry.title->text() != definition->name;
+            entry.title->setToolTip(cut ? definition->name + QLatin1Char('\n') + definition->tooltips
+                                        : definition->tooltips);
         }
     }
 }

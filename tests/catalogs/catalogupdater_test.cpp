@@ -257,7 +257,8 @@ TEST_F(CatalogUpdaterTest, MissingRegisterStopsTheListing)
     ASSERT_TRUE(QFile::remove(prj + "Project.Dat.xml"));
     EXPECT_FALSE(window().update_show());
     EXPECT_FALSE(window().isVisible());
-    EXPECT_EQ(messages(), QStringList{"Project.Dat.xml n'a pas été trouvé"});
+    // The message names the folder where the register was looked for.
+    EXPECT_EQ(messages(), QStringList{"Project.Dat.xml n'a pas été trouvé\n" + prj});
 }
 
 TEST_F(CatalogUpdaterTest, UnreadableRegisterIsReported)

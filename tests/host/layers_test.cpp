@@ -132,8 +132,9 @@ TEST(LineTypes, FileTypesThenTheDrawnOnes)
                                    "ab\n");
     QStandardItemModel model;
     ASSERT_TRUE(LineTypeLoader::tarvelo_line_loading(host.folders, &model));
+    // Keys are plain numbers, as catalogs store them; texts have the file's two digits.
     EXPECT_EQ(column_texts(&model, 0),
-              (QStringList{"-1", "1", "05", "7", "90", "91", "92", "97", "98", "99"}));
+              (QStringList{"-1", "1", "5", "7", "90", "91", "92", "97", "98", "99"}));
     EXPECT_EQ(column_texts(&model, 1),
               (QStringList{"", "01", "05", "07", "90", "91", "92", "97", "98", "99"}));
     EXPECT_FALSE(model.item(2, 1)->icon().isNull());

@@ -54,7 +54,7 @@ TEST(SampleHostDefinitions, EveryLoaderReadsTheSampleHost)
     EXPECT_EQ(texts(datas.model_layers_view, 0),
               (QStringList{"STANDARD", "Architecture", "Cotation"}));
     EXPECT_EQ(texts(datas.model_line, 0),
-              (QStringList{"-1", "1", "02", "03", "04", "05", "90", "91", "92", "97", "98", "99"}));
+              (QStringList{"-1", "1", "2", "3", "4", "5", "90", "91", "92", "97", "98", "99"}));
     EXPECT_EQ(texts(datas.model_pen, 1),
               (QStringList{"", "0.13", "0.25", "0.35", "0.50", "0.70", "1.00", "2.00"}));
     EXPECT_EQ(texts(datas.model_haching, 1).last(), "010 -- Terre");

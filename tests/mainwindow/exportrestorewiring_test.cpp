@@ -110,9 +110,9 @@ TEST_F(ExportRestoreWiringTest, RestoreWindowOnlyForACatalogWithBackups)
 TEST_F(ExportRestoreWiringTest, UpdateCommandRunsTheProjectUpdater)
 {
     ASSERT_NE(main->catalog_updater_widget, nullptr);
-    // The sample host's PRJ folder has no project register.
+    // The sample host's projects hold copies of the showcase, not of the default catalog.
     main->catalogue_update();
-    EXPECT_EQ(answers.messages, QStringList{"Project.Dat.xml n'a pas été trouvé"});
+    EXPECT_EQ(answers.messages, QStringList{"Aucun projet n'utilise ce catalogue."});
     EXPECT_FALSE(main->catalog_updater_widget->isVisible());
 }
 

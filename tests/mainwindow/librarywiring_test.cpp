@@ -7,16 +7,19 @@
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
 #include "library/library.h"
+#include "library/librarytabbase.h"
 #include "library/librarytabmanage.h"
 #include "mainwindow/actionbar.h"
 #include "mainwindow/mainwindowform.h"
 
+#include "foundation/databasekinds.h"
 #include "foundation/itemroles.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -30,7 +33,7 @@ class LibraryWiringTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        environment.install_sample();
+        sample = environment.install_sample();
         environment.load_main_datas();
         main = std::make_unique<Mainwindow>(false, true);
         ASSERT_FALSE(main->start_failed());
@@ -38,6 +41,7 @@ protected:
     }
     void TearDown() override { main.reset(); }
 
+    QString sample;
     TestEnvironment environment;
     LanguageGuard language{"FR"};
     DialogAnswers answers;
@@ -116,5 +120,34 @@ TEST_F(LibraryWiringTest, TheLibraryFollowsTheTreeAndItsButtonClosesTheFormulaEd
     ASSERT_TRUE(main->ui->hierarchy->tree_select_list({found.first()->data(guid_role).toString()}));
     EXPECT_EQ(library->current_qs, found.first());
     EXPECT_FALSE(library->isMinimized());
+    library->close();
+}
+
+// The busy window of a tab's read goes, and the library window the user worked in is still the
+// active one: the main window does not come in front of it.
+TEST_F(LibraryWiringTest, TheLibraryStaysInFrontAfterATabIsRead)
+{
+    main->show();
+    main->action_bar->hierarchie_bible_afficher();
+    Library *library = main->library_widget;
+    library->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), library);
+
+    const QString workbook =
+        sample + "/C/Users/demo/Documents/Catalogues/Bibliothèques/Menuiseries.xlsx";
+    library->widget_manage_tab->library_add_action("Menuiseries", workbook, bdd_type_excel);
+    ASSERT_TRUE(library->widget_manage_tab->library_select_row("Menuiseries"));
+    library->widget_manage_tab->library_used_clicked();
+    ASSERT_EQ(library->tabs()->count(), 2);
+    library->tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(library->library_tab(1)->tree_has_rows());
+    EXPECT_EQ(QApplication::activeWindow(), library);
+
+    // So does a refresh.
+    library->library_tab(1)->loading_model();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), library);
     library->close();
 }

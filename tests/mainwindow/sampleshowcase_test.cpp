@@ -5,19 +5,34 @@
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include "catalogs/catalogupdaterwidget.h"
 #include "conversion/bddtypedetection.h"
 #include "conversion/databasereaders.h"
 #include "document/converttemplate.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/itemroles.h"
+#include "foundation/languages.h"
+#include "library/library.h"
+#include "library/libraryforms.h"
+#include "library/librarymodify.h"
+#include "library/librarytab.h"
+#include "library/librarytabmanage.h"
+#include "mainwindow/actionbar.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
+#include "graphic/attributelayer.h"
+#include "ui_attributelayer.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QFile>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSet>
+#include <QTabWidget>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -72,6 +87,21 @@ protected:
         return nullptr;
     }
 
+    // The layer editor of that material, selected.
+    AttributeLayer *layer_editor(const QString &name)
+    {
+        const QStandardItem *item = element(ItemKind::material, name, QString());
+        if (!item || !main->ui->hierarchy->tree_select_list({CatalogItem::from(item)->guid()}))
+            return nullptr;
+        QApplication::processEvents();
+        const QListWidget *panel = main->ui->attributes_detail;
+        for (int row = 0; row < panel->count(); ++row) {
+            if (auto *editor = qobject_cast<AttributeLayer *>(panel->itemWidget(panel->item(row))))
+                return editor;
+        }
+        return nullptr;
+    }
+
     // The editor kinds that the panel shows for the selected element.
     QSet<QString> panel_kinds() const
     {
@@ -115,6 +145,22 @@ int element_count(const QStandardItem *parent)
             count += 1 + element_count(child);
     }
     return count;
+}
+
+// The numbers of the attribute rows below that row, each once.
+QSet<QString> attribute_numbers(const QStandardItem *parent)
+{
+    QSet<QString> numbers;
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        const QStandardItem *child = parent->child(row);
+        if (CatalogItem::is_element(child)) {
+            numbers += attribute_numbers(child);
+            continue;
+        }
+        if (const QStandardItem *number = parent->child(row, col_cat_number))
+            numbers.insert(number->text());
+    }
+    return numbers;
 }
 
 } // namespace
@@ -215,5 +261,185 @@ TEST_F(SampleShowcase, TheExternalLibrariesBesideItAreRecognised)
         ASSERT_TRUE(tree);
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         EXPECT_EQ(element_count(tree->invisibleRootItem()), library.elements);
+        // The library tab shows only the attributes the host defines.
+        for (const QString &number : attribute_numbers(tree->invisibleRootItem()))
+            EXPECT_TRUE(main->tarvelo_datas->attributes_dict.contains(number))
+                << number.toStdString();
+    }
+}
+
+TEST_F(SampleShowcase, ItsTwoProjectsTakeTheUpdatedCatalog)
+{
+    CatalogUpdaterWidget *updater = main->catalog_updater_widget;
+    ASSERT_NE(updater, nullptr);
+    answers.messages.clear();
+    ASSERT_TRUE(updater->update_show()) << answers.messages.join('\n').toStdString();
+    QStringList projects;
+    for (int row = 0; row < updater->model()->rowCount(); ++row)
+        projects.append(updater->model()->item(row, 0)->text());
+    EXPECT_EQ(projects, (QStringList{"Maison Durand", "Bureaux Lumière"}));
+
+    updater->update_action();
+    EXPECT_EQ(answers.messages.last(), "Mise à jour de catalogues terminée");
+    QFile showcase(sample + showcase_path);
+    ASSERT_TRUE(showcase.open(QIODevice::ReadOnly));
+    const QByteArray expected = showcase.readAll();
+    for (int row = 0; row < updater->model()->rowCount(); ++row) {
+        QFile copy(updater->model()->item(row, 1)->text());
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), expected) << copy.fileName().toStdString();
+    }
+}
+
+// What a newcomer does with each sample library: "+" in the library window, pick the file,
+// "Ajouter", switch it on and open its tab, which reads it.
+TEST_F(SampleShowcase, TheLibraryWindowReadsEverySampleLibrary)
+{
+    const struct
+    {
+        const char *file;
+        const char *title; // proposed by the add dialog
+        int elements;
+    } libraries[] = {
+        {"Bibliothèque fournitures.xml", "Bibliothèque", 11},
+        {"Prix fournisseur.csv", "Prix Fournisseur", 11},
+        {"Menuiseries.xlsx", "Menuiseries", 6},
+        {"VWTARIF.DBF", "Tarif Maçonnerie 2026", 11},
+    };
+    main->action_bar->hierarchie_bible_afficher();
+    Library *library = main->library_widget;
+    ASSERT_TRUE(library->isVisible());
+    LibraryTabManage *manage = library->widget_manage_tab;
+    LibraryModify *dialog = manage->widget_library_modify;
+    for (const auto &entry : libraries) {
+        SCOPED_TRACE(entry.file);
+        const QString picked = sample + libraries_path + entry.file;
+        library->tabs()->setCurrentIndex(0); // the management tab holds "+"
+        LibraryModify::set_picker([picked](LibraryModify &) { return picked; });
+        manage->library_add_clicked();
+        dialog->browser_show();
+        EXPECT_EQ(dialog->ui->title->text().toStdString(), entry.title);
+        dialog->ui->title->setText(entry.title);
+        dialog->save();
+        LibraryModify::set_picker(nullptr);
+
+        answers.messages.clear();
+        answers.details.clear();
+        answers.next = {QMessageBox::Ok}; // the CSV's rows are materials ("Ouvrage")
+        ASSERT_TRUE(manage->library_select_row(entry.title));
+        manage->library_used_clicked();
+        QTabWidget *tabs = library->tabs();
+        int index = -1;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->tabText(tab) == entry.title)
+                index = tab;
+        }
+        ASSERT_GT(index, 0);
+        tabs->setCurrentIndex(index);
+        auto *tab = qobject_cast<LibraryTab *>(library->library_tab(index));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(tab->tree_has_rows()) << answers.details.join('\n').toStdString();
+        for (const QString &message : answers.messages)
+            EXPECT_NE(message, "Une ou des erreurs ont été détectées");
+        EXPECT_EQ(element_count(tab->hierarchy->cat_model()->invisibleRootItem()),
+                  entry.elements);
+        // What was read can be compared with the catalog.
+        EXPECT_TRUE(tab->ui->library_synchro->isEnabled());
+    }
+    library->close();
+}
+
+// Every interface language finds the showcase's attributes defined by the sample host, under
+// names of that language: the only attribute it asks about is 4711, which no host defines.
+TEST(SampleShowcaseLanguages, EveryLanguageDefinesTheShowcaseAttributes)
+{
+    for (const Language &language : languages) {
+        const QString code = language.code.toString();
+        SCOPED_TRACE(code.toStdString());
+        TestEnvironment environment;
+        const QString sample = environment.install_sample();
+        environment.load_main_datas();
+        LanguageGuard guard{code};
+        DialogAnswers answers{QMessageBox::Cancel};
+        Mainwindow main(false, true, sample + showcase_path);
+        ASSERT_FALSE(main.start_failed());
+        ASSERT_EQ(answers.messages.size(), 1) << answers.messages.join('\n').toStdString();
+        EXPECT_EQ(answers.details.first().trimmed().toStdString(), "0 ==> 4711");
+        const AttributeDatasPtr unit = main.tarvelo_datas->attributes_dict.value("120");
+        ASSERT_TRUE(unit);
+        EXPECT_EQ(unit->name == "Unité de calcul", code == "FR") << unit->name.toStdString();
+    }
+}
+
+// The showcase stores line types 3 and 4 as "03" and "04", as the host's line type file numbers
+// them; a saved catalog holds them as plain numbers. Either form shows its line type.
+TEST_F(SampleShowcase, LineTypesShowWhicheverFormTheFileHolds)
+{
+    const struct
+    {
+        const char *material;
+        const char *shown;
+        const char *index;
+    } stored[] = {
+        {"Mur béton banché 20 cm", "01", "1"},
+        {"Mur parpaings 20 cm", "03", "3"},
+        {"Dalle pleine 20 cm", "04", "4"},
+    };
+    for (const auto &entry : stored) {
+        SCOPED_TRACE(entry.material);
+        AttributeLayer *layer = layer_editor(entry.material);
+        ASSERT_TRUE(layer);
+        EXPECT_NE(layer->ui->value_345->currentIndex(), -1);
+        EXPECT_EQ(layer->ui->value_345->currentText().toStdString(), entry.shown);
+        EXPECT_EQ(layer->ui->index_345->text().toStdString(), entry.index);
+    }
+
+    // Picking 03 on the concrete wall shows it as the others are shown, and the save writes
+    // the plain number, which reads back as line type 03.
+    AttributeLayer *layer = layer_editor("Mur béton banché 20 cm");
+    ASSERT_TRUE(layer);
+    const int row = layer->ui->value_345->findText("03");
+    ASSERT_GT(row, 0);
+    layer->ui->value_345->setCurrentIndex(row);
+    EXPECT_EQ(layer->ui->index_345->text().toStdString(), "3");
+    ASSERT_TRUE(main->catalog->catalog_save_action());
+    QFile saved(sample + showcase_path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    const int wall = text.indexOf("<Group name=\"Mur béton banché 20 cm\">");
+    ASSERT_GE(wall, 0);
+    EXPECT_EQ(text.mid(text.indexOf("id=\"345\"", wall), 18).toStdString(),
+              "id=\"345\" value=\"3\"");
+    EXPECT_FALSE(text.contains("id=\"345\" value=\"03\""));
+
+    main->catalog->catalog_load_start(sample + showcase_path);
+    for (const char *material : {"Mur béton banché 20 cm", "Mur parpaings 20 cm"}) {
+        SCOPED_TRACE(material);
+        layer = layer_editor(material);
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->ui->value_345->currentText().toStdString(), "03");
+        EXPECT_EQ(layer->ui->index_345->text().toStdString(), "3");
+    }
+}
+
+// The attribute panel fits its rows to its width: no horizontal scroll bar for the formula rows,
+// neither when shown nor after the catalog is opened again.
+TEST_F(SampleShowcase, FormulaRowsNeedNoHorizontalScrollBar)
+{
+    main->resize(1280, 800);
+    main->show();
+    const QListWidget *panel = main->ui->attributes_detail;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        for (const char *name : {"Mur béton banché 20 cm", "Bureau open space"}) {
+            SCOPED_TRACE(name);
+            const QStandardItem *item = element(ItemKind::material, name, QString());
+            ASSERT_TRUE(item);
+            ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(item)->guid()}));
+            QApplication::processEvents();
+            EXPECT_FALSE(panel->horizontalScrollBar()->isVisible());
+        }
+        main->catalog->catalog_load_start(sample + showcase_path);
+        QApplication::processEvents();
     }
 }

@@ -104,7 +104,11 @@ TEST_F(RoomBlockTest, BlockAndDialogNameEachRoomAttributeAlike)
                 {"264", block->ui->titre_264, dialog.titre_264}};
     for (const auto &row : rows) {
         EXPECT_FALSE(row.block_title->text().isEmpty()) << row.number;
-        EXPECT_EQ(row.block_title->text(), row.dialog_title->text()) << row.number;
+        // A name too long for the block is cut there, and whole in its tooltip.
+        QString name = row.block_title->text();
+        if (name.endsWith(QChar(0x2026)))
+            name = row.block_title->toolTip().section(QLatin1Char('\n'), 0, 0);
+        EXPECT_EQ(name, row.dialog_title->text()) << row.number;
     }
     block->widget_room->close();
 }

@@ -169,3 +169,15 @@ void set_appearence_type(QAbstractButton *button, const QString &editor_kind)
     button->setText(QStringLiteral("ABC"));
     button->setToolTip(translate(QT_TRANSLATE_NOOP("tools", "Texte")));
 }
+
+void set_text_fitted(QLabel *label, const QString &text)
+{
+    if (!label)
+        return;
+    const int room = qMin(label->maximumWidth(), qMax(label->width(), label->minimumWidth())) -
+                     2 * label->margin() - 2 * qMax(0, label->indent()) - 2;
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, room));
+    label->setText(shown);
+    if (shown != text)
+        label->setToolTip(text);
+}

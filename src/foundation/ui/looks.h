@@ -45,5 +45,8 @@ QPalette set_appareance_button(QWidget *widget);
 
 // The coloured badge of an attribute number: user, import, unknown or host attribute.
 void set_appearance_number(QLabel *label);
+// Shows `text` in a label of bounded width: cut with an ellipsis when it does not fit, the
+// whole text then in the label's tooltip.
+void set_text_fitted(QLabel *label, const QString &text);
 // The value-type button of an attribute: "123", "0,0" or "ABC" by its editor kind.
 void set_appearence_type(QAbstractButton *button, const QString &editor_kind);

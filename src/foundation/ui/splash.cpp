@@ -2,6 +2,7 @@
 
 #include "dialogmover.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -41,9 +42,23 @@ QString Splash::title() const
 void Splash::splash_show(const QString &message)
 {
     m_title->setText(message);
+    QWidget *active = QApplication::activeWindow();
+    if (active != this)
+        m_worked_in = active;
     windows_mover.move_center_main(this);
     show();
     // Setting the message repaints the splash screen at once, without an event loop.
     showMessage(QString());
     setFocus();
+}
+
+void Splash::hideEvent(QHideEvent *event)
+{
+    QSplashScreen::hideEvent(event);
+    QWidget *window = m_worked_in;
+    m_worked_in.clear();
+    if (window && window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSplashScreen>
 
 class QLabel;
@@ -24,7 +25,13 @@ public:
 
     QString title() const;
 
+protected:
+    // The window the user worked in comes back in front: the window manager would otherwise
+    // activate any other window of the program, such as the main window.
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    QPointer<QWidget> m_worked_in;
     QLabel *m_title;
     QProgressBar *m_progress;
 };
