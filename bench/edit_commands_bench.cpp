@@ -170,6 +170,9 @@ public:
             view()->expand(parent);
         settle();
         view()->scrollTo(index);
+        // What the window still does after the former command (timers of the layout, the
+        // header) is no part of this one.
+        QTest::qWait(300);
         settle();
         const QRect rect = view()->visualRect(index);
         if (!rect.isValid())

@@ -74,5 +74,5 @@ int main(int argc, char *argv[])
     log_line(QStringLiteral("temps total d'execution : ") + QString::number(start.elapsed()) +
              QStringLiteral(" ms"));
     log_line(dashes);
-    return application.run(std::move(window));
+    application.run(std::move(window));
 }

@@ -3,6 +3,8 @@
 #include "foundation/logger.h"
 #include "tree/catalogmodel.h"
 
+#include "foundation/itemroles.h"
+
 namespace {
 
 void log_line(const QString &detail)
@@ -44,6 +46,23 @@ QStandardItem *guid_get_qs(const CatalogModel *model, const QString &guid,
         return nullptr;
     QStandardItem *hit = nullptr;
     int hits = 0;
+    // An element is found through the model's index, anything else by a walk.
+    if (column == col_cat_value) {
+        const QList<QStandardItem *> elements = model->elements_by_uuid(QUuid::fromString(guid));
+        if (elements.size() > 1) {
+            log_line(QStringLiteral("found twice : ") + guid);
+            return nullptr;
+        }
+        if (elements.size() == 1) {
+            hit = elements.first();
+            const QStandardItem *above = hit->parent();
+            while (above != nullptr && above != start)
+                above = above->parent();
+            if (start == model->invisibleRootItem() || above == start)
+                return hit;
+            hit = nullptr;
+        }
+    }
     collect(start, guid, column, &hit, &hits);
     if (hits != 1) {
         log_line((hits == 0 ? QStringLiteral("not found : ") : QStringLiteral("found twice : ")) +

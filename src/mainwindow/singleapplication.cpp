@@ -16,6 +16,9 @@
 #include <QSharedMemory>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 struct RunningMessage
@@ -90,16 +93,18 @@ void SingleApplication::release_guard()
         log_line(QStringLiteral("release_guard"), m_guard->errorString());
 }
 
-int SingleApplication::run(std::unique_ptr<Mainwindow> window)
+void SingleApplication::run(std::unique_ptr<Mainwindow> window)
 {
     const int code = exec();
     release_guard();
-    // Settings, logs and side files are written by the window's close; what its tool windows
-    // keep goes with their destruction, which still happens.
+    // The window's close wrote everything the program keeps (settings, the catalog and its
+    // side files, its lock), and the log is written line by line: the process ends here,
+    // without taking the window and the catalog trees apart one object at a time, which takes
+    // seconds for a big catalog.
     if (window)
         window->leave_trees_to_exit();
-    window.reset();
-    return code;
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 SingleApplication::~SingleApplication() = default;

@@ -33,10 +33,10 @@ public:
 
     int exit_code() const { return m_exit_code; }
 
-    // Runs the window's event loop up to its close and ends the program: the guard goes with
-    // the last window, so that a new start meets no editor on its way out, and the catalog trees
-    // are left to the end of the process. Returns the exit code.
-    int run(std::unique_ptr<Mainwindow> window);
+    // Runs the window's event loop up to its close and ends the process with its exit code: the
+    // guard goes with the last window, so that a new start meets no editor on its way out, and
+    // the window and its catalog trees are not taken apart one object at a time.
+    [[noreturn]] void run(std::unique_ptr<Mainwindow> window);
     // Gives up the guard: another editor may start.
     void release_guard();
 

@@ -121,7 +121,10 @@ QString CatalogItem::set_guid(const QString &guid)
 
 void CatalogItem::set_uuid(const QUuid &uuid)
 {
+    const QUuid old_uuid = m_guid;
     m_guid = uuid;
+    if (m_indexed && old_uuid != uuid)
+        NameIndex::cell_reguided(this, old_uuid);
     emitDataChanged();
 }
 

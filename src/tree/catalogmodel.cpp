@@ -45,6 +45,11 @@ QList<QStandardItem *> CatalogModel::elements_named(const QString &name) const
     return m_names->elements_named(name);
 }
 
+QList<QStandardItem *> CatalogModel::elements_by_uuid(const QUuid &uuid) const
+{
+    return m_names->elements_by_uuid(uuid);
+}
+
 void CatalogModel::set_catalog_name(const QString &name)
 {
     m_catalog_name = name;
@@ -190,7 +195,11 @@ QStandardItem *CatalogModel::get_qs_by_guid(const QString &guid) const
     if (guid == m_root_guid)
         return invisibleRootItem();
     const QUuid uuid = QUuid::fromString(guid);
-    return uuid.isNull() ? nullptr : find_uuid(this, uuid);
+    if (uuid.isNull())
+        return nullptr;
+    // Elements through the index; other cells by a walk.
+    const QList<QStandardItem *> elements = elements_by_uuid(uuid);
+    return elements.size() == 1 ? elements.first() : find_uuid(this, uuid);
 }
 
 QStandardItem *CatalogModel::find_uuid(const QStandardItemModel *model, const QUuid &uuid)

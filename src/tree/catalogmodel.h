@@ -60,6 +60,8 @@ public:
     // The element cells (folders, materials, components, links) whose text is exactly `name`,
     // in tree order, through the model's name index: no walk of the tree.
     QList<QStandardItem *> elements_named(const QString &name) const;
+    // The element cells carrying that guid, through the same index.
+    QList<QStandardItem *> elements_by_uuid(const QUuid &uuid) const;
     const NameIndex &name_index() const { return *m_names; }
 
     // The cell carrying that guid (the root for root_guid), or null.

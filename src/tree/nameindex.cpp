@@ -94,6 +94,18 @@ QList<QStandardItem *> NameIndex::elements_named(const QString &name)
     return found;
 }
 
+QList<QStandardItem *> NameIndex::elements_by_uuid(const QUuid &uuid)
+{
+    if (!m_built)
+        build();
+    QList<QStandardItem *> found;
+    for (auto it = m_guids.constFind(uuid); it != m_guids.constEnd() && it.key() == uuid; ++it) {
+        if (it.value()->model() == m_model)
+            found.append(it.value());
+    }
+    return found;
+}
+
 QStringList NameIndex::mismatches() const
 {
     QStringList problems;
@@ -108,8 +120,18 @@ QStringList NameIndex::mismatches() const
             if (!indexed.contains(cell))
                 problems.append(QStringLiteral("'%1' (%2) missing from the index")
                                     .arg(it.key(), cell->kind_code()));
+            if (!m_guids.contains(cell->m_guid, cell))
+                problems.append(QStringLiteral("the guid of '%1' (%2) missing from the index")
+                                    .arg(it.key(), cell->kind_code()));
         }
     }
+    int elements = 0;
+    for (const QSet<CatalogItem *> &cells : qAsConst(walked))
+        elements += cells.size();
+    if (m_guids.size() != elements)
+        problems.append(QStringLiteral("%1 guids indexed for %2 elements")
+                            .arg(m_guids.size())
+                            .arg(elements));
     for (auto it = m_cells.constBegin(); it != m_cells.constEnd(); ++it) {
         if (it.value().isEmpty())
             problems.append(QStringLiteral("'%1' kept without cells").arg(it.key()));
@@ -127,8 +149,7 @@ void NameIndex::cell_renamed(CatalogItem *cell, const QString &old_text)
     const QMutexLocker locker(&live_lock());
     for (NameIndex *index : qAsConst(live_indexes())) {
         if (index->take(cell, old_text)) {
-            index->m_cells[cell->cell_text()].insert(cell);
-            cell->m_indexed = true;
+            index->insert(cell);
             return;
         }
     }
@@ -143,13 +164,28 @@ void NameIndex::cell_destroyed(CatalogItem *cell)
     }
 }
 
+void NameIndex::cell_reguided(CatalogItem *cell, const QUuid &old_uuid)
+{
+    const QMutexLocker locker(&live_lock());
+    for (NameIndex *index : qAsConst(live_indexes())) {
+        if (index->m_guids.remove(old_uuid, cell) > 0) {
+            index->m_guids.insert(cell->m_guid, cell);
+            return;
+        }
+    }
+}
+
+void NameIndex::insert(CatalogItem *cell)
+{
+    m_cells[cell->cell_text()].insert(cell);
+    m_guids.insert(cell->uuid(), cell);
+    cell->m_indexed = true;
+}
+
 void NameIndex::build()
 {
     drop();
-    walk_elements(m_model->invisibleRootItem(), [this](CatalogItem *cell) {
-        m_cells[cell->cell_text()].insert(cell);
-        cell->m_indexed = true;
-    });
+    walk_elements(m_model->invisibleRootItem(), [this](CatalogItem *cell) { insert(cell); });
     m_built = true;
 }
 
@@ -160,6 +196,7 @@ void NameIndex::drop()
             cell->m_indexed = false;
     }
     m_cells.clear();
+    m_guids.clear();
     m_built = false;
 }
 
@@ -197,8 +234,7 @@ void NameIndex::add_tree(QStandardItem *cell)
     const auto add = [this](CatalogItem *element) {
         if (element->m_indexed)
             take(element, element->cell_text());
-        m_cells[element->cell_text()].insert(element);
-        element->m_indexed = true;
+        insert(element);
     };
     add(static_cast<CatalogItem *>(cell));
     walk_elements(cell, add);
@@ -223,6 +259,7 @@ bool NameIndex::take(CatalogItem *cell, const QString &text)
         return false;
     if (cells.value().isEmpty())
         m_cells.erase(cells);
+    m_guids.remove(cell->m_guid, cell);
     cell->m_indexed = false;
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QHash>
+#include <QMultiHash>
+#include <QUuid>
 #include <QSet>
 #include <QObject>
 #include <QString>
@@ -13,7 +15,7 @@ class QStandardItem;
 class QStandardItemModel;
 
 // The element cells (folders, materials, components, links) of one catalog tree by their exact
-// text, so that a look-up by name costs the same in a catalog of ten materials or of a hundred
+// text and by their guid, so that a look-up by name costs the same in a catalog of ten materials or of a hundred
 // thousand. Built by one walk on the first look-up, then kept in step with the tree: rows coming
 // into the model or leaving it through the model's signals, a cell's new text and a cell's end
 // through the cells themselves. A reset of the model drops it until the next look-up.
@@ -27,6 +29,8 @@ public:
 
     // The element cells whose text is exactly `name`, in tree order.
     QList<QStandardItem *> elements_named(const QString &name);
+    // The element cells carrying that guid (one, unless a guid was copied by mistake).
+    QList<QStandardItem *> elements_by_uuid(const QUuid &uuid);
     // What the index holds that a walk of the tree does not find, and the reverse; empty when
     // the index is true or not built.
     QStringList mismatches() const;
@@ -35,6 +39,8 @@ public:
     // Called by an indexed cell when its text changes and when it is destroyed.
     static void cell_renamed(CatalogItem *cell, const QString &old_text);
     static void cell_destroyed(CatalogItem *cell);
+    // Called by an indexed cell when it takes another guid.
+    static void cell_reguided(CatalogItem *cell, const QUuid &old_uuid);
 
 private:
     void build();
@@ -45,10 +51,12 @@ private:
     void add_tree(QStandardItem *cell);
     void remove_tree(QStandardItem *cell);
     bool take(CatalogItem *cell, const QString &text);
+    void insert(CatalogItem *cell);
 
     QStandardItemModel *m_model;
     // A set per name: components share a few names by the thousand, and a cell leaves its
     // name at the same cost however many share it.
     QHash<QString, QSet<CatalogItem *>> m_cells;
+    QMultiHash<QUuid, CatalogItem *> m_guids;
     bool m_built = false;
 };

@@ -1,5 +1,7 @@
 #include "viewrows.h"
 
+#include "tree/catalogmodel.h"
+
 #include "tree/catalogitem.h"
 
 #include "foundation/itemroles.h"
@@ -92,7 +94,19 @@ QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
     if (root == nullptr || wanted.isEmpty())
         return found;
     found.reserve(wanted.size());
-    // Rows asked for are mostly elements (to open or select): those are sought first.
+    // Rows asked for are mostly elements (to open or select): those are sought first, through
+    // the index of a whole catalog's tree when there is one.
+    const auto *catalog = qobject_cast<const CatalogModel *>(root->model());
+    if (catalog != nullptr && root == catalog->invisibleRootItem()) {
+        for (const QUuid &uuid : wanted) {
+            const QList<QStandardItem *> elements = catalog->elements_by_uuid(uuid);
+            if (elements.size() == 1)
+                found.insert(uuid, elements.first());
+        }
+        if (found.size() == wanted.size())
+            return found;
+        found.clear();
+    }
     collect_element_cells(root, wanted, found);
     if (found.size() < wanted.size())
         collect_value_cells(root, wanted, found);
