@@ -180,8 +180,11 @@ bool ConvertCSV::read()
         }
         append_reader_row(folder.first(), element, owner);
     }
-    if (m_stopped)
+    if (m_stopped) {
+        // The folder never reached the model: its cells, and the rows under them, are ours.
+        qDeleteAll(folder);
         return false;
+    }
     append_reader_row(cat_model->root(), folder, owner);
     return true;
 }
