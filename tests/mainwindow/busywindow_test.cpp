@@ -8,6 +8,8 @@
 #include "support/testenvironment.h"
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/ui/messagechildren.h"
+#include "foundation/ui/messageexisting.h"
 #include "foundation/ui/splash.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
@@ -108,8 +110,8 @@ const QString busy = QStringLiteral("Traitement en cours ...");
 
 } // namespace
 
-// Deleting a big folder, its undo and redo, and a search with the tree's restore show the busy
-// window and close it after; a command on one element shows none.
+// Deleting a big folder, its undo and redo, a search with the tree's restore and the paste of a
+// big folder show the busy window and close it after; a command on one element shows none.
 TEST_F(BusyWindowTest, CommandsOnManyElementsShowTheBusyWindow)
 {
     const auto model = [this] { return ui->hierarchy->cat_model(); };
@@ -138,6 +140,20 @@ TEST_F(BusyWindowTest, CommandsOnManyElementsShowTheBusyWindow)
     EXPECT_TRUE(ui->search_bt->isChecked());
     expect_busy("tree restored", [this] { ui->search_line->setText(QString()); }, {busy});
     EXPECT_FALSE(ui->search_bt->isChecked());
+
+    // Pasted with its children: the whole branch is copied again.
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::YesToAll; });
+    MessageExisting::set_responder([](MessageExisting &) { return QMessageBox::No; });
+    select("Seul");
+    ui->copy_bt->click();
+    expect_busy("paste one material", [this] { ui->paste_bt->click(); }, {});
+    select("Gros lot");
+    ui->copy_bt->click();
+    select("Petit lot");
+    expect_busy("paste a big folder", [this] { ui->paste_bt->click(); }, {busy});
+    EXPECT_EQ(model()->elements_named("Gros lot").size(), 2);
+    MessageChildren::set_responder(nullptr);
+    MessageExisting::set_responder(nullptr);
     EXPECT_TRUE(answers.messages.filter("trouvé").isEmpty())
         << answers.messages.join("|").toStdString();
 }
