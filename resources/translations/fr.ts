@@ -901,6 +901,13 @@
     </message>
 </context>
 <context>
+    <name>BusyWindow</name>
+    <message>
+        <source>Traitement en cours ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Calendrier</source>

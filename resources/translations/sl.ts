@@ -921,6 +921,13 @@
     </message>
 </context>
 <context>
+    <name>BusyWindow</name>
+    <message>
+        <source>Traitement en cours ...</source>
+        <translation>Obdelava poteka ...</translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Calendrier</source>

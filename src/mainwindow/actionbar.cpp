@@ -27,6 +27,7 @@
 #include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/ui/choiceswidget.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/helpmarks.h"
@@ -545,6 +546,7 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
         return;
     qly->formula_widget_close();
     ActionsData &list = undo ? catalog->undo_list : catalog->redo_list;
+    const BusyWindow busy(catalog->loading.get(), catalog->history_element_rows(action_ids, undo));
     for (int id : action_ids) {
         ActionInfo *record = list.action(id);
         if (record == nullptr)

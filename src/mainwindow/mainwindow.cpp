@@ -158,6 +158,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 8. The catalog document, which shows its catalog in the main tree.
     catalog = new CatalogDatas(tarvelo_datas, this);
     catalog->hierarchy = ui->hierarchy;
+    ui->hierarchy->set_busy_window(catalog->loading.get());
     catalog->attributes_detail = ui->attributes_detail;
     catalog->demo = demo;
     // The database readers sit above the document: each conversion loader gets its reader here.

@@ -22,6 +22,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/systemtools.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/formatting.h"
@@ -510,6 +511,8 @@ void Replace::search_launch(bool message_show)
         return;
     }
     const bool component = ui->component_bt->isChecked();
+    // The search reads every element of the catalog.
+    BusyWindow busy(catalog ? catalog->loading.get() : nullptr, model->element_count());
     const QList<ReplaceResult> list = ReplaceSearch::search(
         model->root(), {value, get_combo_current_number(), code_number(), component});
     found.set_results(model, list);
@@ -521,6 +524,7 @@ void Replace::search_launch(bool message_show)
         results_model->appendRow({icon_cell, path_cell});
     }
     replace_buttons_manage();
+    busy.end();
     if (list.isEmpty() && isVisible() && message_show)
         MessageDialog(tr("Aucun élément n'a été trouvé"));
 }
@@ -895,6 +899,7 @@ void Replace::replace_action(const QList<int> &rows)
         results_clear();
         return;
     }
+    BusyWindow busy(catalog ? catalog->loading.get() : nullptr, guids.size());
     const ReplaceReport report =
         action.run(found, guids, model != nullptr ? model->root() : nullptr);
     if (catalog != nullptr) {
@@ -908,6 +913,7 @@ void Replace::replace_action(const QList<int> &rows)
     if (view != nullptr && !current_guid.isNull() && guids.contains(current_guid) &&
         found.result(current_guid) != nullptr)
         view->tree_select_list({current_guid.toString(QUuid::WithoutBraces)}, false);
+    busy.end();
     show_end_message(report.ok_list, report.error_list);
     if (rows.size() >= results_model->rowCount()) {
         results_clear();

@@ -45,6 +45,11 @@ QList<QStandardItem *> CatalogModel::elements_named(const QString &name) const
     return m_names->elements_named(name);
 }
 
+int CatalogModel::element_count() const
+{
+    return m_names->element_count();
+}
+
 QList<QStandardItem *> CatalogModel::elements_by_uuid(const QUuid &uuid) const
 {
     return m_names->elements_by_uuid(uuid);

@@ -63,6 +63,8 @@ public:
     // The element cells carrying that guid, through the same index.
     QList<QStandardItem *> elements_by_uuid(const QUuid &uuid) const;
     const NameIndex &name_index() const { return *m_names; }
+    // How many elements the catalog holds, through the same index.
+    int element_count() const;
 
     // The cell carrying that guid (the root for root_guid), or null.
     QStandardItem *get_qs_by_guid(const QString &guid) const;

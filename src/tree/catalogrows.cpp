@@ -1,9 +1,12 @@
 #include "catalogrows.h"
 
+#include "catalogitem.h"
+
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 
 #include <QStandardItemModel>
+#include <QVector>
 
 #include <algorithm>
 
@@ -84,4 +87,22 @@ CatalogRow catalog_row_at(const QStandardItem *parent, int row)
         cells.append(cell);
     }
     return cells;
+}
+
+int element_rows_within(const QStandardItem *element, int limit)
+{
+    if (!CatalogItem::is_element(element))
+        return 0;
+    int count = 0;
+    QVector<const QStandardItem *> pending{element};
+    while (!pending.isEmpty() && count < limit) {
+        const QStandardItem *cell = pending.takeLast();
+        ++count;
+        for (int row = 0; row < cell->rowCount(); ++row) {
+            const QStandardItem *child = cell->child(row, col_cat_value);
+            if (CatalogItem::is_element(child))
+                pending.append(child);
+        }
+    }
+    return count;
 }

@@ -25,3 +25,8 @@ bool insert_catalog_row(QStandardItem *parent, int position, const CatalogRow &r
 
 // The row's cells in columns 0 to 2 under `parent`, or an empty list when one is missing.
 CatalogRow catalog_row_at(const QStandardItem *parent, int row);
+
+// The element rows of `element` and of its branch, counted up to `limit`: enough to tell a
+// command that touches many elements from one that touches a few, without walking the whole of
+// a big branch.
+int element_rows_within(const QStandardItem *element, int limit);

@@ -94,6 +94,13 @@ QList<QStandardItem *> NameIndex::elements_named(const QString &name)
     return found;
 }
 
+int NameIndex::element_count()
+{
+    if (!m_built)
+        build();
+    return m_guids.size();
+}
+
 QList<QStandardItem *> NameIndex::elements_by_uuid(const QUuid &uuid)
 {
     if (!m_built)

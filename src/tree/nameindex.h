@@ -31,6 +31,9 @@ public:
     QList<QStandardItem *> elements_named(const QString &name);
     // The element cells carrying that guid (one, unless a guid was copied by mistake).
     QList<QStandardItem *> elements_by_uuid(const QUuid &uuid);
+    // How many element cells the index holds: the size of the catalog without a walk once
+    // the index is built.
+    int element_count();
     // What the index holds that a walk of the tree does not find, and the reverse; empty when
     // the index is true or not built.
     QStringList mismatches() const;

@@ -327,6 +327,10 @@ public:
     // (groups reduced to their first member) named after it; the model's name, or empty.
     QString hierarchy_modele_save();
 
+    // The element rows that replaying those records of the undo (or redo) list touches,
+    // counted as far as the busy window's threshold.
+    int history_element_rows(const QList<int> &action_ids, bool undo) const;
+
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
     // True when the tree shows the rows read for the open catalog (its last open completed).
@@ -347,7 +351,8 @@ public:
     // The main tree view, which shows the open catalog; set by the main window before the first
     // open.
     Hierarchy *hierarchy = nullptr;
-    // The busy window shown while a catalog opens or saves.
+    // The busy window shown while a catalog opens or saves, and while a command touches many
+    // elements (BusyWindow).
     std::unique_ptr<Splash> loading;
     bool change_made = false;
     // The status line shows a fixed version and folder (set by the main window's `demo` start).

@@ -11,6 +11,7 @@
 #include "foundation/catalognames.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/messageexisting.h"
@@ -462,6 +463,10 @@ void CatalogDatas::catalog_delete()
     if (question.response() != QMessageBox::Ok)
         return;
 
+    int touched = 0;
+    for (const QStandardItem *element : elements)
+        touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
+    BusyWindow busy(loading.get(), touched);
     const MaterialRegistry names_registry = registry();
     QStringList refused;
     QStandardItem *first_parent = nullptr;
@@ -481,7 +486,9 @@ void CatalogDatas::catalog_delete()
             first_row = row;
         }
     }
-    if (!refused.isEmpty())
+    if (!refused.isEmpty()) {
+        // The message must not wait under the busy window.
+        busy.end();
         MessageDialog(refused.size() == 1
                           ? tr("Un élément n'a pas été supprimé, il est encore utilisé en tant "
                                "que lien.")
@@ -489,6 +496,7 @@ void CatalogDatas::catalog_delete()
                                "tant que lien."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), error_icon, QVariant(refused), true);
+    }
     if (first_parent != nullptr) {
         // The row now at the removed one's place, else the one before, else the parent.
         const QStandardItem *next = nullptr;
@@ -699,6 +707,17 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
         }
     }
 
+    // Each row goes to every destination, with its branch when its children go with it.
+    int touched = 0;
+    for (int k = 0; k < rows.size() && touched < BusyWindow::element_rows_threshold; ++k) {
+        const QStandardItem *element =
+            cut_elements.at(k) != nullptr ? cut_elements.at(k) : rows.at(k).first();
+        const bool children = cut_elements.at(k) != nullptr || with_children.contains(rows.at(k));
+        const int branch =
+            children ? element_rows_within(element, BusyWindow::element_rows_threshold) : 1;
+        touched += branch * (cut_elements.at(k) != nullptr ? 1 : int(records.size()));
+    }
+    const BusyWindow busy(loading.get(), touched);
     const MaterialRegistry names_registry = registry();
     ElementPlacer::Hooks hooks;
     hooks.record_paste = [this](const QStandardItem *element) { history_add_ele(element, true); };

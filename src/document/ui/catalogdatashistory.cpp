@@ -4,6 +4,7 @@
 
 #include "foundation/attributedefault.h"
 #include "foundation/logger.h"
+#include "foundation/ui/busywindow.h"
 #include "tree/catalogitem.h"
 #include "tree/folder.h"
 #include "tree/history/actionaddattribute.h"
@@ -17,6 +18,7 @@
 #include "tree/history/actionmodifyattribute.h"
 #include "tree/history/actionmoveele.h"
 #include "tree/history/actionmovematerial.h"
+#include "tree/history/actionpasteele.h"
 #include "tree/view/hierarchy.h"
 
 #include <algorithm>
@@ -65,6 +67,40 @@ bool insert_row(QStandardItem *parent, int row, const CatalogRow &cells, const Q
 }
 
 } // namespace
+
+int CatalogDatas::history_element_rows(const QList<int> &action_ids, bool undo) const
+{
+    const int limit = BusyWindow::element_rows_threshold;
+    const ActionsData &list = undo ? undo_list : redo_list;
+    // An element is either in the tree or held by its record between an undo and a redo.
+    const auto rows = [this, limit](const HeldCells &held, const QString &guid) {
+        const CatalogRow cells = held.cells();
+        const QStandardItem *element = !cells.isEmpty() ? cells.first()
+                                       : m_model        ? m_model->get_qs_by_guid(guid)
+                                                        : nullptr;
+        return std::max(1, element_rows_within(element, limit));
+    };
+    int touched = 0;
+    for (int id : action_ids) {
+        if (touched >= limit)
+            break;
+        const ActionInfo *record = list.action(id);
+        if (const auto *deleted = dynamic_cast<const ActionDelEle *>(record))
+            touched += rows(deleted->qs_list, deleted->guid_current);
+        else if (const auto *added = dynamic_cast<const ActionAddEle *>(record))
+            touched += rows(added->qs_list, added->guid_current);
+        else if (const auto *cut = dynamic_cast<const ActionCutEle *>(record))
+            touched += rows(HeldCells(), cut->guid_current);
+        else if (const auto *moved = dynamic_cast<const ActionMoveMaterial *>(record))
+            touched += rows(moved->qs_list, moved->guid_new_folder);
+        else if (const auto *pasted = dynamic_cast<const ActionPasteEle *>(record))
+            for (const ActionPasteEleDatas &paste : pasted->paste_datas)
+                touched += rows(HeldCells(), paste.guid_current);
+        else if (record != nullptr)
+            ++touched;
+    }
+    return touched;
+}
 
 bool CatalogDatas::history_pressed(ActionInfo *record, bool undo)
 {

@@ -15,9 +15,11 @@
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/ui/splash.h"
 
 #include <QCoreApplication>
 #include <QDrag>
@@ -488,6 +490,8 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
         regex_mode ? raw : search_get_regex(current_text, search_mode, search_case);
     const int column = search_column == col_cat_number ? col_cat_number : col_cat_value;
 
+    // Every row of the catalog is filtered again.
+    BusyWindow busy(m_busy_window, m_cat_model ? m_cat_model->element_count() : 0);
     setUpdatesEnabled(false);
     // Each setting filters the whole catalog again: with no expression first, the passes of
     // the column and role let every row through at once, and only the last one searches.
@@ -507,6 +511,7 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
     }
     if (m_cat_filter_1->rowCount() == 0) {
         setUpdatesEnabled(true);
+        busy.end();
         no_result_message();
         return false;
     }
@@ -517,6 +522,7 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
             : QRegularExpression(search_type, QRegularExpression::CaseInsensitiveOption));
     setUpdatesEnabled(true);
     if (model()->rowCount() == 0) {
+        busy.end();
         no_result_message();
         return false;
     }
@@ -569,8 +575,21 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
     return true;
 }
 
+void Hierarchy::set_busy_window(Splash *splash)
+{
+    m_busy_window = splash;
+}
+
 bool Hierarchy::search_clear()
 {
+    // Taking a search's filters away filters every row of the catalog again.
+    const bool searched = !m_cat_filter_2->filterRegularExpression().pattern().isEmpty() ||
+                          m_cat_filter_1->active_custom_filter() ||
+                          m_cat_filter_1->filterKeyColumn() != col_cat_value ||
+                          m_cat_filter_1->filterRole() != type_role ||
+                          m_cat_filter_1->filterRegularExpression() != kinds_expression();
+    const BusyWindow busy(m_busy_window,
+                          searched && m_cat_model ? m_cat_model->element_count() : 0);
     setUpdatesEnabled(false);
     bool changed = set_filter_expression(m_cat_filter_2, QRegularExpression());
     const bool conditions = m_cat_filter_1->active_custom_filter();

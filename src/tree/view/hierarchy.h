@@ -19,6 +19,7 @@ class CatalogModel;
 class MyContextMenu;
 class QSortFilterProxyModel;
 class QStandardItem;
+class Splash;
 class SpecialFilterProxyModel;
 
 // The tree view of one catalog: the main window's tree and the tree of every library tab.
@@ -126,6 +127,8 @@ public:
         const QString &search_number = QString(), const QString &search_type = QString(),
         int search_mode = 0,
         QRegularExpression::PatternOptions search_case = QRegularExpression::CaseInsensitiveOption);
+    // The busy window that a search or its end shows on a big catalog (the document's).
+    void set_busy_window(Splash *splash);
     // Restores the normal filters, the expansion saved before the search and the selection.
     // False when no filter had to be removed.
     bool search_clear();
@@ -226,6 +229,7 @@ private:
     void log(const QString &function, const QString &detail) const;
 
     CatalogModel *m_cat_model = nullptr;
+    QPointer<Splash> m_busy_window;
     SpecialFilterProxyModel *m_cat_filter_1 = nullptr;
     QSortFilterProxyModel *m_cat_filter_2 = nullptr;
     bool m_description_show = true;

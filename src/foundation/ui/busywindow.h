@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QPointer>
+
+class Splash;
+
+// Shows the busy window for the length of one command that touches many elements, and closes
+// it when the command ends, however it ends:
+//
+//     BusyWindow busy(document->loading.get(), touched_rows);
+//     ... the work ...
+//     busy.end();     // before a question, which must not wait under the busy window
+//
+// A busy window already shown by an enclosing command is left to that command.
+class BusyWindow
+{
+    Q_DECLARE_TR_FUNCTIONS(BusyWindow)
+
+public:
+    // Element rows (folders, materials, components, links) from which a command shows the busy
+    // window. Walking, filtering or moving about 5,000 element rows takes some half a second on
+    // the catalogs users keep (tens of attribute rows per material); below it the window would
+    // only flash.
+    static constexpr int element_rows_threshold = 5000;
+
+    BusyWindow(Splash *splash, int element_rows);
+    ~BusyWindow();
+    BusyWindow(const BusyWindow &) = delete;
+    BusyWindow &operator=(const BusyWindow &) = delete;
+
+    // Closes the window now, when this guard showed it.
+    void end();
+
+    static bool needed(int element_rows) { return element_rows >= element_rows_threshold; }
+
+private:
+    QPointer<Splash> m_shown;
+};
