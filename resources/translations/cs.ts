@@ -24,10 +24,6 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="vanished">Chcete zobrazit šablony atributů</translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation>Zobrazit šablony</translation>
     </message>
@@ -703,14 +699,6 @@
         <translation>Vyberte seznam oblíbených</translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="vanished">Importovat oblíbené</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="vanished">Exportovat oblíbené</translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation>Odebrat z oblíbených materiálů</translation>
     </message>
@@ -846,10 +834,6 @@
         <translation>Katalog byl obnoven.</translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="vanished">Chcete-li toto obnovení vrátit, obnovte zálohu č.</translation>
-    </message>
-    <message>
         <source>Une erreur est survenue.</source>
         <translation>Došlo k chybě.</translation>
     </message>
@@ -887,10 +871,6 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne peut pas être lu</source>
-        <translation type="vanished">Soubor nelze přečíst</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu : %1</source>
@@ -973,10 +953,6 @@
         <translation>Název katalogu nesmí přesáhnout 27 znaků</translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="vanished">aktuálně</translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation>Při čtení katalogu byly zjištěny chyby</translation>
     </message>
@@ -999,10 +975,6 @@
     <message>
         <source>Annuler</source>
         <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
-        <translation type="vanished">Převod databáze</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1073,16 +1045,8 @@
         <translation>obsahuje 1 podřízený prvek</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="vanished">Chcete jej přidat také</translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
         <translation>obsahuje podřízené prvky</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
-        <translation type="vanished">Chcete je přidat také</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1099,18 +1063,6 @@
     <message>
         <source>Sans les enfants</source>
         <translation>Bez podřízených prvků</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="vanished">již existuje</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="vanished">Co chcete udělat</translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
-        <translation type="vanished">prvků již existuje</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1214,13 +1166,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Odkazy: zjištěna smyčka</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -1265,10 +1210,6 @@
     <message>
         <source>Lien</source>
         <translation>Odkaz</translation>
-    </message>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Odkazy: zjištěna smyčka</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
@@ -1806,10 +1747,6 @@
         <translation>Došlo k chybě.</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="vanished">Datum</translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation>Chcete odstranit tento protokol?</translation>
     </message>
@@ -2096,14 +2033,6 @@
         <translation> Zrušit</translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="vanished">neplatný JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="vanished">obsah není objekt JSON</translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation>Vzorec</translation>
     </message>
@@ -2131,14 +2060,6 @@
         <source>Supprimer</source>
         <translation>Odstranit</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Chcete uložit změny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Ne</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -2157,10 +2078,6 @@
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
         <translation>Vzorec byl přidán do oblíbených</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="vanished">Chcete otevřít správce oblíbených vzorců</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2188,22 +2105,6 @@
     <message>
         <source>Annuler</source>
         <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Název nesmí zůstat prázdný.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Tento název je již použit.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Soubor obrázku</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Platný název</translation>
     </message>
 </context>
 <context>
@@ -3012,14 +2913,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="vanished">změna atributu</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="vanished">změna</translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation>Prázdné</translation>
     </message>
@@ -3042,10 +2935,6 @@
     <message>
         <source>Couper/Coller</source>
         <translation>Vyjmout/Vložit</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="vanished">Přesun do složky</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -3295,10 +3184,6 @@
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Tato databáze nebyla rozpoznána.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="vanished">Soubor bohužel nevypadá jako katalog</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3617,10 +3502,6 @@
         <translation>je nyní ve vaší schránce!</translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="vanished">Pro funkci</translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Najít a nahradit</translation>
     </message>
@@ -3802,16 +3683,8 @@
         <translation>Přidat</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>Ukončit</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -4265,20 +4138,12 @@
         <translation>Obnovení zvoleného nastavení je dokončeno</translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="vanished">Aktuální verze</translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation>Autor aplikace</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
         <translation>Nápověda není k dispozici.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation type="vanished">Poslední uložení</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
@@ -4380,10 +4245,6 @@
         <translation>Použít na následující prvky</translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="vanished">prvek a jeho potomci</translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation>Podřízené prvky a atributy, které nejsou ve schránce,</translation>
     </message>
@@ -4464,29 +4325,6 @@
     <message>
         <source> Annuler</source>
         <translation> Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="vanished">Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="vanished">Komponenta</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="vanished">Bez atributu</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Seznam atributů</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="vanished">Žádný atribut</translation>
     </message>
 </context>
 <context>
@@ -4574,18 +4412,6 @@
         <translation>Odstranit</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="vanished">Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Chcete uložit změny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Ne</translation>
-    </message>
-    <message>
         <source>Ouvrage</source>
         <translation>Materiál</translation>
     </message>
@@ -4600,10 +4426,6 @@
     <message>
         <source>Aucun attribut</source>
         <translation>Žádný atribut</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Seznam atributů</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4678,30 +4500,7 @@
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="vanished">Odstranit tuto kartu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="vanished">Odstranit</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="vanished">Zrušit</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Opravdu chcete odstranit kartu?</translation>
-    </message>
-</context>
-<context>
     <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Název nesmí zůstat prázdný.</translation>
-    </message>
     <message>
         <source>Sans attribut</source>
         <translation>Bez atributu</translation>
@@ -4709,18 +4508,6 @@
     <message>
         <source>Ce titre est protégé.</source>
         <translation>Tento název je chráněn.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Tento název se již používá.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Soubor obrázku</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Platný název</translation>
     </message>
 </context>
 <context>
@@ -5009,10 +4796,6 @@
         <translation>Zrušit</translation>
     </message>
     <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
-    </message>
-    <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Odebrat tento atribut ze seznamu</translation>
     </message>
@@ -5051,18 +4834,6 @@
     <message>
         <source>a correctement été remplacé par</source>
         <translation>byla správně nahrazena</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="vanished">Úspěch</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="vanished">Neúspěch</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="vanished">Byla zjištěna jedna nebo více chyb</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5321,16 +5092,8 @@
         <translation>Obnovit výchozí nastavení</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
 </context>
 <context>
@@ -5351,16 +5114,8 @@
         <translation>Rozbalit všechny položky</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="vanished">F3</translation>
-    </message>
-    <message>
         <source>Replier tous les éléments</source>
         <translation>Sbalit všechny položky</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="vanished">F4</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5383,16 +5138,8 @@
         <translation> Žádný</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Valider</source>
         <translation>Potvrdit</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5494,14 +5241,6 @@
         <translation>počet znaků &apos;@&apos; není správný</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Syntaxe je neplatná</translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="vanished">Problematický znak</translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>počet závorek není správný</translation>
     </message>
@@ -5532,14 +5271,6 @@
     <message>
         <source>Fonction VBS</source>
         <translation>Funkce VBS</translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="vanished">Argument</translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
-        <translation type="vanished">Podrobnosti funkce</translation>
     </message>
     <message>
         <source>Si</source>
@@ -6106,10 +5837,6 @@
         <translation>počet znaků &apos;@&apos; není správný</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Syntaxe je neplatná</translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation>Neznámý atribut</translation>
     </message>
@@ -6141,10 +5868,6 @@
         <translation>Definice množství podle normy VOB</translation>
     </message>
     <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="vanished">Pravidlo %1 obsahuje znak, který soubor nemůže uložit:</translation>
-    </message>
-    <message>
         <source>un saut de ligne</source>
         <translation>zalomení řádku</translation>
     </message>
@@ -6164,24 +5887,12 @@
         <translation>Pro všechny typy objektů</translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="vanished">Pro objekty typu</translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation>S libovolnou profesí</translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="vanished">S profesí</translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
         <translation>A s libovolnou jednotkou</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="vanished">A s jednotkou</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6190,10 +5901,6 @@
     <message>
         <source>Le calcul sera toujours effectué</source>
         <translation>Výpočet bude proveden vždy</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="vanished">Výpočet bude proveden, pokud</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
@@ -6348,13 +6055,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="vanished">Dnes</translation>
-    </message>
-</context>
-<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6431,10 +6131,6 @@
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>může vést ke ztrátě údajů nebo poškození katalogu</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="vanished">Chcete pokračovat</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6939,10 +6635,6 @@
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation>Soubor &apos;.prj&apos; ve složce PRJ neexistuje</translation>
-    </message>
-    <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="vanished">Musíte v Tarvelo vytvořit propojení projektu</translation>
     </message>
     <message>
         <source>Fichier</source>

@@ -24,10 +24,6 @@
         <translation>Attribut</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="vanished">Möchten Sie die Attributvorlagen anzeigen</translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation>Vorlagen anzeigen</translation>
     </message>
@@ -703,14 +699,6 @@
         <translation>Eine Favoritenliste auswählen</translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="vanished">Favoriten importieren</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="vanished">Favoriten exportieren</translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation>Aus Favoriten Material entfernen</translation>
     </message>
@@ -846,10 +834,6 @@
         <translation>Der Katalog wurde wiederhergestellt.</translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="vanished">Um diese Wiederherstellung rückgängig zu machen, stellen Sie diese Sicherung wieder her: Nr.</translation>
-    </message>
-    <message>
         <source>Une erreur est survenue.</source>
         <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
@@ -887,10 +871,6 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Es ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne peut pas être lu</source>
-        <translation type="vanished">Die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu : %1</source>
@@ -973,10 +953,6 @@
         <translation>Der Katalogname darf 27 Zeichen nicht überschreiten</translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="vanished">derzeit</translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation>Beim Lesen des Katalogs wurden Fehler festgestellt</translation>
     </message>
@@ -999,10 +975,6 @@
     <message>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
-        <translation type="vanished">Konvertierung der Datenbank</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1073,16 +1045,8 @@
         <translation>enthält 1 Unterelement</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="vanished">Möchten Sie es ebenfalls hinzufügen</translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
         <translation>enthält Unterelemente</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
-        <translation type="vanished">Möchten Sie sie ebenfalls hinzufügen</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1099,18 +1063,6 @@
     <message>
         <source>Sans les enfants</source>
         <translation>Ohne Unterelemente</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="vanished">existiert bereits</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="vanished">Was möchten Sie tun</translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
-        <translation type="vanished">Elemente existieren bereits</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1214,13 +1166,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Verknüpfungen: Schleife erkannt</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -1265,10 +1210,6 @@
     <message>
         <source>Lien</source>
         <translation>Verknüpfung</translation>
-    </message>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Verknüpfungen: Schleife erkannt</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
@@ -1806,10 +1747,6 @@
         <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="vanished">Datum</translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation>Möchten Sie diesen Bericht löschen?</translation>
     </message>
@@ -2096,14 +2033,6 @@
         <translation> Abbrechen</translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="vanished">ungültiges JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="vanished">der Inhalt ist kein JSON-Objekt</translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation>Formel</translation>
     </message>
@@ -2131,14 +2060,6 @@
         <source>Supprimer</source>
         <translation>Löschen</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Nein</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -2157,10 +2078,6 @@
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
         <translation>Die Formel wurde Ihren Favoriten hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="vanished">Möchten Sie die Verwaltung der Formelfavoriten öffnen</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2188,22 +2105,6 @@
     <message>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Sie können den Titel nicht leer lassen.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Dieser Titel wird bereits verwendet.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Bilddatei</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Gültiger Titel</translation>
     </message>
 </context>
 <context>
@@ -3012,14 +2913,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="vanished">Attributänderung</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="vanished">Änderung</translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation>Leer</translation>
     </message>
@@ -3042,10 +2935,6 @@
     <message>
         <source>Couper/Coller</source>
         <translation>Ausschneiden/Einfügen</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="vanished">In Ordner verschieben</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -3295,10 +3184,6 @@
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Diese Datenbank wurde nicht erkannt.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="vanished">Die Datei scheint leider kein Katalog zu sein</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3617,10 +3502,6 @@
         <translation>befindet sich jetzt in Ihrer Zwischenablage!</translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="vanished">Für die Funktion</translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Suchen und Ersetzen</translation>
     </message>
@@ -3802,16 +3683,8 @@
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -4265,20 +4138,12 @@
         <translation>Die gewählte Einstellung wurde zurückgesetzt</translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="vanished">Aktuelle Version</translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation>Anwendung erstellt von</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
         <translation>Hilfe nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation type="vanished">Zuletzt gespeichert</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
@@ -4380,10 +4245,6 @@
         <translation>Auf folgende Elemente anwenden</translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="vanished">das Element und seine Kinder</translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation>Unterelemente und Attribute, die nicht in der Zwischenablage sind,</translation>
     </message>
@@ -4464,29 +4325,6 @@
     <message>
         <source> Annuler</source>
         <translation> Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="vanished">Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="vanished">Komponente</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="vanished">Ohne Attribut</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Attributliste</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="vanished">Kein Attribut</translation>
     </message>
 </context>
 <context>
@@ -4574,18 +4412,6 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="vanished">Es ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Nein</translation>
-    </message>
-    <message>
         <source>Ouvrage</source>
         <translation>Material</translation>
     </message>
@@ -4600,10 +4426,6 @@
     <message>
         <source>Aucun attribut</source>
         <translation>Kein Attribut</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Attributliste</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4678,30 +4500,7 @@
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="vanished">Diese Registerkarte löschen?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="vanished">Löschen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="vanished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Möchten Sie die Registerkarte wirklich löschen?</translation>
-    </message>
-</context>
-<context>
     <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Der Titel darf nicht leer bleiben.</translation>
-    </message>
     <message>
         <source>Sans attribut</source>
         <translation>Ohne Attribut</translation>
@@ -4709,18 +4508,6 @@
     <message>
         <source>Ce titre est protégé.</source>
         <translation>Dieser Titel ist geschützt.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Dieser Titel wird bereits verwendet.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Bilddatei</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Gültiger Titel</translation>
     </message>
 </context>
 <context>
@@ -5009,10 +4796,6 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
-    </message>
-    <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Dieses Attribut aus der Liste entfernen</translation>
     </message>
@@ -5051,18 +4834,6 @@
     <message>
         <source>a correctement été remplacé par</source>
         <translation>wurde korrekt ersetzt</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="vanished">Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="vanished">Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="vanished">Es wurden ein oder mehrere Fehler festgestellt</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5321,16 +5092,8 @@
         <translation>Standardeinstellungen wiederherstellen</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
 </context>
 <context>
@@ -5351,16 +5114,8 @@
         <translation>Alle Elemente aufklappen</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="vanished">F3</translation>
-    </message>
-    <message>
         <source>Replier tous les éléments</source>
         <translation>Alle Elemente zuklappen</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="vanished">F4</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5383,16 +5138,8 @@
         <translation> Kein</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Valider</source>
         <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5494,14 +5241,6 @@
         <translation>die Anzahl der &apos;@&apos; ist nicht korrekt</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Die Syntax ist ungültig</translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="vanished">Problematisches Zeichen</translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>die Anzahl der Klammern ist nicht korrekt</translation>
     </message>
@@ -5532,14 +5271,6 @@
     <message>
         <source>Fonction VBS</source>
         <translation>VBS-Funktion</translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="vanished">Argument</translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
-        <translation type="vanished">Funktionsdetails</translation>
     </message>
     <message>
         <source>Si</source>
@@ -6106,10 +5837,6 @@
         <translation>die Anzahl der &apos;@&apos; ist nicht korrekt</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Die Syntax ist ungültig</translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation>Unbekanntes Attribut</translation>
     </message>
@@ -6141,10 +5868,6 @@
         <translation>Mengendefinition nach VOB</translation>
     </message>
     <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="vanished">Die Regel %1 enthält ein Zeichen, das die Datei nicht speichern kann:</translation>
-    </message>
-    <message>
         <source>un saut de ligne</source>
         <translation>einen Zeilenumbruch</translation>
     </message>
@@ -6164,24 +5887,12 @@
         <translation>Für alle Objekttypen</translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="vanished">Für Objekte vom Typ</translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation>Mit beliebigem Gewerk</translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="vanished">Mit dem Gewerk</translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
         <translation>Und mit beliebiger Einheit</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="vanished">Und mit der Einheit</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6190,10 +5901,6 @@
     <message>
         <source>Le calcul sera toujours effectué</source>
         <translation>Die Berechnung wird immer durchgeführt</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="vanished">Die Berechnung wird durchgeführt, wenn</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
@@ -6348,13 +6055,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="vanished">Heute</translation>
-    </message>
-</context>
-<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6431,10 +6131,6 @@
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>kann zu Datenverlust oder einem beschädigten Katalog führen</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="vanished">Möchten Sie fortfahren</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6939,10 +6635,6 @@
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation>Die Datei &apos;.prj&apos; ist im PRJ-Ordner nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="vanished">Sie müssen in Tarvelo eine Projektverknüpfung erstellen</translation>
     </message>
     <message>
         <source>Fichier</source>

@@ -24,10 +24,6 @@
         <translation>Attribute</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="vanished">Do you want to show the attribute models</translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation>Show the templates</translation>
     </message>
@@ -703,14 +699,6 @@
         <translation>Select a favourites list</translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="vanished">Import favourites</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="vanished">Export favourites</translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation>Remove from material favourites</translation>
     </message>
@@ -846,10 +834,6 @@
         <translation>The catalog has been restored.</translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="vanished">To undo this restore, restore backup no.</translation>
-    </message>
-    <message>
         <source>Une erreur est survenue.</source>
         <translation>An error has occurred.</translation>
     </message>
@@ -887,10 +871,6 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>An error has occurred.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne peut pas être lu</source>
-        <translation type="vanished">The file cannot be read</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu : %1</source>
@@ -973,10 +953,6 @@
         <translation>The catalog name must not exceed 27 characters</translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="vanished">currently</translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation>Errors were found while reading the catalog</translation>
     </message>
@@ -999,10 +975,6 @@
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
-        <translation type="vanished">Converting the database</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1073,16 +1045,8 @@
         <translation>contains 1 child</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="vanished">Do you want to add it too</translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
         <translation>contains children</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
-        <translation type="vanished">Do you want to add them too</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1099,18 +1063,6 @@
     <message>
         <source>Sans les enfants</source>
         <translation>Without the children</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="vanished">already exists</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="vanished">What do you want to do</translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
-        <translation type="vanished">elements already exist</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1214,13 +1166,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Links: loop detected</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -1265,10 +1210,6 @@
     <message>
         <source>Lien</source>
         <translation>Link</translation>
-    </message>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Links: loop detected</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
@@ -1806,10 +1747,6 @@
         <translation>An error has occurred.</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="vanished">Date</translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation>Do you want to delete this report?</translation>
     </message>
@@ -2096,14 +2033,6 @@
         <translation> Cancel</translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="vanished">invalid JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="vanished">the content is not a JSON object</translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation>Formula</translation>
     </message>
@@ -2131,14 +2060,6 @@
         <source>Supprimer</source>
         <translation>Delete</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">No</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -2157,10 +2078,6 @@
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
         <translation>The formula was added to your favourites</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="vanished">Do you want to open the favourite formulas manager</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2188,22 +2105,6 @@
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">You cannot leave the title empty.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">This title is already used.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Image file</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Valid title</translation>
     </message>
 </context>
 <context>
@@ -3012,14 +2913,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="vanished">attribute change</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="vanished">change</translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation>Empty</translation>
     </message>
@@ -3042,10 +2935,6 @@
     <message>
         <source>Couper/Coller</source>
         <translation>Cut/Paste</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="vanished">Move to folder</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -3295,10 +3184,6 @@
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>This database was not recognised.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="vanished">Sorry, the file does not seem to be a catalog</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3617,10 +3502,6 @@
         <translation>is now in your clipboard!</translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="vanished">For the function</translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Search and Replace</translation>
     </message>
@@ -3802,16 +3683,8 @@
         <translation>Add</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -4265,20 +4138,12 @@
         <translation>The chosen setting has been reset</translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="vanished">Current version</translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation>Application created by</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
         <translation>Help not available.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation type="vanished">Last saved</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
@@ -4380,10 +4245,6 @@
         <translation>Apply to the following elements</translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="vanished">the element and its children</translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation>Children and attributes not in the clipboard</translation>
     </message>
@@ -4464,29 +4325,6 @@
     <message>
         <source> Annuler</source>
         <translation> Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="vanished">Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="vanished">Component</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="vanished">No attribute</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">List of attributes</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="vanished">No attribute</translation>
     </message>
 </context>
 <context>
@@ -4574,18 +4412,6 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="vanished">An error has occurred.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">No</translation>
-    </message>
-    <message>
         <source>Ouvrage</source>
         <translation>Material</translation>
     </message>
@@ -4600,10 +4426,6 @@
     <message>
         <source>Aucun attribut</source>
         <translation>No attribute</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Attribute list</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4678,30 +4500,7 @@
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="vanished">Delete this tab?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="vanished">Delete</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="vanished">Cancel</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Do you really want to delete the tab?</translation>
-    </message>
-</context>
-<context>
     <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">The title cannot be left empty.</translation>
-    </message>
     <message>
         <source>Sans attribut</source>
         <translation>No attribute</translation>
@@ -4709,18 +4508,6 @@
     <message>
         <source>Ce titre est protégé.</source>
         <translation>This title is reserved.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">This title is already in use.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Image file</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Valid title</translation>
     </message>
 </context>
 <context>
@@ -5009,10 +4796,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
-    </message>
-    <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Remove this attribute from the list</translation>
     </message>
@@ -5051,18 +4834,6 @@
     <message>
         <source>a correctement été remplacé par</source>
         <translation>was replaced correctly</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="vanished">Succeeded</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="vanished">Failed</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="vanished">One or more errors were detected</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5321,16 +5092,8 @@
         <translation>Restore the default settings</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
 </context>
 <context>
@@ -5351,16 +5114,8 @@
         <translation>Expand all items</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="vanished">F3</translation>
-    </message>
-    <message>
         <source>Replier tous les éléments</source>
         <translation>Collapse all items</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="vanished">F4</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5383,16 +5138,8 @@
         <translation> None</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Valider</source>
         <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5494,14 +5241,6 @@
         <translation>the number of &apos;@&apos; is not correct</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">The syntax is invalid</translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="vanished">Problem character</translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>the number of brackets is not correct</translation>
     </message>
@@ -5532,14 +5271,6 @@
     <message>
         <source>Fonction VBS</source>
         <translation>VBS function</translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="vanished">Argument</translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
-        <translation type="vanished">Function details</translation>
     </message>
     <message>
         <source>Si</source>
@@ -6106,10 +5837,6 @@
         <translation>the number of &apos;@&apos; is not correct</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">The syntax is invalid</translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation>Unknown attribute</translation>
     </message>
@@ -6141,10 +5868,6 @@
         <translation>Quantity definition according to the VOB standard</translation>
     </message>
     <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="vanished">Rule %1 holds a character that the file cannot store:</translation>
-    </message>
-    <message>
         <source>un saut de ligne</source>
         <translation>a line break</translation>
     </message>
@@ -6164,24 +5887,12 @@
         <translation>For all object types</translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="vanished">For objects of type</translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation>With any trade</translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="vanished">With the trade</translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
         <translation>And with any unit</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="vanished">And with the unit</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6190,10 +5901,6 @@
     <message>
         <source>Le calcul sera toujours effectué</source>
         <translation>The calculation will always be made</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="vanished">The calculation will be made if</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
@@ -6348,13 +6055,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="vanished">Today</translation>
-    </message>
-</context>
-<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6431,10 +6131,6 @@
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>can lead to lost information or a corrupted catalog</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="vanished">Do you want to continue</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6939,10 +6635,6 @@
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation>The &apos;.prj&apos; file does not exist in the PRJ folder</translation>
-    </message>
-    <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="vanished">You must create a project link in Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>

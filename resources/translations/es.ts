@@ -24,10 +24,6 @@
         <translation>Atributo</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="vanished">¿Desea mostrar los modelos de atributos</translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation>Mostrar las plantillas</translation>
     </message>
@@ -703,14 +699,6 @@
         <translation>Seleccione una lista de favoritos</translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="vanished">Importar favoritos</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="vanished">Exportar favoritos</translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation>Quitar de favoritos de material</translation>
     </message>
@@ -846,10 +834,6 @@
         <translation>El catálogo se ha restaurado.</translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="vanished">Para deshacer esta restauración, restaure la copia de seguridad n.º</translation>
-    </message>
-    <message>
         <source>Une erreur est survenue.</source>
         <translation>Se ha producido un error.</translation>
     </message>
@@ -887,10 +871,6 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne peut pas être lu</source>
-        <translation type="vanished">No se puede leer el archivo</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu : %1</source>
@@ -973,10 +953,6 @@
         <translation>El nombre del catálogo no debe superar 27 caracteres</translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="vanished">actualmente</translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation>Se han detectado errores al leer el catálogo</translation>
     </message>
@@ -999,10 +975,6 @@
     <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
-        <translation type="vanished">Conversión de la base de datos</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1073,16 +1045,8 @@
         <translation>contiene 1 hijo</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="vanished">¿Desea añadirlo también</translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
         <translation>contiene hijos</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
-        <translation type="vanished">¿Desea añadirlos también</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1099,18 +1063,6 @@
     <message>
         <source>Sans les enfants</source>
         <translation>Sin los hijos</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="vanished">ya existe</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="vanished">¿Qué desea hacer</translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
-        <translation type="vanished">elementos ya existen</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1214,13 +1166,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Vínculos: bucle detectado</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -1265,10 +1210,6 @@
     <message>
         <source>Lien</source>
         <translation>Vínculo</translation>
-    </message>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Vínculos: bucle detectado</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
@@ -1806,10 +1747,6 @@
         <translation>Se ha producido un error.</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="vanished">Fecha</translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation>¿Desea eliminar este informe?</translation>
     </message>
@@ -2096,14 +2033,6 @@
         <translation> Cancelar</translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="vanished">JSON no válido</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="vanished">el contenido no es un objeto JSON</translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation>Fórmula</translation>
     </message>
@@ -2131,14 +2060,6 @@
         <source>Supprimer</source>
         <translation>Eliminar</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">No</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -2157,10 +2078,6 @@
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
         <translation>La fórmula se ha añadido a sus favoritos</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="vanished">¿Desea abrir el gestor de fórmulas favoritas</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2188,22 +2105,6 @@
     <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">No puede dejar el título vacío.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Este título ya está en uso.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Archivo de imagen</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Título válido</translation>
     </message>
 </context>
 <context>
@@ -3012,14 +2913,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="vanished">modificación de atributo</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="vanished">modificación</translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation>Vacío</translation>
     </message>
@@ -3042,10 +2935,6 @@
     <message>
         <source>Couper/Coller</source>
         <translation>Cortar/Pegar</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="vanished">Desplazamiento a carpeta</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -3295,10 +3184,6 @@
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>No se ha reconocido esta base de datos.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="vanished">Lo sentimos, el archivo no parece ser un catálogo</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3617,10 +3502,6 @@
         <translation>¡ahora está en su portapapeles!</translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="vanished">Para la función</translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Buscar y reemplazar</translation>
     </message>
@@ -3802,16 +3683,8 @@
         <translation>Añadir</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -4265,20 +4138,12 @@
         <translation>Se ha restablecido el parámetro elegido</translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="vanished">Versión actual</translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation>Aplicación creada por</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
         <translation>Ayuda no disponible.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation type="vanished">Último guardado</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
@@ -4380,10 +4245,6 @@
         <translation>Aplicar a los elementos siguientes</translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="vanished">el elemento y sus hijos</translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation>Los hijos y los atributos que no están en el portapapeles</translation>
     </message>
@@ -4464,29 +4325,6 @@
     <message>
         <source> Annuler</source>
         <translation> Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="vanished">Partida</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="vanished">Componente</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="vanished">Sin atributo</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Lista de atributos</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="vanished">Ningún atributo</translation>
     </message>
 </context>
 <context>
@@ -4574,18 +4412,6 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="vanished">Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">No</translation>
-    </message>
-    <message>
         <source>Ouvrage</source>
         <translation>Material</translation>
     </message>
@@ -4600,10 +4426,6 @@
     <message>
         <source>Aucun attribut</source>
         <translation>Ningún atributo</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Lista de atributos</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4678,30 +4500,7 @@
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="vanished">¿Eliminar esta pestaña?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="vanished">Eliminar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="vanished">Cancelar</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">¿Desea realmente eliminar la pestaña?</translation>
-    </message>
-</context>
-<context>
     <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">El título no puede quedar vacío.</translation>
-    </message>
     <message>
         <source>Sans attribut</source>
         <translation>Sin atributo</translation>
@@ -4709,18 +4508,6 @@
     <message>
         <source>Ce titre est protégé.</source>
         <translation>Este título está protegido.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Este título ya está en uso.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Archivo de imagen</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Título válido</translation>
     </message>
 </context>
 <context>
@@ -5009,10 +4796,6 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
-    </message>
-    <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Quitar este atributo de la lista</translation>
     </message>
@@ -5051,18 +4834,6 @@
     <message>
         <source>a correctement été remplacé par</source>
         <translation>se ha reemplazado correctamente</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="vanished">Correcto</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="vanished">Error</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="vanished">Se han detectado uno o varios errores</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5321,16 +5092,8 @@
         <translation>Restablecer los ajustes por defecto</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
 </context>
 <context>
@@ -5351,16 +5114,8 @@
         <translation>Desplegar todos los elementos</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="vanished">F3</translation>
-    </message>
-    <message>
         <source>Replier tous les éléments</source>
         <translation>Plegar todos los elementos</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="vanished">F4</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5383,16 +5138,8 @@
         <translation> Ninguno</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Valider</source>
         <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5494,14 +5241,6 @@
         <translation>el número de &apos;@&apos; no es correcto</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">La sintaxis no es válida</translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="vanished">Carácter problemático</translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>el número de paréntesis no es correcto</translation>
     </message>
@@ -5532,14 +5271,6 @@
     <message>
         <source>Fonction VBS</source>
         <translation>Función de VBS</translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="vanished">Argumento</translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
-        <translation type="vanished">Detalle de la función</translation>
     </message>
     <message>
         <source>Si</source>
@@ -6106,10 +5837,6 @@
         <translation>el número de &apos;@&apos; no es correcto</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">La sintaxis no es válida</translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation>Atributo desconocido</translation>
     </message>
@@ -6141,10 +5868,6 @@
         <translation>Definición de cantidades según la norma VOB</translation>
     </message>
     <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="vanished">La regla %1 contiene un carácter que el archivo no puede guardar:</translation>
-    </message>
-    <message>
         <source>un saut de ligne</source>
         <translation>un salto de línea</translation>
     </message>
@@ -6164,24 +5887,12 @@
         <translation>Para todos los tipos de objeto</translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="vanished">Para los objetos de tipo</translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation>Con cualquier oficio</translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="vanished">Con el oficio</translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
         <translation>Y con cualquier unidad</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="vanished">Y con la unidad</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6190,10 +5901,6 @@
     <message>
         <source>Le calcul sera toujours effectué</source>
         <translation>El cálculo se realizará siempre</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="vanished">El cálculo se realizará si</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
@@ -6348,13 +6055,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="vanished">Hoy</translation>
-    </message>
-</context>
-<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6431,10 +6131,6 @@
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>puede provocar la pérdida de información o la corrupción del catálogo</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="vanished">¿Desea continuar</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6939,10 +6635,6 @@
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation>El archivo &apos;.prj&apos; no existe en la carpeta PRJ</translation>
-    </message>
-    <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="vanished">Debe crear un vínculo del proyecto en Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>

@@ -24,10 +24,6 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="vanished">Želite li prikazati predloške atributa</translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation>Prikaži predloške</translation>
     </message>
@@ -703,14 +699,6 @@
         <translation>Odaberite popis favorita</translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="vanished">Uvezi favorite</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="vanished">Izvezi favorite</translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation>Ukloni iz favorita materijal</translation>
     </message>
@@ -846,10 +834,6 @@
         <translation>Katalog je vraćen.</translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="vanished">Da biste poništili ovo vraćanje, vratite sigurnosnu kopiju br.</translation>
-    </message>
-    <message>
         <source>Une erreur est survenue.</source>
         <translation>Došlo je do pogreške.</translation>
     </message>
@@ -887,10 +871,6 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne peut pas être lu</source>
-        <translation type="vanished">Datoteka se ne može pročitati</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu : %1</source>
@@ -973,10 +953,6 @@
         <translation>Naziv kataloga ne smije biti dulji od 27 znakova</translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="vanished">trenutačno</translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation>Pri čitanju kataloga otkrivene su pogreške</translation>
     </message>
@@ -999,10 +975,6 @@
     <message>
         <source>Annuler</source>
         <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
-        <translation type="vanished">Pretvorba baze podataka</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1073,16 +1045,8 @@
         <translation>sadrži 1 podelement</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="vanished">Želite li i njega dodati</translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
         <translation>sadrži podelemente</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
-        <translation type="vanished">Želite li i njih dodati</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1099,18 +1063,6 @@
     <message>
         <source>Sans les enfants</source>
         <translation>Bez podelemenata</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="vanished">već postoji</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="vanished">Što želite učiniti</translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
-        <translation type="vanished">elemenata već postoji</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1214,13 +1166,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Poveznice: otkrivena petlja</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -1265,10 +1210,6 @@
     <message>
         <source>Lien</source>
         <translation>Poveznica</translation>
-    </message>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Poveznice: otkrivena petlja</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
@@ -1806,10 +1747,6 @@
         <translation>Došlo je do pogreške.</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="vanished">Datum</translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation>Želite li izbrisati ovo izvješće?</translation>
     </message>
@@ -2096,14 +2033,6 @@
         <translation> Odustani</translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="vanished">neispravan JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="vanished">sadržaj nije JSON objekt</translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation>Formula</translation>
     </message>
@@ -2131,14 +2060,6 @@
         <source>Supprimer</source>
         <translation>Izbriši</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Želite li spremiti promjene?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Ne</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -2157,10 +2078,6 @@
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
         <translation>Formula je dodana u vaše favorite</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="vanished">Želite li otvoriti upravitelj omiljenih formula</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2188,22 +2105,6 @@
     <message>
         <source>Annuler</source>
         <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Naslov ne smije ostati prazan.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Ovaj naslov se već koristi.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Ispravan naslov</translation>
     </message>
 </context>
 <context>
@@ -3012,14 +2913,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="vanished">izmjena atributa</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="vanished">izmjena</translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation>Prazno</translation>
     </message>
@@ -3042,10 +2935,6 @@
     <message>
         <source>Couper/Coller</source>
         <translation>Izreži/Zalijepi</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="vanished">Premještanje u mapu</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -3295,10 +3184,6 @@
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Ova baza podataka nije prepoznata.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="vanished">Nažalost, datoteka ne izgleda kao katalog</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3617,10 +3502,6 @@
         <translation>sada je u vašem međuspremniku!</translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="vanished">Za funkciju</translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Traži i zamijeni</translation>
     </message>
@@ -3802,16 +3683,8 @@
         <translation>Dodaj</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>Izađi</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -4265,20 +4138,12 @@
         <translation>Odabrana postavka je vraćena na zadano</translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="vanished">Trenutačna verzija</translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation>Aplikaciju je izradio</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
         <translation>Pomoć nije dostupna.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation type="vanished">Posljednje spremanje</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
@@ -4380,10 +4245,6 @@
         <translation>Primijeni na sljedeće elemente</translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="vanished">element i njegova djeca</translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation>Podelementi i atributi koji nisu u međuspremniku</translation>
     </message>
@@ -4464,29 +4325,6 @@
     <message>
         <source> Annuler</source>
         <translation> Odustani</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="vanished">Materijal</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="vanished">Komponenta</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="vanished">Bez atributa</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Popis atributa</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="vanished">Nema atributa</translation>
     </message>
 </context>
 <context>
@@ -4574,18 +4412,6 @@
         <translation>Izbriši</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="vanished">Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Želite li spremiti promjene?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Ne</translation>
-    </message>
-    <message>
         <source>Ouvrage</source>
         <translation>Materijal</translation>
     </message>
@@ -4600,10 +4426,6 @@
     <message>
         <source>Aucun attribut</source>
         <translation>Nema atributa</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Popis atributa</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4678,30 +4500,7 @@
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="vanished">Izbrisati ovu karticu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="vanished">Izbriši</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="vanished">Odustani</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Želite li zaista izbrisati karticu?</translation>
-    </message>
-</context>
-<context>
     <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Naslov ne smije ostati prazan.</translation>
-    </message>
     <message>
         <source>Sans attribut</source>
         <translation>Bez atributa</translation>
@@ -4709,18 +4508,6 @@
     <message>
         <source>Ce titre est protégé.</source>
         <translation>Ovaj naslov je zaštićen.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Ovaj naslov se već koristi.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Valjan naslov</translation>
     </message>
 </context>
 <context>
@@ -5009,10 +4796,6 @@
         <translation>Odustani</translation>
     </message>
     <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
-    </message>
-    <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Ukloni ovaj atribut s popisa</translation>
     </message>
@@ -5051,18 +4834,6 @@
     <message>
         <source>a correctement été remplacé par</source>
         <translation>uspješno je zamijenjena</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="vanished">Uspjeh</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="vanished">Neuspjeh</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="vanished">Otkrivena je jedna ili više pogrešaka</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5321,16 +5092,8 @@
         <translation>Vrati zadane postavke</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
 </context>
 <context>
@@ -5351,16 +5114,8 @@
         <translation>Proširi sve stavke</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="vanished">F3</translation>
-    </message>
-    <message>
         <source>Replier tous les éléments</source>
         <translation>Sažmi sve stavke</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="vanished">F4</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5383,16 +5138,8 @@
         <translation> Nijedan</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Valider</source>
         <translation>Potvrdi</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5494,14 +5241,6 @@
         <translation>broj znakova &apos;@&apos; nije ispravan</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Sintaksa nije valjana</translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="vanished">Problematičan znak</translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>broj zagrada nije ispravan</translation>
     </message>
@@ -5532,14 +5271,6 @@
     <message>
         <source>Fonction VBS</source>
         <translation>Funkcija VBS</translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="vanished">Argument</translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
-        <translation type="vanished">Pojedinosti funkcije</translation>
     </message>
     <message>
         <source>Si</source>
@@ -6106,10 +5837,6 @@
         <translation>broj znakova &apos;@&apos; nije ispravan</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Sintaksa nije valjana</translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation>Nepoznati atribut</translation>
     </message>
@@ -6141,10 +5868,6 @@
         <translation>Definicija količina prema normi VOB</translation>
     </message>
     <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="vanished">Pravilo %1 sadrži znak koji datoteka ne može spremiti:</translation>
-    </message>
-    <message>
         <source>un saut de ligne</source>
         <translation>prijelom retka</translation>
     </message>
@@ -6164,24 +5887,12 @@
         <translation>Za sve vrste objekata</translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="vanished">Za objekte vrste</translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation>S bilo kojom vrstom radova</translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="vanished">S vrstom radova</translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
         <translation>I s bilo kojom jedinicom</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="vanished">I s jedinicom</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6190,10 +5901,6 @@
     <message>
         <source>Le calcul sera toujours effectué</source>
         <translation>Izračun će se uvijek provesti</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="vanished">Izračun će se provesti ako</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
@@ -6348,13 +6055,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="vanished">Danas</translation>
-    </message>
-</context>
-<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6431,10 +6131,6 @@
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>može uzrokovati gubitak podataka ili oštećenje kataloga</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="vanished">Želite li nastaviti</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6939,10 +6635,6 @@
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation>Datoteka &apos;.prj&apos; ne postoji u mapi PRJ</translation>
-    </message>
-    <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="vanished">Morate stvoriti vezu projekta u programu Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>

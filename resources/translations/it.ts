@@ -24,10 +24,6 @@
         <translation>Attributo</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="vanished">Visualizzare i modelli di attributi</translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation>Mostra i modelli</translation>
     </message>
@@ -703,14 +699,6 @@
         <translation>Selezionare un elenco di preferiti</translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="vanished">Importa preferiti</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="vanished">Esporta preferiti</translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation>Rimuovi dai preferiti materiale</translation>
     </message>
@@ -846,10 +834,6 @@
         <translation>Il catalogo è stato ripristinato.</translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="vanished">Per annullare questo ripristino, ripristinare il backup n°</translation>
-    </message>
-    <message>
         <source>Une erreur est survenue.</source>
         <translation>Si è verificato un errore.</translation>
     </message>
@@ -887,10 +871,6 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne peut pas être lu</source>
-        <translation type="vanished">Il file non può essere letto</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu : %1</source>
@@ -973,10 +953,6 @@
         <translation>Il nome del catalogo non deve superare 27 caratteri</translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="vanished">attualmente</translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation>Sono stati rilevati errori durante la lettura del catalogo</translation>
     </message>
@@ -999,10 +975,6 @@
     <message>
         <source>Annuler</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
-        <translation type="vanished">Conversione della banca dati</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1073,16 +1045,8 @@
         <translation>contiene 1 figlio</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="vanished">Aggiungere anche questo</translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
         <translation>contiene dei figli</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
-        <translation type="vanished">Aggiungere anche questi</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1099,18 +1063,6 @@
     <message>
         <source>Sans les enfants</source>
         <translation>Senza i figli</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="vanished">esiste già</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="vanished">Cosa si desidera fare</translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
-        <translation type="vanished">elementi esistono già</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1214,13 +1166,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Collegamenti: ciclo rilevato</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -1265,10 +1210,6 @@
     <message>
         <source>Lien</source>
         <translation>Collegamento</translation>
-    </message>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Collegamenti: ciclo rilevato</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
@@ -1806,10 +1747,6 @@
         <translation>Si è verificato un errore.</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="vanished">Data</translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation>Eliminare questo rapporto?</translation>
     </message>
@@ -2096,14 +2033,6 @@
         <translation> Annulla</translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="vanished">JSON non valido</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="vanished">il contenuto non è un oggetto JSON</translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation>Formula</translation>
     </message>
@@ -2131,14 +2060,6 @@
         <source>Supprimer</source>
         <translation>Elimina</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">No</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -2157,10 +2078,6 @@
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
         <translation>La formula è stata aggiunta ai preferiti</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="vanished">Aprire la gestione delle formule preferite</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2188,22 +2105,6 @@
     <message>
         <source>Annuler</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Non è possibile lasciare il titolo vuoto.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Questo titolo è già utilizzato.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">File immagine</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Titolo valido</translation>
     </message>
 </context>
 <context>
@@ -3012,14 +2913,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="vanished">modifica attributo</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="vanished">modifica</translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation>Vuoto</translation>
     </message>
@@ -3042,10 +2935,6 @@
     <message>
         <source>Couper/Coller</source>
         <translation>Taglia/Incolla</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="vanished">Spostamento nella cartella</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -3295,10 +3184,6 @@
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Questa banca dati non è stata riconosciuta.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="vanished">Spiacenti, il file non sembra essere un catalogo</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3617,10 +3502,6 @@
         <translation>è ora negli appunti!</translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="vanished">Per la funzione</translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Cerca e sostituisci</translation>
     </message>
@@ -3802,16 +3683,8 @@
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -4265,20 +4138,12 @@
         <translation>Il ripristino dell&apos;impostazione scelta è terminato</translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="vanished">Versione attuale</translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation>Applicazione creata da</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
         <translation>Guida non disponibile.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation type="vanished">Ultimo salvataggio</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
@@ -4380,10 +4245,6 @@
         <translation>Applica ai seguenti elementi</translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="vanished">l&apos;elemento e i suoi figli</translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation>I figli e gli attributi non presenti negli appunti</translation>
     </message>
@@ -4467,29 +4328,6 @@
     </message>
 </context>
 <context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="vanished">Lavoro</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="vanished">Componente</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="vanished">Senza attributi</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Elenco degli attributi</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="vanished">Nessun attributo</translation>
-    </message>
-</context>
-<context>
     <name>ModelModify</name>
     <message>
         <source>Choisir un icone</source>
@@ -4556,13 +4394,6 @@
     </message>
 </context>
 <context>
-    <name>ModelTabDel</name>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Eliminare davvero la scheda?</translation>
-    </message>
-</context>
-<context>
     <name>Models</name>
     <message>
         <source>Modèle</source>
@@ -4581,18 +4412,6 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="vanished">Si è verificato un errore.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">No</translation>
-    </message>
-    <message>
         <source>Ouvrage</source>
         <translation>Materiale</translation>
     </message>
@@ -4607,10 +4426,6 @@
     <message>
         <source>Aucun attribut</source>
         <translation>Nessun attributo</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Elenco attributi</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4685,30 +4500,7 @@
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="vanished">Eliminare questa scheda?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="vanished">Elimina</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="vanished">Annulla</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Eliminare davvero la scheda?</translation>
-    </message>
-</context>
-<context>
     <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Il titolo non può essere vuoto.</translation>
-    </message>
     <message>
         <source>Sans attribut</source>
         <translation>Senza attributo</translation>
@@ -4716,18 +4508,6 @@
     <message>
         <source>Ce titre est protégé.</source>
         <translation>Questo titolo è protetto.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Questo titolo è già in uso.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">File immagine</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Titolo valido</translation>
     </message>
 </context>
 <context>
@@ -5016,10 +4796,6 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
-    </message>
-    <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Rimuovi questo attributo dall&apos;elenco</translation>
     </message>
@@ -5058,18 +4834,6 @@
     <message>
         <source>a correctement été remplacé par</source>
         <translation>è stato sostituito correttamente</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="vanished">Riuscito</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="vanished">Non riuscito</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="vanished">Sono stati rilevati uno o più errori</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5328,16 +5092,8 @@
         <translation>Ripristina le impostazioni predefinite</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
 </context>
 <context>
@@ -5358,16 +5114,8 @@
         <translation>Espandi tutti gli elementi</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="vanished">F3</translation>
-    </message>
-    <message>
         <source>Replier tous les éléments</source>
         <translation>Comprimi tutti gli elementi</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="vanished">F4</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5390,16 +5138,8 @@
         <translation> Nessuno</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Valider</source>
         <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5501,14 +5241,6 @@
         <translation>il numero di &apos;@&apos; non è corretto</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">La sintassi non è valida</translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="vanished">Carattere problematico</translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>il numero di parentesi non è corretto</translation>
     </message>
@@ -5539,14 +5271,6 @@
     <message>
         <source>Fonction VBS</source>
         <translation>Funzione VBS</translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="vanished">Argomento</translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
-        <translation type="vanished">Dettaglio della funzione</translation>
     </message>
     <message>
         <source>Si</source>
@@ -6113,10 +5837,6 @@
         <translation>il numero di &apos;@&apos; non è corretto</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">La sintassi non è valida</translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation>Attributo sconosciuto</translation>
     </message>
@@ -6148,10 +5868,6 @@
         <translation>Definizione delle quantità secondo la norma VOB</translation>
     </message>
     <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="vanished">La regola %1 contiene un carattere che il file non può salvare:</translation>
-    </message>
-    <message>
         <source>un saut de ligne</source>
         <translation>un&apos;interruzione di riga</translation>
     </message>
@@ -6171,24 +5887,12 @@
         <translation>Per tutti i tipi di oggetto</translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="vanished">Per gli oggetti di tipo</translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation>Con qualsiasi categoria di lavoro</translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="vanished">Con la categoria di lavoro</translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
         <translation>E con qualsiasi unità</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="vanished">E con l&apos;unità</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6197,10 +5901,6 @@
     <message>
         <source>Le calcul sera toujours effectué</source>
         <translation>Il calcolo sarà sempre eseguito</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="vanished">Il calcolo sarà eseguito se</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
@@ -6355,13 +6055,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="vanished">Oggi</translation>
-    </message>
-</context>
-<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6438,10 +6131,6 @@
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>può causare la perdita di informazioni o il danneggiamento del catalogo</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="vanished">Continuare</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6946,10 +6635,6 @@
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation>Il file &apos;.prj&apos; non esiste nella cartella PRJ</translation>
-    </message>
-    <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="vanished">È necessario creare un collegamento al progetto in Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>

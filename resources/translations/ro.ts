@@ -24,10 +24,6 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="vanished">Doriți să afișați modelele de atribute</translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation>Afișează șabloanele</translation>
     </message>
@@ -703,14 +699,6 @@
         <translation>Selectați o listă de favorite</translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="vanished">Importă favoritele</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="vanished">Exportă favoritele</translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation>Eliminare din favorite material</translation>
     </message>
@@ -846,10 +834,6 @@
         <translation>Catalogul a fost restaurat.</translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="vanished">Pentru a anula această restaurare, restaurați copia de rezervă nr.</translation>
-    </message>
-    <message>
         <source>Une erreur est survenue.</source>
         <translation>A apărut o eroare.</translation>
     </message>
@@ -887,10 +871,6 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne peut pas être lu</source>
-        <translation type="vanished">Fișierul nu poate fi citit</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu : %1</source>
@@ -973,10 +953,6 @@
         <translation>Numele catalogului nu trebuie să depășească 27 de caractere</translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="vanished">în prezent</translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation>Au fost detectate erori la citirea catalogului</translation>
     </message>
@@ -999,10 +975,6 @@
     <message>
         <source>Annuler</source>
         <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
-        <translation type="vanished">Conversia bazei de date</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1073,16 +1045,8 @@
         <translation>conține 1 copil</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="vanished">Doriți să îl adăugați și pe acesta</translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
         <translation>conține copii</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
-        <translation type="vanished">Doriți să îi adăugați și pe aceștia</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1099,18 +1063,6 @@
     <message>
         <source>Sans les enfants</source>
         <translation>Fără copii</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="vanished">există deja</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="vanished">Ce doriți să faceți</translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
-        <translation type="vanished">elemente există deja</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1214,13 +1166,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Legături: buclă detectată</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -1265,10 +1210,6 @@
     <message>
         <source>Lien</source>
         <translation>Legătură</translation>
-    </message>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Legături: buclă detectată</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
@@ -1806,10 +1747,6 @@
         <translation>A apărut o eroare.</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="vanished">Data</translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation>Doriți să ștergeți acest raport?</translation>
     </message>
@@ -2096,14 +2033,6 @@
         <translation> Anulare</translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="vanished">JSON nevalid</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="vanished">conținutul nu este un obiect JSON</translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation>Formulă</translation>
     </message>
@@ -2131,14 +2060,6 @@
         <source>Supprimer</source>
         <translation>Ștergere</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Nu</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -2157,10 +2078,6 @@
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
         <translation>Formula a fost adăugată la favorite</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="vanished">Doriți să deschideți managerul de formule favorite</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2188,22 +2105,6 @@
     <message>
         <source>Annuler</source>
         <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Nu puteți lăsa titlul gol.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Acest titlu este deja folosit.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Fișier imagine</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Titlu valid</translation>
     </message>
 </context>
 <context>
@@ -3012,14 +2913,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="vanished">modificare atribut</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="vanished">modificare</translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation>Gol</translation>
     </message>
@@ -3042,10 +2935,6 @@
     <message>
         <source>Couper/Coller</source>
         <translation>Decupare/Lipire</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="vanished">Mutare în dosar</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -3295,10 +3184,6 @@
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Această bază de date nu a fost recunoscută.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="vanished">Ne pare rău, fișierul nu pare să fie un catalog</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3617,10 +3502,6 @@
         <translation>se află acum în clipboard!</translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="vanished">Pentru funcția</translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Căutare și înlocuire</translation>
     </message>
@@ -3802,16 +3683,8 @@
         <translation>Adaugă</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>Ieșire</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -4265,20 +4138,12 @@
         <translation>Resetarea setării alese s-a încheiat</translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="vanished">Versiunea actuală</translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation>Aplicație creată de</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
         <translation>Ajutor indisponibil.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation type="vanished">Ultima salvare</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
@@ -4380,10 +4245,6 @@
         <translation>Aplicare la elementele următoare</translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="vanished">elementul și copiii săi</translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation>Copiii și atributele care nu se află în clipboard</translation>
     </message>
@@ -4464,29 +4325,6 @@
     <message>
         <source> Annuler</source>
         <translation> Anulează</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="vanished">Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="vanished">Componentă</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="vanished">Fără atribut</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Lista atributelor</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="vanished">Niciun atribut</translation>
     </message>
 </context>
 <context>
@@ -4574,18 +4412,6 @@
         <translation>Ștergere</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="vanished">A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Nu</translation>
-    </message>
-    <message>
         <source>Ouvrage</source>
         <translation>Material</translation>
     </message>
@@ -4600,10 +4426,6 @@
     <message>
         <source>Aucun attribut</source>
         <translation>Niciun atribut</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Lista atributelor</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4678,30 +4500,7 @@
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="vanished">Ștergeți această filă?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="vanished">Ștergere</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="vanished">Anulare</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Sigur doriți să ștergeți fila?</translation>
-    </message>
-</context>
-<context>
     <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Titlul nu poate rămâne gol.</translation>
-    </message>
     <message>
         <source>Sans attribut</source>
         <translation>Fără atribut</translation>
@@ -4709,18 +4508,6 @@
     <message>
         <source>Ce titre est protégé.</source>
         <translation>Acest titlu este protejat.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Acest titlu este deja folosit.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Fișier imagine</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Titlu valid</translation>
     </message>
 </context>
 <context>
@@ -5009,10 +4796,6 @@
         <translation>Anulare</translation>
     </message>
     <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
-    </message>
-    <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Eliminare atribut din listă</translation>
     </message>
@@ -5051,18 +4834,6 @@
     <message>
         <source>a correctement été remplacé par</source>
         <translation>a fost înlocuită corect</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="vanished">Reușit</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="vanished">Eșuat</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="vanished">Au fost detectate una sau mai multe erori</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5321,16 +5092,8 @@
         <translation>Restabilire setări implicite</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
 </context>
 <context>
@@ -5351,16 +5114,8 @@
         <translation>Extinde toate elementele</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="vanished">F3</translation>
-    </message>
-    <message>
         <source>Replier tous les éléments</source>
         <translation>Restrânge toate elementele</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="vanished">F4</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5383,16 +5138,8 @@
         <translation> Niciunul</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Valider</source>
         <translation>Confirmare</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5494,14 +5241,6 @@
         <translation>numărul de &apos;@&apos; nu este corect</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Sintaxa este nevalidă</translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="vanished">Caracter problematic</translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>numărul de paranteze nu este corect</translation>
     </message>
@@ -5532,14 +5271,6 @@
     <message>
         <source>Fonction VBS</source>
         <translation>Funcție VBS</translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="vanished">Argument</translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
-        <translation type="vanished">Detaliile funcției</translation>
     </message>
     <message>
         <source>Si</source>
@@ -6106,10 +5837,6 @@
         <translation>numărul de &apos;@&apos; nu este corect</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Sintaxa este nevalidă</translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation>Atribut necunoscut</translation>
     </message>
@@ -6141,10 +5868,6 @@
         <translation>Definirea cantităților conform normei VOB</translation>
     </message>
     <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="vanished">Regula %1 conține un caracter pe care fișierul nu îl poate salva:</translation>
-    </message>
-    <message>
         <source>un saut de ligne</source>
         <translation>o întrerupere de rând</translation>
     </message>
@@ -6164,24 +5887,12 @@
         <translation>Pentru toate tipurile de obiecte</translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="vanished">Pentru obiectele de tipul</translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation>Cu orice meserie</translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="vanished">Cu meseria</translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
         <translation>Și cu orice unitate</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="vanished">Și cu unitatea</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6190,10 +5901,6 @@
     <message>
         <source>Le calcul sera toujours effectué</source>
         <translation>Calculul va fi efectuat întotdeauna</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="vanished">Calculul va fi efectuat dacă</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
@@ -6348,13 +6055,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="vanished">Astăzi</translation>
-    </message>
-</context>
-<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6431,10 +6131,6 @@
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>poate duce la pierderea informațiilor sau la coruperea catalogului</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="vanished">Doriți să continuați</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6939,10 +6635,6 @@
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation>Fișierul &apos;.prj&apos; nu există în dosarul PRJ</translation>
-    </message>
-    <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="vanished">Trebuie să creați o legătură a proiectului în Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>

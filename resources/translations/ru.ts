@@ -24,10 +24,6 @@
         <translation>Атрибут</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="vanished">Показать шаблоны атрибутов</translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation>Показать шаблоны</translation>
     </message>
@@ -703,14 +699,6 @@
         <translation>Выберите список избранного</translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="vanished">Импортировать избранное</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="vanished">Экспортировать избранное</translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation>Удалить из избранного: материал</translation>
     </message>
@@ -846,10 +834,6 @@
         <translation>Каталог восстановлен.</translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="vanished">Чтобы отменить это восстановление, восстановите резервную копию №</translation>
-    </message>
-    <message>
         <source>Une erreur est survenue.</source>
         <translation>Произошла ошибка.</translation>
     </message>
@@ -887,10 +871,6 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne peut pas être lu</source>
-        <translation type="vanished">Не удаётся прочитать файл</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu : %1</source>
@@ -973,10 +953,6 @@
         <translation>Имя каталога не должно превышать 27 символов</translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="vanished">в настоящее время</translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation>При чтении каталога обнаружены ошибки</translation>
     </message>
@@ -999,10 +975,6 @@
     <message>
         <source>Annuler</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
-        <translation type="vanished">Преобразование базы данных</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1073,16 +1045,8 @@
         <translation>содержит 1 дочерний элемент</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="vanished">Добавить и его</translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
         <translation>содержит дочерние элементы</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
-        <translation type="vanished">Добавить и их</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1099,18 +1063,6 @@
     <message>
         <source>Sans les enfants</source>
         <translation>Без дочерних элементов</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="vanished">уже существует</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="vanished">Что вы хотите сделать</translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
-        <translation type="vanished">элементов уже существуют</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1214,13 +1166,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Ссылки: обнаружен цикл</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -1265,10 +1210,6 @@
     <message>
         <source>Lien</source>
         <translation>Ссылка</translation>
-    </message>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Ссылки: обнаружен цикл</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
@@ -1806,10 +1747,6 @@
         <translation>Произошла ошибка.</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="vanished">Дата</translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation>Удалить этот отчёт?</translation>
     </message>
@@ -2096,14 +2033,6 @@
         <translation> Отмена</translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="vanished">недопустимый JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="vanished">содержимое не является объектом JSON</translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation>Формула</translation>
     </message>
@@ -2131,14 +2060,6 @@
         <source>Supprimer</source>
         <translation>Удалить</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Нет</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -2157,10 +2078,6 @@
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
         <translation>Формула добавлена в избранное</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="vanished">Открыть менеджер избранных формул</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2188,22 +2105,6 @@
     <message>
         <source>Annuler</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Название не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Это название уже используется.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Файл изображения</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Допустимое название</translation>
     </message>
 </context>
 <context>
@@ -3012,14 +2913,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="vanished">изменение атрибута</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="vanished">изменение</translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation>Пусто</translation>
     </message>
@@ -3042,10 +2935,6 @@
     <message>
         <source>Couper/Coller</source>
         <translation>Вырезать/Вставить</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="vanished">Перемещение в папку</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -3295,10 +3184,6 @@
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Эта база данных не распознана.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="vanished">К сожалению, файл не похож на каталог</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3617,10 +3502,6 @@
         <translation>теперь в буфере обмена!</translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="vanished">Для функции</translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Найти и заменить</translation>
     </message>
@@ -3802,16 +3683,8 @@
         <translation>Добавить</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -4265,20 +4138,12 @@
         <translation>Сброс выбранного параметра завершён</translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="vanished">Текущая версия</translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation>Автор приложения</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
         <translation>Справка недоступна.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation type="vanished">Последнее сохранение</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
@@ -4380,10 +4245,6 @@
         <translation>Применить к следующим элементам</translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="vanished">элемент и его дочерние элементы</translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation>Дочерние элементы и атрибуты, отсутствующие в буфере обмена,</translation>
     </message>
@@ -4464,29 +4325,6 @@
     <message>
         <source> Annuler</source>
         <translation> Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="vanished">Материал</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="vanished">Компонент</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="vanished">Без атрибутов</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Список атрибутов</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="vanished">Нет атрибутов</translation>
     </message>
 </context>
 <context>
@@ -4574,18 +4412,6 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="vanished">Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Сохранить изменения?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Нет</translation>
-    </message>
-    <message>
         <source>Ouvrage</source>
         <translation>Материал</translation>
     </message>
@@ -4600,10 +4426,6 @@
     <message>
         <source>Aucun attribut</source>
         <translation>Нет атрибутов</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Список атрибутов</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4678,30 +4500,7 @@
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="vanished">Удалить эту вкладку?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="vanished">Удалить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="vanished">Отмена</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Действительно удалить вкладку?</translation>
-    </message>
-</context>
-<context>
     <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Заголовок не может быть пустым.</translation>
-    </message>
     <message>
         <source>Sans attribut</source>
         <translation>Без атрибутов</translation>
@@ -4709,18 +4508,6 @@
     <message>
         <source>Ce titre est protégé.</source>
         <translation>Это название защищено.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Это название уже используется.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Файл изображения</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Допустимое название</translation>
     </message>
 </context>
 <context>
@@ -5009,10 +4796,6 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
-    </message>
-    <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Удалить этот атрибут из списка</translation>
     </message>
@@ -5051,18 +4834,6 @@
     <message>
         <source>a correctement été remplacé par</source>
         <translation>успешно заменено</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="vanished">Успешно</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="vanished">Ошибка</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="vanished">Обнаружена одна или несколько ошибок</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5321,16 +5092,8 @@
         <translation>Восстановить параметры по умолчанию</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
 </context>
 <context>
@@ -5351,16 +5114,8 @@
         <translation>Развернуть все элементы</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="vanished">F3</translation>
-    </message>
-    <message>
         <source>Replier tous les éléments</source>
         <translation>Свернуть все элементы</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="vanished">F4</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5383,16 +5138,8 @@
         <translation> Нет</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Valider</source>
         <translation>Подтвердить</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5494,14 +5241,6 @@
         <translation>неверное количество &apos;@&apos;</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Недопустимый синтаксис</translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="vanished">Проблемный символ</translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>неверное количество скобок</translation>
     </message>
@@ -5532,14 +5271,6 @@
     <message>
         <source>Fonction VBS</source>
         <translation>Функция VBS</translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="vanished">Аргумент</translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
-        <translation type="vanished">Описание функции</translation>
     </message>
     <message>
         <source>Si</source>
@@ -6106,10 +5837,6 @@
         <translation>неверное количество &apos;@&apos;</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Недопустимый синтаксис</translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation>Неизвестный атрибут</translation>
     </message>
@@ -6141,10 +5868,6 @@
         <translation>Определение объёмов по стандарту VOB</translation>
     </message>
     <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="vanished">Правило %1 содержит символ, который файл не может сохранить:</translation>
-    </message>
-    <message>
         <source>un saut de ligne</source>
         <translation>перенос строки</translation>
     </message>
@@ -6164,24 +5887,12 @@
         <translation>Для всех типов объектов</translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="vanished">Для объектов типа</translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation>С любым видом работ</translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="vanished">С видом работ</translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
         <translation>И с любой единицей</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="vanished">И с единицей</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6190,10 +5901,6 @@
     <message>
         <source>Le calcul sera toujours effectué</source>
         <translation>Расчёт будет выполняться всегда</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="vanished">Расчёт будет выполнен, если</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
@@ -6348,13 +6055,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="vanished">Сегодня</translation>
-    </message>
-</context>
-<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6431,10 +6131,6 @@
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>может привести к потере данных или повреждению каталога</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="vanished">Продолжить</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6939,10 +6635,6 @@
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation>Файл &apos;.prj&apos; отсутствует в папке PRJ</translation>
-    </message>
-    <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="vanished">Необходимо создать связь с проектом в Tarvelo</translation>
     </message>
     <message>
         <source>Fichier</source>

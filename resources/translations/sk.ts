@@ -24,10 +24,6 @@
         <translation>Atribút</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="vanished">Chcete zobraziť šablóny atribútov</translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation>Zobraziť šablóny</translation>
     </message>
@@ -703,14 +699,6 @@
         <translation>Vyberte zoznam obľúbených</translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="vanished">Importovať obľúbené</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="vanished">Exportovať obľúbené</translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation>Odstrániť z obľúbených materiálov</translation>
     </message>
@@ -846,10 +834,6 @@
         <translation>Katalóg bol obnovený.</translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="vanished">Ak chcete toto obnovenie vrátiť, obnovte zálohu č.</translation>
-    </message>
-    <message>
         <source>Une erreur est survenue.</source>
         <translation>Vyskytla sa chyba.</translation>
     </message>
@@ -887,10 +871,6 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne peut pas être lu</source>
-        <translation type="vanished">Súbor nemožno prečítať</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu : %1</source>
@@ -973,10 +953,6 @@
         <translation>Názov katalógu nesmie presiahnuť 27 znakov</translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="vanished">aktuálne</translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation>Pri čítaní katalógu sa zistili chyby</translation>
     </message>
@@ -999,10 +975,6 @@
     <message>
         <source>Annuler</source>
         <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
-        <translation type="vanished">Prevod databázy</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1073,16 +1045,8 @@
         <translation>obsahuje 1 podriadený prvok</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="vanished">Chcete ho pridať tiež</translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
         <translation>obsahuje podriadené prvky</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
-        <translation type="vanished">Chcete ich pridať tiež</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1099,18 +1063,6 @@
     <message>
         <source>Sans les enfants</source>
         <translation>Bez podriadených prvkov</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="vanished">už existuje</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="vanished">Čo chcete urobiť</translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
-        <translation type="vanished">prvkov už existuje</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1214,13 +1166,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Odkazy: zistená slučka</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -1265,10 +1210,6 @@
     <message>
         <source>Lien</source>
         <translation>Odkaz</translation>
-    </message>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Odkazy: zistená slučka</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
@@ -1806,10 +1747,6 @@
         <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="vanished">Dátum</translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation>Chcete odstrániť tento protokol?</translation>
     </message>
@@ -2096,14 +2033,6 @@
         <translation> Zrušiť</translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="vanished">neplatný JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="vanished">obsah nie je objekt JSON</translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation>Vzorec</translation>
     </message>
@@ -2131,14 +2060,6 @@
         <source>Supprimer</source>
         <translation>Odstrániť</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Chcete uložiť zmeny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Nie</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -2157,10 +2078,6 @@
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
         <translation>Vzorec bol pridaný do obľúbených</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="vanished">Chcete otvoriť správcu obľúbených vzorcov</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2188,22 +2105,6 @@
     <message>
         <source>Annuler</source>
         <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Názov nesmie zostať prázdny.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Tento názov je už použitý.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Súbor obrázka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Platný názov</translation>
     </message>
 </context>
 <context>
@@ -3012,14 +2913,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="vanished">zmena atribútu</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="vanished">zmena</translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation>Prázdne</translation>
     </message>
@@ -3042,10 +2935,6 @@
     <message>
         <source>Couper/Coller</source>
         <translation>Vystrihnúť/Vložiť</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="vanished">Presun do priečinka</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -3295,10 +3184,6 @@
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Táto databáza nebola rozpoznaná.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="vanished">Súbor bohužiaľ nevyzerá ako katalóg</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3617,10 +3502,6 @@
         <translation>je teraz vo vašej schránke!</translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="vanished">Pre funkciu</translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Hľadať a nahradiť</translation>
     </message>
@@ -3802,16 +3683,8 @@
         <translation>Pridať</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>Ukončiť</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -4265,20 +4138,12 @@
         <translation>Obnovenie zvoleného nastavenia je dokončené</translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="vanished">Aktuálna verzia</translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation>Autor aplikácie</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
         <translation>Pomocník nie je k dispozícii.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation type="vanished">Posledné uloženie</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
@@ -4380,10 +4245,6 @@
         <translation>Použiť na nasledujúce prvky</translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="vanished">prvok a jeho potomkovia</translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation>Podriadené prvky a atribúty, ktoré nie sú v schránke,</translation>
     </message>
@@ -4464,29 +4325,6 @@
     <message>
         <source> Annuler</source>
         <translation> Zrušiť</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="vanished">Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="vanished">Komponent</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="vanished">Bez atribútu</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Zoznam atribútov</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="vanished">Žiadny atribút</translation>
     </message>
 </context>
 <context>
@@ -4574,18 +4412,6 @@
         <translation>Odstrániť</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="vanished">Vyskytla sa chyba.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Chcete uložiť zmeny?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Nie</translation>
-    </message>
-    <message>
         <source>Ouvrage</source>
         <translation>Materiál</translation>
     </message>
@@ -4600,10 +4426,6 @@
     <message>
         <source>Aucun attribut</source>
         <translation>Žiadny atribút</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Zoznam atribútov</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4678,30 +4500,7 @@
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="vanished">Odstrániť túto kartu?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="vanished">Odstrániť</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="vanished">Zrušiť</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Naozaj chcete odstrániť kartu?</translation>
-    </message>
-</context>
-<context>
     <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Názov nesmie zostať prázdny.</translation>
-    </message>
     <message>
         <source>Sans attribut</source>
         <translation>Bez atribútu</translation>
@@ -4709,18 +4508,6 @@
     <message>
         <source>Ce titre est protégé.</source>
         <translation>Tento názov je chránený.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Tento názov sa už používa.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Súbor obrázka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Platný názov</translation>
     </message>
 </context>
 <context>
@@ -5009,10 +4796,6 @@
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
-    </message>
-    <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Odstrániť tento atribút zo zoznamu</translation>
     </message>
@@ -5051,18 +4834,6 @@
     <message>
         <source>a correctement été remplacé par</source>
         <translation>bola správne nahradená</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="vanished">Úspech</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="vanished">Neúspech</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="vanished">Zistila sa jedna alebo viac chýb</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5321,16 +5092,8 @@
         <translation>Obnoviť predvolené nastavenia</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
 </context>
 <context>
@@ -5351,16 +5114,8 @@
         <translation>Rozbaliť všetky položky</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="vanished">F3</translation>
-    </message>
-    <message>
         <source>Replier tous les éléments</source>
         <translation>Zbaliť všetky položky</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="vanished">F4</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5383,16 +5138,8 @@
         <translation> Žiadny</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Valider</source>
         <translation>Potvrdiť</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5494,14 +5241,6 @@
         <translation>počet znakov &apos;@&apos; nie je správny</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Syntax je neplatná</translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="vanished">Problematický znak</translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>počet zátvoriek nie je správny</translation>
     </message>
@@ -5532,14 +5271,6 @@
     <message>
         <source>Fonction VBS</source>
         <translation>Funkcia VBS</translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="vanished">Argument</translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
-        <translation type="vanished">Podrobnosti funkcie</translation>
     </message>
     <message>
         <source>Si</source>
@@ -6106,10 +5837,6 @@
         <translation>počet znakov &apos;@&apos; nie je správny</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Syntax je neplatná</translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation>Neznámy atribút</translation>
     </message>
@@ -6141,10 +5868,6 @@
         <translation>Definícia množstiev podľa normy VOB</translation>
     </message>
     <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="vanished">Pravidlo %1 obsahuje znak, ktorý súbor nemôže uložiť:</translation>
-    </message>
-    <message>
         <source>un saut de ligne</source>
         <translation>zalomenie riadku</translation>
     </message>
@@ -6164,24 +5887,12 @@
         <translation>Pre všetky typy objektov</translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="vanished">Pre objekty typu</translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation>S ľubovoľnou profesiou</translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="vanished">S profesiou</translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
         <translation>A s ľubovoľnou jednotkou</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="vanished">A s jednotkou</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6190,10 +5901,6 @@
     <message>
         <source>Le calcul sera toujours effectué</source>
         <translation>Výpočet sa vykoná vždy</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="vanished">Výpočet sa vykoná, ak</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
@@ -6348,13 +6055,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="vanished">Dnes</translation>
-    </message>
-</context>
-<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6431,10 +6131,6 @@
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>môže viesť k strate údajov alebo poškodeniu katalógu</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="vanished">Chcete pokračovať</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6939,10 +6635,6 @@
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation>Súbor &apos;.prj&apos; v priečinku PRJ neexistuje</translation>
-    </message>
-    <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="vanished">V Tarvelo musíte vytvoriť prepojenie projektu</translation>
     </message>
     <message>
         <source>Fichier</source>

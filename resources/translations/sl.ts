@@ -24,10 +24,6 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs</source>
-        <translation type="vanished">Ali želite prikazati predloge atributov</translation>
-    </message>
-    <message>
         <source>Afficher les modèles</source>
         <translation>Prikaži predloge</translation>
     </message>
@@ -703,14 +699,6 @@
         <translation>Izberite seznam priljubljenih</translation>
     </message>
     <message>
-        <source>Importer favoris</source>
-        <translation type="vanished">Uvozi priljubljene</translation>
-    </message>
-    <message>
-        <source>Exporter favoris</source>
-        <translation type="vanished">Izvozi priljubljene</translation>
-    </message>
-    <message>
         <source>Supprimer des favoris Ouvrage</source>
         <translation>Odstrani iz priljubljenih materialov</translation>
     </message>
@@ -846,10 +834,6 @@
         <translation>Katalog je bil obnovljen.</translation>
     </message>
     <message>
-        <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n°</source>
-        <translation type="vanished">Če želite razveljaviti to obnovitev, obnovite varnostno kopijo št.</translation>
-    </message>
-    <message>
         <source>Une erreur est survenue.</source>
         <translation>Prišlo je do napake.</translation>
     </message>
@@ -887,10 +871,6 @@
     <message>
         <source>Une erreur est survenue.</source>
         <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne peut pas être lu</source>
-        <translation type="vanished">Datoteke ni mogoče prebrati</translation>
     </message>
     <message>
         <source>Le fichier ne peut pas être lu : %1</source>
@@ -973,10 +953,6 @@
         <translation>Ime kataloga ne sme presegati 27 znakov</translation>
     </message>
     <message>
-        <source>actuellement</source>
-        <translation type="vanished">trenutno</translation>
-    </message>
-    <message>
         <source>Des erreurs ont été détectées lors de la lecture du catalogue</source>
         <translation>Pri branju kataloga so bile zaznane napake</translation>
     </message>
@@ -999,10 +975,6 @@
     <message>
         <source>Annuler</source>
         <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Conversion de la base de données</source>
-        <translation type="vanished">Pretvorba podatkovne zbirke</translation>
     </message>
     <message>
         <source>Chargement en cours ...</source>
@@ -1073,16 +1045,8 @@
         <translation>vsebuje 1 podrejeni element</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également</source>
-        <translation type="vanished">Ali ga želite tudi dodati</translation>
-    </message>
-    <message>
         <source>contient des enfants</source>
         <translation>vsebuje podrejene elemente</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également</source>
-        <translation type="vanished">Ali jih želite tudi dodati</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
@@ -1099,18 +1063,6 @@
     <message>
         <source>Sans les enfants</source>
         <translation>Brez podrejenih elementov</translation>
-    </message>
-    <message>
-        <source>existe déjà</source>
-        <translation type="vanished">že obstaja</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire</source>
-        <translation type="vanished">Kaj želite storiti</translation>
-    </message>
-    <message>
-        <source>éléments existent déjà</source>
-        <translation type="vanished">elementov že obstaja</translation>
     </message>
     <message>
         <source>Mettre à jour et ses enfants</source>
@@ -1214,13 +1166,6 @@
     </message>
 </context>
 <context>
-    <name>CatalogLinks</name>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Povezave: zaznana zanka</translation>
-    </message>
-</context>
-<context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
@@ -1265,10 +1210,6 @@
     <message>
         <source>Lien</source>
         <translation>Povezava</translation>
-    </message>
-    <message>
-        <source>Liens : Boucle détéctée</source>
-        <translation type="vanished">Povezave: zaznana zanka</translation>
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
@@ -1806,10 +1747,6 @@
         <translation>Prišlo je do napake.</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation type="vanished">Datum</translation>
-    </message>
-    <message>
         <source>Voulez-vous supprimer ce rapport?</source>
         <translation>Ali želite izbrisati to poročilo?</translation>
     </message>
@@ -2096,14 +2033,6 @@
         <translation> Prekliči</translation>
     </message>
     <message>
-        <source>JSON non valide</source>
-        <translation type="vanished">neveljaven JSON</translation>
-    </message>
-    <message>
-        <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation type="vanished">vsebina ni objekt JSON</translation>
-    </message>
-    <message>
         <source>Formule</source>
         <translation>Formula</translation>
     </message>
@@ -2131,14 +2060,6 @@
         <source>Supprimer</source>
         <translation>Izbriši</translation>
     </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Ne</translation>
-    </message>
 </context>
 <context>
     <name>FormulaFavoriteMenu</name>
@@ -2157,10 +2078,6 @@
     <message>
         <source>La formule a bien été ajoutée à vos favoris</source>
         <translation>Formula je bila dodana med priljubljene</translation>
-    </message>
-    <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules</source>
-        <translation type="vanished">Ali želite odpreti upravitelja priljubljenih formul</translation>
     </message>
     <message>
         <source>Non</source>
@@ -2188,22 +2105,6 @@
     <message>
         <source>Annuler</source>
         <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Naslova ne smete pustiti praznega.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Ta naslov je že uporabljen.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Veljaven naslov</translation>
     </message>
 </context>
 <context>
@@ -3012,14 +2913,6 @@
 <context>
     <name>HistoryRecorder</name>
     <message>
-        <source>modification attribut</source>
-        <translation type="vanished">sprememba atributa</translation>
-    </message>
-    <message>
-        <source>modification</source>
-        <translation type="vanished">sprememba</translation>
-    </message>
-    <message>
         <source>Vide</source>
         <translation>Prazno</translation>
     </message>
@@ -3042,10 +2935,6 @@
     <message>
         <source>Couper/Coller</source>
         <translation>Izreži/Prilepi</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="vanished">Premik v mapo</translation>
     </message>
     <message>
         <source>Changement icône</source>
@@ -3295,10 +3184,6 @@
     <message>
         <source>Cette base de données n&apos;a pas été reconnue.</source>
         <translation>Ta zbirka podatkov ni bila prepoznana.</translation>
-    </message>
-    <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé</source>
-        <translation type="vanished">Žal datoteka ni videti kot katalog</translation>
     </message>
     <message>
         <source>Rafraichir</source>
@@ -3617,10 +3502,6 @@
         <translation>je zdaj v vašem odložišču!</translation>
     </message>
     <message>
-        <source>Pour la fonction</source>
-        <translation type="vanished">Za funkcijo</translation>
-    </message>
-    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Najdi in zamenjaj</translation>
     </message>
@@ -3802,16 +3683,8 @@
         <translation>Dodaj</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation>Izhod</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -4265,20 +4138,12 @@
         <translation>Ponastavitev izbrane nastavitve je končana</translation>
     </message>
     <message>
-        <source>Version actuelle</source>
-        <translation type="vanished">Trenutna različica</translation>
-    </message>
-    <message>
         <source>Application créée par</source>
         <translation>Aplikacijo je ustvaril</translation>
     </message>
     <message>
         <source>Aide non disponible.</source>
         <translation>Pomoč ni na voljo.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation type="vanished">Zadnje shranjevanje</translation>
     </message>
     <message>
         <source>Pas encore enregistré</source>
@@ -4380,10 +4245,6 @@
         <translation>Uporabi za naslednje elemente</translation>
     </message>
     <message>
-        <source>l&apos;élément et ses enfants</source>
-        <translation type="vanished">element in njegovi podrejeni</translation>
-    </message>
-    <message>
         <source>Les enfants et les attributs non présents dans le presse-papier</source>
         <translation>Podrejeni in atributi, ki jih ni v odložišču,</translation>
     </message>
@@ -4464,29 +4325,6 @@
     <message>
         <source> Annuler</source>
         <translation> Prekliči</translation>
-    </message>
-</context>
-<context>
-    <name>ModelConfig</name>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="vanished">Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="vanished">Komponenta</translation>
-    </message>
-    <message>
-        <source>Sans attribut</source>
-        <translation type="vanished">Brez atributa</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Seznam atributov</translation>
-    </message>
-    <message>
-        <source>Aucun attribut</source>
-        <translation type="vanished">Ni atributov</translation>
     </message>
 </context>
 <context>
@@ -4574,18 +4412,6 @@
         <translation>Izbriši</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="vanished">Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="vanished">Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="vanished">Ne</translation>
-    </message>
-    <message>
         <source>Ouvrage</source>
         <translation>Material</translation>
     </message>
@@ -4600,10 +4426,6 @@
     <message>
         <source>Aucun attribut</source>
         <translation>Ni atributa</translation>
-    </message>
-    <message>
-        <source>Liste des attributs</source>
-        <translation type="vanished">Seznam atributov</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4678,30 +4500,7 @@
     </message>
 </context>
 <context>
-    <name>ModelsTabDel</name>
-    <message>
-        <source>Supprimer cet onglet ?</source>
-        <translation type="vanished">Izbrišem ta zavihek?</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="vanished">Izbriši</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation type="vanished">Prekliči</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="vanished">Ali res želite izbrisati zavihek?</translation>
-    </message>
-</context>
-<context>
     <name>ModelsTabModify</name>
-    <message>
-        <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation type="vanished">Naslov ne sme ostati prazen.</translation>
-    </message>
     <message>
         <source>Sans attribut</source>
         <translation>Brez atributa</translation>
@@ -4709,18 +4508,6 @@
     <message>
         <source>Ce titre est protégé.</source>
         <translation>Ta naslov je zaščiten.</translation>
-    </message>
-    <message>
-        <source>Ce titre est déjà utilisé.</source>
-        <translation type="vanished">Ta naslov je že v uporabi.</translation>
-    </message>
-    <message>
-        <source>Fichier image</source>
-        <translation type="vanished">Slikovna datoteka</translation>
-    </message>
-    <message>
-        <source>Titre valide</source>
-        <translation type="vanished">Veljaven naslov</translation>
     </message>
 </context>
 <context>
@@ -5009,10 +4796,6 @@
         <translation>Prekliči</translation>
     </message>
     <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
-    </message>
-    <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Odstrani ta atribut s seznama</translation>
     </message>
@@ -5051,18 +4834,6 @@
     <message>
         <source>a correctement été remplacé par</source>
         <translation>je bila pravilno zamenjana</translation>
-    </message>
-    <message>
-        <source>Réussite</source>
-        <translation type="vanished">Uspeh</translation>
-    </message>
-    <message>
-        <source>Echec</source>
-        <translation type="vanished">Neuspeh</translation>
-    </message>
-    <message>
-        <source>Une ou des erreurs ont été détectées</source>
-        <translation type="vanished">Zaznana je bila ena ali več napak</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5321,16 +5092,8 @@
         <translation>Obnovi privzete nastavitve</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
 </context>
 <context>
@@ -5351,16 +5114,8 @@
         <translation>Razširi vse elemente</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="vanished">F3</translation>
-    </message>
-    <message>
         <source>Replier tous les éléments</source>
         <translation>Strni vse elemente</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="vanished">F4</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5383,16 +5138,8 @@
         <translation> Brez</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="vanished">Ctrl+S</translation>
-    </message>
-    <message>
         <source>Valider</source>
         <translation>Potrdi</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation type="vanished">Esc</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5494,14 +5241,6 @@
         <translation>število znakov &apos;@&apos; ni pravilno</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Sintaksa ni veljavna</translation>
-    </message>
-    <message>
-        <source>Caractère problématique</source>
-        <translation type="vanished">Težaven znak</translation>
-    </message>
-    <message>
         <source>le nombre de parenthèses n&apos;est pas correct</source>
         <translation>število oklepajev ni pravilno</translation>
     </message>
@@ -5532,14 +5271,6 @@
     <message>
         <source>Fonction VBS</source>
         <translation>Funkcija VBS</translation>
-    </message>
-    <message>
-        <source>Argument</source>
-        <translation type="vanished">Argument</translation>
-    </message>
-    <message>
-        <source>Détail de la fonction</source>
-        <translation type="vanished">Podrobnosti funkcije</translation>
     </message>
     <message>
         <source>Si</source>
@@ -6106,10 +5837,6 @@
         <translation>število znakov &apos;@&apos; ni pravilno</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide</source>
-        <translation type="vanished">Sintaksa ni veljavna</translation>
-    </message>
-    <message>
         <source>Attribut inconnu</source>
         <translation>Neznan atribut</translation>
     </message>
@@ -6141,10 +5868,6 @@
         <translation>Definicija količin po standardu VOB</translation>
     </message>
     <message>
-        <source>La règle %1 contient un caractère que le fichier ne peut pas enregistrer :</source>
-        <translation type="vanished">Pravilo %1 vsebuje znak, ki ga datoteka ne more shraniti:</translation>
-    </message>
-    <message>
         <source>un saut de ligne</source>
         <translation>prelom vrstice</translation>
     </message>
@@ -6164,24 +5887,12 @@
         <translation>Za vse vrste objektov</translation>
     </message>
     <message>
-        <source>Pour les objets de type</source>
-        <translation type="vanished">Za objekte vrste</translation>
-    </message>
-    <message>
         <source>Avec n&apos;importe quel métier</source>
         <translation>S katero koli obrtjo</translation>
     </message>
     <message>
-        <source>Avec un métier</source>
-        <translation type="vanished">Z delom</translation>
-    </message>
-    <message>
         <source>Et avec n&apos;importe quelle unité</source>
         <translation>In s katero koli enoto</translation>
-    </message>
-    <message>
-        <source>Et avec une unité</source>
-        <translation type="vanished">In z enoto</translation>
     </message>
     <message>
         <source>Cet objet sera toujours ignoré du quantitatif</source>
@@ -6190,10 +5901,6 @@
     <message>
         <source>Le calcul sera toujours effectué</source>
         <translation>Izračun bo vedno izveden</translation>
-    </message>
-    <message>
-        <source>Le calcul sera effectué si</source>
-        <translation type="vanished">Izračun bo izveden, če</translation>
     </message>
     <message>
         <source>Sinon, cet objet sera ignoré du quantitatif.</source>
@@ -6348,13 +6055,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetCalendar</name>
-    <message>
-        <source>Aujourd&apos;hui</source>
-        <translation type="vanished">Danes</translation>
-    </message>
-</context>
-<context>
     <name>WidgetCatalogNew</name>
     <message>
         <source>Nouveau catalogue</source>
@@ -6431,10 +6131,6 @@
     <message>
         <source>peut entrainer la perte d&apos;informations ou la corruption du catalogue</source>
         <translation>lahko povzroči izgubo podatkov ali poškodbo kataloga</translation>
-    </message>
-    <message>
-        <source>Voulez-vous continuer</source>
-        <translation type="vanished">Ali želite nadaljevati</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6939,10 +6635,6 @@
     <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation>Datoteka &apos;.prj&apos; ne obstaja v mapi PRJ</translation>
-    </message>
-    <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo</source>
-        <translation type="vanished">V programu Tarvelo morate ustvariti povezavo projekta</translation>
     </message>
     <message>
         <source>Fichier</source>
