@@ -107,6 +107,27 @@ QStringList upper_names(const QList<const QStandardItem *> &materials)
     return names;
 }
 
+// What a branch's materials bring to the registry's lists: their names, those holding links,
+// and the names their links point to.
+struct MaterialsAndLinks
+{
+    explicit MaterialsAndLinks(const QList<const QStandardItem *> &materials)
+    {
+        for (const QStandardItem *material : materials) {
+            names.append(material->text());
+            const QList<const QStandardItem *> links = links_of(material);
+            if (!links.isEmpty())
+                holders.append(material);
+            for (const QStandardItem *link : links)
+                targets.append(link->text());
+        }
+    }
+
+    QStringList names;
+    QList<const QStandardItem *> holders;
+    QStringList targets;
+};
+
 } // namespace
 
 MaterialRegistry::MaterialRegistry(QStandardItem *root) : m_root(root) {}
@@ -262,24 +283,14 @@ bool MaterialRegistry::material_delete(const QStandardItem *item) const
     // The registries are changed once for all the materials taken, then the looks of the
     // materials their links named follow the new counts.
     const QList<const QStandardItem *> materials = materials_of(item);
-    QStringList names;
-    QList<const QStandardItem *> holders;
-    QStringList targets;
-    for (const QStandardItem *material : materials) {
-        names.append(material->text());
-        const QList<const QStandardItem *> links = links_of(material);
-        if (!links.isEmpty())
-            holders.append(material);
-        for (const QStandardItem *link : links)
-            targets.append(link->text());
-    }
-    remove_first_entries(material_list, names);
+    const MaterialsAndLinks gathered(materials);
+    remove_first_entries(material_list, gathered.names);
     remove_first_entries(material_upper_list, upper_names(materials));
-    remove_first_entries(material_with_link_list, upper_names(holders));
+    remove_first_entries(material_with_link_list, upper_names(gathered.holders));
     const int links_before = int(link_list.size());
-    remove_first_entries(link_list, targets);
+    remove_first_entries(link_list, gathered.targets);
     if (link_list.size() != links_before) {
-        const QSet<QString> touched(targets.cbegin(), targets.cend());
+        const QSet<QString> touched(gathered.targets.cbegin(), gathered.targets.cend());
         for (const QString &target : touched)
             material_update_link_number(target);
     }
@@ -303,23 +314,13 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
         !CatalogItem::is_kind(item, ItemKind::material))
         return false;
     const QList<const QStandardItem *> materials = materials_of(item);
-    QStringList names;
-    QList<const QStandardItem *> holders;
-    QStringList targets;
-    for (const QStandardItem *material : materials) {
-        names.append(material->text());
-        const QList<const QStandardItem *> links = links_of(material);
-        if (!links.isEmpty())
-            holders.append(material);
-        for (const QStandardItem *link : links)
-            targets.append(link->text());
-    }
-    append_missing(material_list, names);
+    const MaterialsAndLinks gathered(materials);
+    append_missing(material_list, gathered.names);
     append_missing(material_upper_list, upper_names(materials));
-    append_missing(material_with_link_list, upper_names(holders));
-    link_list.append(targets);
+    append_missing(material_with_link_list, upper_names(gathered.holders));
+    link_list.append(gathered.targets);
     QSet<QString> touched;
-    for (const QString &target : qAsConst(targets)) {
+    for (const QString &target : qAsConst(gathered.targets)) {
         if (!touched.contains(target)) {
             touched.insert(target);
             material_update_link_number(target);
