@@ -29,6 +29,7 @@
 #include "tree/info.h"
 #include "tree/view/hierarchy.h"
 
+#include "benchprofile.h"
 #include "benchsample.h"
 
 #include <QApplication>
@@ -152,6 +153,7 @@ public:
     // A click on the button, up to the tree and panel painted; seconds.
     double click(QPushButton *button)
     {
+        ProfiledSpan profiled(qPrintable(button->objectName()));
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(button, Qt::LeftButton);
@@ -177,6 +179,7 @@ public:
         const QRect rect = view()->visualRect(index);
         if (!rect.isValid())
             return -1;
+        ProfiledSpan profiled("select");
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
