@@ -3,7 +3,9 @@
 #include "ui_attributecombobox.h"
 
 #include "foundation/attributetables.h"
+#include "foundation/listtextindex.h"
 #include "foundation/icons.h"
+#include "foundation/ui/longlistcombo.h"
 #include "foundation/ui/looks.h"
 #include "foundation/validatordouble.h"
 #include "foundation/validatorint.h"
@@ -62,25 +64,9 @@ AttributeCombobox::AttributeCombobox(const AttributeDatasPtr &attribute_datas,
     if (!combo_model)
         combo_model = std::make_shared<QStandardItemModel>(0, 2);
 
-    combo_filter = new QSortFilterProxyModel(this);
-    combo_filter->setSourceModel(combo_model.get());
-    combo_filter->setFilterKeyColumn(1);
-    combo_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-
     QComboBox *combo = ui->value_attrib;
-    combobox_for_long_list(combo);
-    combo->setModel(combo_model.get());
-    combo->setModelColumn(1);
-    // A typed text must never enter the shared list by itself.
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    show_long_list(combo, combo_model.get());
     get_look_combobox(combo);
-    auto *completer = new QCompleter(combo_filter, combo);
-    completer->setCompletionColumn(1);
-    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    combo->setCompleter(completer);
-    connect(combo->lineEdit(), &QLineEdit::textEdited, combo_filter,
-            &QSortFilterProxyModel::setFilterFixedString);
 
     // The list's entry is the stored one, or none: an entry that differs from the field would
     // be taken for a choice when the field is left.
@@ -120,12 +106,7 @@ void AttributeCombobox::combo_loading()
 
 int AttributeCombobox::combo_match(const QStandardItemModel *model, const QString &text)
 {
-    const int rows = model != nullptr ? model->rowCount() : 0;
-    for (int row = 0; row < rows; ++row) {
-        if (cell(model, row, 1) == text)
-            return row;
-    }
-    return -1;
+    return model != nullptr ? ListTextIndex::of(model, 1).first_row(text) : -1;
 }
 
 void AttributeCombobox::combo_select(int row)

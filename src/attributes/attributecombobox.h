@@ -9,7 +9,6 @@
 namespace Ui {
 class AttributeCombobox;
 }
-class QSortFilterProxyModel;
 class QStandardItemModel;
 
 // The row of an attribute chosen from a host list: the entry's text goes to the value cell,
@@ -37,7 +36,6 @@ public:
     QStandardItem *qs_index = nullptr;
     QString attrib_option;
     std::shared_ptr<QStandardItemModel> combo_model;
-    QSortFilterProxyModel *combo_filter = nullptr;
     std::unique_ptr<Ui::AttributeCombobox> ui;
 
 public slots:

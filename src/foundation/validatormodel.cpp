@@ -1,5 +1,6 @@
 #include "validatormodel.h"
 
+#include "listtextindex.h"
 #include "logger.h"
 
 ValidatorModel::ValidatorModel(QAbstractItemModel *model, int column_index, QObject *parent)
@@ -24,7 +25,10 @@ QValidator::State ValidatorModel::validate(QString &text, int &) const
                      : QStringLiteral("attribute error : no model")});
         return Invalid;
     }
-    if (search(text, Qt::MatchExactly | Qt::MatchCaseSensitive).size() == 1)
+    if (!m_model->index(0, m_column_index).isValid())
+        return Invalid;
+    // The lists are long: the exact entry is looked up, only a partial text walks the list.
+    if (ListTextIndex::of(m_model, m_column_index).count(text) == 1)
         return Acceptable;
     if (!search(text, Qt::MatchContains).isEmpty())
         return Intermediate;

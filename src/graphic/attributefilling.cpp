@@ -7,9 +7,11 @@
 #include "foundation/apptext.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/listtextindex.h"
 #include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/ui/browserfile.h"
+#include "foundation/ui/longlistcombo.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/popupplacement.h"
 #include "foundation/validatorint.h"
@@ -27,7 +29,6 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
 namespace {
@@ -73,10 +74,10 @@ AttributeFilling::AttributeFilling(TarveloDatas *tarvelo, QWidget *parent)
     const auto host = [tarvelo](QStandardItemModel *TarveloDatas::*field) {
         return tarvelo != nullptr ? tarvelo->*field : nullptr;
     };
-    combo_setup(ui->hachurage, host(&TarveloDatas::model_haching), filtre_hachurage);
-    combo_setup(ui->motif, host(&TarveloDatas::model_pattern), filtre_motif);
-    combo_setup(ui->couleur, host(&TarveloDatas::model_color), filtre_couleur);
-    combo_setup(ui->style, host(&TarveloDatas::model_style), filtre_style);
+    combo_setup(ui->hachurage, host(&TarveloDatas::model_haching));
+    combo_setup(ui->motif, host(&TarveloDatas::model_pattern));
+    combo_setup(ui->couleur, host(&TarveloDatas::model_color));
+    combo_setup(ui->style, host(&TarveloDatas::model_style));
     ui->couleur->setIconSize(QSize(200, 18));
     for (QComboBox *combo : {ui->hachurage, ui->motif, ui->couleur})
         combo->setValidator(new ValidatorInt({}, {}, combo));
@@ -129,28 +130,12 @@ QList<QWidget *> AttributeFilling::watched_controls() const
             ui->preview_bt};
 }
 
-void AttributeFilling::combo_setup(QComboBox *combo, QStandardItemModel *list,
-                                   QSortFilterProxyModel *&filter)
+void AttributeFilling::combo_setup(QComboBox *combo, QStandardItemModel *list)
 {
     if (list == nullptr)
         list = m_empty_list.get();
-    filter = new QSortFilterProxyModel(this);
-    filter->setSourceModel(list);
-    filter->setFilterKeyColumn(1);
-    filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    combobox_for_long_list(combo);
-    combo->setModel(list);
-    combo->setModelColumn(1);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    show_long_list(combo, list)->popup()->setIconSize(QSize(200, 18));
     get_look_combobox(combo);
-    auto *completer = new QCompleter(filter, combo);
-    completer->setCompletionColumn(1);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer->popup()->setIconSize(QSize(200, 18));
-    combo->setCompleter(completer);
-    connect(combo->lineEdit(), &QLineEdit::textEdited, filter,
-            &QSortFilterProxyModel::setFilterFixedString);
     combo->installEventFilter(this);
 }
 
@@ -417,13 +402,7 @@ bool AttributeFilling::verification_datas(QComboBox *combo, QLabel *label, bool 
                                ? text.rightJustified(nb_caractere, QLatin1Char('0'))
                                : text;
     const QStandardItemModel *list = list_of(combo);
-    int row = -1;
-    for (int candidate = 0; list != nullptr && candidate < list->rowCount(); ++candidate) {
-        if (cell_text(list, candidate, 1) == search) {
-            row = candidate;
-            break;
-        }
-    }
+    const int row = list != nullptr ? ListTextIndex::of(list, 1).first_row(search) : -1;
     if (row < 0) {
         edit_text_set(combo, value->text());
         label->setText(index->text());

@@ -15,7 +15,6 @@ class AttributeFilling;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QSortFilterProxyModel;
 class QStandardItemModel;
 class TarveloDatas;
 class WidgetStructure;
@@ -81,7 +80,7 @@ private:
         QString v118, v111, i111, v252, i252, v336;
     };
 
-    void combo_setup(QComboBox *combo, QStandardItemModel *list, QSortFilterProxyModel *&filter);
+    void combo_setup(QComboBox *combo, QStandardItemModel *list);
     QStandardItemModel *list_of(QComboBox *combo) const;
     bool verification_datas(QComboBox *combo, QLabel *label, bool attribut_252, int nb_caractere);
     bool mise_a_jour(QStandardItem *value, QStandardItem *index, const QString &number,
@@ -92,10 +91,6 @@ private:
     void check(QCheckBox *box, bool ticked);
     void colour_row(const QString &index);
 
-    QSortFilterProxyModel *filtre_hachurage = nullptr;
-    QSortFilterProxyModel *filtre_motif = nullptr;
-    QSortFilterProxyModel *filtre_couleur = nullptr;
-    QSortFilterProxyModel *filtre_style = nullptr;
     std::array<std::unique_ptr<QStandardItem>, 6> m_free_cells;
     std::unique_ptr<QStandardItemModel> m_empty_list;
 };

@@ -5,7 +5,9 @@
 
 #include "foundation/apptext.h"
 #include "foundation/itemroles.h"
+#include "foundation/listtextindex.h"
 #include "foundation/logger.h"
+#include "foundation/ui/longlistcombo.h"
 #include "foundation/ui/looks.h"
 #include "foundation/validatordouble.h"
 #include "foundation/validatorint.h"
@@ -23,7 +25,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
 namespace {
@@ -65,13 +66,13 @@ AttributeLayer::AttributeLayer(TarveloDatas *tarvelo, QWidget *parent)
         return tarvelo != nullptr ? tarvelo->*field : nullptr;
     };
     m_members = {Member{number_141, ui->value_141, ui->index_141, &qs_141_val, &qs_141_ind,
-                        list(&TarveloDatas::model_layers), nullptr, 0, QString()},
+                        list(&TarveloDatas::model_layers), 0, QString()},
                  Member{QStringLiteral("346"), ui->value_346, ui->index_346, &qs_346_val,
-                        &qs_346_ind, list(&TarveloDatas::model_pen), nullptr, 0, QString()},
+                        &qs_346_ind, list(&TarveloDatas::model_pen), 0, QString()},
                  Member{QStringLiteral("345"), ui->value_345, ui->index_345, &qs_345_val,
-                        &qs_345_ind, list(&TarveloDatas::model_line), nullptr, 2, QString()},
+                        &qs_345_ind, list(&TarveloDatas::model_line), 2, QString()},
                  Member{QStringLiteral("347"), ui->value_347, ui->index_347, &qs_347_val,
-                        &qs_347_ind, list(&TarveloDatas::model_color), nullptr, 0, QString()}};
+                        &qs_347_ind, list(&TarveloDatas::model_color), 0, QString()}};
     for (Member &entry : m_members)
         combo_setup(entry);
     get_look_combobox(ui->value_141);
@@ -120,28 +121,14 @@ void AttributeLayer::combo_setup(Member &entry)
 {
     if (entry.list == nullptr)
         entry.list = m_empty_list.get();
-    entry.filter = new QSortFilterProxyModel(this);
-    entry.filter->setSourceModel(entry.list);
-    entry.filter->setFilterKeyColumn(1);
-    entry.filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     QComboBox *combo = entry.combo;
-    combobox_for_long_list(combo);
-    combo->setModel(entry.list);
-    combo->setModelColumn(1);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    auto *completer = new QCompleter(entry.filter, combo);
-    completer->setCompletionColumn(1);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    QCompleter *completer = show_long_list(combo, entry.list);
     if (entry.number != number_141) {
         completer->popup()->setIconSize(QSize(200, 18));
         // A preview a little narrower than the list's leaves room for the number beside it
         // ("0.50") at the attribute panel's usual width.
         combo->setIconSize(QSize(180, 18));
     }
-    combo->setCompleter(completer);
-    connect(combo->lineEdit(), &QLineEdit::textEdited, entry.filter,
-            &QSortFilterProxyModel::setFilterFixedString);
     combo->installEventFilter(this);
 }
 
@@ -155,14 +142,7 @@ void AttributeLayer::combo_load(Member &entry)
     QComboBox *combo = entry.combo;
     const QSignalBlocker blocker(combo);
     entry.label->setText((*entry.index)->text());
-    int row = -1;
-    const QString stored = (*entry.value)->text();
-    for (int candidate = 0; candidate < entry.list->rowCount(); ++candidate) {
-        if (cell_text(entry.list, candidate, 1) == stored) {
-            row = candidate;
-            break;
-        }
-    }
+    const int row = ListTextIndex::of(entry.list, 1).first_row((*entry.value)->text());
     combo->setCurrentIndex(row);
     if (row < 0) {
         combo->lineEdit()->clear();

@@ -12,7 +12,6 @@ class AttributeLayer;
 }
 class QComboBox;
 class QLabel;
-class QSortFilterProxyModel;
 class QStandardItemModel;
 class TarveloDatas;
 class WidgetStructure;
@@ -73,7 +72,6 @@ private:
         QStandardItem **value = nullptr;
         QStandardItem **index = nullptr;
         QStandardItemModel *list = nullptr;
-        QSortFilterProxyModel *filter = nullptr;
         int fill = 0;  // zeros a typed text is filled to
         QString shown; // the text shown after loading or the last commit
     };

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QCompleter>
 #include <QTest>
 #include <QTextLayout>
 
@@ -434,8 +435,9 @@ TEST_F(ValueEditorsTest, CompletionFiltersOnContainedTextWhateverTheCase)
     auto *combo = row<AttributeCombobox>("202");
     combo->ui->value_attrib->lineEdit()->clear();
     QTest::keyClicks(combo->ui->value_attrib->lineEdit(), "(MAS");
-    ASSERT_EQ(combo->combo_filter->rowCount(), 1);
-    EXPECT_EQ(combo->combo_filter->index(0, 1).data().toString(), "Bois (massif)");
+    const QAbstractItemModel *offered = combo->ui->value_attrib->completer()->model();
+    ASSERT_EQ(offered->rowCount(), 1);
+    EXPECT_EQ(offered->index(0, 1).data().toString(), "Bois (massif)");
 }
 
 TEST_F(ValueEditorsTest, TheWheelWithoutFocusLeavesTheValue)
