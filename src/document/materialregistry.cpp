@@ -12,6 +12,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -56,6 +57,20 @@ QList<const QStandardItem *> links_of(const QStandardItem *material)
 // Below this many names, one search of the list per name costs less than a pass with a hash.
 constexpr int batch_threshold = 8;
 
+// Which of the texts the list holds. The texts are few (a branch's names), the list is the
+// whole catalog's: the texts are hashed and the list is read once, with nothing allocated per
+// entry of the list.
+QSet<QString> present_in(const QStringList &list, const QStringList &texts)
+{
+    QSet<QString> wanted(texts.cbegin(), texts.cend());
+    QSet<QString> present;
+    for (const QString &entry : list) {
+        if (wanted.contains(entry))
+            present.insert(entry);
+    }
+    return present;
+}
+
 // Adds each text missing from the list, once, in the order given.
 void append_missing(QStringList &list, const QStringList &texts)
 {
@@ -66,7 +81,7 @@ void append_missing(QStringList &list, const QStringList &texts)
         }
         return;
     }
-    QSet<QString> present(list.cbegin(), list.cend());
+    QSet<QString> present = present_in(list, texts);
     for (const QString &text : texts) {
         if (!present.contains(text)) {
             present.insert(text);
@@ -76,7 +91,7 @@ void append_missing(QStringList &list, const QStringList &texts)
 }
 
 // Removes the first entry equal to each text (twice the same text removes two entries), in one
-// pass over the list however many texts are given.
+// pass over the list however many texts are given; the entries kept are moved, not copied.
 void remove_first_entries(QStringList &list, const QStringList &texts)
 {
     if (texts.size() < batch_threshold) {
@@ -87,16 +102,14 @@ void remove_first_entries(QStringList &list, const QStringList &texts)
     QHash<QString, int> pending;
     for (const QString &text : texts)
         ++pending[text];
-    QStringList kept;
-    kept.reserve(list.size());
-    for (const QString &entry : qAsConst(list)) {
+    const auto taken = std::remove_if(list.begin(), list.end(), [&pending](const QString &entry) {
         const auto found = pending.find(entry);
-        if (found != pending.end() && found.value() > 0)
-            --found.value();
-        else
-            kept.append(entry);
-    }
-    list = kept;
+        if (found == pending.end() || found.value() == 0)
+            return false;
+        --found.value();
+        return true;
+    });
+    list.erase(taken, list.end());
 }
 
 QStringList upper_names(const QList<const QStandardItem *> &materials)
@@ -176,6 +189,29 @@ void MaterialRegistry::material_update_link_number(const QString &name) const
     const int count = link_count(name);
     for (QStandardItem *cell : materials_named(name))
         static_cast<Material *>(cell)->set_material_look(count);
+}
+
+void MaterialRegistry::update_link_numbers(const QStringList &targets) const
+{
+    if (targets.isEmpty())
+        return;
+    // One pass over the catalog's links counts them for every target.
+    QHash<QString, int> counts;
+    for (const QString &target : targets)
+        counts.insert(target, 0);
+    for (const QString &entry : qAsConst(link_list)) {
+        const auto found = counts.find(entry);
+        if (found != counts.end())
+            ++found.value();
+    }
+    QSet<QString> done;
+    for (const QString &target : targets) {
+        if (done.contains(target))
+            continue;
+        done.insert(target);
+        for (QStandardItem *cell : materials_named(target))
+            static_cast<Material *>(cell)->set_material_look(counts.value(target));
+    }
 }
 
 void MaterialRegistry::material_refresh_look(const QString &name) const
@@ -259,12 +295,11 @@ bool MaterialRegistry::material_is_deletable(const QStandardItem *item)
         }
         return true;
     }
-    const QSet<QString> targets(link_list.cbegin(), link_list.cend());
-    for (const QStandardItem *material : materials) {
-        if (targets.contains(material->text()))
-            return false;
-    }
-    return true;
+    QStringList names;
+    names.reserve(materials.size());
+    for (const QStandardItem *material : materials)
+        names.append(material->text());
+    return present_in(link_list, names).isEmpty();
 }
 
 bool MaterialRegistry::material_delete(const QStandardItem *item) const
@@ -289,11 +324,8 @@ bool MaterialRegistry::material_delete(const QStandardItem *item) const
     remove_first_entries(material_with_link_list, upper_names(gathered.holders));
     const int links_before = int(link_list.size());
     remove_first_entries(link_list, gathered.targets);
-    if (link_list.size() != links_before) {
-        const QSet<QString> touched(gathered.targets.cbegin(), gathered.targets.cend());
-        for (const QString &target : touched)
-            material_update_link_number(target);
-    }
+    if (link_list.size() != links_before)
+        update_link_numbers(gathered.targets);
     return true;
 }
 
@@ -319,13 +351,7 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
     append_missing(material_upper_list, upper_names(materials));
     append_missing(material_with_link_list, upper_names(gathered.holders));
     link_list.append(gathered.targets);
-    QSet<QString> touched;
-    for (const QString &target : qAsConst(gathered.targets)) {
-        if (!touched.contains(target)) {
-            touched.insert(target);
-            material_update_link_number(target);
-        }
-    }
+    update_link_numbers(gathered.targets);
     return true;
 }
 

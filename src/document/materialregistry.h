@@ -57,6 +57,8 @@ public:
 
 private:
     void log(const QString &function, const QString &detail) const;
+    // material_update_link_number for each target named, the links counted once for all.
+    void update_link_numbers(const QStringList &targets) const;
 
     QStandardItem *m_root;
 };

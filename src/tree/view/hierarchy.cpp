@@ -41,6 +41,9 @@
 
 namespace {
 
+// Up to this many rows are opened one by one rather than in a batch laid out once.
+constexpr int few_rows_to_expand = 16;
+
 QString guid_of(const QModelIndex &index)
 {
     return index.data(guid_role).toString();
@@ -776,11 +779,25 @@ bool Hierarchy::expand_list(const QStringList &guid_list, bool with_children)
         log(QStringLiteral("expand_list"), QStringLiteral("empty list"));
         return false;
     }
-    Batch batch(this);
+    QList<QModelIndex> closed;
     for (const QModelIndex &row : view_rows_of(guid_list)) {
         if (row.isValid() && !isExpanded(row))
-            expand(row);
+            closed.append(row);
     }
+    // A few rows (those a command has just selected) are opened one by one: each lays out
+    // only its own children, where the batch's single layout goes over every row shown.
+    if (!with_children && m_batch_depth == 0 && closed.size() <= few_rows_to_expand) {
+        {
+            const QSignalBlocker quiet(this);
+            for (const QModelIndex &row : qAsConst(closed))
+                expand(row);
+        }
+        header_manage();
+        return true;
+    }
+    Batch batch(this);
+    for (const QModelIndex &row : qAsConst(closed))
+        expand(row);
     if (with_children)
         expand_all_sub_items(guid_list, true, material_code);
     return true;
