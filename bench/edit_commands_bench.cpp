@@ -13,6 +13,11 @@
 // - delete: the folder selected, a click on the delete button (the question answered Ok), up
 //   to the tree and the panel painted; then undo and redo: a click on their buttons, alike;
 // - select: a click on the row of a material in the tree, up to the panel painted;
+// - search: "25" typed in the search line and Enter pressed (not measured), then the click on
+//   "Rechercher" up to the tree painted with the rows found (about 1 % of the elements: the
+//   materials and links whose name holds "25"); then the restore: the click on the search
+//   button ("Supprimer la recherche") up to the whole tree painted again; with whether the busy
+//   window was shown;
 // - close: the window closed, then the program's way out up to the process's end (the window
 //   destroyed, its trees left to the end of the process), against the freeing of the tree
 //   that the program did before.
@@ -21,8 +26,12 @@
 
 #include "document/ui/catalogdatas.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/ui/splash.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "mainwindow/searchbar.h"
+#include "search/searchfiterwidget.h"
+#include "search/searchfilterform.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/folder.h"
@@ -94,6 +103,39 @@ struct Step
             best = seconds;
     }
 };
+
+// Whether the busy window showed since the last reset.
+class SplashWatch : public QObject
+{
+public:
+    explicit SplashWatch(QWidget *splash) : m_splash(splash) { splash->installEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_splash && event->type() == QEvent::Show)
+            shown = true;
+        return false;
+    }
+
+private:
+    QWidget *m_splash;
+};
+
+// The rows a view shows: top-level rows and the rows under every open row.
+int shown_rows(const QTreeView *view, const QModelIndex &parent = QModelIndex())
+{
+    const QAbstractItemModel *model = view->model();
+    int rows = 0;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        ++rows;
+        const QModelIndex index = model->index(row, 0, parent);
+        if (view->isExpanded(index))
+            rows += shown_rows(view, index);
+    }
+    return rows;
+}
 
 class Session
 {
@@ -189,6 +231,26 @@ public:
 
     Ui_MainWindow *ui() const { return m_window->ui.get(); }
 
+    // The word typed and Enter pressed, then the click on "Rechercher" up to the tree painted;
+    // seconds.
+    double search(const QString &word)
+    {
+        ui()->search_line->setText(word);
+        m_window->search_bar->search_filter_enter_pressed();
+        settle();
+        QTest::qWait(300);
+        settle();
+        return click(m_window->search_bar->search_filter_widget->form()->ok);
+    }
+    // The click on the search button, which takes the search away; seconds.
+    double restore()
+    {
+        QTest::qWait(300);
+        settle();
+        return click(ui()->search_bt);
+    }
+    QWidget *busy_window() const { return document()->loading.get(); }
+
     // The window closed (the catalog unchanged since its last save: no question), then what
     // the program does on its way out: `exit` the end of the window with its trees left to
     // the end of the process, `freed` the freeing of the catalog's tree that the program did
@@ -268,6 +330,26 @@ void run_size(BenchSample &sample, int count)
         if (seconds >= 0)
             selection.keep(seconds);
     }
+    Step search;
+    Step restore;
+    SplashWatch busy(session.busy_window());
+    bool busy_on_search = true;
+    bool busy_on_restore = true;
+    int rows_shown = -1;
+    int rows_found = -1;
+    int rows_restored = -1;
+    const int search_runs = qEnvironmentVariableIntValue("BENCH_SEARCH_RUNS", &given);
+    for (int run = 0; run < (given ? search_runs : runs); ++run) {
+        rows_shown = shown_rows(session.view());
+        busy.shown = false;
+        search.keep(session.search(QStringLiteral("25")));
+        busy_on_search = busy_on_search && busy.shown;
+        rows_found = shown_rows(session.view());
+        busy.shown = false;
+        restore.keep(session.restore());
+        busy_on_restore = busy_on_restore && busy.shown;
+        rows_restored = shown_rows(session.view());
+    }
     double exit = -1;
     double freed = -1;
     session.close(exit, freed);
@@ -280,6 +362,14 @@ void run_size(BenchSample &sample, int count)
     print("its undo:", undo, parse.best);
     print("its redo:", redo, parse.best);
     print("select a material:", selection, parse.best);
+    print("search \"25\", click to tree:", search, parse.best);
+    print("its restore, click to tree:", restore, parse.best);
+    if (search.best >= 0 && restore.best >= 0)
+        std::printf("  %-34s %8.3f s = %6.3f x parse; busy window on search %s, on restore %s; "
+                    "rows shown %d, found %d, restored %d\n",
+                    "search and restore:", search.best + restore.best,
+                    (search.best + restore.best) / parse.best, busy_on_search ? "yes" : "no",
+                    busy_on_restore ? "yes" : "no", rows_shown, rows_found, rows_restored);
     std::printf("  %-34s %8.3f s; the tree freed as before: %8.3f s\n",
                 "close, window gone to exit:", exit, freed);
     std::fflush(stdout);

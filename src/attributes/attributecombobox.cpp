@@ -3,8 +3,8 @@
 #include "ui_attributecombobox.h"
 
 #include "foundation/attributetables.h"
-#include "foundation/listtextindex.h"
 #include "foundation/icons.h"
+#include "foundation/listtextindex.h"
 #include "foundation/ui/longlistcombo.h"
 #include "foundation/ui/looks.h"
 #include "foundation/validatordouble.h"

@@ -6,9 +6,9 @@ ListTextIndex::ListTextIndex(QAbstractItemModel *model, int column)
     : QObject(model), m_model(model), m_column(column)
 {
     setObjectName(QStringLiteral("list_text_index_%1").arg(column));
-    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                              &QAbstractItemModel::columnsInserted,
-                              &QAbstractItemModel::columnsRemoved})
+    for (const auto signal :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+          &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
         connect(model, signal, this, &ListTextIndex::drop);
     connect(model, &QAbstractItemModel::rowsMoved, this, &ListTextIndex::drop);
     connect(model, &QAbstractItemModel::columnsMoved, this, &ListTextIndex::drop);

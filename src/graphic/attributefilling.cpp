@@ -6,8 +6,8 @@
 
 #include "foundation/apptext.h"
 #include "foundation/itemroles.h"
-#include "foundation/logger.h"
 #include "foundation/listtextindex.h"
+#include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/ui/browserfile.h"
@@ -104,8 +104,6 @@ AttributeFilling::AttributeFilling(TarveloDatas *tarvelo, QWidget *parent)
     connect(ui->browser_bt, &QPushButton::clicked, this, &AttributeFilling::parcourir_surface);
     connect(ui->preview_bt, &QPushButton::clicked, this, &AttributeFilling::afficher_apercu);
     connect(ui->bt_option, &QPushButton::clicked, this, &AttributeFilling::afficher_choix_surface);
-    widget_popup = new WidgetStructure(this);
-    connect(widget_popup, &WidgetStructure::remp_modif, this, &AttributeFilling::popup_enregitrer);
 
     for (QWidget *watched :
          {static_cast<QWidget *>(ui->surface), static_cast<QWidget *>(ui->chb_surface)})
@@ -532,9 +530,9 @@ bool AttributeFilling::afficher_choix_surface()
     formula_close();
     if (!ui->chb_style->isChecked())
         return false;
-    widget_popup->widget_structure_show(QStringLiteral("remp"),
-                                        tarvelo != nullptr ? tarvelo->model_style_view : nullptr,
-                                        list_of(ui->style), ui->numero_style->text());
+    structure_popup()->widget_structure_show(
+        QStringLiteral("remp"), tarvelo != nullptr ? tarvelo->model_style_view : nullptr,
+        list_of(ui->style), ui->numero_style->text());
     return true;
 }
 
@@ -594,4 +592,16 @@ bool AttributeFilling::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return AttributeEditor::eventFilter(watched, event);
+}
+
+WidgetStructure *AttributeFilling::structure_popup()
+{
+    // Made when first asked for: a panel row is rebuilt at every selection, the window rarely
+    // opened.
+    if (widget_popup == nullptr) {
+        widget_popup = new WidgetStructure(this);
+        connect(widget_popup, &WidgetStructure::remp_modif, this,
+                &AttributeFilling::popup_enregitrer);
+    }
+    return widget_popup;
 }

@@ -45,6 +45,7 @@ public:
     QStandardItem *qs_252_ind = nullptr;
     QStandardItem *qs_336 = nullptr;
     TexturePaths paths;
+    WidgetStructure *structure_popup();
     WidgetStructure *widget_popup = nullptr;
     // The name of 252, shown on the colour line of a hatching or pattern.
     QString titre_couleur_2;

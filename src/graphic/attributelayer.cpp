@@ -94,8 +94,6 @@ AttributeLayer::AttributeLayer(TarveloDatas *tarvelo, QWidget *parent)
             &AttributeLayer::changement_type);
     connect(ui->value_347, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttributeLayer::changement_couleur);
-    widget_popup = new WidgetStructure(this);
-    connect(widget_popup, &WidgetStructure::layer_modif, this, &AttributeLayer::popup_enregitrer);
 }
 
 AttributeLayer::~AttributeLayer() = default;
@@ -342,9 +340,9 @@ void AttributeLayer::mise_a_jour_chb()
 void AttributeLayer::afficher_choix_layer()
 {
     formula_close();
-    widget_popup->widget_structure_show(QStringLiteral("layer"),
-                                        tarvelo != nullptr ? tarvelo->model_layers_view : nullptr,
-                                        m_members[0].list, ui->index_141->text());
+    structure_popup()->widget_structure_show(
+        QStringLiteral("layer"), tarvelo != nullptr ? tarvelo->model_layers_view : nullptr,
+        m_members[0].list, ui->index_141->text());
 }
 
 void AttributeLayer::popup_enregitrer(const QString &numero, const QString &valeur)
@@ -399,4 +397,16 @@ bool AttributeLayer::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return AttributeEditor::eventFilter(watched, event);
+}
+
+WidgetStructure *AttributeLayer::structure_popup()
+{
+    // Made when first asked for: a panel row is rebuilt at every selection, the window rarely
+    // opened.
+    if (widget_popup == nullptr) {
+        widget_popup = new WidgetStructure(this);
+        connect(widget_popup, &WidgetStructure::layer_modif, this,
+                &AttributeLayer::popup_enregitrer);
+    }
+    return widget_popup;
 }

@@ -48,6 +48,7 @@ public:
     QStandardItem *qs_345_ind = nullptr;
     QStandardItem *qs_347_val = nullptr;
     QStandardItem *qs_347_ind = nullptr;
+    WidgetStructure *structure_popup();
     WidgetStructure *widget_popup = nullptr;
     std::unique_ptr<Ui::AttributeLayer> ui;
 

@@ -33,11 +33,11 @@
 #include <QPixmap>
 #include <QScrollBar>
 
-#include <functional>
 #include <QSortFilterProxyModel>
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -788,9 +788,14 @@ bool Hierarchy::expand_list(const QStringList &guid_list, bool with_children)
     // only its own children, where the batch's single layout goes over every row shown.
     if (!with_children && m_batch_depth == 0 && closed.size() <= few_rows_to_expand) {
         {
+            // Opened by the program after a command, as the batch opens them: not animated
+            // (an animated opening draws the whole view into a picture first).
             const QSignalBlocker quiet(this);
+            const bool animated = isAnimated();
+            setAnimated(false);
             for (const QModelIndex &row : qAsConst(closed))
                 expand(row);
+            setAnimated(animated);
         }
         header_manage();
         return true;
@@ -1147,7 +1152,8 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
 
     // Nothing is copied when one of the rows would nest the catalog too deep to be opened.
     for (const CatalogRow &entry : entries) {
-        const QStandardItem *value = entry.size() == col_cat_count ? entry.at(col_cat_value) : nullptr;
+        const QStandardItem *value =
+            entry.size() == col_cat_count ? entry.at(col_cat_value) : nullptr;
         if (value != nullptr && !NestingDepth::fits_under(target, {value})) {
             MessageDialog(NestingDepth::refusal(), QString(), QMessageBox::Ok, QMessageBox::Ok,
                           QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
