@@ -132,7 +132,7 @@ void AttributeFilling::combo_setup(QComboBox *combo, QStandardItemModel *list)
 {
     if (list == nullptr)
         list = m_empty_list.get();
-    show_long_list(combo, list)->popup()->setIconSize(QSize(200, 18));
+    show_long_list(combo, list, QSize(200, 18));
     get_look_combobox(combo);
     combo->installEventFilter(this);
 }

@@ -120,9 +120,9 @@ void AttributeLayer::combo_setup(Member &entry)
     if (entry.list == nullptr)
         entry.list = m_empty_list.get();
     QComboBox *combo = entry.combo;
-    QCompleter *completer = show_long_list(combo, entry.list);
-    if (entry.number != number_141) {
-        completer->popup()->setIconSize(QSize(200, 18));
+    const bool previews = entry.number != number_141;
+    show_long_list(combo, entry.list, previews ? QSize(200, 18) : QSize());
+    if (previews) {
         // A preview a little narrower than the list's leaves room for the number beside it
         // ("0.50") at the attribute panel's usual width.
         combo->setIconSize(QSize(180, 18));

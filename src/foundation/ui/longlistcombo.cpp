@@ -2,9 +2,12 @@
 
 #include "looks.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -12,9 +15,62 @@ namespace {
 
 constexpr int text_column = 1;
 
+// The completion of a combo box's field, made when the field is first entered or typed in:
+// a panel shows a few such fields at every selection and the user types in few of them, while
+// the filter over a long list costs a walk of the list.
+class LongListCompletion : public QObject
+{
+public:
+    LongListCompletion(QComboBox *combo, QStandardItemModel *list, const QSize &popup_icons)
+        : QObject(combo), m_combo(combo), m_list(list), m_popup_icons(popup_icons)
+    {
+        combo->lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+            watched->removeEventFilter(this);
+            install();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void install()
+    {
+        if (m_combo == nullptr || m_list == nullptr)
+            return;
+        auto *filter = new QSortFilterProxyModel(m_combo);
+        filter->setSourceModel(m_list);
+        filter->setFilterKeyColumn(text_column);
+        filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+        auto *completer = new QCompleter(filter, m_combo);
+        completer->setCompletionColumn(text_column);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+        if (m_popup_icons.isValid())
+            completer->popup()->setIconSize(m_popup_icons);
+        m_combo->setCompleter(completer);
+        connect(m_combo->lineEdit(), &QLineEdit::textEdited, filter,
+                &QSortFilterProxyModel::setFilterFixedString);
+    }
+
+    QPointer<QComboBox> m_combo;
+    QPointer<QStandardItemModel> m_list;
+    QSize m_popup_icons;
+};
+
 } // namespace
 
-QCompleter *show_long_list(QComboBox *combo, QStandardItemModel *list)
+void show_long_list(QComboBox *combo, QStandardItemModel *list, const QSize &popup_icons)
 {
     combobox_for_long_list(combo);
     // The column first: set after the model, it makes the combo box's own completer and list
@@ -22,17 +78,5 @@ QCompleter *show_long_list(QComboBox *combo, QStandardItemModel *list)
     combo->setModelColumn(text_column);
     combo->setModel(list);
     combo->setInsertPolicy(QComboBox::NoInsert);
-
-    auto *filter = new QSortFilterProxyModel(combo);
-    filter->setSourceModel(list);
-    filter->setFilterKeyColumn(text_column);
-    filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    auto *completer = new QCompleter(filter, combo);
-    completer->setCompletionColumn(text_column);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    combo->setCompleter(completer);
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, filter,
-                     &QSortFilterProxyModel::setFilterFixedString);
-    return completer;
+    new LongListCompletion(combo, list, popup_icons);
 }
