@@ -170,8 +170,7 @@ void print_editor(const char *label, const Editor &editor)
     std::printf("  %-8s open %7.2f s (start to window shown); window gone %6.3f s after the "
                 "close; close %6.3f s (window gone to exit, goal 0.5 s: %s); exit code %d%s%s\n",
                 label, seconds(editor.started_ns, editor.shown_ns),
-                seconds(editor.asked_ns, editor.gone_ns),
-                seconds(editor.gone_ns, editor.ended_ns),
+                seconds(editor.asked_ns, editor.gone_ns), seconds(editor.gone_ns, editor.ended_ns),
                 editor.gone_ns >= 0 && editor.ended_ns >= 0 &&
                         seconds(editor.gone_ns, editor.ended_ns) <= 0.5
                     ? "met"
@@ -203,7 +202,8 @@ void run_cycle(BenchSample &sample, const QString &path, int run, int close_dela
     std::printf(" run %d:\n", run);
     print_editor("first:", first);
     if (!second) {
-        std::printf("  no restart: the first window was never gone\n%s", qPrintable(first.output()));
+        std::printf("  no restart: the first window was never gone\n%s",
+                    qPrintable(first.output()));
         return;
     }
     const bool opened = !second->refused() && second->shown_ns >= 0;

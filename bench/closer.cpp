@@ -3,9 +3,9 @@
 // QUILLORY_BENCH_CLOSE_AFTER_LOAD is set, a timer waits until the main window is shown with its
 // catalog loaded and the program's event loop runs, tells the moment, waits the variable's
 // number of milliseconds (1000 when it is not a number) and closes the window as its title
-// bar's close button does; it tells the moments the close was asked and the window was gone. Each moment is one line on
-// stderr, "bench-close -- <event> -- <steady clock in ns>", so that another process on the same
-// machine may compare it with its own clock.
+// bar's close button does; it tells the moments the close was asked and the window was gone. Each
+// moment is one line on stderr, "bench-close -- <event> -- <steady clock in ns>", so that another
+// process on the same machine may compare it with its own clock.
 
 #include "document/ui/catalogdatas.h"
 #include "mainwindow/mainwindow.h"
@@ -27,10 +27,10 @@ namespace {
 void tell(const char *event, const char *detail = "")
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(stderr, "bench-close -- %s -- %lld%s\n", event,
-                 static_cast<long long>(
-                     std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                 detail);
+    std::fprintf(
+        stderr, "bench-close -- %s -- %lld%s\n", event,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+        detail);
     std::fflush(stderr);
 }
 
