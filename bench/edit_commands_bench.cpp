@@ -21,8 +21,12 @@
 // - close: the window closed, then the program's way out up to the process's end (the window
 //   destroyed, its trees left to the end of the process), against the freeing of the tree
 //   that the program did before.
-// Each step runs five times (BENCH_RUNS; BENCH_DELETE_RUNS and BENCH_SELECT_RUNS for one step); its first run in the process, which is what a user meets, is
-// given beside the fastest one.
+//   The process's end after the close, and a new start right after, are measured in separate
+//   processes of the real program by close_restart_bench.
+// Each step runs five times (BENCH_RUNS; BENCH_DELETE_RUNS, BENCH_SELECT_RUNS and
+// BENCH_SEARCH_RUNS for one step); its first run in the process, which is what a user meets, is
+// given beside the fastest one. With BENCH_PERF_CTL, perf samples only the measured steps
+// (benchprofile.h).
 
 #include "document/ui/catalogdatas.h"
 #include "foundation/ui/messagedialog.h"
@@ -30,8 +34,8 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/searchbar.h"
-#include "search/searchfiterwidget.h"
 #include "search/searchfilterform.h"
+#include "search/searchfiterwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/folder.h"
@@ -150,8 +154,7 @@ public:
         while (waited.elapsed() < 600000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             const CatalogModel *model = view()->cat_model();
-            if (model != nullptr && model->rowCount() > 0 &&
-                m_window->windowTitle().contains(path))
+            if (model != nullptr && model->rowCount() > 0 && m_window->windowTitle().contains(path))
                 break;
         }
         settle();
