@@ -23,10 +23,12 @@
 #include "benchfigures.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -41,6 +43,8 @@ struct BenchHost
     QString file;
     qint64 lines = 0;
     double file_mib = 0;
+    // The fastest freeing of the tree the reader built, in seconds.
+    double freeing = 0;
 };
 
 BenchHost &host()
@@ -119,7 +123,8 @@ void BM_ReaderIntoTree(benchmark::State &state)
 {
     int errors = 0;
     int elements = 0;
-    measure(state, "reader", [&errors, &elements] {
+    double freeing = 0;
+    measure(state, "reader", [&errors, &elements, &freeing] {
         std::unique_ptr<CatalogModel> model;
         ConvertCSV reader(host().datas.get(), host().file, QStringLiteral("Tarif"));
         QObject::connect(&reader, &ConvertTemplate::loading_completed,
@@ -132,8 +137,15 @@ void BM_ReaderIntoTree(benchmark::State &state)
         errors = reader.errors().size();
         elements = model && model->root()->rowCount() > 0 ? model->root()->child(0)->rowCount()
                                                           : 0;
+        // Freeing the tree is part of the run; its share is told apart.
+        QElapsedTimer timer;
+        timer.start();
+        model.reset();
+        freeing = double(timer.nsecsElapsed()) / 1e9;
+        host().freeing = host().freeing == 0 ? freeing : std::min(host().freeing, freeing);
     });
     state.counters["errors"] = errors;
+    state.counters["freeing_s"] = freeing;
     state.counters["folder_rows"] = elements;
 }
 
@@ -158,6 +170,10 @@ void summary()
                     "added memory %6.0f MiB = %4.2f x the file (target <= 4)\n",
                     reader->seconds, bare->seconds, reader->seconds / bare->seconds,
                     reader->added, reader->added / host().file_mib);
+    if (reader && host().lines > 0)
+        std::printf("  reader: of which freeing the tree %.2f s; %.1f us and %.0f bytes a line\n",
+                    host().freeing, reader->seconds * 1e6 / double(host().lines),
+                    reader->added * 1024.0 * 1024.0 / double(host().lines));
 }
 
 } // namespace
