@@ -49,11 +49,10 @@ bool DelimitedRecords::has_quoted_field(const QString &line) const
 }
 
 // The quoted field read, copied at its length: the tree keeps every field, and a text grown by
-// appends holds up to twice what it needs. An empty field stays a null text, as it was read.
+// appends holds up to twice what it needs. An empty field is an empty text, never a null one.
 void DelimitedRecords::take_quoted(QStringList *fields)
 {
-    fields->append(m_quoted.isEmpty() ? QString()
-                                      : QString(m_quoted.constData(), m_quoted.size()));
+    fields->append(QString(m_quoted.constData(), m_quoted.size()));
     // A field of many lines does not keep its room for the rest of the file.
     if (m_quoted.capacity() > kept_capacity)
         m_quoted = QString();

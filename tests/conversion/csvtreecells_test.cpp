@@ -26,7 +26,9 @@ QString shown(const QVariant &value)
 {
     switch (value.userType()) {
     case QMetaType::QString:
-        return '"' + value.toString() + '"';
+        // A null text and an empty one are told apart: the writers may be.
+        return value.toString().isNull() ? QStringLiteral("null")
+                                         : '"' + value.toString() + '"';
     case QMetaType::QIcon:
         return value.value<QIcon>().isNull() ? QStringLiteral("icon(null)")
                                              : QStringLiteral("icon");
@@ -136,5 +138,5 @@ TEST_F(CsvTreeCellsTest, EveryCellAndRoleAsRead)
     }
     ASSERT_EQ(actual.size(), wanted.size()) << joined(actual);
     for (int line = 0; line < actual.size(); ++line)
-        EXPECT_EQ(actual.at(line), wanted.at(line)) << "line " << line + 1;
+        EXPECT_EQ(actual.at(line).toStdString(), wanted.at(line).toStdString()) << "line " << line + 1;
 }
