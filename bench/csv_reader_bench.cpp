@@ -58,7 +58,8 @@ void write_price_list(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write("83;207;202;203;208\r\n");
+    // Counted rather than asked of the file, which would flush at every row.
+    qint64 written = file.write("83;207;202;203;208\r\n");
     const QByteArray long_text =
         QStringLiteral("Maçonnerie en blocs de béton creux, montés au mortier bâtard, joints "
                        "réglés au fer, chaînages verticaux aux angles, compris coupes, arases, "
@@ -66,18 +67,18 @@ void write_price_list(const QString &path)
                        "contrôle de l'aplomb et de la planéité, \"tolérance\" 5 mm, ")
             .toUtf8();
     qint64 line = 0;
-    while (file.size() < file_size) {
+    while (written < file_size) {
         QByteArray row = "ART-" + QByteArray::number(line).rightJustified(7, '0') +
                          ";\"Bloc béton creux " + QByteArray::number(line % 40) +
                          " cm\";m²;" + QByteArray::number(line % 900) + "," +
                          QByteArray::number(line % 100) + ";\"" +
                          QByteArray(long_text).replace("\"", "\"\"") +
                          QByteArray::number(line) + "\"\r\n";
-        file.write(row);
+        written += file.write(row);
         ++line;
     }
     host().lines = line;
-    host().file_mib = double(file.size()) / (1024.0 * 1024.0);
+    host().file_mib = double(written) / (1024.0 * 1024.0);
 }
 
 void prepare()
