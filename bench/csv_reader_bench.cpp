@@ -23,10 +23,12 @@
 #include "benchfigures.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -41,6 +43,8 @@ struct BenchHost
     QString file;
     qint64 lines = 0;
     double file_mib = 0;
+    // The fastest freeing of the tree the reader built, in seconds.
+    double freeing = 0;
 };
 
 BenchHost &host()
@@ -54,7 +58,8 @@ void write_price_list(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write("83;207;202;203;208\r\n");
+    // Counted rather than asked of the file, which would flush at every row.
+    qint64 written = file.write("83;207;202;203;208\r\n");
     const QByteArray long_text =
         QStringLiteral("Maçonnerie en blocs de béton creux, montés au mortier bâtard, joints "
                        "réglés au fer, chaînages verticaux aux angles, compris coupes, arases, "
@@ -62,18 +67,18 @@ void write_price_list(const QString &path)
                        "contrôle de l'aplomb et de la planéité, \"tolérance\" 5 mm, ")
             .toUtf8();
     qint64 line = 0;
-    while (file.size() < file_size) {
+    while (written < file_size) {
         QByteArray row = "ART-" + QByteArray::number(line).rightJustified(7, '0') +
                          ";\"Bloc béton creux " + QByteArray::number(line % 40) +
                          " cm\";m²;" + QByteArray::number(line % 900) + "," +
                          QByteArray::number(line % 100) + ";\"" +
                          QByteArray(long_text).replace("\"", "\"\"") +
                          QByteArray::number(line) + "\"\r\n";
-        file.write(row);
+        written += file.write(row);
         ++line;
     }
     host().lines = line;
-    host().file_mib = double(file.size()) / (1024.0 * 1024.0);
+    host().file_mib = double(written) / (1024.0 * 1024.0);
 }
 
 void prepare()
@@ -119,7 +124,8 @@ void BM_ReaderIntoTree(benchmark::State &state)
 {
     int errors = 0;
     int elements = 0;
-    measure(state, "reader", [&errors, &elements] {
+    double freeing = 0;
+    measure(state, "reader", [&errors, &elements, &freeing] {
         std::unique_ptr<CatalogModel> model;
         ConvertCSV reader(host().datas.get(), host().file, QStringLiteral("Tarif"));
         QObject::connect(&reader, &ConvertTemplate::loading_completed,
@@ -132,8 +138,15 @@ void BM_ReaderIntoTree(benchmark::State &state)
         errors = reader.errors().size();
         elements = model && model->root()->rowCount() > 0 ? model->root()->child(0)->rowCount()
                                                           : 0;
+        // Freeing the tree is part of the run; its share is told apart.
+        QElapsedTimer timer;
+        timer.start();
+        model.reset();
+        freeing = double(timer.nsecsElapsed()) / 1e9;
+        host().freeing = host().freeing == 0 ? freeing : std::min(host().freeing, freeing);
     });
     state.counters["errors"] = errors;
+    state.counters["freeing_s"] = freeing;
     state.counters["folder_rows"] = elements;
 }
 
@@ -158,6 +171,10 @@ void summary()
                     "added memory %6.0f MiB = %4.2f x the file (target <= 4)\n",
                     reader->seconds, bare->seconds, reader->seconds / bare->seconds,
                     reader->added, reader->added / host().file_mib);
+    if (reader && host().lines > 0)
+        std::printf("  reader: of which freeing the tree %.2f s; %.1f us and %.0f bytes a line\n",
+                    host().freeing, reader->seconds * 1e6 / double(host().lines),
+                    reader->added * 1024.0 * 1024.0 / double(host().lines));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 namespace {
 
 const QChar quote = QLatin1Char('"');
+constexpr int kept_capacity = 64 * 1024;
 
 } // namespace
 
@@ -44,16 +45,29 @@ bool DelimitedRecords::has_quoted_field(const QString &line) const
 {
     if (line.startsWith(quote))
         return true;
-    const QChar pair[] = {m_separator, quote};
-    return line.contains(QString(pair, 2));
+    return line.contains(m_quote_opening);
+}
+
+// The quoted field read, copied at its length: the tree keeps every field, and a text grown by
+// appends holds up to twice what it needs. An empty field is an empty text, never a null one.
+void DelimitedRecords::take_quoted(QStringList *fields)
+{
+    fields->append(QString(m_quoted.constData(), m_quoted.size()));
+    // A field of many lines does not keep its room for the rest of the file.
+    if (m_quoted.capacity() > kept_capacity)
+        m_quoted = QString();
+    else
+        m_quoted.resize(0);
 }
 
 // `text` is the record's first line, trimmed; the lines of a quoted field that goes on are
 // read on, untrimmed but for the blanks that end the record.
 void DelimitedRecords::split_quoted(QString text, QStringList *fields)
 {
-    fields->clear();
-    QString field;
+    // Emptied without freeing: the list takes about as many fields at every record.
+    fields->erase(fields->begin(), fields->end());
+    m_quoted.resize(0);
+    QString &field = m_quoted;
     int position = 0;
     int record_length = text.size();
     for (;;) {
@@ -69,13 +83,13 @@ void DelimitedRecords::split_quoted(QString text, QStringList *fields)
                     QString line;
                     if (!m_lines.next(&line)) {
                         m_unclosed = true;
-                        fields->append(field);
+                        take_quoted(fields);
                         return;
                     }
                     record_length += line.size() + 1;
                     if (record_length > record_length_limit) {
                         m_too_long = true;
-                        fields->append(field);
+                        take_quoted(fields);
                         return;
                     }
                     field += QLatin1Char('\n');
@@ -102,8 +116,7 @@ void DelimitedRecords::split_quoted(QString text, QStringList *fields)
                     --end;
             }
             field += text.midRef(position, end - position);
-            fields->append(field);
-            field.clear();
+            take_quoted(fields);
             if (last)
                 return;
             position = end + 1;

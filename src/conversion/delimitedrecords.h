@@ -19,7 +19,8 @@ public:
     // file into one field.
     static constexpr int record_length_limit = 16 * 1024 * 1024;
 
-    DelimitedRecords(TextLines &lines, QChar separator) : m_lines(lines), m_separator(separator)
+    DelimitedRecords(TextLines &lines, QChar separator)
+        : m_lines(lines), m_separator(separator), m_quote_opening(QString(separator) + QLatin1Char('"'))
     {
     }
 
@@ -37,9 +38,14 @@ private:
     QString trimmed(const QString &line) const;
     bool has_quoted_field(const QString &line) const;
     void split_quoted(QString text, QStringList *fields);
+    void take_quoted(QStringList *fields);
 
     TextLines &m_lines;
     QChar m_separator;
+    // A separator followed by a quote: where a quoted field may open.
+    QString m_quote_opening;
+    // The quoted field being read, its capacity kept from field to field.
+    QString m_quoted;
     bool m_unclosed = false;
     bool m_too_long = false;
 };

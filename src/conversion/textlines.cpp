@@ -72,7 +72,8 @@ bool TextLines::next_bytes(QByteArray *line)
         // A "\r" at the end of what was read may be the first half of "\r\n".
         const bool split_pair = found != end && *found == '\r' && found + 1 == end;
         if (found != end && (!split_pair || m_device_done)) {
-            *line = QByteArray(begin, int(found - begin));
+            // Decoded before the buffer is touched again: no copy of its bytes.
+            *line = QByteArray::fromRawData(begin, int(found - begin));
             m_start = int(found - data) + 1;
             if (*found == '\r' && m_start < m_buffer.size() && m_buffer.at(m_start) == '\n')
                 ++m_start;
@@ -93,13 +94,15 @@ bool TextLines::next_bytes(QByteArray *line)
             m_buffer.clear();
             return false;
         }
-        // Keep only the line being looked for, then read on.
+        // Keep only the line being looked for, then read on into the room after it: the
+        // buffer keeps its size from chunk to chunk.
         m_buffer.remove(0, m_start);
         m_start = 0;
-        const QByteArray chunk = m_device->read(chunk_size);
-        if (chunk.isEmpty())
+        const int kept = m_buffer.size();
+        m_buffer.resize(kept + int(chunk_size));
+        const qint64 read = m_device->read(m_buffer.data() + kept, chunk_size);
+        m_buffer.resize(kept + int(qMax<qint64>(read, 0)));
+        if (read <= 0)
             m_device_done = true;
-        else
-            m_buffer.append(chunk);
     }
 }

@@ -31,6 +31,7 @@ public:
     bool too_long() const { return m_too_long; }
 
 private:
+    // The next line's bytes, valid until the next call.
     bool next_bytes(QByteArray *line);
     QString decoded(const QByteArray &bytes) const;
 
