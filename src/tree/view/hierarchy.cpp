@@ -593,6 +593,13 @@ bool Hierarchy::search_clear()
                           m_cat_filter_1->filterRegularExpression() != kinds_expression();
     const BusyWindow busy(m_busy_window,
                           searched && m_cat_model ? m_cat_model->element_count() : 0);
+    if (searched) {
+        // The rows the search opened are closed before the filters change: the view keeps each
+        // open row as a persistent position, which every row the filters take away or bring
+        // back would otherwise walk, all of them each time. They are opened again below.
+        Batch batch(this);
+        collapseAll();
+    }
     setUpdatesEnabled(false);
     bool changed = set_filter_expression(m_cat_filter_2, QRegularExpression());
     const bool conditions = m_cat_filter_1->active_custom_filter();
@@ -801,6 +808,9 @@ bool Hierarchy::expand_list(const QStringList &guid_list, bool with_children)
         return true;
     }
     Batch batch(this);
+    // Only noted, even when something laid the view out since the batch began (a collapse
+    // does): opened at once, each row would be laid out, and drawn for the animation, alone.
+    scheduleDelayedItemsLayout();
     for (const QModelIndex &row : qAsConst(closed))
         expand(row);
     if (with_children)
