@@ -13,7 +13,8 @@ QModelIndexList ValidatorModel::search(const QString &text, Qt::MatchFlags flags
     const QModelIndex start = m_model->index(0, m_column_index);
     if (!start.isValid())
         return {};
-    return m_model->match(start, Qt::DisplayRole, text, -1, flags);
+    // Whether some entry matches is all that is asked: the walk stops at the first.
+    return m_model->match(start, Qt::DisplayRole, text, 1, flags);
 }
 
 QValidator::State ValidatorModel::validate(QString &text, int &) const
