@@ -99,12 +99,22 @@ struct Step
 {
     double first = -1;
     double best = -1;
+    std::vector<double> all;
     void keep(double seconds)
     {
         if (first < 0)
             first = seconds;
         if (best < 0 || seconds < best)
             best = seconds;
+        all.push_back(seconds);
+    }
+    double median() const
+    {
+        if (all.empty())
+            return -1;
+        std::vector<double> sorted = all;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
     }
 };
 
@@ -281,8 +291,8 @@ private:
 
 void print(const char *label, const Step &step, double parse)
 {
-    std::printf("  %-34s first %8.3f s, fastest %8.3f s = %6.3f x parse\n", label, step.first,
-                step.best, step.best / parse);
+    std::printf("  %-34s first %8.3f s, fastest %8.3f s = %6.3f x parse, median %8.3f s\n", label,
+                step.first, step.best, step.best / parse, step.median());
 }
 
 void run_size(BenchSample &sample, int count)
@@ -326,6 +336,10 @@ void run_size(BenchSample &sample, int count)
         session.click(session.ui()->undo_bt);
     }
     const QStandardItem *lot = session.top_level(QStringLiteral("Lot %1").arg(count / 100));
+    // From one material to the next, as a user goes down a folder: the panel the former
+    // material filled is taken down too. The folder is selected first, unmeasured.
+    if (lot != nullptr)
+        session.click_row(lot);
     const int select_runs = qEnvironmentVariableIntValue("BENCH_SELECT_RUNS", &given);
     for (int run = 0; run < (given ? select_runs : runs) && lot != nullptr; ++run) {
         const QStandardItem *material = lot->child(1 + run % 40, 0);
