@@ -248,8 +248,9 @@ public:
     // seconds.
     double search(const QString &word)
     {
-        ui()->search_line->setText(word);
-        m_window->search_bar->search_filter_enter_pressed();
+        ui()->search_line->clear();
+        QTest::keyClicks(ui()->search_line, word);
+        QTest::keyClick(ui()->search_line, Qt::Key_Return);
         settle();
         QTest::qWait(300);
         settle();

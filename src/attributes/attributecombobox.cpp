@@ -3,8 +3,8 @@
 #include "ui_attributecombobox.h"
 
 #include "foundation/attributetables.h"
+#include "foundation/choiceindex.h"
 #include "foundation/icons.h"
-#include "foundation/listtextindex.h"
 #include "foundation/ui/longlistcombo.h"
 #include "foundation/ui/looks.h"
 #include "foundation/validatordouble.h"
@@ -106,7 +106,7 @@ void AttributeCombobox::combo_loading()
 
 int AttributeCombobox::combo_match(const QStandardItemModel *model, const QString &text)
 {
-    return model != nullptr ? ListTextIndex::of(model, 1).first_row(text) : -1;
+    return model != nullptr ? ChoiceIndex::of(model)->find_row(text, 1) : -1;
 }
 
 void AttributeCombobox::combo_select(int row)

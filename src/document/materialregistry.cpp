@@ -186,9 +186,7 @@ QStandardItem *MaterialRegistry::get_qs_by_material_name(const QString &name) co
 
 void MaterialRegistry::material_update_link_number(const QString &name) const
 {
-    const int count = link_count(name);
-    for (QStandardItem *cell : materials_named(name))
-        static_cast<Material *>(cell)->set_material_look(count);
+    update_link_numbers({name});
 }
 
 void MaterialRegistry::update_link_numbers(const QStringList &targets) const
@@ -204,13 +202,15 @@ void MaterialRegistry::update_link_numbers(const QStringList &targets) const
         if (found != counts.end())
             ++found.value();
     }
-    QSet<QString> done;
+    // Each target once, in the order given.
     for (const QString &target : targets) {
-        if (done.contains(target))
+        const auto found = counts.find(target);
+        if (found == counts.end())
             continue;
-        done.insert(target);
+        const int count = found.value();
+        counts.erase(found);
         for (QStandardItem *cell : materials_named(target))
-            static_cast<Material *>(cell)->set_material_look(counts.value(target));
+            static_cast<Material *>(cell)->set_material_look(count);
     }
 }
 

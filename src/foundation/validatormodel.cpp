@@ -1,7 +1,9 @@
 #include "validatormodel.h"
 
-#include "listtextindex.h"
+#include "choiceindex.h"
 #include "logger.h"
+
+#include <QStandardItemModel>
 
 ValidatorModel::ValidatorModel(QAbstractItemModel *model, int column_index, QObject *parent)
     : QValidator(parent), m_model(model), m_column_index(column_index)
@@ -17,6 +19,17 @@ QModelIndexList ValidatorModel::search(const QString &text, Qt::MatchFlags flags
     return m_model->match(start, Qt::DisplayRole, text, 1, flags);
 }
 
+int ValidatorModel::exact_entries(const QString &text) const
+{
+    // The host's lists are long: their exact entries are looked up, not walked.
+    if (const auto *list = qobject_cast<const QStandardItemModel *>(m_model.data()))
+        return ChoiceIndex::of(list)->count(text, m_column_index);
+    return m_model
+        ->match(m_model->index(0, m_column_index), Qt::DisplayRole, text, -1,
+                Qt::MatchExactly | Qt::MatchCaseSensitive)
+        .size();
+}
+
 QValidator::State ValidatorModel::validate(QString &text, int &) const
 {
     if (!m_model || m_column_index < 0) {
@@ -28,8 +41,7 @@ QValidator::State ValidatorModel::validate(QString &text, int &) const
     }
     if (!m_model->index(0, m_column_index).isValid())
         return Invalid;
-    // The lists are long: the exact entry is looked up, only a partial text walks the list.
-    if (ListTextIndex::of(m_model, m_column_index).count(text) == 1)
+    if (exact_entries(text) == 1)
         return Acceptable;
     if (!search(text, Qt::MatchContains).isEmpty())
         return Intermediate;

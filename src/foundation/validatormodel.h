@@ -19,6 +19,8 @@ public:
 
 private:
     QModelIndexList search(const QString &text, Qt::MatchFlags flags) const;
+    // How many entries are exactly `text`.
+    int exact_entries(const QString &text) const;
 
     QPointer<QAbstractItemModel> m_model;
     int m_column_index;

@@ -5,8 +5,8 @@
 #include "widgetstructure.h"
 
 #include "foundation/apptext.h"
+#include "foundation/choiceindex.h"
 #include "foundation/itemroles.h"
-#include "foundation/listtextindex.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
@@ -400,7 +400,7 @@ bool AttributeFilling::verification_datas(QComboBox *combo, QLabel *label, bool 
                                ? text.rightJustified(nb_caractere, QLatin1Char('0'))
                                : text;
     const QStandardItemModel *list = list_of(combo);
-    const int row = list != nullptr ? ListTextIndex::of(list, 1).first_row(search) : -1;
+    const int row = list != nullptr ? ChoiceIndex::of(list)->find_row(search, 1) : -1;
     if (row < 0) {
         edit_text_set(combo, value->text());
         label->setText(index->text());

@@ -4,8 +4,8 @@
 #include "widgetstructure.h"
 
 #include "foundation/apptext.h"
+#include "foundation/choiceindex.h"
 #include "foundation/itemroles.h"
-#include "foundation/listtextindex.h"
 #include "foundation/logger.h"
 #include "foundation/ui/longlistcombo.h"
 #include "foundation/ui/looks.h"
@@ -140,7 +140,7 @@ void AttributeLayer::combo_load(Member &entry)
     QComboBox *combo = entry.combo;
     const QSignalBlocker blocker(combo);
     entry.label->setText((*entry.index)->text());
-    const int row = ListTextIndex::of(entry.list, 1).first_row((*entry.value)->text());
+    const int row = ChoiceIndex::of(entry.list)->find_row((*entry.value)->text(), 1);
     combo->setCurrentIndex(row);
     if (row < 0) {
         combo->lineEdit()->clear();

@@ -1,7 +1,7 @@
 #include "creation.h"
 
-#include "choiceindex.h"
 #include "formulaservices.h"
+#include "foundation/choiceindex.h"
 #include "tarvelodatas.h"
 
 #include "tree/attribute.h"

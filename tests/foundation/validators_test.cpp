@@ -1,4 +1,3 @@
-#include "foundation/listtextindex.h"
 #include "foundation/validatordate.h"
 #include "foundation/validatordouble.h"
 #include "foundation/validatorint.h"
@@ -134,32 +133,4 @@ TEST(Validators, ModelEntries)
     EXPECT_EQ(typed(ValidatorModel(&empty), "a"), invalid);
     EXPECT_EQ(typed(ValidatorModel(nullptr), "a"), invalid);
     EXPECT_EQ(typed(ValidatorModel(&model, 5), "Beton"), invalid);
-}
-
-// The look-up of a list's entries by text follows every change of the list.
-TEST(ListTextIndex, LookUpsFollowTheListsChanges)
-{
-    QStandardItemModel list(0, 2);
-    for (const char *entry : {"Brut", "Enduit", "Brut"})
-        list.appendRow({new QStandardItem("k"), new QStandardItem(entry)});
-    const auto index = [&list]() -> const ListTextIndex & { return ListTextIndex::of(&list, 1); };
-    EXPECT_EQ(index().first_row("Brut"), 0);
-    EXPECT_EQ(index().count("Brut"), 2);
-    EXPECT_EQ(index().first_row("Enduit"), 1);
-    EXPECT_EQ(index().first_row("Lasure"), -1);
-    EXPECT_EQ(index().count("k"), 0) << "only the column asked for";
-    EXPECT_EQ(ListTextIndex::of(&list, 0).count("k"), 3);
-
-    list.appendRow({new QStandardItem("k"), new QStandardItem("Lasure")});
-    EXPECT_EQ(index().first_row("Lasure"), 3);
-    list.item(1, 1)->setText("Enduit gratté");
-    EXPECT_EQ(index().first_row("Enduit"), -1);
-    EXPECT_EQ(index().first_row("Enduit gratté"), 1);
-    list.removeRow(0);
-    EXPECT_EQ(index().first_row("Brut"), 1);
-    EXPECT_EQ(index().count("Brut"), 1);
-    list.sort(1);
-    EXPECT_EQ(index().first_row("Brut"), 0);
-    list.clear();
-    EXPECT_EQ(index().first_row("Brut"), -1);
 }

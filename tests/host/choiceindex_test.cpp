@@ -1,4 +1,4 @@
-#include "host/choiceindex.h"
+#include "foundation/choiceindex.h"
 
 #include <QStandardItemModel>
 
@@ -19,12 +19,24 @@ int scanned_row(const QStandardItemModel &list, const QString &text, int column)
     return -1;
 }
 
+// How many rows a scan of the list finds.
+int scanned_count(const QStandardItemModel &list, const QString &text, int column)
+{
+    int count = 0;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QStandardItem *cell = list.item(row, column);
+        count += cell != nullptr && cell->text() == text ? 1 : 0;
+    }
+    return count;
+}
+
 void append(QStandardItemModel &list, const QString &index, const QString &value)
 {
     list.appendRow({new QStandardItem(index), new QStandardItem(value)});
 }
 
-// After each change the index answers as a scan would, for texts present, repeated and absent.
+// After each change the index answers as a scan would, for texts present, repeated and absent:
+// the first row and the number of rows.
 void expect_in_step(QStandardItemModel &list, const char *step)
 {
     ChoiceIndex *index = ChoiceIndex::of(&list);
@@ -35,6 +47,9 @@ void expect_in_step(QStandardItemModel &list, const char *step)
             EXPECT_EQ(index->find_row(QString::fromUtf8(text), column),
                       scanned_row(list, QString::fromUtf8(text), column))
                 << step << " : '" << text << "' in column " << column;
+            EXPECT_EQ(index->count(QString::fromUtf8(text), column),
+                      scanned_count(list, QString::fromUtf8(text), column))
+                << step << " : '" << text << "' counted in column " << column;
         }
     }
 }

@@ -2,13 +2,13 @@
 
 #include <QStandardItemModel>
 
-ChoiceIndex *ChoiceIndex::of(QStandardItemModel *list)
+ChoiceIndex *ChoiceIndex::of(const QStandardItemModel *list)
 {
     if (list == nullptr)
         return nullptr;
     if (auto *index = list->findChild<ChoiceIndex *>(QString(), Qt::FindDirectChildrenOnly))
         return index;
-    return new ChoiceIndex(list);
+    return new ChoiceIndex(const_cast<QStandardItemModel *>(list));
 }
 
 ChoiceIndex::ChoiceIndex(QStandardItemModel *list) : QObject(list), m_list(list)
@@ -26,10 +26,19 @@ ChoiceIndex::ChoiceIndex(QStandardItemModel *list) : QObject(list), m_list(list)
 
 int ChoiceIndex::find_row(const QString &text, int column)
 {
+    return rows_of(text, column).first;
+}
+
+int ChoiceIndex::count(const QString &text, int column)
+{
+    return rows_of(text, column).count;
+}
+
+ChoiceIndex::Rows ChoiceIndex::rows_of(const QString &text, int column)
+{
     Column &indexed = column_of(column);
     update(indexed);
-    const auto found = indexed.rows.constFind(text);
-    return found != indexed.rows.constEnd() ? found.value() : -1;
+    return indexed.rows.value(text);
 }
 
 ChoiceIndex::Column &ChoiceIndex::column_of(int column)
@@ -61,10 +70,10 @@ void ChoiceIndex::update(Column &column)
         const QStandardItem *cell = m_list->item(row, column.column);
         if (cell == nullptr)
             continue;
-        const QString text = cell->text();
         // The first row of a text is the one a scan from the top would meet.
-        if (!column.rows.contains(text))
-            column.rows.insert(text, row);
+        Rows &rows = column.rows[cell->text()];
+        if (rows.count++ == 0)
+            rows.first = row;
     }
     column.indexed = count;
 }

@@ -18,25 +18,34 @@ class ChoiceIndex : public QObject
     Q_OBJECT
 
 public:
-    // The index of the list, made on first use; the list owns it.
-    static ChoiceIndex *of(QStandardItemModel *list);
+    // The index of the list, made on first use; the list owns it. Looking a value up changes
+    // nothing in the list, hence the const list.
+    static ChoiceIndex *of(const QStandardItemModel *list);
 
     // The first top-level row whose cell in `column` holds exactly `text`; -1 when none.
     int find_row(const QString &text, int column);
+    // How many top-level rows hold exactly `text` in `column`.
+    int count(const QString &text, int column);
 
 private:
     explicit ChoiceIndex(QStandardItemModel *list);
 
+    struct Rows
+    {
+        int first = -1;
+        int count = 0;
+    };
     struct Column
     {
         int column = 0;
-        // Text to its first row.
-        QHash<QString, int> rows;
+        // Text to its first row and how many rows hold it.
+        QHash<QString, Rows> rows;
         // Rows [0, indexed) are in `rows`.
         int indexed = 0;
     };
 
     Column &column_of(int column);
+    Rows rows_of(const QString &text, int column);
     // Brings the column up to the list's rows; rebuilds it after a change other than appends.
     void update(Column &column);
     void rows_inserted(const QModelIndex &parent, int first, int last);
