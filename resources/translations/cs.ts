@@ -6277,6 +6277,73 @@
     </message>
 </context>
 <context>
+    <name>files</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>Le quota d&apos;espace disque est atteint.</source>
+        <translation>Byla dosažena kvóta místa na disku.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès est refusé.</source>
+        <translation>Přístup byl odepřen.</translation>
+    </message>
+    <message>
+        <source>Le support est en lecture seule.</source>
+        <translation>Médium je pouze pro čtení.</translation>
+    </message>
+    <message>
+        <source>Erreur de lecture ou d&apos;écriture du support.</source>
+        <translation>Chyba čtení nebo zápisu média.</translation>
+    </message>
+    <message>
+        <source>Le fichier ou le dossier n&apos;existe pas.</source>
+        <translation>Soubor nebo složka neexistuje.</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier.</source>
+        <translation>Část cesty není složka.</translation>
+    </message>
+    <message>
+        <source>Le chemin désigne un dossier.</source>
+        <translation>Cesta označuje složku.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>Název souboru je příliš dlouhý.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers sont ouverts.</source>
+        <translation>Je otevřeno příliš mnoho souborů.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop grand.</source>
+        <translation>Soubor je příliš velký.</translation>
+    </message>
+    <message>
+        <source>Le fichier et sa destination sont sur des supports différents.</source>
+        <translation>Soubor a jeho cíl jsou na různých médiích.</translation>
+    </message>
+    <message>
+        <source>Le fichier est utilisé par un autre programme.</source>
+        <translation>Soubor používá jiný program.</translation>
+    </message>
+    <message>
+        <source>Un fichier de ce nom existe déjà.</source>
+        <translation>Soubor tohoto názvu již existuje.</translation>
+    </message>
+    <message>
+        <source>Erreur système %1 (%2).</source>
+        <translation>Systémová chyba %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>Soubor %1 nebylo možné zapsat: %2</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>

@@ -6277,6 +6277,73 @@
     </message>
 </context>
 <context>
+    <name>files</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Le quota d&apos;espace disque est atteint.</source>
+        <translation>Se ha alcanzado la cuota de espacio en disco.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès est refusé.</source>
+        <translation>Acceso denegado.</translation>
+    </message>
+    <message>
+        <source>Le support est en lecture seule.</source>
+        <translation>El soporte es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Erreur de lecture ou d&apos;écriture du support.</source>
+        <translation>Error de lectura o escritura del soporte.</translation>
+    </message>
+    <message>
+        <source>Le fichier ou le dossier n&apos;existe pas.</source>
+        <translation>El archivo o la carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier.</source>
+        <translation>Una parte de la ruta no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Le chemin désigne un dossier.</source>
+        <translation>La ruta designa una carpeta.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers sont ouverts.</source>
+        <translation>Hay demasiados archivos abiertos.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop grand.</source>
+        <translation>El archivo es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Le fichier et sa destination sont sur des supports différents.</source>
+        <translation>El archivo y su destino están en soportes distintos.</translation>
+    </message>
+    <message>
+        <source>Le fichier est utilisé par un autre programme.</source>
+        <translation>El archivo está siendo usado por otro programa.</translation>
+    </message>
+    <message>
+        <source>Un fichier de ce nom existe déjà.</source>
+        <translation>Ya existe un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Erreur système %1 (%2).</source>
+        <translation>Error del sistema %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>No se ha podido escribir el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>

@@ -6277,6 +6277,73 @@
     </message>
 </context>
 <context>
+    <name>files</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Le quota d&apos;espace disque est atteint.</source>
+        <translation>La quota di spazio su disco è stata raggiunta.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès est refusé.</source>
+        <translation>Accesso negato.</translation>
+    </message>
+    <message>
+        <source>Le support est en lecture seule.</source>
+        <translation>Il supporto è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Erreur de lecture ou d&apos;écriture du support.</source>
+        <translation>Errore di lettura o scrittura del supporto.</translation>
+    </message>
+    <message>
+        <source>Le fichier ou le dossier n&apos;existe pas.</source>
+        <translation>Il file o la cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier.</source>
+        <translation>Un elemento del percorso non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Le chemin désigne un dossier.</source>
+        <translation>Il percorso indica una cartella.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>Il nome del file è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers sont ouverts.</source>
+        <translation>Troppi file sono aperti.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop grand.</source>
+        <translation>Il file è troppo grande.</translation>
+    </message>
+    <message>
+        <source>Le fichier et sa destination sont sur des supports différents.</source>
+        <translation>Il file e la sua destinazione si trovano su supporti diversi.</translation>
+    </message>
+    <message>
+        <source>Le fichier est utilisé par un autre programme.</source>
+        <translation>Il file è in uso da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Un fichier de ce nom existe déjà.</source>
+        <translation>Esiste già un file con questo nome.</translation>
+    </message>
+    <message>
+        <source>Erreur système %1 (%2).</source>
+        <translation>Errore di sistema %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>

@@ -6277,6 +6277,73 @@
     </message>
 </context>
 <context>
+    <name>files</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>Le quota d&apos;espace disque est atteint.</source>
+        <translation>Bola dosiahnutá kvóta miesta na disku.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès est refusé.</source>
+        <translation>Prístup bol odmietnutý.</translation>
+    </message>
+    <message>
+        <source>Le support est en lecture seule.</source>
+        <translation>Médium je iba na čítanie.</translation>
+    </message>
+    <message>
+        <source>Erreur de lecture ou d&apos;écriture du support.</source>
+        <translation>Chyba čítania alebo zápisu média.</translation>
+    </message>
+    <message>
+        <source>Le fichier ou le dossier n&apos;existe pas.</source>
+        <translation>Súbor alebo priečinok neexistuje.</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier.</source>
+        <translation>Časť cesty nie je priečinok.</translation>
+    </message>
+    <message>
+        <source>Le chemin désigne un dossier.</source>
+        <translation>Cesta označuje priečinok.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>Názov súboru je príliš dlhý.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers sont ouverts.</source>
+        <translation>Je otvorených príliš veľa súborov.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop grand.</source>
+        <translation>Súbor je príliš veľký.</translation>
+    </message>
+    <message>
+        <source>Le fichier et sa destination sont sur des supports différents.</source>
+        <translation>Súbor a jeho cieľ sú na rôznych médiách.</translation>
+    </message>
+    <message>
+        <source>Le fichier est utilisé par un autre programme.</source>
+        <translation>Súbor používa iný program.</translation>
+    </message>
+    <message>
+        <source>Un fichier de ce nom existe déjà.</source>
+        <translation>Súbor s týmto názvom už existuje.</translation>
+    </message>
+    <message>
+        <source>Erreur système %1 (%2).</source>
+        <translation>Systémová chyba %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>Súbor %1 sa nepodarilo zapísať: %2</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>

@@ -6277,6 +6277,73 @@
     </message>
 </context>
 <context>
+    <name>files</name>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>Disk je poln.</translation>
+    </message>
+    <message>
+        <source>Le quota d&apos;espace disque est atteint.</source>
+        <translation>Dosežena je kvota prostora na disku.</translation>
+    </message>
+    <message>
+        <source>L&apos;accès est refusé.</source>
+        <translation>Dostop je zavrnjen.</translation>
+    </message>
+    <message>
+        <source>Le support est en lecture seule.</source>
+        <translation>Nosilec je samo za branje.</translation>
+    </message>
+    <message>
+        <source>Erreur de lecture ou d&apos;écriture du support.</source>
+        <translation>Napaka pri branju ali pisanju nosilca.</translation>
+    </message>
+    <message>
+        <source>Le fichier ou le dossier n&apos;existe pas.</source>
+        <translation>Datoteka ali mapa ne obstaja.</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier.</source>
+        <translation>Del poti ni mapa.</translation>
+    </message>
+    <message>
+        <source>Le chemin désigne un dossier.</source>
+        <translation>Pot označuje mapo.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>Ime datoteke je predolgo.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers sont ouverts.</source>
+        <translation>Odprtih je preveč datotek.</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop grand.</source>
+        <translation>Datoteka je prevelika.</translation>
+    </message>
+    <message>
+        <source>Le fichier et sa destination sont sur des supports différents.</source>
+        <translation>Datoteka in njen cilj sta na različnih nosilcih.</translation>
+    </message>
+    <message>
+        <source>Le fichier est utilisé par un autre programme.</source>
+        <translation>Datoteko uporablja drug program.</translation>
+    </message>
+    <message>
+        <source>Un fichier de ce nom existe déjà.</source>
+        <translation>Datoteka s tem imenom že obstaja.</translation>
+    </message>
+    <message>
+        <source>Erreur système %1 (%2).</source>
+        <translation>Sistemska napaka %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati: %2</translation>
+    </message>
+</context>
+<context>
     <name>hierarchie_qs</name>
     <message>
         <source>Ouvrage</source>

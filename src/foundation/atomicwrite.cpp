@@ -1,33 +1,21 @@
 #include "atomicwrite.h"
 
-#include <QSaveFile>
+#include "fileerrors.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 bool write_file_atomic(const QString &path, const ContentProducer &produce, QString *error)
 {
-    QSaveFile file(path);
-    // Unbuffered: a buffered QSaveFile commits a short write (a full disk) as a success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    QString reason;
-    if (!produce(file, &reason)) {
-        if (error) {
-            *error = reason;
-            if (reason.isEmpty() || file.error() != QFileDevice::NoError)
-                *error +=
-                    (reason.isEmpty() ? QString() : QStringLiteral(" : ")) + file.errorString();
-        }
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    StagedFile file(path);
+    if (file.write(produce) && file.commit())
+        return true;
+    if (error)
+        *error = file.error();
+    return false;
 }
 
 bool write_file_atomic(const QString &path, const QByteArray &content, QString *error)
@@ -35,13 +23,47 @@ bool write_file_atomic(const QString &path, const QByteArray &content, QString *
     return write_file_atomic(
         path,
         [&content](QIODevice &device, QString *reason) {
-            const qint64 written = device.write(content);
-            if (written == content.size())
+            if (device.write(content) == content.size())
                 return true;
-            *reason = QStringLiteral("%1 of %2 bytes written")
-                          .arg(qMax<qint64>(written, 0))
-                          .arg(content.size());
+            *reason = device.errorString();
             return false;
         },
         error);
+}
+
+bool copy_file_atomic(const QString &from, const QString &to, QString *error)
+{
+    StagedFile file(to);
+    if (stage_copy(from, file) && file.commit())
+        return true;
+    if (error)
+        *error = file.error();
+    return false;
+}
+
+bool stage_copy(const QString &from, StagedFile &file)
+{
+    const int source = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return file.abandon(file_error_reason(errno));
+    const bool written = file.write([source](QIODevice &device, QString *reason) {
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t count = ::read(source, block.data(), size_t(block.size()));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0) {
+                *reason = file_error_reason(errno);
+                return false;
+            }
+            if (count == 0)
+                return true;
+            if (device.write(block.constData(), count) != count) {
+                *reason = device.errorString();
+                return false;
+            }
+        }
+    });
+    ::close(source);
+    return written;
 }

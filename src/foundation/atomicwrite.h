@@ -1,19 +1,20 @@
 #pragma once
 
+#include "stagedfile.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
+// Every file of the program is written as a StagedFile put in place at once: the target holds
+// its former or its new content at every moment, even when the program is killed. A failure
+// gives false with the reason in the interface language (fileerrors.h) in *error; the target
+// is then untouched and nothing is left beside it.
 
-class QIODevice;
-
-// Writes `content` to a temporary file beside `path` and renames it over `path`, so that the
-// old file stays whole until the new one is complete. False, with the reason in *error, when
-// any step fails; `path` is then untouched.
 bool write_file_atomic(const QString &path, const QByteArray &content, QString *error = nullptr);
-
-// The same for content written piece by piece: `produce` writes into the temporary file and
-// returns false (with the reason in its error text) when it cannot finish.
-using ContentProducer = std::function<bool(QIODevice &device, QString *error)>;
 bool write_file_atomic(const QString &path, const ContentProducer &produce,
                        QString *error = nullptr);
+
+// A copy of `from` put in place the same way.
+bool copy_file_atomic(const QString &from, const QString &to, QString *error = nullptr);
+// The copy written into a staged file, to be committed by the caller.
+bool stage_copy(const QString &from, StagedFile &file);

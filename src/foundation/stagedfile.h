@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+// Writes what produces the file's content into the device; false, with the reason in *error,
+// when it cannot finish.
+using ContentProducer = std::function<bool(QIODevice &device, QString *error)>;
+
+// A file written beside its target under a temporary name (".<name>.<32 hexadecimal
+// digits>.tmp"), complete and flushed to the disk, and put in place by one rename at commit():
+// the target holds its former or its new content at every moment, even when the program is
+// killed. For the writes that put several files in place together, or do something between
+// the write and the rename. A staged file not committed is removed when it goes.
+//
+// Failures give false, with the reason in the interface language (fileerrors.h) in error().
+// A write refused by the disk gives its own reason, whatever the producer says.
+class StagedFile
+{
+public:
+    // A symbolic link is followed: the file it names is replaced.
+    explicit StagedFile(const QString &target);
+    ~StagedFile();
+    StagedFile(const StagedFile &) = delete;
+    StagedFile &operator=(const StagedFile &) = delete;
+
+    // First removes what killed writes left in the folder (remove_write_leftovers).
+    bool write(const ContentProducer &produce);
+    bool commit();
+    void discard();
+    // Discards the file for a reason of the caller's, which error() then gives; false.
+    bool abandon(const QString &reason);
+
+    const QString &target() const { return m_target; }
+    const QString &temporary() const { return m_temporary; }
+    const QString &error() const { return m_error; }
+
+private:
+    bool fail(int error_number);
+
+    QString m_target;
+    QString m_temporary;
+    QString m_error;
+    int m_descriptor = -1;
+    bool m_written = false;
+};
+
+// The temporary files of this program's killed writes in `folder` that no write holds any
+// more: ".<name>.<32 hexadecimal digits>.tmp", and "<file_name>.XXXXXX" as earlier versions
+// named them while writing `file_name`.
+void remove_write_leftovers(const QString &folder, const QString &file_name = QString());

@@ -1,0 +1,161 @@
+#include "faultplan.h"
+
+#include "foundation/atomicwrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+class AtomicWrite : public ::testing::Test
+{
+protected:
+    void SetUp() override { target = folder.filePath("Walls.xml"); }
+    void write_raw(const QString &path, const QByteArray &content)
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    QByteArray read(const QString &path) const
+    {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    }
+    QStringList entries() const
+    {
+        return QDir(folder.path())
+            .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    QString rule(const QString &text) const
+    {
+        return QString(text).replace(QStringLiteral("{}"), folder.path());
+    }
+
+    QTemporaryDir folder;
+    QString target;
+};
+
+} // namespace
+
+TEST_F(AtomicWrite, ReplacesTheFileKeepingItsPermissionsAndFollowingALink)
+{
+    write_raw(target, "former");
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    QString error;
+    ASSERT_TRUE(write_file_atomic(target, QByteArray("new"), &error)) << error.toStdString();
+    EXPECT_EQ(read(target), "new");
+    EXPECT_EQ(QFileInfo(target).permissions() & 0x7077,
+              QFile::ReadOwner | QFile::WriteOwner);
+
+    const QString link = folder.filePath("link.xml");
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(write_file_atomic(link, QByteArray("through the link")));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(read(target), "through the link");
+    EXPECT_EQ(entries(), (QStringList{"Walls.xml", "link.xml"}));
+}
+
+// Whatever step fails, the former file stays as it was, nothing is left beside it, and the
+// reason is the system's, in the interface language.
+TEST_F(AtomicWrite, AFailedStepLeavesTheFormerFile)
+{
+    const struct
+    {
+        const char *rule;
+        const char *reason;
+    } cases[] = {
+        {"write {}/.Walls.xml.*.tmp after=10", "Le disque est plein."},
+        {"write {}/.Walls.xml.*.tmp errno=EDQUOT", "Le quota d'espace disque est atteint."},
+        {"create {}/* errno=EROFS", "Le support est en lecture seule."},
+        {"sync {}/.Walls.xml.*.tmp errno=EIO", "Erreur de lecture ou d'écriture du support."},
+        {"close {}/.Walls.xml.*.tmp errno=EIO", "Erreur de lecture ou d'écriture du support."},
+        {"rename {}/Walls.xml errno=EACCES", "L'accès est refusé."},
+    };
+    const QByteArray content(100000, 'n');
+    for (const auto &c : cases) {
+        write_raw(target, "former");
+        FaultPlan plan(rule(c.rule));
+        QString error;
+        EXPECT_FALSE(write_file_atomic(target, content, &error)) << c.rule;
+        EXPECT_GE(plan.fired(), 1) << c.rule;
+        EXPECT_EQ(error.toStdString(), c.reason) << c.rule;
+        EXPECT_EQ(read(target), "former") << c.rule;
+        EXPECT_EQ(entries(), QStringList{"Walls.xml"}) << c.rule;
+    }
+    // A producer's own failure keeps its reason, unless the disk refused a write.
+    write_raw(target, "former");
+    QString error;
+    EXPECT_FALSE(write_file_atomic(
+        target,
+        [](QIODevice &device, QString *reason) {
+            device.write("half");
+            *reason = "the document cannot be written";
+            return false;
+        },
+        &error));
+    EXPECT_EQ(error, "the document cannot be written");
+    {
+        FaultPlan plan(rule("write {}/.Walls.xml.*.tmp"));
+        EXPECT_FALSE(write_file_atomic(
+            target,
+            [](QIODevice &device, QString *reason) {
+                device.write("half");
+                *reason = "the document cannot be written";
+                return false;
+            },
+            &error));
+        EXPECT_EQ(error, "Le disque est plein.");
+    }
+    EXPECT_EQ(read(target), "former");
+    EXPECT_EQ(entries(), QStringList{"Walls.xml"});
+}
+
+// What killed writes left is removed by the next write in the folder, unless a write under way
+// holds it.
+TEST_F(AtomicWrite, LeftoversOfKilledWritesGoAtTheNextWrite)
+{
+    write_raw(target, "former");
+    write_raw(folder.filePath(".Walls.xml.0123456789abcdef0123456789abcdef.tmp"), "half");
+    write_raw(folder.filePath(".Other.ini.00000000000000000000000000000000.tmp"), "half");
+    write_raw(folder.filePath("Walls.xml.Ab3xYz"), "half"); // an earlier version's name
+    write_raw(folder.filePath("Other.ini.Ab3xYz"), "not ours to judge");
+    write_raw(folder.filePath(".hidden.tmp"), "the user's");
+    const QString held = folder.filePath(".Busy.ini.ffffffffffffffffffffffffffffffff.tmp");
+    write_raw(held, "being written");
+    const int descriptor = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(descriptor, LOCK_EX), 0);
+
+    ASSERT_TRUE(write_file_atomic(target, QByteArray("new")));
+    EXPECT_EQ(entries(),
+              (QStringList{".Busy.ini.ffffffffffffffffffffffffffffffff.tmp", ".hidden.tmp",
+                           "Other.ini.Ab3xYz", "Walls.xml"}));
+    ::close(descriptor);
+}
+
+TEST_F(AtomicWrite, ACopyIsPutInPlaceTheSameWay)
+{
+    const QString source = folder.filePath("source.xml");
+    write_raw(source, QByteArray(3 << 20, 's'));
+    write_raw(target, "former");
+    {
+        FaultPlan plan(rule("write {}/.Walls.xml.*.tmp after=1000000"));
+        QString error;
+        EXPECT_FALSE(copy_file_atomic(source, target, &error));
+        EXPECT_EQ(error, "Le disque est plein.");
+        EXPECT_EQ(read(target), "former");
+    }
+    ASSERT_TRUE(copy_file_atomic(source, target));
+    EXPECT_EQ(read(target), read(source));
+    QString error;
+    EXPECT_FALSE(copy_file_atomic(folder.filePath("missing"), target, &error));
+    EXPECT_EQ(error, "Le fichier ou le dossier n'existe pas.");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// The rules of the fault layer (faultfs.cpp, whose head describes them) for this process, for
+// as long as the plan lives.
+class FaultPlan
+{
+public:
+    explicit FaultPlan(const QString &rules);
+    ~FaultPlan();
+    FaultPlan(const FaultPlan &) = delete;
+    FaultPlan &operator=(const FaultPlan &) = delete;
+
+    // How many times a rule acted.
+    int fired() const;
+};
+
+// How a child process run under the fault layer ended.
+struct ChildRun
+{
+    bool killed = false; // by a kill rule
+    bool finished = false;
+    int exit_code = -1;
+    QString output; // standard output and error
+};
+
+// Runs a program to its end with the fault layer loaded and these rules.
+ChildRun run_with_faults(const QString &program, const QStringList &arguments,
+                         const QString &rules,
+                         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
